@@ -1,0 +1,106 @@
+#include "Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace {
+
+bool ToInt(std::string_view text, int lo, int hi, int& out) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || v < lo || v > hi) return false;
+  out = v;
+  return true;
+}
+
+bool ToFloat(std::string_view text, float lo, float hi, float& out) {
+  try {
+    size_t used = 0;
+    const float v = std::stof(std::string(text), &used);
+    if (used != text.size() || !(v >= lo && v <= hi)) return false;
+    out = v;
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+struct Spec {
+  const char* value;  // name of the value, nullptr for a flag
+  const char* help;
+  std::function<bool(Options&, std::string_view)> apply;
+};
+
+const std::map<std::string, Spec>& Table() {
+  static const std::map<std::string, Spec> table = {
+      {"--help", {nullptr, "show this list", [](Options& o, auto) { return o.help = true; }}},
+      {"--headless", {nullptr, "run without a window, with a fixed frame time",
+                      [](Options& o, auto) { return o.headless = true; }}},
+      {"--frames", {"N", "stop after N frames", [](Options& o, auto v) { return ToInt(v, 0, 100000000, o.frames); }}},
+      {"--dt", {"SECONDS", "frame time of headless runs (default 1/60)",
+                [](Options& o, auto v) { return ToFloat(v, 0.0001f, 1.0f, o.dt); }}},
+      {"--data-dir", {"DIR", "where saves and the log live",
+                      [](Options& o, auto v) { o.dataDir = v; return !v.empty(); }}},
+      {"--scene", {"NAME", "start at this scene instead of the splash",
+                   [](Options& o, auto v) { o.scene = v; o.sceneGiven = true; return !v.empty(); }}},
+      {"--report", {"FILE", "write a JSON report of the run at exit",
+                    [](Options& o, auto v) { o.report = v; return !v.empty(); }}},
+      {"--screenshot", {"FILE", "save the last frame as PNG",
+                        [](Options& o, auto v) { o.screenshot = v; return !v.empty(); }}},
+      {"--level", {"N", "play level N straight away", [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
+      {"--mode", {"M", "mode of --level (1 or 2)", [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},
+      {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
+      {"--autopilot", {nullptr, "let the level's route drive the car",
+                       [](Options& o, auto) { return o.autopilot = true; }}},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      inlineValue = true;
+    }
+    auto it = Table().find(arg);
+    if (it == Table().end()) {
+      error = "unknown option " + arg + " (try --help)";
+      return std::nullopt;
+    }
+    const Spec& spec = it->second;
+    if (spec.value && !inlineValue) {
+      if (i + 1 >= argc) {
+        error = arg + " needs a value: " + spec.value;
+        return std::nullopt;
+      }
+      value = argv[++i];
+    } else if (!spec.value && inlineValue) {
+      error = arg + " takes no value";
+      return std::nullopt;
+    }
+    if (!spec.apply(options, value)) {
+      error = "bad value for " + arg + ": '" + value + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string OptionsHelp() {
+  std::string text = "usage: zelmorvane [options]\n";
+  for (const auto& [name, spec] : Table()) {
+    std::string left = name + (spec.value ? std::string(" ") + spec.value : "");
+    left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+    text += "  " + left + spec.help + "\n";
+  }
+  return text;
+}

@@ -1,0 +1,57 @@
+#include "Run.h"
+
+#include <cstdio>
+
+#include "content/Scenes.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/host/RunReport.h"
+#include "engine/platform/DataDir.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+bool OpenStore(const Options& o) {
+  const std::string dir = engine::DataDir::Resolve(o.dataDir);
+  if (dir.empty()) {
+    std::fprintf(stderr, "zelmorvane: cannot use the data folder\n");
+    return false;
+  }
+  engine::Log::OpenFile(dir + "/zelmorvane.log");
+  engine::Prefs::Open(dir + "/prefs.sqlite");
+  return true;
+}
+
+int RunHeadless(const Options& o) {
+  engine::Host host(o.dt, /*keepPrefs=*/true);
+  if (!host.LoadScene(o.scene)) return 1;
+  const int frames = o.frames < 0 ? 600 : o.frames;
+  host.Step(frames);
+  engine::RunReport::Set("scene", host.engine().activeSceneName());
+  engine::RunReport::Set("frames", host.frames());
+  engine::RunReport::Set("time", engine::Time::time);
+  return 0;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+  if (!OpenStore(o)) return 1;
+  game::RegisterScenes();
+  if (!engine::SceneManager::Has(o.scene)) {
+    std::fprintf(stderr, "zelmorvane: there is no scene called %s\n", o.scene.c_str());
+    return 2;
+  }
+  int code = 0;
+  if (o.headless) {
+    code = RunHeadless(o);
+  } else {
+    std::fprintf(stderr, "zelmorvane: this build has no window yet; run with --headless\n");
+    code = 1;
+  }
+  if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
+  engine::Prefs::Close();
+  return code;
+}

@@ -1,0 +1,19 @@
+// zelmorvane: the car-parking game. With no options it opens a window at the splash.
+#include <cstdio>
+
+#include "Options.h"
+#include "Run.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = ParseOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "zelmorvane: %s\n", error.c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(OptionsHelp().c_str(), stdout);
+    return 0;
+  }
+  return RunGame(*options);
+}

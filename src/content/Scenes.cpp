@@ -1,0 +1,12 @@
+#include "content/Scenes.h"
+
+#include "content/SplashScene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace game {
+
+void RegisterScenes() {
+  engine::SceneManager::Register("Splash", BuildSplashScene);
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+// Base of every scene component. The engine calls the hooks in its frame order:
+// fixed steps (FixedUpdate, physics, trigger and contact events), Update, due routines and
+// delayed calls, tweens, LateUpdate, drawing, then deferred destruction and scene loads.
+#include <string>
+#include <string_view>
+
+#include "engine/core/NamedMethod.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+  // Calls by name.
+  virtual NamedMethods namedMethods() const { return {}; }
+  bool CallByName(std::string_view method);  // false when the class does not list it
+  void Invoke(std::string_view method, float delaySeconds);
+  void InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view method);
+  bool IsInvoking(std::string_view method) const;
+
+  // Timed sequences. A routine ends with its component and when its object is deactivated.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  // Hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider*) {}
+  virtual void OnTriggerStay(Collider*) {}
+  virtual void OnTriggerExit(Collider*) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnMouseDown() {}
+  virtual void OnApplicationFocus(bool) {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
+  bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+// GameObject completes the templates above.
+#include "engine/core/GameObject.h"

@@ -1,0 +1,301 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+constexpr double kStepEpsilon = 1e-6;
+}
+
+Engine::Engine() {
+  if (!current_) current_ = this;
+}
+
+Engine::~Engine() {
+  Engine* previous = current_;
+  current_ = this;
+  for (auto& o : objects_)
+    if (!o->parent()) DestroyNow(o.get());
+  Compact();
+  while (!subsystems_.empty()) subsystems_.pop_back();  // newest first
+  current_ = previous == this ? nullptr : previous;
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  GameObject* o = objects_.back().get();
+  if (parent) o->SetParent(parent, false);
+  return o;
+}
+
+void Engine::Add(std::unique_ptr<Subsystem> s, std::type_index type) {
+  subsystems_.emplace_back(type, std::move(s));
+}
+
+// ---- Waking components -------------------------------------------------------------------
+
+Engine::BuildScope::BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+
+Engine::BuildScope::~BuildScope() {
+  if (--engine_.buildDepth_ > 0) return;
+  // Components woken here may build more objects; those join the same list.
+  for (size_t i = 0; i < engine_.pendingWake_.size(); ++i) {
+    Component* c = engine_.pendingWake_[i];
+    if (!c->destroyed_ && c->gameObject_->activeInHierarchy()) engine_.Wake(c);
+  }
+  engine_.pendingWake_.clear();
+}
+
+void Engine::OnAttach(Component* c) {
+  components_.push_back(c);
+  if (buildDepth_ > 0) {
+    pendingWake_.push_back(c);
+  } else if (c->gameObject_->activeInHierarchy()) {
+    Wake(c);
+  }
+}
+
+void Engine::Wake(Component* c) {
+  if (c->awoken_ || c->destroyed_) return;
+  c->awoken_ = true;
+  c->Awake();
+  pendingStart_.push_back(c);
+  if (c->destroyed_ || !c->enabled_ || !c->gameObject_->activeInHierarchy() || c->enabledCalled_)
+    return;
+  c->enabledCalled_ = true;
+  c->OnEnable();
+}
+
+void Engine::ActivateHooks(GameObject* o, bool active) {
+  if (o->destroyed_) return;
+  auto& list = o->components_;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i].get();
+    if (c->destroyed_) continue;
+    if (active) {
+      if (!c->awoken_) {
+        if (buildDepth_ > 0) pendingWake_.push_back(c);
+        else Wake(c);
+      } else if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        c->OnEnable();
+      }
+    } else {
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      routines_.StopRoutines(c);
+    }
+  }
+  for (auto& [type, s] : subsystems_) s->OnActiveChanged(o, active);
+}
+
+void Engine::RunStarts() {
+  if (pendingStart_.empty()) return;
+  std::vector<Component*> waiting;
+  // Start may create components that join pendingStart_; run them too.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i];
+    if (c->destroyed_ || c->started_) continue;
+    if (!c->isActiveAndEnabled()) {
+      waiting.push_back(c);
+      continue;
+    }
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStart_ = std::move(waiting);
+}
+
+// ---- The frame ---------------------------------------------------------------------------
+
+template <class F> void Engine::ForEachLive(F&& call) {
+  const size_t count = components_.size();  // components added now wait for the next frame
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) call(c);
+  }
+}
+
+void Engine::FixedSteps(float frameTime) {
+  const double target = Time::time + frameTime;
+  const float step = Time::fixedDeltaTime;
+  while (Time::fixedTime + step <= target + kStepEpsilon) {
+    Time::fixedTime += step;
+    Time::time = Time::fixedTime;
+    Time::deltaTime = step;
+    Time::inFixedStep = true;
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    for (auto& [type, s] : subsystems_) s->PhysicsStep(step);
+    Time::inFixedStep = false;
+    RunStarts();
+  }
+  Time::time = target;
+}
+
+void Engine::Frame(float dt) {
+  MakeCurrent();
+  const float clamped = std::min(std::max(dt, 0.0f), Time::maximumDeltaTime);
+  const float scaled = clamped * Time::timeScale;
+  Time::unscaledDeltaTime = dt;
+  Time::unscaledTime += dt;
+  ++Time::frameCount;
+
+  RunStarts();
+  FixedSteps(scaled);
+  Time::deltaTime = scaled;
+
+  RunStarts();
+  ForEachLive([](Component* c) { c->Update(); });
+  routines_.RunDue();
+  for (auto& [type, s] : subsystems_) s->AfterRoutines(scaled);
+  ForEachLive([](Component* c) { c->LateUpdate(); });
+  for (auto& [type, s] : subsystems_) s->Draw();
+
+  ProcessDestroys();
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(name);
+  }
+  for (auto& [type, s] : subsystems_) s->EndFrame();
+  if (needsCompact_) Compact();
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  MakeCurrent();
+  ForEachLive([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+
+// ---- Destruction -------------------------------------------------------------------------
+
+void Engine::Destroy(GameObject* object, float delay) {
+  if (!object || object->destroyed_) return;
+  if (delay > 0) timedDestroys_.push_back({object, Time::time + delay});
+  else destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (component && !component->destroyed_) componentDestroyQueue_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object;
+  while (root->parent()) root = root->parent();
+  root->dontDestroyOnLoad_ = true;
+}
+
+void Engine::ProcessDestroys() {
+  for (auto& t : timedDestroys_)
+    if (t.object && Time::time + kStepEpsilon >= t.at) {
+      destroyQueue_.push_back(t.object);
+      t.object = nullptr;
+    }
+  std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object; });
+  // OnDestroy may destroy more; keep going until nothing is queued.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (GameObject* o : objects) DestroyNow(o);
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) DestroyComponentNow(c);
+  }
+}
+
+void Engine::DestroyNow(GameObject* o) {
+  if (o->destroyed_) return;
+  for (auto& [type, s] : subsystems_) s->OnObjectDestroyed(o);
+  for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(o->components_[i].get());
+  o->destroyed_ = true;
+  const std::vector<Transform*> children = o->transform_.children();
+  for (Transform* child : children) DestroyNow(child->gameObject());
+  std::erase_if(timedDestroys_, [o](const TimedDestroy& t) { return t.object == o; });
+  needsCompact_ = true;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (c->destroyed_) return;
+  if (c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  routines_.StopAll(c);
+  for (auto& [type, s] : subsystems_) s->OnComponentDestroyed(c);
+  needsCompact_ = true;
+}
+
+void Engine::Compact() {
+  needsCompact_ = false;
+  auto gone = [](Component* c) { return c->destroyed_; };
+  std::erase_if(components_, gone);
+  std::erase_if(pendingStart_, gone);
+  std::erase_if(pendingWake_, gone);
+  // Detach destroyed subtrees from surviving parents before freeing them.
+  for (auto& o : objects_) {
+    GameObject* p = o->parent();
+    if (o->destroyed_ && p && !p->destroyed_) o->transform_.DetachFromParent();
+  }
+  for (auto& o : objects_)
+    if (!o->destroyed_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+  std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
+}
+
+// ---- Scenes and finding --------------------------------------------------------------------
+
+void Engine::UnloadScene() {
+  std::vector<GameObject*> roots;
+  for (auto& o : objects_)
+    if (!o->parent() && !o->dontDestroyOnLoad_ && !o->destroyed_) roots.push_back(o.get());
+  for (GameObject* o : roots) DestroyNow(o);
+  ProcessDestroys();
+  timedDestroys_.clear();
+  Compact();
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  const SceneManager::Builder* builder = SceneManager::Get(name);
+  if (!builder) {
+    Log::Line("there is no scene called " + name);
+    return false;
+  }
+  MakeCurrent();
+  UnloadScene();
+  activeScene_ = name;
+  ++scenesLoaded_;
+  BuildScope scope(*this);
+  (*builder)();
+  return true;
+}
+
+GameObject* Engine::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || !o->activeInHierarchy_) continue;
+    if (slash == std::string_view::npos) {
+      if (o->name_ == head) return o.get();
+    } else if (!o->parent() && o->name_ == head) {
+      Transform* t = o->transform_.Find(path.substr(slash + 1));
+      if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+}  // namespace engine

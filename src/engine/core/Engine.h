@@ -1,0 +1,153 @@
+#pragma once
+// Owns the scene: its objects, the timed sequences, the subsystems, and the frame order.
+//   Frame(dt): pending Starts, fixed steps (FixedUpdate, physics, events) for the accumulated
+//   game time, Update, due routines and delayed calls, tweens, LateUpdate, drawing,
+//   deferred destruction, a pending scene load.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Subsystem.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The engine that GameObject::Create, Destroy and the find helpers use.
+  static Engine* current() { return current_; }
+  void MakeCurrent() { current_ = this; }
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Removes at the end of the frame (or of the first frame at least `delay` game seconds away).
+  void Destroy(GameObject* object, float delay = 0);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(GameObject* object);
+
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // First active object with this name, or a root-relative path "Canvas/Panel".
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  void Frame(float dt);
+
+  // While a build scope is open, Awake and OnEnable of new components wait until it closes,
+  // so a scene or template is complete before its components look at each other.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& e);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
+  // Scenes: loads at the end of the frame. LoadSceneNow replaces the scene at once (tests, start-up).
+  void RequestScene(std::string name) { pendingScene_ = std::move(name); }
+  bool LoadSceneNow(const std::string& name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  int scenesLoaded() const { return scenesLoaded_; }
+
+  RoutineScheduler& routines() { return routines_; }
+
+  // Subsystems by type, created on first request.
+  template <class T> T& Get();
+  template <class T> T* Find() const;
+  void Add(std::unique_ptr<Subsystem> s, std::type_index type);
+
+  // Called when a window gains or loses focus.
+  void SendApplicationFocus(bool focused);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void OnAttach(Component* c);
+  void Wake(Component* c);
+  void ActivateHooks(GameObject* o, bool active);
+  void RunStarts();
+  void FixedSteps(float dt);
+  template <class F> void ForEachLive(F&& call);
+  void ProcessDestroys();
+  void DestroyNow(GameObject* o);
+  void DestroyComponentNow(Component* c);
+  void Compact();
+  void UnloadScene();
+
+  static inline Engine* current_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // every live component, in creation order
+  std::vector<Component*> pendingStart_;
+  std::vector<Component*> pendingWake_;
+  struct TimedDestroy {
+    GameObject* object;
+    double at;
+  };
+  std::vector<TimedDestroy> timedDestroys_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
+  RoutineScheduler routines_;
+  double fixedAccumulator_ = 0;
+  int buildDepth_ = 0;
+  bool needsCompact_ = false;
+  std::string pendingScene_;
+  std::string activeScene_;
+  int scenesLoaded_ = 0;
+};
+
+template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (const auto& o : objects_) {
+    if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+    for (T* t : o->GetComponents<T>()) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T> T* Engine::Find() const {
+  for (const auto& [type, s] : subsystems_)
+    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
+  return nullptr;
+}
+
+template <class T> T& Engine::Get() {
+  if (T* t = Find<T>()) return *t;
+  auto owned = std::make_unique<T>();
+  T* raw = owned.get();
+  Add(std::move(owned), std::type_index(typeid(T)));
+  return *raw;
+}
+
+// Scene-wide helpers in the style the game code reads best.
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+  return Engine::current() ? Engine::current()->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+inline void Destroy(GameObject* o, float delay = 0) {
+  if (o && Engine::current()) Engine::current()->Destroy(o, delay);
+}
+inline void DontDestroyOnLoad(GameObject* o) {
+  if (o && Engine::current()) Engine::current()->DontDestroyOnLoad(o);
+}
+
+}  // namespace engine

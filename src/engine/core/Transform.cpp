@@ -1,0 +1,162 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (Transform* child : children_) {
+    if (child->owner_->name() != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  DetachFromParent();
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
+    localScale_ = Vec3{ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                       ps.z != 0 ? worldScale.z / ps.z : 0};
+  }
+  owner_->OnParentChanged();
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  const auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetAsLastSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  s.push_back(this);
+}
+
+void Transform::SetAsFirstSibling() {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  s.insert(s.begin(), this);
+}
+
+Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
+void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Euler(degrees); }
+
+Quat Transform::rotation() const {
+  Quat q = localRotation_;
+  for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+  return q;
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (const Transform* p = parent_; p; p = p->parent_) s *= p->localScale_;
+  return s;
+}
+
+Vec3 Transform::position() const {
+  Vec3 p = localPosition_;
+  for (const Transform* t = parent_; t; t = t->parent_)
+    p = t->localPosition_ + t->localRotation_ * (t->localScale_ * p);
+  return p;
+}
+
+Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+
+void Transform::SetPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+void Transform::SetRotation(Quat q) {
+  q = glm::normalize(q);
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+}
+
+void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+  Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(Mat4(1), localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * m : m;
+}
+
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vec3 Transform::TransformPoint(Vec3 p) const {
+  Vec3 r = p;
+  for (const Transform* t = this; t; t = t->parent_)
+    r = t->localPosition_ + t->localRotation_ * (t->localScale_ * r);
+  return r;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 p) const {
+  const Vec3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+  const Vec3 unrotated = glm::inverse(localRotation_) * (local - localPosition_);
+  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+          safeDiv(unrotated.z, localScale_.z)};
+}
+
+void Transform::Translate(Vec3 delta, Space space) {
+  if (space == Space::Self) delta = rotation() * delta;
+  SetPosition(position() + delta);
+}
+
+void Transform::Rotate(Vec3 eulerDegrees, Space space) {
+  const Quat r = Euler(eulerDegrees);
+  if (space == Space::Self)
+    localRotation_ = glm::normalize(localRotation_ * r);
+  else
+    SetRotation(r * rotation());
+}
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+  const Quat r = AngleAxis(degrees, axis);
+  SetPosition(point + r * (position() - point));
+  SetRotation(r * rotation());
+}
+
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(LookRotation(worldPoint - position(), up)); }
+
+}  // namespace engine

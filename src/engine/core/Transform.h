@@ -1,0 +1,84 @@
+#pragma once
+// Placement of a scene object: local position, rotation and scale under its parent,
+// and the world placement derived from them.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+  Transform* root();
+  // Direct child by name, or a slash-separated path of names ("Body/colBody").
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+
+  // Re-parents. With worldPositionStays the world placement is kept, otherwise the local one.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int GetSiblingIndex() const;
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  Vec3 localEulerAngles() const;
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalEulerAngles(Vec3 degrees);
+
+  Vec3 position() const;
+  Quat rotation() const;
+  Vec3 eulerAngles() const;
+  Vec3 lossyScale() const;
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat q);
+  void SetEulerAngles(Vec3 degrees);
+  void SetPositionAndRotation(Vec3 p, Quat q);
+
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 up() const { return rotation() * kUp; }
+  Vec3 right() const { return rotation() * kRight; }
+
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const;
+  Vec3 TransformPoint(Vec3 p) const;
+  Vec3 InverseTransformPoint(Vec3 p) const;
+  Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+  Vec3 InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+
+  void Translate(Vec3 delta, Space space = Space::Self);
+  void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
+  void RotateAround(Vec3 point, Vec3 axis, float degrees);
+  void LookAt(Vec3 worldPoint, Vec3 up = kUp);
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void DetachFromParent();
+
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

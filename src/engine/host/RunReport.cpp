@@ -1,0 +1,30 @@
+#include "engine/host/RunReport.h"
+
+#include <fstream>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+nlohmann::json& Fields() {
+  static nlohmann::json fields = nlohmann::json::object();
+  return fields;
+}
+}  // namespace
+
+void RunReport::Set(const std::string& field, nlohmann::json value) { Fields()[field] = std::move(value); }
+const nlohmann::json& RunReport::fields() { return Fields(); }
+void RunReport::Clear() { Fields() = nlohmann::json::object(); }
+
+bool RunReport::WriteTo(const std::string& path) {
+  std::ofstream out(path, std::ios::trunc);
+  out << Fields().dump(2) << '\n';
+  out.close();
+  if (!out) {
+    Log::Line("could not write the report to " + path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

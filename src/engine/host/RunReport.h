@@ -1,0 +1,19 @@
+#pragma once
+// Facts about a run that the executable writes as one JSON object at exit (--report FILE).
+// Game code adds its own fields (the outcome of a level, the score …).
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class RunReport {
+ public:
+  static void Set(const std::string& field, nlohmann::json value);
+  static const nlohmann::json& fields();
+  static void Clear();
+  // False (with a log line) when the file cannot be written.
+  static bool WriteTo(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Plain log lines, no levels: to stderr and, once a data folder is known, to a log file.
+// Never pass a key, token or password.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Log {
+ public:
+  static void Line(std::string_view text);
+  // Also appends every later line to this file (created when missing).
+  static void OpenFile(const std::string& path);
+  static void CloseFile();
+  // Tests silence stderr; the file (if any) still receives lines.
+  static void SetQuiet(bool quiet);
+};
+
+}  // namespace engine
