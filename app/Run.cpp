@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "progress/GameData.h"
 
 namespace {
 
@@ -28,17 +30,29 @@ int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
   const int frames = o.frames < 0 ? 600 : o.frames;
-  host.Step(frames);
+  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) host.Step();
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
   engine::RunReport::Set("time", engine::Time::time);
   return 0;
 }
 
+// --level, --mode and --vehicle choose what the gameplay scene plays, as the menu would.
+void StoreChoice(const Options& o) {
+  if (o.level) game::GameData::SetLevel(o.level);
+  if (o.mode) game::GameData::SetMode(o.mode);
+  if (o.vehicle) game::GameData::SetVehicleNo(o.vehicle);
+}
+
 }  // namespace
 
-int RunGame(const Options& o) {
+int RunGame(const Options& original) {
+  Options o = original;
+  if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
+  StoreChoice(o);
+  game::LaunchOptions::autopilot = o.autopilot;
+  game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();
   if (!engine::SceneManager::Has(o.scene)) {
     std::fprintf(stderr, "zelmorvane: there is no scene called %s\n", o.scene.c_str());

@@ -212,9 +212,10 @@ void Engine::ProcessDestroys() {
 
 void Engine::DestroyNow(GameObject* o) {
   if (o->destroyed_) return;
-  for (auto& [type, s] : subsystems_) s->OnObjectDestroyed(o);
   for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(o->components_[i].get());
   o->destroyed_ = true;
+  // After the components' own teardown, which may still have touched subsystems.
+  for (auto& [type, s] : subsystems_) s->OnObjectDestroyed(o);
   const std::vector<Transform*> children = o->transform_.children();
   for (Transform* child : children) DestroyNow(child->gameObject());
   std::erase_if(timedDestroys_, [o](const TimedDestroy& t) { return t.object == o; });

@@ -42,7 +42,9 @@ std::string DataDir::Resolve(const std::string& override) {
   if (fs::path absolute = fs::absolute(dir, ec); !ec) dir = absolute;
   fs::create_directories(dir, ec);
   if (ec) Log::Line("The data folder " + dir.string() + " could not be created: " + ec.message());
-  return dir.lexically_normal().string();
+  dir = dir.lexically_normal();
+  if (!dir.has_filename() && dir != dir.root_path()) dir = dir.parent_path();  // "a/b/" -> "a/b"
+  return dir.string();
 }
 
 std::string DataDir::PrefsPath(const std::string& dir) {

@@ -28,7 +28,7 @@ std::string NewId() {
   std::random_device entropy;
   static constexpr char kHex[] = "0123456789abcdef";
   std::string id;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 4; ++i) {  // 128 bits
     const uint32_t word = entropy();
     for (int shift = 28; shift >= 0; shift -= 4) id += kHex[(word >> shift) & 0xf];
   }

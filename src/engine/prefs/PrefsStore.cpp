@@ -44,8 +44,14 @@ bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
 PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
   std::error_code ec;
   const bool existed = std::filesystem::exists(path, ec);
-  std::unique_ptr<PrefsStore> store(new PrefsStore);
   OpenResult result;
+  // A writable connection deletes a side journal it cannot use when it closes, so a file
+  // is first judged through a read-only one: a broken store must reach MoveAside whole.
+  if (existed && Probe(path, result.error) == Status::kBroken) {
+    result.status = Status::kBroken;
+    return result;
+  }
+  std::unique_ptr<PrefsStore> store(new PrefsStore);
   const int code = sqlite3_open_v2(path.c_str(), &store->db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   result.status = code == SQLITE_OK ? store->Setup(result.error) : store->Fail(code, result.error);
@@ -91,11 +97,17 @@ int PrefsStore::Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& 
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-// Reads the whole file first, so garbage or damage shows now and not at some later write.
-PrefsStore::Status PrefsStore::Setup(std::string& error) {
+PrefsStore::Status PrefsStore::Probe(const std::string& path, std::string& error) {
+  PrefsStore probe;
+  const int code = sqlite3_open_v2(path.c_str(), &probe.db_, SQLITE_OPEN_READONLY, nullptr);
+  return code == SQLITE_OK ? probe.Validate(error) : probe.Fail(code, error);
+}
+
+// Reads the whole file, so garbage or damage shows now and not at some later write.
+PrefsStore::Status PrefsStore::Validate(std::string& error) {
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   std::string check;
-  int code = Exec("PRAGMA quick_check", [&](sqlite3_stmt* s) {
+  const int code = Exec("PRAGMA quick_check", [&](sqlite3_stmt* s) {
     if (check.empty()) check = ColumnText(s, 0);
   });
   if (code != SQLITE_OK) return Fail(code, error);
@@ -103,7 +115,12 @@ PrefsStore::Status PrefsStore::Setup(std::string& error) {
     error = check;
     return Status::kBroken;
   }
-  if (Status layout = CheckLayout(error); layout != Status::kOk) return layout;
+  return CheckLayout(error);
+}
+
+PrefsStore::Status PrefsStore::Setup(std::string& error) {
+  if (Status valid = Validate(error); valid != Status::kOk) return valid;
+  int code = SQLITE_OK;
   // WAL with a full sync per commit: each write is on disk when its call returns.
   if ((code = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
       (code = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK ||
@@ -128,7 +145,8 @@ PrefsStore::Status PrefsStore::CheckLayout(std::string& error) {
   if (columns.empty() && objects == 0) return Status::kOk;
   const decltype(columns) expected{{"key", 1}, {"value", 0}};
   if (columns == expected) return Status::kOk;
-  error = columns.empty() ? "it holds no preference table" : "its preference table has another layout";
+  error = columns.empty() ? "it holds no preference table"
+                          : "its preference table has another layout";
   return Status::kBroken;
 }
 
@@ -192,14 +210,13 @@ bool PrefsStore::Set(std::string_view key, Value value) {
   return true;
 }
 
+// Runs even for keys the cache lacks: a row we could not read still goes.
 bool PrefsStore::Delete(std::string_view key) {
-  const auto it = cache_.find(key);
-  if (it == cache_.end()) return true;
   if (db_) {
     BindText(delete_, 1, key);
     if (!Finish(delete_, "deleted", key)) return false;
   }
-  cache_.erase(it);
+  if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
   return true;
 }
 

@@ -48,6 +48,8 @@ class PrefsStore {
   };
 
   PrefsStore() = default;
+  static Status Probe(const std::string& path, std::string& error);
+  Status Validate(std::string& error);
   Status Setup(std::string& error);
   Status CheckLayout(std::string& error);
   Status LoadCache(std::string& error);

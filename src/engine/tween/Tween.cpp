@@ -22,16 +22,21 @@ TweenSystem* Existing() {
 void Start(TweenKind kind, GameObject* object, TweenArgs args, float from = 0, float to = 0,
            std::function<void(float)> onUpdate = {}) {
   if (!object || object->destroyed()) return;
-  if (TweenSystem* s = System()) s->Add(kind, object, std::move(args), from, to, std::move(onUpdate));
+  if (TweenSystem* s = System())
+    s->Add(kind, object, std::move(args), from, to, std::move(onUpdate));
 }
 
 }  // namespace
 
-void MoveTo(GameObject* object, TweenArgs args) { Start(TweenKind::Move, object, std::move(args)); }
+void MoveTo(GameObject* object, TweenArgs args) {
+  Start(TweenKind::Move, object, std::move(args));
+}
 void RotateTo(GameObject* object, TweenArgs args) {
   Start(TweenKind::Rotate, object, std::move(args));
 }
-void ScaleTo(GameObject* object, TweenArgs args) { Start(TweenKind::Scale, object, std::move(args)); }
+void ScaleTo(GameObject* object, TweenArgs args) {
+  Start(TweenKind::Scale, object, std::move(args));
+}
 
 void ValueTo(GameObject* owner, float from, float to, TweenArgs args,
              std::function<void(float)> onUpdate) {

@@ -18,15 +18,15 @@ enum class TweenKind { Move, Rotate, Scale, Value };
 struct TweenArgs {
   // Target per axis: position, scale, or Euler angles in degrees. A missing axis keeps the
   // value it has when the tween starts (after its delay).
-  std::optional<float> x, y, z;
-  std::optional<Quat> rotation;  // rotate tweens: a quaternion target instead of x, y, z
+  std::optional<float> x{}, y{}, z{};
+  std::optional<Quat> rotation{};  // rotate tweens: a quaternion target instead of x, y, z
   float time = 1;                // seconds of game time
   float delay = 0;
   std::string easetype = "easeOutExpo";
   bool isLocal = false;  // move and rotate: under the parent instead of in the world
-  std::string oncomplete;                   // sent by name when the tween ends...
+  std::string oncomplete{};                 // sent by name when the tween ends...
   GameObject* oncompletetarget = nullptr;   // ...to this object (default: the tweened one)
-  std::function<void()> onComplete;
+  std::function<void()> onComplete{};
 
   static TweenArgs Position(Vec3 p);
   static TweenArgs Scale(Vec3 s);

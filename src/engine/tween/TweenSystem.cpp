@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -60,6 +61,15 @@ size_t TweenSystem::runningCount() const {
 }
 
 void TweenSystem::OnObjectDestroyed(GameObject* object) {
+  dying_ = object;
+  Forget(object);
+}
+
+void TweenSystem::OnComponentDestroyed(Component* component) {
+  if (dying_ && component->gameObject() == dying_) Forget(dying_);
+}
+
+void TweenSystem::Forget(GameObject* object) {
   for (auto* list : {&tweens_, &incoming_})
     for (Running& r : *list) {
       if (r.object == object) r.dead = true;
@@ -164,7 +174,8 @@ void TweenSystem::Finish(Running& r) {
   GameObject* target = r.completeTarget;
   const std::string method = std::move(r.target.oncomplete);
   const std::function<void()> call = std::move(r.target.onComplete);
-  if (!method.empty() && target) target->SendMessage(method, SendMessageOptions::DontRequireReceiver);
+  if (!method.empty() && target)
+    target->SendMessage(method, SendMessageOptions::DontRequireReceiver);
   if (call) call();
 }
 

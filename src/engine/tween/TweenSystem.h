@@ -26,6 +26,8 @@ class TweenSystem : public Subsystem {
 
   void AfterRoutines(float dt) override;
   void OnObjectDestroyed(GameObject* object) override;
+  void OnComponentDestroyed(Component* component) override;
+  void EndFrame() override { dying_ = nullptr; }
 
  private:
   struct Running {
@@ -54,10 +56,14 @@ class TweenSystem : public Subsystem {
   void Advance(Running& r, float dt);
   static void Finish(Running& r);
   void Kill(GameObject* object, const TweenKind* kind);
+  void Forget(GameObject* object);
 
   std::vector<Running> tweens_;
   std::vector<Running> incoming_;  // added while the tweens advance
   bool advancing_ = false;
+  // The object being destroyed: its components' OnDisable and OnDestroy run after we hear
+  // of it and may still start tweens on it.
+  GameObject* dying_ = nullptr;
 };
 
 }  // namespace engine

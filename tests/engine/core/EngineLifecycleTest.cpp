@@ -19,8 +19,8 @@ class Finder : public Component {
 };
 
 TEST(EngineLifecycle, AwakeAndEnableAtCreationStartBeforeFirstUpdate) {
-  Host host;
   Journal j;
+  Host host;
   auto* r = GameObject::Create("a")->AddComponent<Recorder>(j, "a");
   r->logFrames = true;
   EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
@@ -35,8 +35,8 @@ TEST(EngineLifecycle, AwakeAndEnableAtCreationStartBeforeFirstUpdate) {
 }
 
 TEST(EngineLifecycle, FrameOrderIsFixedThenUpdateThenLate) {
-  Host host(0.02f);
   Journal j;
+  Host host(0.02f);
   host.Build([&] { GameObject::Create("a")->AddComponent<Recorder>(j, "a")->logFrames = true; });
   j.lines.clear();
   host.Step();
@@ -44,8 +44,8 @@ TEST(EngineLifecycle, FrameOrderIsFixedThenUpdateThenLate) {
 }
 
 TEST(EngineLifecycle, BuildScopeWakesOnlyWhenTheSceneIsComplete) {
-  Host host;
   Journal j;
+  Host host;
   Finder* finder = nullptr;
   host.Build([&] {
     finder = GameObject::Create("finder")->AddComponent<Finder>();
@@ -57,8 +57,8 @@ TEST(EngineLifecycle, BuildScopeWakesOnlyWhenTheSceneIsComplete) {
 }
 
 TEST(EngineLifecycle, InactiveObjectsGetNoHooksUntilActivated) {
-  Host host;
   Journal j;
+  Host host;
   GameObject* parent = GameObject::Create("parent");
   parent->SetActive(false);
   GameObject* child = GameObject::Create("child", parent);
@@ -77,8 +77,8 @@ TEST(EngineLifecycle, InactiveObjectsGetNoHooksUntilActivated) {
 }
 
 TEST(EngineLifecycle, DisablingAComponentStopsItsUpdates) {
-  Host host;
   Journal j;
+  Host host;
   auto* r = GameObject::Create("a")->AddComponent<Recorder>(j, "a");
   r->logFrames = true;
   host.Step();
@@ -90,8 +90,8 @@ TEST(EngineLifecycle, DisablingAComponentStopsItsUpdates) {
 }
 
 TEST(EngineLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
-  Host host;
   Journal j;
+  Host host;
   GameObject* o = GameObject::Create("a");
   GameObject* child = GameObject::Create("child", o);
   o->AddComponent<Recorder>(j, "a");
@@ -143,8 +143,8 @@ TEST(EngineLifecycle, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
 }
 
 TEST(EngineLifecycle, FindHelpersSkipInactiveObjectsUnlessAsked) {
-  Host host;
   Journal j;
+  Host host;
   GameObject* canvas = GameObject::Create("Canvas");
   GameObject* panel = GameObject::Create("Panel", canvas);
   panel->AddComponent<Recorder>(j, "p");
@@ -186,8 +186,8 @@ TEST(EngineTime, FixedStepsFollowTheAccumulatedGameTime) {
 }
 
 TEST(EngineCalls, SendMessageReachesEveryListingComponent) {
-  Host host;
   Journal j;
+  Host host;
   GameObject* o = GameObject::Create("o");
   o->AddComponent<Recorder>(j, "one");
   o->AddComponent<Recorder>(j, "two");
@@ -199,8 +199,8 @@ TEST(EngineCalls, SendMessageReachesEveryListingComponent) {
 }
 
 TEST(EngineCalls, InvokeRunsAfterItsDelayAndCanBeCancelled) {
-  Host host(0.1f);
   Journal j;
+  Host host(0.1f);
   auto* r = GameObject::Create("o")->AddComponent<Recorder>(j, "r");
   r->Invoke("Ping", 0);
   EXPECT_TRUE(r->IsInvoking("Ping"));
@@ -223,8 +223,8 @@ TEST(EngineCalls, InvokeRunsAfterItsDelayAndCanBeCancelled) {
 }
 
 TEST(EngineCalls, InvokeRepeatingKeepsGoingUntilCancelled) {
-  Host host(0.1f);
   Journal j;
+  Host host(0.1f);
   auto* r = GameObject::Create("o")->AddComponent<Recorder>(j, "r");
   r->InvokeRepeating("Ping", 0.1f, 0.2f);
   host.Step(6);  // due at 0.1, 0.3, 0.5

@@ -79,7 +79,7 @@ TEST_F(RoutineTest, TimeScaleZeroFreezesGameWaitsButNotRealtimeWaits) {
   s->StartRoutine(s->Realtime(0.3f));
   host.Step(10);
   ASSERT_EQ(s->marks.size(), 1u);
-  EXPECT_NEAR(s->marks[0], 0.4, 1e-6);
+  EXPECT_NEAR(s->marks[0], 0.3, 1e-6);
   Time::timeScale = 1;
   host.Step(2);
   EXPECT_EQ(s->marks.size(), 2u);

@@ -44,7 +44,9 @@ TEST(Easing, EveryCurveRunsFromZeroToOne) {
     for (const char* form : {"easeIn", "easeOut", "easeInOut"}) {
       const std::string name = std::string(form) + family;
       const EaseType type = EaseFromName(name);
-      if (name != "easeOutExpo") EXPECT_NE(type, EaseType::OutExpo) << name << " is not known";
+      if (name != "easeOutExpo") {
+        EXPECT_NE(type, EaseType::OutExpo) << name << " is not known";
+      }
       EXPECT_NEAR(Ease(type, 0), 0, 1e-6f) << name;
       EXPECT_NEAR(Ease(type, 1), 1, 1e-6f) << name;
     }

@@ -1,0 +1,14 @@
+#pragma once
+// What the command line asked of this run, for the scenes that care (the autopilot, a run that
+// ends as soon as the level's outcome is known).
+
+namespace game {
+
+struct LaunchOptions {
+  static inline bool autopilot = false;
+  static inline bool headless = false;
+  // Set by the level when its outcome is final; a headless autopilot run stops then.
+  static inline bool stopRequested = false;
+};
+
+}  // namespace game

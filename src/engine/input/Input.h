@@ -1,0 +1,55 @@
+#pragma once
+// What the player is pressing, for the game to read. The platform layer (and tests) write
+// it: PressKey / ReleaseKey, PressMouseButton / ReleaseMouseButton / MovePointer, and the
+// on-screen controls SetVirtualAxis.
+//
+// Edges: GetKeyDown / GetKeyUp and GetMouseButtonDown / Up hold from the press until the end
+// of the frame that follows it. The host calls Input::EndFrame() after every Engine::Frame to
+// clear them; a press and release within one frame shows both edges but no hold.
+//
+// Pointer positions are screen pixels with the origin at the top-left corner, y downwards.
+// Touches act as mouse button 0.
+#include <string_view>
+
+#include "engine/core/MathUtil.h"
+#include "engine/input/Key.h"
+#include "engine/input/KeyBindings.h"
+
+namespace engine {
+
+class Input {
+ public:
+  static constexpr int kMouseButtons = 3;
+
+  // "Horizontal": Left/A -1, Right/D +1; "Vertical": Down/S -1, Up/W +1; plus the value the
+  // on-screen controls wrote for that name; clamped to -1..1. Other names give only the
+  // written value.
+  static float GetAxis(std::string_view axis);
+  static void SetVirtualAxis(std::string_view axis, float value);
+
+  static bool GetKey(Key key);
+  static bool GetKeyDown(Key key);
+  static bool GetKeyUp(Key key);
+  // A press of a key already held (auto-repeat) is not a new down edge.
+  static void PressKey(Key key);
+  static void ReleaseKey(Key key);
+  // Through the bindings, by platform key name; false when no key is bound to it.
+  static bool PressKeyNamed(std::string_view name);
+  static bool ReleaseKeyNamed(std::string_view name);
+  static KeyBindings& bindings();
+
+  static inline Vec2 pointerPosition{0, 0};
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static void PressMouseButton(int button, Vec2 position);
+  static void ReleaseMouseButton(int button, Vec2 position);
+  static void MovePointer(Vec2 position) { pointerPosition = position; }
+
+  // Clears this frame's edges.
+  static void EndFrame();
+  // Everything released, axes zero, edges cleared, default bindings (tests).
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Triangle geometry made by content code. Indices are in triangles (three per face),
+// wound clockwise when seen from the front, as left-handed space expects.
+// With several materials on a renderer, sub-mesh i is drawn with material i; no sub-meshes
+// means one covering every index. The renderer keeps its GPU handle in `gpuId`; after
+// changing the arrays of an uploaded mesh, call Apply().
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+struct SubMesh {
+  uint32_t indexStart = 0;
+  uint32_t indexCount = 0;
+};
+
+class Mesh {
+ public:
+  explicit Mesh(std::string name = "Mesh") : name(std::move(name)) {}
+  Mesh(const Mesh&) = delete;
+  Mesh& operator=(const Mesh&) = delete;
+  ~Mesh();
+
+  std::string name;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;  // one per position, or empty until RecalculateNormals
+  std::vector<Vec2> uvs;      // one per position, or empty
+  std::vector<uint32_t> indices;
+  std::vector<SubMesh> subMeshes;
+  Bounds bounds;
+
+  void RecalculateBounds();
+  // Smooth normals: each vertex gets the area-weighted mean of the faces that use it.
+  void RecalculateNormals();
+  int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+  SubMesh GetSubMesh(int i) const;
+  void Apply() { ++revision_; }
+  unsigned revision() const { return revision_; }
+
+  // Renderer bookkeeping.
+  mutable unsigned gpuId = 0;
+  mutable unsigned gpuRevision = 0;
+
+ private:
+  unsigned revision_ = 0;
+};
+
+}  // namespace engine

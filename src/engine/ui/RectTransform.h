@@ -1,0 +1,55 @@
+#pragma once
+// Where a UI element sits inside its parent element (or, at the top, inside the canvas).
+//
+// The anchors are fractions of the parent's rectangle: anchorMin and anchorMax mark a
+// region of it; sizeDelta is how much larger than that region the element is (with equal
+// anchors: its size); pivot is the element's own point, as fractions of its size, that
+// anchoredPosition places, measured from the anchors' point at the same fractions.
+//
+// anchoredPosition is kept in the object's Transform localPosition x and y, so tweens that
+// move localPosition move UI panels; localScale x and y scale the element about its pivot.
+// Rotation is left to the renderer and does not change the rectangles.
+#include "engine/core/Component.h"
+#include "engine/core/MathUtil.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 sizeDelta{100, 100};
+
+  // The object's RectTransform, added when it has none.
+  static RectTransform& Ensure(GameObject& object);
+
+  Vec2 anchoredPosition() const;
+  void SetAnchoredPosition(Vec2 p);
+  // Anchors, pivot and offsets set so the element fills its parent exactly.
+  void Stretch();
+
+  // The element's space: origin at its pivot, in the element's own (unscaled) units, and the
+  // map from it to canvas space.
+  struct Placement {
+    Rect local;
+    Vec2 origin{0, 0};
+    Vec2 scale{1, 1};
+    Vec2 ToCanvas(Vec2 p) const { return origin + scale * p; }
+    Vec2 ToLocal(Vec2 canvasPoint) const;  // unreachable (infinite) when scaled to nothing
+  };
+  Placement placement() const;
+
+  // The element's rectangle in its own space (origin at the pivot).
+  Rect rect() const { return placement().local; }
+  // The element's rectangle in canvas reference pixels (origin bottom-left, y up).
+  Rect WorldRect() const;
+  // A screen pixel (origin top-left, y down) in the element's own space.
+  Vec2 ScreenToLocal(Vec2 screen) const;
+  bool ContainsScreenPoint(Vec2 screen) const;
+};
+
+}  // namespace engine

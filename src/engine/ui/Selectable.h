@@ -1,0 +1,40 @@
+#pragma once
+// A UI control the player can press. It shows its state by tinting its target graphic
+// (the renderer multiplies the graphic's colour by tintColor()). A control that is not
+// interactable still takes the pointer, so nothing behind it reacts, but does nothing.
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/ui/IPointerHandler.h"
+
+namespace engine {
+
+class Graphic;
+
+enum class SelectionState { Normal, Pressed, Disabled };
+
+struct ColorBlock {
+  Color normalColor = Color::white;
+  Color pressedColor = Color::FromBytes(200, 200, 200);
+  Color disabledColor = Color::FromBytes(200, 200, 200, 128);
+};
+
+class Selectable : public Component, public IPointerHandler {
+ public:
+  bool interactable = true;
+  ColorBlock colors;
+  Graphic* targetGraphic = nullptr;  // null: the Graphic on this object
+
+  Graphic* graphic() const;
+  SelectionState state() const;
+  Color tintColor() const;
+  bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void OnDisable() override { pressed_ = false; }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// Runs the real executable as a player or a script would.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+  int code;
+  std::string output;
+};
+
+Result RunGame(const std::string& args) {
+  const std::string cmd = std::string(ZELMORVANE_BINARY) + " " + args + " 2>&1";
+  Result r{-1, ""};
+  FILE* pipe = popen(cmd.c_str(), "r");
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct CommandLineTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("zelmorvane-cli-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
+};
+
+TEST_F(CommandLineTest, HeadlessRunStepsTheGivenFramesAndReports) {
+  const fs::path report = dir / "run.json";
+  fs::create_directories(dir);
+  const Result r = RunGame("--headless --frames 240 " + DataDir() + " --report " + report.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  EXPECT_EQ(json["frames"], 240);
+  EXPECT_EQ(json["scene"].get<std::string>().empty(), false);
+  EXPECT_NEAR(json["time"].get<double>(), 4.0, 1e-3);
+  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+}
+
+TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
+  for (const char* args : {"--bogus", "--frames", "--frames ten", "--dt -1", "--mode 3",
+                           "--headless=yes", "--scene NoSuchScene --headless --frames 1"}) {
+    const Result r = RunGame(std::string(args) + " " + DataDir());
+    EXPECT_EQ(r.code, 2) << args << ": " << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
+  }
+}
+
+TEST_F(CommandLineTest, HelpListsTheOptions) {
+  const Result r = RunGame("--help");
+  EXPECT_EQ(r.code, 0);
+  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report"})
+    EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+}  // namespace
