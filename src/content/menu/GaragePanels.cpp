@@ -72,9 +72,10 @@ void BuildShopStrip(Menu& m, GameObject* canvas) {
 }  // namespace
 
 void BuildGaragePanels(Menu& m, GameObject* canvas) {
-  // Top-left corner: at y -800 it is below the screen.
-  GameObject* back = Group(canvas, "GarageBack", hang::topLeft, {220, 100}, {0, -800});
-  MakeButton(back, "Button", "BACK", hang::centre, {180, 64}, {0, 0}, colors::buttonGrey,
+  // Hung from the bottom-left corner with the button just above the shop strip, so at y -800
+  // it is below the screen whatever the window's shape.
+  GameObject* back = Group(canvas, "GarageBack", hang::bottomLeft, {220, 310}, {0, -800});
+  MakeButton(back, "Button", "BACK", hang::top, {180, 64}, {0, -10}, colors::buttonGrey,
              [&m] { m.OnGarageBack(); });
   m.backButton = back;
 
