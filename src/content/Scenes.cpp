@@ -1,5 +1,8 @@
 #include "content/Scenes.h"
 
+#include "content/ClickSound.h"
+#include "content/MenuScene.h"
+#include "content/SignInPageScene.h"
 #include "content/SplashScene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -7,6 +10,9 @@ namespace game {
 
 void RegisterScenes() {
   engine::SceneManager::Register("Splash", BuildSplashScene);
+  engine::SceneManager::Register("SignInPage", BuildSignInPageScene);
+  engine::SceneManager::Register("Menu", BuildMenuScene);
+  RegisterClickSound();
 }
 
 }  // namespace game
