@@ -23,9 +23,11 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
 
   // Starts the source's voice from the beginning of `clip`, replacing what it played.
-  virtual void Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, const AudioVoice& voice) = 0;
+  virtual void Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                    const AudioVoice& voice) = 0;
   // Plays `clip` once alongside the voice; Stop ends it too.
-  virtual void PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volume) = 0;
+  virtual void PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                           float volume) = 0;
   virtual void Stop(AudioSourceId source) = 0;
   virtual void SetPaused(AudioSourceId source, bool paused) = 0;
   virtual void SetVolume(AudioSourceId source, float volume) = 0;

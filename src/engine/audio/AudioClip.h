@@ -12,7 +12,8 @@ struct AudioClip {
   int sampleRate = 44100;
 
   float length() const {  // seconds
-    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0.0f;
+    return sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate)
+                          : 0.0f;
   }
 };
 

@@ -64,10 +64,13 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
   if (!oneShot || !isActiveAndEnabled()) return;
   started_ = true;
-  Audio::backend().PlayOneShot(id_, std::move(oneShot), EffectiveVolume() * std::max(volumeScale, 0.0f));
+  Audio::backend().PlayOneShot(id_, std::move(oneShot),
+                               EffectiveVolume() * std::max(volumeScale, 0.0f));
 }
 
-bool AudioSource::isPlaying() const { return started_ && !paused_ && Audio::backend().IsPlaying(id_); }
+bool AudioSource::isPlaying() const {
+  return started_ && !paused_ && Audio::backend().IsPlaying(id_);
+}
 
 void AudioSource::OnEnable() {
   if (playOnAwake) Play();

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void NullAudioBackend::Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, const AudioVoice& voice) {
+void NullAudioBackend::Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                            const AudioVoice& voice) {
   if (!clip) return;
   Voice& v = voices_[source];
   v.main = {Time::time + clip->length(), voice.loop};
@@ -17,7 +18,8 @@ void NullAudioBackend::Play(AudioSourceId source, std::shared_ptr<const AudioCli
   ++totalPlays_;
 }
 
-void NullAudioBackend::PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float) {
+void NullAudioBackend::PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                                   float) {
   if (!clip) return;
   Voice& v = voices_[source];
   std::erase_if(v.oneShots, [](const Sound& s) { return !Sounding(s, Time::time); });
@@ -53,7 +55,8 @@ void NullAudioBackend::SetLoop(AudioSourceId source, bool loop) {
   auto it = voices_.find(source);
   if (it == voices_.end() || !it->second.hasMain) return;
   // The books do not follow the position inside a loop: turning it off ends the clip now.
-  if (it->second.main.loop && !loop) it->second.main.endsAt = std::max(it->second.main.endsAt, Time::time);
+  if (it->second.main.loop && !loop)
+    it->second.main.endsAt = std::max(it->second.main.endsAt, Time::time);
   it->second.main.loop = loop;
 }
 
@@ -62,7 +65,8 @@ bool NullAudioBackend::IsPlaying(AudioSourceId source) const {
   if (it == voices_.end() || it->second.paused) return false;
   const Voice& v = it->second;
   if (v.hasMain && Sounding(v.main, Time::time)) return true;
-  return std::any_of(v.oneShots.begin(), v.oneShots.end(), [](const Sound& s) { return Sounding(s, Time::time); });
+  return std::any_of(v.oneShots.begin(), v.oneShots.end(),
+                     [](const Sound& s) { return Sounding(s, Time::time); });
 }
 
 int NullAudioBackend::playCount(const std::string& clipName) const {

@@ -12,8 +12,10 @@ namespace engine {
 
 class NullAudioBackend : public AudioBackend {
  public:
-  void Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip, const AudioVoice& voice) override;
-  void PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip, float volume) override;
+  void Play(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+            const AudioVoice& voice) override;
+  void PlayOneShot(AudioSourceId source, std::shared_ptr<const AudioClip> clip,
+                   float volume) override;
   void Stop(AudioSourceId source) override;
   void SetPaused(AudioSourceId source, bool paused) override;
   void SetVolume(AudioSourceId source, float volume) override;

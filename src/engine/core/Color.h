@@ -22,14 +22,17 @@ struct Color {
   friend constexpr Color operator*(const Color& x, const Color& y) {
     return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
   }
-  friend constexpr Color operator*(const Color& x, float s) { return {x.r * s, x.g * s, x.b * s, x.a * s}; }
+  friend constexpr Color operator*(const Color& x, float s) {
+    return {x.r * s, x.g * s, x.b * s, x.a * s};
+  }
   friend constexpr Color operator+(const Color& x, const Color& y) {
     return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
   }
   // Channel-wise blend; t is clamped to 0..1.
   static constexpr Color Lerp(const Color& x, const Color& y, float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+            x.a + (y.a - x.a) * t};
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 
@@ -165,6 +166,7 @@ void Engine::Frame(float dt) {
     LoadSceneNow(name);
   }
   for (auto& [type, s] : subsystems_) s->EndFrame();
+  Input::EndFrame();  // key and button edges last one frame
   if (needsCompact_) Compact();
 }
 

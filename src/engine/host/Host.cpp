@@ -1,12 +1,17 @@
 #include "engine/host/Host.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 Host::Host(float dt, bool keepPrefs) : dt_(dt) {
   Time::Reset();
+  Input::Reset();
   if (!keepPrefs) Prefs::OpenInMemory();
   engine_.MakeCurrent();
 }
@@ -37,6 +42,55 @@ bool Host::StepUntil(const std::function<bool()>& done, int maxFrames) {
     Step();
   }
   return done();
+}
+
+void Host::SetAxis(const std::string& axis, float value) { Input::SetVirtualAxis(axis, value); }
+void Host::PressKey(Key key) { Input::PressKey(key); }
+void Host::ReleaseKey(Key key) { Input::ReleaseKey(key); }
+
+void Host::TapKey(Key key) {
+  Input::PressKey(key);
+  Step();
+  Input::ReleaseKey(key);
+}
+
+void Host::PointerDown(Vec2 screen, int pointerId) {
+  Input::PressMouseButton(0, screen);
+  engine_.Get<EventSystem>().PointerDown(screen, pointerId);
+}
+
+void Host::PointerMove(Vec2 screen, int pointerId) {
+  Input::MovePointer(screen);
+  engine_.Get<EventSystem>().PointerMove(screen, pointerId);
+}
+
+void Host::PointerUp(Vec2 screen, int pointerId) {
+  Input::ReleaseMouseButton(0, screen);
+  engine_.Get<EventSystem>().PointerUp(screen, pointerId);
+}
+
+void Host::Click(Vec2 screen) {
+  PointerDown(screen);
+  PointerUp(screen);
+  Step();
+}
+
+Vec2 Host::ScreenCentreOf(GameObject* element) {
+  auto* rt = element ? element->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return {-1, -1};
+  const Rect r = rt->WorldRect();
+  return Canvas::CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
+}
+
+bool Host::ClickUI(GameObject* element) {
+  if (!element || !element->activeInHierarchy()) return false;
+  const Vec2 at = ScreenCentreOf(element);
+  GameObject* top = engine_.Get<EventSystem>().RaycastTopmost(at);
+  bool onTop = false;
+  for (GameObject* o = top; o; o = o->parent()) onTop |= o == element;
+  if (!onTop) return false;
+  Click(at);
+  return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/input/Key.h"
 
 namespace engine {
 
@@ -31,6 +32,21 @@ class Host {
   // Steps until `done` holds or `maxFrames` frames ran; true when it held.
   bool StepUntil(const std::function<bool()>& done, int maxFrames);
   int frames() const { return frames_; }
+
+  // Input, as a player would give it. Keys pressed now are seen by the next frame.
+  void SetAxis(const std::string& axis, float value);
+  void PressKey(Key key);
+  void ReleaseKey(Key key);
+  void TapKey(Key key);  // press, one frame, release
+  // Pointer at screen pixels (origin top-left), through the UI event system.
+  void PointerDown(Vec2 screen, int pointerId = 0);
+  void PointerMove(Vec2 screen, int pointerId = 0);
+  void PointerUp(Vec2 screen, int pointerId = 0);
+  void Click(Vec2 screen);  // down and up on the same frame, then one frame
+  // Clicks the centre of a UI element; false when it has no rectangle or is not on top there.
+  bool ClickUI(GameObject* element);
+  // Screen centre of a UI element's rectangle.
+  static Vec2 ScreenCentreOf(GameObject* element);
 
  private:
   Engine engine_;

@@ -42,7 +42,8 @@ ButtonState* KeyState(Key key) {
 }
 
 ButtonState* MouseState(int button) {
-  return button >= 0 && button < Input::kMouseButtons ? &mouseStates[static_cast<size_t>(button)] : nullptr;
+  return button >= 0 && button < Input::kMouseButtons ? &mouseStates[static_cast<size_t>(button)]
+                                                      : nullptr;
 }
 
 }  // namespace
@@ -52,9 +53,11 @@ ButtonState* MouseState(int button) {
 float Input::GetAxis(std::string_view axis) {
   float keys = 0;
   if (axis == "Horizontal") {
-    keys = (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) - (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
+    keys = (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) -
+           (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
   } else if (axis == "Vertical") {
-    keys = (GetKey(Key::Up) || GetKey(Key::W) ? 1.0f : 0.0f) - (GetKey(Key::Down) || GetKey(Key::S) ? 1.0f : 0.0f);
+    keys = (GetKey(Key::Up) || GetKey(Key::W) ? 1.0f : 0.0f) -
+           (GetKey(Key::Down) || GetKey(Key::S) ? 1.0f : 0.0f);
   }
   const auto written = virtualAxes.find(axis);
   const float onScreen = written == virtualAxes.end() ? 0.0f : written->second;
@@ -63,8 +66,10 @@ float Input::GetAxis(std::string_view axis) {
 
 void Input::SetVirtualAxis(std::string_view axis, float value) {
   auto it = virtualAxes.find(axis);
-  if (it == virtualAxes.end()) virtualAxes.emplace(std::string(axis), value);
-  else it->second = value;
+  if (it == virtualAxes.end())
+    virtualAxes.emplace(std::string(axis), value);
+  else
+    it->second = value;
 }
 
 // ---- Buttons -------------------------------------------------------------------------------
@@ -96,7 +101,9 @@ bool Input::ReleaseKeyNamed(std::string_view name) {
 KeyBindings& Input::bindings() { return Bindings(); }
 
 bool Input::GetMouseButton(int button) { return MouseState(button) && MouseState(button)->held; }
-bool Input::GetMouseButtonDown(int button) { return MouseState(button) && MouseState(button)->down; }
+bool Input::GetMouseButtonDown(int button) {
+  return MouseState(button) && MouseState(button)->down;
+}
 bool Input::GetMouseButtonUp(int button) { return MouseState(button) && MouseState(button)->up; }
 
 void Input::PressMouseButton(int button, Vec2 position) {

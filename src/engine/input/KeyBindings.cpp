@@ -9,22 +9,33 @@ namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
          });
 }
 
 std::vector<KeyBinding> MakeDefaults() {
   std::vector<KeyBinding> t = {
-      {Key::Escape, "Escape"},         {Key::Enter, "Return"},         {Key::Space, "Space"},
-      {Key::Backspace, "Backspace"},   {Key::Tab, "Tab"},              {Key::LeftShift, "Left Shift"},
-      {Key::RightShift, "Right Shift"}, {Key::LeftCtrl, "Left Ctrl"},  {Key::RightCtrl, "Right Ctrl"},
-      {Key::Left, "Left"},             {Key::Right, "Right"},          {Key::Up, "Up"},
+      {Key::Escape, "Escape"},
+      {Key::Enter, "Return"},
+      {Key::Space, "Space"},
+      {Key::Backspace, "Backspace"},
+      {Key::Tab, "Tab"},
+      {Key::LeftShift, "Left Shift"},
+      {Key::RightShift, "Right Shift"},
+      {Key::LeftCtrl, "Left Ctrl"},
+      {Key::RightCtrl, "Right Ctrl"},
+      {Key::Left, "Left"},
+      {Key::Right, "Right"},
+      {Key::Up, "Up"},
       {Key::Down, "Down"},
   };
   for (int i = 0; i < 26; ++i)
-    t.push_back({static_cast<Key>(static_cast<int>(Key::A) + i), std::string(1, static_cast<char>('A' + i))});
+    t.push_back({static_cast<Key>(static_cast<int>(Key::A) + i),
+                 std::string(1, static_cast<char>('A' + i))});
   for (int i = 0; i < 10; ++i)
-    t.push_back({static_cast<Key>(static_cast<int>(Key::Alpha0) + i), std::string(1, static_cast<char>('0' + i))});
+    t.push_back({static_cast<Key>(static_cast<int>(Key::Alpha0) + i),
+                 std::string(1, static_cast<char>('0' + i))});
   for (int i = 0; i < 12; ++i)
     t.push_back({static_cast<Key>(static_cast<int>(Key::F1) + i), "F" + std::to_string(i + 1)});
   t.push_back({Key::Escape, "AC Back"});
@@ -55,7 +66,8 @@ const std::string& KeyBindings::NameOf(Key key) const {
 
 bool KeyBindings::Rebind(Key key, std::string name) {
   if (name.empty() || key == Key::Count) return false;
-  std::erase_if(table_, [&](const KeyBinding& b) { return b.key == key || SameName(b.name, name); });
+  std::erase_if(table_,
+                [&](const KeyBinding& b) { return b.key == key || SameName(b.name, name); });
   table_.push_back({key, std::move(name)});
   return true;
 }

@@ -7,8 +7,10 @@ std::shared_ptr<Material> MeshRenderer::material() const {
 }
 
 void MeshRenderer::SetMaterial(std::shared_ptr<Material> m) {
-  if (materials.empty()) materials.push_back(std::move(m));
-  else materials.front() = std::move(m);
+  if (materials.empty())
+    materials.push_back(std::move(m));
+  else
+    materials.front() = std::move(m);
 }
 
 Material* MeshRenderer::MaterialInstance(size_t i) {

@@ -45,7 +45,8 @@ void ParticleSystem::Emit(int count) {
   SeedOnce();
   const Vec3 origin = transform().position();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
-    particles_.push_back({origin, RandomDirection() * startSpeed, 0, lifetime, startSize, startColor});
+    particles_.push_back(
+        {origin, RandomDirection() * startSpeed, 0, lifetime, startSize, startColor});
 }
 
 void ParticleSystem::Update() {

@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 Vec2 ScreenSize() {
-  return {static_cast<float>(std::max(Screen::width, 1)), static_cast<float>(std::max(Screen::height, 1))};
+  return {static_cast<float>(std::max(Screen::width, 1)),
+          static_cast<float>(std::max(Screen::height, 1))};
 }
 }  // namespace
 

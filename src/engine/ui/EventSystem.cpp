@@ -18,7 +18,8 @@ IPointerHandler* LiveHandler(Component* c) {
 }
 
 // Calls `call` on each live handler of `target`; a handler may switch the others off.
-template <class F> void Send(GameObject* target, const PointerEventData& data, F call) {
+template <class F>
+void Send(GameObject* target, const PointerEventData& data, F call) {
   if (!target || !target->activeInHierarchy()) return;
   std::vector<Component*> receivers;
   for (const auto& c : target->components())
@@ -79,7 +80,8 @@ void EventSystem::PointerDown(Vec2 screen, int pointerId) {
   if (!target) return;
   const Press press{target, screen, screen};
   presses_[pointerId] = press;
-  Send(target, EventFor(pointerId, press, screen), [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerDown(e); });
+  Send(target, EventFor(pointerId, press, screen),
+       [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerDown(e); });
 }
 
 void EventSystem::PointerMove(Vec2 screen, int pointerId) {
@@ -89,7 +91,8 @@ void EventSystem::PointerMove(Vec2 screen, int pointerId) {
   GameObject* target = press.target;
   if (!press.dragging && glm::distance(screen, press.pressPosition) >= dragThreshold) {
     press.dragging = true;
-    Send(target, EventFor(pointerId, press, screen), [](IPointerHandler& h, const PointerEventData& e) { h.OnBeginDrag(e); });
+    Send(target, EventFor(pointerId, press, screen),
+         [](IPointerHandler& h, const PointerEventData& e) { h.OnBeginDrag(e); });
   }
   // A handler may have dropped the press (by deactivating its object).
   it = presses_.find(pointerId);
@@ -112,8 +115,10 @@ void EventSystem::PointerUp(Vec2 screen, int pointerId) {
   const PointerEventData e = EventFor(pointerId, press, screen);
   Send(press.target, e, [](IPointerHandler& h, const PointerEventData& d) { h.OnPointerUp(d); });
   if (HandlerObject(e.pointerEnter) == press.target)
-    Send(press.target, e, [](IPointerHandler& h, const PointerEventData& d) { h.OnPointerClick(d); });
-  if (press.dragging) Send(press.target, e, [](IPointerHandler& h, const PointerEventData& d) { h.OnEndDrag(d); });
+    Send(press.target, e,
+         [](IPointerHandler& h, const PointerEventData& d) { h.OnPointerClick(d); });
+  if (press.dragging)
+    Send(press.target, e, [](IPointerHandler& h, const PointerEventData& d) { h.OnEndDrag(d); });
 }
 
 void EventSystem::DropPressesOn(GameObject* object) {

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void EventTrigger::AddListener(EventTriggerType type, std::function<void(const PointerEventData&)> listener) {
+void EventTrigger::AddListener(EventTriggerType type,
+                               std::function<void(const PointerEventData&)> listener) {
   for (Entry& e : triggers)
     if (e.eventID == type) {
       e.callback.AddListener(std::move(listener));

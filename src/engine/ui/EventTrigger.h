@@ -25,7 +25,9 @@ class EventTrigger : public Component, public IPointerHandler {
 
   void OnPointerDown(const PointerEventData& e) override { Fire(EventTriggerType::PointerDown, e); }
   void OnPointerUp(const PointerEventData& e) override { Fire(EventTriggerType::PointerUp, e); }
-  void OnPointerClick(const PointerEventData& e) override { Fire(EventTriggerType::PointerClick, e); }
+  void OnPointerClick(const PointerEventData& e) override {
+    Fire(EventTriggerType::PointerClick, e);
+  }
   void OnBeginDrag(const PointerEventData& e) override { Fire(EventTriggerType::BeginDrag, e); }
   void OnDrag(const PointerEventData& e) override { Fire(EventTriggerType::Drag, e); }
   void OnEndDrag(const PointerEventData& e) override { Fire(EventTriggerType::EndDrag, e); }

@@ -17,7 +17,9 @@ struct Rect {
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   static Rect MinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
   // Lower edges inside, upper edges outside, so touching rectangles never share a point.
-  bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -49,12 +49,14 @@ void RectTransform::Stretch() {
 Vec2 RectTransform::Placement::ToLocal(Vec2 canvasPoint) const {
   constexpr float kInf = std::numeric_limits<float>::infinity();
   const Vec2 d = canvasPoint - origin;
-  return {std::abs(scale.x) > 1e-12f ? d.x / scale.x : kInf, std::abs(scale.y) > 1e-12f ? d.y / scale.y : kInf};
+  return {std::abs(scale.x) > 1e-12f ? d.x / scale.x : kInf,
+          std::abs(scale.y) > 1e-12f ? d.y / scale.y : kInf};
 }
 
 RectTransform::Placement RectTransform::placement() const {
   const GameObject& self = *gameObject();
-  if (const Canvas* c = self.GetComponent<Canvas>(); c && c->isRootCanvas()) return CanvasPlacement();
+  if (const Canvas* c = self.GetComponent<Canvas>(); c && c->isRootCanvas())
+    return CanvasPlacement();
 
   const Placement parent = ParentPlacement(self);
   const Rect area = parent.local;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Graphic* Selectable::graphic() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+Graphic* Selectable::graphic() const {
+  return targetGraphic ? targetGraphic : GetComponent<Graphic>();
+}
 
 SelectionState Selectable::state() const {
   if (!interactable) return SelectionState::Disabled;
@@ -13,9 +15,12 @@ SelectionState Selectable::state() const {
 
 Color Selectable::tintColor() const {
   switch (state()) {
-    case SelectionState::Pressed: return colors.pressedColor;
-    case SelectionState::Disabled: return colors.disabledColor;
-    case SelectionState::Normal: break;
+    case SelectionState::Pressed:
+      return colors.pressedColor;
+    case SelectionState::Disabled:
+      return colors.disabledColor;
+    case SelectionState::Normal:
+      break;
   }
   return colors.normalColor;
 }

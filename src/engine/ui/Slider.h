@@ -36,8 +36,12 @@ class Slider : public Selectable {
 
  private:
   float Constrain(float v) const;
-  bool Horizontal() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft; }
-  bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+  bool Horizontal() const {
+    return direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  }
+  bool Reversed() const {
+    return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  }
   void SetFromPointer(Vec2 screen);
 
   float value_ = 0;

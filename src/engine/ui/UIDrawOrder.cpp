@@ -19,7 +19,9 @@ std::vector<Canvas*> UIDrawOrder::Canvases(const Engine& engine) {
   std::vector<Canvas*> out;
   for (Canvas* c : engine.FindObjectsOfType<Canvas>())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return out;
 }
 

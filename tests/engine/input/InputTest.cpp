@@ -26,12 +26,12 @@ TEST_F(InputTest, AxesCombineKeysAndOnScreenValuesWithinOneEitherWay) {
       {{}, 0, 0, 0},
       {{Key::Right}, 0, 1, 0},
       {{Key::A}, 0, -1, 0},
-      {{Key::Left, Key::D}, 0, 0, 0},       // opposite keys cancel
-      {{Key::Right, Key::D}, 0, 1, 0},      // arrow and letter together are still one
+      {{Key::Left, Key::D}, 0, 0, 0},   // opposite keys cancel
+      {{Key::Right, Key::D}, 0, 1, 0},  // arrow and letter together are still one
       {{Key::W, Key::Down}, 0, 0, 0},
-      {{Key::Up}, 0.5f, 0.5f, 1},           // vertical clamps
+      {{Key::Up}, 0.5f, 0.5f, 1},  // vertical clamps
       {{}, 0.4f, 0.4f, 0.4f},
-      {{Key::Right}, 0.6f, 1, 0.6f},        // 1.6 clamps to 1
+      {{Key::Right}, 0.6f, 1, 0.6f},  // 1.6 clamps to 1
       {{Key::Left}, -0.7f, -1, -0.7f},
       {{Key::Left}, 0.25f, -0.75f, 0.25f},
       {{}, -3, -1, -1},
@@ -122,7 +122,7 @@ TEST_F(InputTest, RebindingMovesANameToOneKeyOnly) {
   EXPECT_EQ(b.KeyFromName("Q"), Key::Escape);
   EXPECT_EQ(b.KeyFromName("Escape"), std::nullopt);  // the old names are gone
   EXPECT_EQ(b.KeyFromName("AC Back"), std::nullopt);
-  EXPECT_EQ(b.NameOf(Key::Q), "");                   // Q lost its key
+  EXPECT_EQ(b.NameOf(Key::Q), "");  // Q lost its key
   EXPECT_FALSE(b.Rebind(Key::A, ""));
   b.ResetToDefaults();
   EXPECT_EQ(b.KeyFromName("Q"), Key::Q);

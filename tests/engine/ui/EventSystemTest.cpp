@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UiScene.h"
 #include "engine/host/Host.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "UiScene.h"
 
 using namespace engine;
 using namespace uitest;
@@ -76,12 +76,14 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverThePressedElement) {
 
   events().PointerDown(At(150, 150));
   events().PointerUp(At(700, 500));  // released elsewhere
-  EXPECT_EQ(log, (std::vector<std::string>{"A.Down", "A.BeginDrag", "A.Drag(550,-350)", "A.Up", "A.EndDrag"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Down", "A.BeginDrag", "A.Drag(550,-350)", "A.Up",
+                                           "A.EndDrag"}));
 
   log.clear();
   events().PointerDown(At(110, 110));  // on the label
   events().PointerUp(At(250, 110));    // on A's own image
-  EXPECT_EQ(log, (std::vector<std::string>{"A.Down", "A.BeginDrag", "A.Drag(140,0)", "A.Up", "A.Click", "A.EndDrag"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Down", "A.BeginDrag", "A.Drag(140,0)", "A.Up",
+                                           "A.Click", "A.EndDrag"}));
 }
 
 TEST_F(EventSystemTest, DragGoesToThePressTargetWhereverThePointerGoes) {
@@ -108,7 +110,8 @@ TEST_F(EventSystemTest, EachPointerKeepsItsOwnPress) {
   events().PointerDown(At(150, 150), 2);
   events().PointerUp(At(150, 150), 2);
   events().PointerUp(At(1100, 100), 1);
-  EXPECT_EQ(log, (std::vector<std::string>{"Gas.Down", "Wheel.Down", "Wheel.Up", "Wheel.Click", "Gas.Up", "Gas.Click"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"Gas.Down", "Wheel.Down", "Wheel.Up", "Wheel.Click",
+                                           "Gas.Up", "Gas.Click"}));
 }
 
 TEST_F(EventSystemTest, NonInteractableButtonSwallowsThePressWithoutClicking) {
@@ -135,8 +138,12 @@ TEST_F(EventSystemTest, ElementsThatCannotTakeThePointerAreSeenThrough) {
       {"inactive", [](GameObject* top) { top->SetActive(false); }},
       {"inactive parent", [](GameObject* top) { top->parent()->SetActive(false); }},
       {"image disabled", [](GameObject* top) { top->GetComponent<Image>()->SetEnabled(false); }},
-      {"not a raycast target", [](GameObject* top) { top->GetComponent<Image>()->raycastTarget = false; }},
-      {"scaled to nothing", [](GameObject* top) { top->transform().SetLocalScale({0, 0, 1}); }},
+      {"not a raycast target",
+       [](GameObject* top) { top->GetComponent<Image>()->raycastTarget = false; }},
+      {"scaled to nothing",
+       [](GameObject* top) {
+         top->transform().SetLocalScale({0, 0, 1});
+       }},
       {"canvas disabled", [](GameObject* top) { Canvas::RootCanvasOf(top)->SetEnabled(false); }},
   };
   for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "UiScene.h"
 #include "engine/host/Host.h"
 #include "engine/render/Screen.h"
-#include "UiScene.h"
 
 using namespace engine;
 using namespace uitest;
@@ -33,7 +33,13 @@ TEST_F(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndPosition) {
   };
   const std::vector<Case> cases = {
       {"centred", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {0, 0}, {540, 310, 200, 100}},
-      {"centre anchor, corner pivot", {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {10, 20}, {650, 380, 200, 100}},
+      {"centre anchor, corner pivot",
+       {.5f, .5f},
+       {.5f, .5f},
+       {0, 0},
+       {200, 100},
+       {10, 20},
+       {650, 380, 200, 100}},
       {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {5, 5}, {5, 5, 100, 50}},
       {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {1170, 660, 100, 50}},
       {"fills", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 0, 1280, 720}},

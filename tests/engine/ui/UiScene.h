@@ -34,7 +34,8 @@ inline RectTransform& Place(GameObject* o, float x, float y, float w, float h) {
 }
 
 // An element with an Image, so the pointer can hit it.
-inline GameObject* MakeImage(const std::string& name, GameObject* parent, float x, float y, float w, float h) {
+inline GameObject* MakeImage(const std::string& name, GameObject* parent, float x, float y, float w,
+                             float h) {
   GameObject* o = GameObject::Create(name, parent);
   Place(o, x, y, w, h);
   o->AddComponent<Image>();
@@ -50,7 +51,8 @@ class Probe : public Component, public IPointerHandler {
   void OnPointerClick(const PointerEventData&) override { Note("Click"); }
   void OnBeginDrag(const PointerEventData&) override { Note("BeginDrag"); }
   void OnDrag(const PointerEventData& e) override {
-    Note("Drag(" + std::to_string(static_cast<int>(e.delta.x)) + "," + std::to_string(static_cast<int>(e.delta.y)) + ")");
+    Note("Drag(" + std::to_string(static_cast<int>(e.delta.x)) + "," +
+         std::to_string(static_cast<int>(e.delta.y)) + ")");
   }
   void OnEndDrag(const PointerEventData&) override { Note("EndDrag"); }
 
