@@ -8,7 +8,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
@@ -89,6 +88,7 @@ void GameManager::Start() {
   SetCar();
   HideAllInGameContent();
   if (GameData::GetLevel() == 1) ShowOrHideDriveHand(true);
+  SetAvailablityList();  // the subscribe or the free-coins button, whichever applies
   PublishReport();
 }
 
@@ -129,8 +129,10 @@ void GameManager::StartGame() {
   ShowAllInGameContent();
 }
 
+// The level actually played: a store without a level (0 or missing) plays level 1, so it
+// also gets level 1's time.
 void GameManager::SetTimer() {
-  levelTime = LevelTimeFor(engine::Prefs::GetInt("Level", 0), GameData::GetMode());
+  levelTime = LevelTimeFor(GameData::GetLevel(), GameData::GetMode());
 }
 
 void GameManager::StartTimer() {

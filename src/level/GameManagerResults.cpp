@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
@@ -131,7 +130,7 @@ void GameManager::SubmitScoreToLead() {
 void GameManager::UnLockAch() {
   LevelServices* s = Services();
   if (!s) return;
-  const int level = engine::Prefs::GetInt("Level", 0);
+  const int level = GameData::GetLevel();  // still the completed level
   struct Row {
     int level, achievement;
   };
