@@ -71,7 +71,7 @@ std::vector<Vec3> NavArea::FindPath(Vec3 from, Vec3 to) const {
   const std::vector<int> route = ShortestRoute(start, goal);
   std::vector<Vec3> corners;
   for (int i : route) corners.push_back(points[i]);
-  corners.push_back(to);
+  if (corners.empty() || corners.back() != to) corners.push_back(to);
   return corners;
 }
 
