@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"unknown car shape", [](json& j) { j["obstacles"][0]["shape"] = "tractor"; },
                    "obstacles[0].shape", "\"hatchback\""},
         BrokenCase{"arrow number", [](json& j) { j["directions"][0]["arrow"] = 9; },
-                   "directions[0].arrow", "from 0 to 4"},
+                   "directions[0].arrow", "from 0 to 5"},
         BrokenCase{"gear", [](json& j) { j["autopilot"]["legs"][0]["gear"] = "P"; },
                    "autopilot.legs[0].gear", "one of \"D\", \"R\""},
         BrokenCase{"missing y of a camera point",

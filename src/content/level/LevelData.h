@@ -168,9 +168,16 @@ struct LevelData {
   AutopilotRoute autopilot;
 };
 
-// Arrow pictures a direction trigger may show.
-enum Arrow { kArrowAhead = 0, kArrowLeft = 1, kArrowRight = 2, kArrowReverse = 3, kArrowPark = 4 };
-constexpr int kArrowCount = 5;
+// Arrow pictures a direction trigger may show: the in-level direction pictures, in order.
+enum Arrow {
+  kArrowAhead = 0,
+  kArrowRight = 1,
+  kArrowBack = 2,
+  kArrowLeft = 3,
+  kArrowAheadLeft = 4,
+  kArrowAheadRight = 5,
+};
+constexpr int kArrowCount = 6;
 
 const char* ObstacleKindName(ObstacleKind kind);
 
