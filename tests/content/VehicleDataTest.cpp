@@ -119,3 +119,26 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+#include "content/vehicles/GarageVehicles.h"
+#include "frontend/VehicleCatalog.h"
+
+namespace {
+
+TEST(GarageVehicles, TheGarageShowsTheVehiclesOfTheDataFile) {
+  const auto before = game::VehicleCatalog::All();
+  ASSERT_TRUE(game::InstallGarageVehicles());
+  const auto& shown = game::VehicleCatalog::All();
+  const auto* list = game::ShippedVehicles();
+  for (int n = 1; n <= 12; ++n) {
+    const auto& v = *list->Find(n);
+    EXPECT_EQ(shown[n - 1].name, v.name);
+    EXPECT_EQ(shown[n - 1].price, v.garage.price);
+    EXPECT_FLOAT_EQ(shown[n - 1].topSpeed, v.garage.topSpeed);
+    EXPECT_EQ(shown[n - 1].bodyColor, v.body.colour);
+    EXPECT_EQ(shown[n - 1].bodySize, v.body.size);
+  }
+  game::VehicleCatalog::Use(before);
+}
+
+}  // namespace
