@@ -35,7 +35,9 @@ std::shared_ptr<engine::Mesh> CarBodyMesh::Build(Vec3 size) {
   // Paint: lower body and roof.
   const float lowerHeight = belt - bottom;
   const float bevel = std::min({s.x, lowerHeight, s.z}) * 0.25f;
-  b.BevelledBox({0, bottom + lowerHeight * 0.5f, 0}, {s.x, lowerHeight, s.z}, bevel);
+  constexpr float kLampProud = 0.005f;  // lamps stand this far out of the body's ends
+  b.BevelledBox({0, bottom + lowerHeight * 0.5f, 0}, {s.x, lowerHeight, s.z - 2 * kLampProud},
+                bevel);
   b.Quad(cab.top[0], cab.top[1], cab.top[2], cab.top[3], {0, 1, 0});
   b.BeginSubMesh();
 
@@ -56,7 +58,7 @@ std::shared_ptr<engine::Mesh> CarBodyMesh::Build(Vec3 size) {
   for (float end : {1.0f, -1.0f}) {
     if (end < 0) b.BeginSubMesh();
     for (float side : {-1.0f, 1.0f}) {
-      const float z = end * (s.z * 0.5f + 0.005f), x = side * lampX;
+      const float z = end * s.z * 0.5f, x = side * lampX;
       b.Quad({x - lampW / 2, lampY - lampH / 2, z}, {x + lampW / 2, lampY - lampH / 2, z},
              {x + lampW / 2, lampY + lampH / 2, z}, {x - lampW / 2, lampY + lampH / 2, z},
              {0, 0, end});
