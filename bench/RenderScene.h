@@ -75,7 +75,8 @@ inline GameObject* BuildCar(Vec3 at, float yaw) {
   const auto wheel = game::WheelMesh::Build(0.36f, 0.26f);
   for (float x : {-0.82f, 0.82f})
     for (float z : {-1.35f, 1.35f})
-      Solid("Wheel", wheel, {Paint(Color::FromBytes(25, 25, 25)), Paint(Color::FromBytes(190, 190, 200))},
+      Solid("Wheel", wheel,
+            {Paint(Color::FromBytes(25, 25, 25)), Paint(Color::FromBytes(190, 190, 200))},
             {x, 0.36f, z}, car);
   return car;
 }
@@ -93,8 +94,8 @@ inline void BuildField() {
         Solid("Cone", cone, {orange, white}, {x, 0.375f, z});
         break;
       case 1: {
-        GameObject* box = Solid("Crate", game::BoxMesh::Unit(), {Paint(Color::FromBytes(150, 110, 60))},
-                                {x, 0.5f, z});
+        GameObject* box = Solid("Crate", game::BoxMesh::Unit(),
+                                {Paint(Color::FromBytes(150, 110, 60))}, {x, 0.5f, z});
         box->transform().SetEulerAngles({0, static_cast<float>(i * 17 % 90), 0});
         break;
       }
@@ -146,7 +147,8 @@ inline void BuildOverlay() {
   Image* top = Panel("TopBar", canvas, {0.5f, 1}, {0, 0}, {1280, 70}, dark);
   Label("Level", top->gameObject(), "LEVEL 7", 30, Color::white, TextAnchor::MiddleLeft);
   Label("Coins", top->gameObject(), "1250", 28, Color::yellow, TextAnchor::MiddleRight);
-  Image* timer = Panel("Timer", canvas, {0.5f, 1}, {0, -80}, {90, 90}, Color::FromBytes(255, 200, 0));
+  Image* timer =
+      Panel("Timer", canvas, {0.5f, 1}, {0, -80}, {90, 90}, Color::FromBytes(255, 200, 0));
   timer->type = Image::Type::Filled;
   timer->SetFillAmount(0.62f);
   Label("Seconds", timer->gameObject(), "37", 34, Color::white);
@@ -157,11 +159,13 @@ inline void BuildOverlay() {
   const char* gears[3] = {"D", "R", "P"};
   for (int i = 0; i < 3; ++i) {
     Image* g = Panel(std::string("Gear") + gears[i], canvas, {1, 0},
-                     {-60, 60 + 90.0f * static_cast<float>(i)}, {80, 80}, Color::FromBytes(40, 40, 40, 220));
+                     {-60, 60 + 90.0f * static_cast<float>(i)}, {80, 80},
+                     Color::FromBytes(40, 40, 40, 220));
     g->gameObject()->AddComponent<Button>()->interactable = i != 1;
     Label("Label", g->gameObject(), gears[i], 36, Color::white);
   }
-  Image* wheel = Panel("SteeringWheel", canvas, {0, 0}, {40, 40}, {200, 200}, Color{1, 1, 1, 0.35f});
+  Image* wheel =
+      Panel("SteeringWheel", canvas, {0, 0}, {40, 40}, {200, 200}, Color{1, 1, 1, 0.35f});
   wheel->gameObject()->transform().SetLocalEulerAngles({0, 0, 25});
   Label("Hint", wheel->gameObject(), "STEER", 26, Color::white);
   for (int i = 0; i < 2; ++i) {

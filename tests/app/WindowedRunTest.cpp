@@ -1,6 +1,5 @@
 // The executable with a window, without a display, and saving pictures.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -33,16 +32,17 @@ Result RunGameWith(const std::string& prefix, const std::string& args) {
 
 class WindowedRunTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("zelmorvane-window-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-window-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { fs::create_directories(dir); }
   void TearDown() override { fs::remove_all(dir); }
   std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
 };
 
 TEST_F(WindowedRunTest, WithoutADisplayItSaysSoInOneLine) {
-  const Result r = RunGameWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1 " + DataDir());
+  const Result r = RunGameWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                               "--frames 1 " + DataDir());
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
@@ -60,7 +60,8 @@ TEST_F(WindowedRunTest, WindowRunSavesItsLastFrame) {
 
 TEST_F(WindowedRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
   const fs::path shot = dir / "headless.png";
-  const Result r = RunGameWith("", "--headless --frames 3 --screenshot " + shot.string() + " " + DataDir());
+  const Result r =
+      RunGameWith("", "--headless --frames 3 --screenshot " + shot.string() + " " + DataDir());
   if (r.code == 1 && r.output.find("cannot draw") != std::string::npos)
     GTEST_SKIP() << "no OpenGL here: " << r.output;
   ASSERT_EQ(r.code, 0) << r.output;

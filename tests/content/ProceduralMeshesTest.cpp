@@ -27,15 +27,38 @@ struct Case {
 std::vector<Case> Cases() {
   return {
       {"box", [] { return game::BoxMesh::Unit(); }, {1, 1, 1}, 1},
-      {"car body", [] { return game::CarBodyMesh::Build({1.8f, 1.4f, 4.2f}); }, {1.8f, 1.4f, 4.2f}, 4},
+      {"car body",
+       [] {
+         return game::CarBodyMesh::Build({1.8f, 1.4f, 4.2f});
+       },
+       {1.8f, 1.4f, 4.2f},
+       4},
       {"wheel", [] { return game::WheelMesh::Build(0.35f, 0.25f); }, {0.25f, 0.7f, 0.7f}, 2},
       {"cone", [] { return game::ConeMesh::Build(0.75f); }, {0.4125f, 0.75f, 0.4125f}, 2},
-      {"barrier", [] { return game::BarrierMesh::Build({2, 1, 0.4f}); }, {2, 1, 0.4f}, 3},
-      {"kerb", [] { return game::KerbMesh::Build({0.4f, 0.2f, 5}); }, {0.4f, 0.2f, 5}, 2},
-      {"bay lines", [] { return game::BayLinesMesh::Build({2.5f, 5}, 0.2f); }, {2.7f, 0, 5.2f}, 1},
-      {"ground", [] {
+      {"barrier",
+       [] {
+         return game::BarrierMesh::Build({2, 1, 0.4f});
+       },
+       {2, 1, 0.4f},
+       3},
+      {"kerb",
+       [] {
+         return game::KerbMesh::Build({0.4f, 0.2f, 5});
+       },
+       {0.4f, 0.2f, 5},
+       2},
+      {"bay lines",
+       [] {
+         return game::BayLinesMesh::Build({2.5f, 5}, 0.2f);
+       },
+       {2.7f, 0, 5.2f},
+       1},
+      {"ground",
+       [] {
          return game::GroundMesh::Build({30, 20}, {{{-10, 0}, {10, 0}, 0.2f, 1, 1}});
-       }, {30, game::GroundMesh::kPaintLift, 20}, 2},
+       },
+       {30, game::GroundMesh::kPaintLift, 20},
+       2},
   };
 }
 
@@ -71,7 +94,8 @@ TEST(ProceduralMeshes, FacesWindTowardsTheirNormals) {
     for (size_t i = 0; i < m->indices.size(); i += 3) {
       const uint32_t a = m->indices[i], b = m->indices[i + 1], d = m->indices[i + 2];
       ASSERT_LT(std::max({a, b, d}), m->positions.size()) << c.name;
-      const Vec3 face = glm::cross(m->positions[b] - m->positions[a], m->positions[d] - m->positions[a]);
+      const Vec3 face =
+          glm::cross(m->positions[b] - m->positions[a], m->positions[d] - m->positions[a]);
       const Vec3 normals = m->normals[a] + m->normals[b] + m->normals[d];
       if (glm::dot(face, normals) <= 0) ++wrong;
     }

@@ -18,9 +18,9 @@ struct Expected {
 };
 
 const std::vector<Expected> kClips = {
-    {"click", 0.05f, false}, {"beep", 0.2f, false},  {"star", 0.6f, false},
+    {"click", 0.05f, false}, {"beep", 0.2f, false},    {"star", 0.6f, false},
     {"coin", 0.35f, false},  {"explode", 1.2f, false}, {"crash", 0.6f, false},
-    {"brake", 0.8f, false},  {"idle", 1.0f, true},   {"rev", 1.0f, true},
+    {"brake", 0.8f, false},  {"idle", 1.0f, true},     {"rev", 1.0f, true},
     {"reverse", 1.0f, true},
 };
 
@@ -50,7 +50,8 @@ TEST(Sounds, OneShotsFadeOutAndLoopsJoinWithoutAClick) {
     if (e.loops) {
       // The jump from the last sample back to the first is no bigger than a normal step.
       float largestStep = 0;
-      for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+      for (size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
       EXPECT_LE(std::abs(s.front() - s.back()), largestStep) << e.name;
     } else {
       EXPECT_LT(std::abs(s.back()), 0.05f) << e.name << " ends near silence";

@@ -59,8 +59,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() +
-            "); run with --headless";
+    error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "); run with --headless";
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;

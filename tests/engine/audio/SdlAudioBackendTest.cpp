@@ -13,7 +13,8 @@ std::shared_ptr<AudioClip> Ramp(size_t n, int rate) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = "ramp";
   clip->sampleRate = rate;
-  for (size_t i = 0; i < n; ++i) clip->samples.push_back(static_cast<float>(i) / static_cast<float>(n));
+  for (size_t i = 0; i < n; ++i)
+    clip->samples.push_back(static_cast<float>(i) / static_cast<float>(n));
   return clip;
 }
 
@@ -27,7 +28,8 @@ TEST(SdlAudioBackend, ConversionKeepsTheDurationAtTheDeviceRate) {
                                          {22050, 44100, 2, 1, 8820},
                                          {44100, 48000, 1, 1, 4800},
                                          {44100, 44100, 2, 2, 2205}}) {
-    const auto out = SdlAudioBackend::Convert(*Ramp(4410, c.clipRate), c.deviceRate, c.channels, c.pitch);
+    const auto out =
+        SdlAudioBackend::Convert(*Ramp(4410, c.clipRate), c.deviceRate, c.channels, c.pitch);
     EXPECT_EQ(out.size(), c.frames * static_cast<size_t>(c.channels))
         << c.clipRate << " to " << c.deviceRate << " at pitch " << c.pitch;
   }

@@ -1,17 +1,16 @@
 // SDL's events as the player makes them, through the event pump into the game.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiScene.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiScene.h"
 #include "engine/window/EventPump.h"
 #include "engine/window/ObjectPicker.h"
 

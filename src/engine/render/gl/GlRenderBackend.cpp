@@ -40,8 +40,7 @@ bool SoftwareRasteriser() {
 
 }  // namespace
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow,
-                                                         std::string& error) {
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, std::string& error) {
   if (epoxy_gl_version() < 33) {
     error = "the OpenGL context is older than 3.3";
     return nullptr;
@@ -86,7 +85,8 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
   stats_.meshInstances += static_cast<int>(batcher_.instances().size());
   stats_.culled += batcher_.culled();
   meshPass_.Upload(batcher_);
-  stats_.drawCalls += meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
+  stats_.drawCalls +=
+      meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
   stats_.drawCalls += effectsPass_.DrawShadows(shadows_.vertices(), viewProjection);
   stats_.drawCalls += meshPass_.Draw(batcher_, true, viewProjection, lighting_, meshes_, textures_);
   effects_.BuildTrails(scene.trails, eye.position(), Time::time);

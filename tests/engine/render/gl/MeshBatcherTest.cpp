@@ -44,8 +44,8 @@ TEST_F(MeshBatcherTest, RecolouredCopiesOfAMeshShareOneBatch) {
   for (int i = 0; i < 200; ++i) {
     Add(box, {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)},
         Color(static_cast<float>(i) / 200.0f, 0, 0));
-    MeshRenderer* c = Add(cone, {static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20)},
-                          Color::yellow);
+    MeshRenderer* c =
+        Add(cone, {static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20)}, Color::yellow);
     c->materials.push_back(std::make_shared<Material>());
   }
   Build();

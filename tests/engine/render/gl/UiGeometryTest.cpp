@@ -35,7 +35,8 @@ class UiGeometryTest : public ::testing::Test {
     Vec2 weighted{0, 0};
     const auto& v = g.vertices();
     for (size_t i = 0; i + 2 < v.size(); i += 3) {
-      const Vec2 a{v[i].position[0], v[i].position[1]}, b{v[i + 1].position[0], v[i + 1].position[1]},
+      const Vec2 a{v[i].position[0], v[i].position[1]},
+          b{v[i + 1].position[0], v[i + 1].position[1]},
           c{v[i + 2].position[0], v[i + 2].position[1]};
       const float area = std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
       total += area;
@@ -103,7 +104,8 @@ TEST_F(UiGeometryTest, TurnedParentTurnsItsChildrenAboutItsPivot) {
   g.Build(host.engine());
   ASSERT_EQ(g.vertices().size(), 12u);
   Vec2 childCentre{0, 0};
-  for (size_t i = 6; i < 12; ++i) childCentre += Vec2{g.vertices()[i].position[0], g.vertices()[i].position[1]};
+  for (size_t i = 6; i < 12; ++i)
+    childCentre += Vec2{g.vertices()[i].position[0], g.vertices()[i].position[1]};
   childCentre /= 6.0f;
   EXPECT_NEAR(childCentre.x, 650, 1e-3f);
   EXPECT_NEAR(childCentre.y, 400, 1e-3f) << "the right edge turned to the top";

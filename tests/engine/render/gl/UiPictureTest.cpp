@@ -76,7 +76,8 @@ TEST_F(UiPictureTest, HalfFilledImageCoversHalfItsRectangleOnTheOriginSide) {
     int lit = 0, total = 0;
     for (int y = box.y0; y < box.y1; ++y)
       for (int x = box.x0; x < box.x1; ++x, ++total) lit += Lit(p, x, y);
-    EXPECT_NEAR(static_cast<double>(lit) / total, 0.5, 0.02) << static_cast<int>(c.method) << c.origin;
+    EXPECT_NEAR(static_cast<double>(lit) / total, 0.5, 0.02)
+        << static_cast<int>(c.method) << c.origin;
     auto probe = [&](Vec2 f) {
       return Lit(p, box.x0 + static_cast<int>((box.x1 - box.x0) * f.x),
                  box.y1 - 1 - static_cast<int>((box.y1 - box.y0) * f.y));
@@ -130,6 +131,22 @@ TEST_F(UiPictureTest, DisabledAndPressedButtonsLookDifferentFromANormalOne) {
   EXPECT_EQ(centre(0), 3 * 255);
   EXPECT_LT(centre(1), centre(0) - 60) << "pressed is darker";
   EXPECT_LT(centre(2), centre(1) - 60) << "disabled is faded towards the background";
+}
+
+TEST_F(UiPictureTest, PicturesAreShownTheRightWayUp) {
+  const Rect r{400, 200, 400, 400};
+  host().Build([&] {
+    auto picture = std::make_shared<Texture>("flag", 2, 2, Color::blue);
+    picture->SetPixel(0, 0, Color::red);  // row 0 is the top row
+    picture->SetPixel(1, 0, Color::red);
+    picture->filterLinear = false;
+    Element(Canvas(), r)->AddComponent<Image>()->sprite = picture;
+  });
+  const PngImage p = Shoot("flag");
+  const ScreenBox box = ScreenBox::OfCanvas(r);
+  const int x = (box.x0 + box.x1) / 2;
+  EXPECT_GT(p.At(x, box.y0 + 5, 0), 200) << "red at the top";
+  EXPECT_GT(p.At(x, box.y1 - 5, 2), 200) << "blue at the bottom";
 }
 
 }  // namespace
