@@ -152,11 +152,11 @@ TEST_F(UiPictureTest, PicturesAreShownTheRightWayUp) {
 TEST_F(UiPictureTest, ResizedScreenGivesAPictureOfItsSizeWithTheUiScaledToIt) {
   host().Build([&] { Element(Canvas(), {0, 0, 640, 720})->AddComponent<Image>(); });  // left half
   Screen::width = 400;
-  Screen::height = 300;  // wider than 16:9 in proportion: the canvas gains width
+  Screen::height = 300;  // taller than 16:9 in proportion: the canvas gains height
   const PngImage p = Shoot("resized");
   ASSERT_EQ(p.width, 400);
   ASSERT_EQ(p.height, 300);
-  const float k = Canvas::scaleFactor();  // 300 / 720
+  const float k = Canvas::scaleFactor();  // 400 / 1280
   EXPECT_GT(Brightness(p, static_cast<int>(640 * k) - 3, 150), 700);
   EXPECT_EQ(Brightness(p, static_cast<int>(640 * k) + 3, 150), 0);
 }
