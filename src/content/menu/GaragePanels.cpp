@@ -49,10 +49,10 @@ void BuildShop(Menu& m, GameObject* tab) {
                                        m.OnClick();
                                        m.OnWatchToUnlockCar();
                                      });
-  Label(watch->gameObject(), "Watch", "WATCH", 22, hang::left, {110, 60}, {14, 0},
+  Label(watch->gameObject(), "Watch", "WATCH", 20, hang::left, {100, 60}, {12, 0},
         TextAnchor::MiddleLeft, colors::text, true);
-  m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", "5X VIDEO", 24, hang::right,
-                                  {140, 60}, {-14, 0}, TextAnchor::MiddleRight, colors::gold, true);
+  m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", "5X VIDEO", 22, hang::right,
+                                  {136, 60}, {-12, 0}, TextAnchor::MiddleRight, colors::gold, true);
   m.watchToUnlockCar = watch->gameObject();
 }
 
@@ -80,11 +80,11 @@ void BuildGaragePanels(Menu& m, GameObject* canvas) {
   m.backButton = back;
 
   // Tab bar at the top centre, 90 high: at y 100 it is above the screen.
-  engine::Image* tabs = Box(canvas, "GarageTabs", hang::top, {360, 90}, {0, 100}, colors::strip);
-  Label(tabs->gameObject(), "Garage", "GARAGE", 34, hang::centre, {360, 80}, {0, 4},
+  engine::Image* tabs = Box(canvas, "GarageTabs", hang::top, {320, 90}, {0, 100}, colors::strip);
+  Label(tabs->gameObject(), "Garage", "GARAGE", 34, hang::centre, {320, 80}, {0, 4},
         TextAnchor::MiddleCenter, colors::text, true);
   m.onButtonLeft =
-      Box(tabs->gameObject(), "Highlight", hang::bottom, {300, 6}, {0, 8}, colors::gold)->gameObject();
+      Box(tabs->gameObject(), "Highlight", hang::bottom, {260, 6}, {0, 8}, colors::gold)->gameObject();
   m.topTaps = tabs->gameObject();
 
   m.nextVehicle = Arrow(canvas, "NextVehicle", true, 820, [&m] { m.OnNextVehicle(); });
