@@ -4,6 +4,7 @@
 #include "content/MenuScene.h"
 #include "content/SignInPageScene.h"
 #include "content/SplashScene.h"
+#include "content/ingame/InGameScene.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterScenes() {
   engine::SceneManager::Register("SignInPage", BuildSignInPageScene);
   engine::SceneManager::Register("Menu", BuildMenuScene);
   RegisterClickSound();
+  RegisterInGameScene();  // last: it only stands in for the scenes nobody else registered
 }
 
 }  // namespace game

@@ -29,13 +29,10 @@ GameObject* Resources::Instantiate(const std::string& name, GameObject* parent) 
 
 GameObject* Resources::Instantiate(const std::string& name, Vec3 position, Quat rotation,
                                    GameObject* parent) {
-  auto it = Templates().find(name);
-  if (it == Templates().end() || !Engine::current()) {
-    Log::Line("there is no template called " + name);
-    return nullptr;
-  }
+  if (!Engine::current()) return nullptr;
+  // Placed before the template's components wake, as if it had been built there.
   Engine::BuildScope scope(*Engine::current());
-  GameObject* root = it->second(parent);
+  GameObject* root = Instantiate(name, parent);
   if (root) root->transform().SetPositionAndRotation(position, rotation);
   return root;
 }
