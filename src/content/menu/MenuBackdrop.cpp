@@ -1,6 +1,6 @@
 #include "content/menu/MenuBackdrop.h"
 
-#include "content/menu/BoxMesh.h"
+#include "content/menu/MenuBoxes.h"
 #include "content/menu/DisplayCar.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
