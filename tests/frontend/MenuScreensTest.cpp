@@ -33,6 +33,27 @@ class MenuScreens : public MenuHarness {
   }
 };
 
+TEST_F(MenuScreens, SceneFillsEveryReference) {
+  Menu& m = OpenMenu();
+  const std::vector<const void*> refs{
+      m.camAnim, m.topPane, m.coinsTxt, m.starsTxt, m.bottomPanel, m.title, m.playBottonMenu,
+      m.modeObj, m.SettingObj, m.backButton, m.bottomStorePanel, m.topTaps, m.onButtonLeft,
+      m.garageObj, m.nextVehicle, m.backVehicle, m.nextLevelSel, m.backLevelSel,
+      m.backButtonSel, m.stepDown, m.ExitPage, m.rateTxt_Exit, m.FeedBackUsTxt_Exit,
+      m.freecredit_LS, m.youtubeSubs_LS, m.garageCam, m.priceText, m.topSpeedTxt, m.speedBar,
+      m.brakeBar, m.handlingBar, m.vehicleBuyBtn, m.vehiclePurchasedSymbol, m.watchToUnlockCar,
+      m.watchToUnlockCarNText, m.vehicleUnlockPanel, m.onWatchSuccessForCarPanel,
+      m.noCoinsPanel, m.unLockPanel, m.succUnlockLevelPanelByVideo,
+      m.succUnlockLevelPanelByShare, m.succ200CoinsPanelByVideo, m.succ200CoinsPanelByShare,
+      m.loadPanel, m.percentageLoading, m.loadingFillImage};
+  for (size_t i = 0; i < refs.size(); ++i) EXPECT_NE(refs[i], nullptr) << "reference " << i;
+  ASSERT_EQ(m.cars.size(), 13u);
+  ASSERT_EQ(m.Levelsets.size(), 5u);
+  for (size_t i = 1; i < 13; ++i) EXPECT_NE(m.cars[i], nullptr);
+  for (size_t i = 1; i < 5; ++i) EXPECT_NE(m.Levelsets[i], nullptr);
+  EXPECT_GE(m.topSpeed.size(), 13u);
+}
+
 TEST_F(MenuScreens, OpeningFlightThenMainMenu) {
   Menu& m = OpenMenu();
   EXPECT_EQ(m.camAnim->state(), "Menu");

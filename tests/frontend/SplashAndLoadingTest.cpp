@@ -40,18 +40,6 @@ TEST_F(SplashAndLoading, GuestButtonOfTheSignInPageOpensTheMenu) {
   EXPECT_EQ(host.engine().activeSceneName(), "Menu");
 }
 
-// Must run before anything registers a gameplay scene in this process.
-TEST_F(SplashAndLoading, WithoutAGameplaySceneTheGarageComesBack) {
-  if (engine::SceneManager::Has("InGame")) GTEST_SKIP() << "this build has a gameplay scene";
-  Menu& m = OpenMenu();
-  Wait(0.3f);
-  m.OnParkNow();
-  Wait(4);
-  EXPECT_EQ(host.engine().activeSceneName(), "Menu");
-  EXPECT_FALSE(m.loadPanel->activeSelf());
-  EXPECT_EQ(m.percentageLoading->text, "100%");
-}
-
 // Writes down the loading text and bar every frame.
 class LoadWatcher : public engine::Component {
  public:

@@ -39,7 +39,10 @@ void BuildTitle(Menu& m, GameObject* canvas) {
         colors::gold, true);
   Label(t, "Subtitle", "CAR PARKING", 34, hang::top, {700, 50}, {0, -125});
   engine::Button* play = MakeButton(t, "PlayButton", "PLAY", hang::centre, {320, 120}, {0, -10},
-                                    colors::button, [&m] { m.OnPlayAtMenu(); }, 52);
+                                    colors::button, [&m] {
+                                      m.OnClick();
+                                      m.OnPlayAtMenu();
+                                    }, 52);
   play->gameObject()->transform().SetLocalScale({0, 0, 1});
   m.playBottonMenu = play->gameObject();
   const char* captions[] = {"LEADERBOARD", "ACHIEVEMENTS", "MORE GAMES"};
