@@ -6,10 +6,10 @@
 #include "content/Scenes.h"
 #include "engine/host/Host.h"
 #include "engine/platform/Log.h"
+#include "engine/render/gl/GlFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
-#include "engine/render/gl/GlFixture.h"
 
 using namespace gltest;
 
@@ -23,7 +23,9 @@ class MenuPicture : public GlFixture {
     const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     return {p.At(x, y, 0), p.At(x, y, 1), p.At(x, y, 2)};
   }
-  static bool Orange(std::array<int, 3> c) { return c[0] > 200 && c[1] > 100 && c[1] < 180 && c[2] < 80; }
+  static bool Orange(std::array<int, 3> c) {
+    return c[0] > 200 && c[1] > 100 && c[1] < 180 && c[2] < 80;
+  }
 };
 
 TEST_F(MenuPicture, ScreensShowTheirControls) {

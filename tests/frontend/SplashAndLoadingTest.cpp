@@ -22,7 +22,8 @@ TEST_F(SplashAndLoading, SplashWaitsFourSecondsThenPicksTheScene) {
     const char* credit;
     const char* next;
   };
-  for (const Case& c : {Case{"", "SignInPage"}, Case{"false", "SignInPage"}, Case{"true", "Menu"}}) {
+  for (const Case& c :
+       {Case{"", "SignInPage"}, Case{"false", "SignInPage"}, Case{"true", "Menu"}}) {
     SCOPED_TRACE(c.credit);
     engine::Prefs::SetString("IsSignInGoogleCreditGet", c.credit);
     ASSERT_TRUE(host.LoadScene("Splash"));
@@ -67,13 +68,15 @@ TEST_F(SplashAndLoading, LoadingCountsToOneHundredBeforeTheGameplayScene) {
   for (const auto& [text, fill] : seen)
     if (distinct.empty() || distinct.back() != text) distinct.push_back(text);
   ASSERT_EQ(distinct.size(), 101u);
-  for (int i = 0; i <= 100; ++i) EXPECT_EQ(distinct[static_cast<size_t>(i)], std::to_string(i) + "%");
+  for (int i = 0; i <= 100; ++i)
+    EXPECT_EQ(distinct[static_cast<size_t>(i)], std::to_string(i) + "%");
   EXPECT_EQ(seen.back().first, "100%");
   EXPECT_FLOAT_EQ(seen.back().second, 1.0f);
   EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](auto& s) { return s.first != "0%"; }), 100);
 
-  const std::vector<std::string> expected{"ShowBanner", "HideGPlus", "ShowGPlus",
-                                          "ShowAdAt loading 0.00 0.00", "ShowBanner", "HideBanner"};
+  const std::vector<std::string> expected{"ShowBanner", "HideGPlus",
+                                          "ShowGPlus",  "ShowAdAt loading 0.00 0.00",
+                                          "ShowBanner", "HideBanner"};
   std::vector<std::string> order;
   for (const std::string& c : services.calls)
     if (c != "ShowExitPage" && c != "HideAll") order.push_back(c);

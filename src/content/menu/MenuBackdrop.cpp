@@ -1,7 +1,7 @@
 #include "content/menu/MenuBackdrop.h"
 
-#include "content/menu/MenuBoxes.h"
 #include "content/menu/DisplayCar.h"
+#include "content/menu/MenuBoxes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -44,14 +44,16 @@ void BuildCarPark(GameObject* root) {
     const float x = -14.0f + 3.5f * static_cast<float>(i);
     AddBox(root, "BayLine", {x - 1.75f, 0.01f, 12}, {0.12f, 0.02f, 5.5f}, Color::white);
     if (i % 3 == 1) continue;  // a few empty bays
-    GameObject* parked = MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i) % vehicles.size()]);
+    GameObject* parked =
+        MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i) % vehicles.size()]);
     parked->transform().SetLocalPosition({x, 0, 12});
     parked->transform().SetLocalEulerAngles({0, i % 2 ? 180.0f : 0.0f, 0});
   }
   for (int i = 0; i < 4; ++i) {
     const float z = -4.0f + 3.5f * static_cast<float>(i);
     AddBox(root, "BayLine", {-13, 0.01f, z - 1.75f}, {5.5f, 0.02f, 0.12f}, Color::white);
-    GameObject* parked = MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i + 5) % vehicles.size()]);
+    GameObject* parked =
+        MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i + 5) % vehicles.size()]);
     parked->transform().SetLocalPosition({-13, 0, z});
     parked->transform().SetLocalEulerAngles({0, 90, 0});
   }
@@ -72,7 +74,8 @@ Backdrop BuildTurntable(GameObject* root) {
   b.cars.push_back(nullptr);
   const int shown = GameData::GetVehicleNo();
   for (int n = 1; n <= VehicleCatalog::kCount; ++n) {
-    GameObject* car = MakeDisplayCar(stage, "Car" + std::to_string(n), vehicles[static_cast<size_t>(n - 1)]);
+    GameObject* car =
+        MakeDisplayCar(stage, "Car" + std::to_string(n), vehicles[static_cast<size_t>(n - 1)]);
     car->SetActive(n == shown);
     b.cars.push_back(car);
   }

@@ -5,9 +5,8 @@
 
 namespace game::menu {
 
-engine::GameObject* AddBox(engine::GameObject* parent, const std::string& name,
-                           engine::Vec3 centre, engine::Vec3 size, engine::Color color,
-                           bool unlit) {
+engine::GameObject* AddBox(engine::GameObject* parent, const std::string& name, engine::Vec3 centre,
+                           engine::Vec3 size, engine::Color color, bool unlit) {
   engine::GameObject* o = engine::GameObject::Create(name, parent);
   o->transform().SetLocalPosition(centre);
   o->transform().SetLocalScale(size);

@@ -17,8 +17,9 @@ std::shared_ptr<Texture> Paint(const std::string& name, int w, int h,
   auto t = std::make_shared<Texture>(name, w, h, Color::clear);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      t->SetPixel(x, y, shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
-                              (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
+      t->SetPixel(x, y,
+                  shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                        (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
   t->wrap = engine::TextureWrap::Clamp;
   return t;
 }
@@ -39,8 +40,8 @@ std::shared_ptr<Texture> SpeakerPicture(bool on) {
       const float r = std::hypot(u - 0.45f, v - 0.5f);
       mark = u > 0.55f && (Near(r, 0.2f, 0.03f) || Near(r, 0.3f, 0.03f)) && dy < 0.2f;
     } else {
-      mark = u > 0.58f && u < 0.86f && (Near(v - 0.5f, u - 0.72f, 0.035f) ||
-                                        Near(v - 0.5f, 0.72f - u, 0.035f));
+      mark = u > 0.58f && u < 0.86f &&
+             (Near(v - 0.5f, u - 0.72f, 0.035f) || Near(v - 0.5f, 0.72f - u, 0.035f));
     }
     return box || cone || mark ? ink : base;
   });
