@@ -47,7 +47,7 @@ int RunWindowed(const Options& o) {
     engine::EventPump pump(window.get());
     engine::FramePacer pacer;
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
-      if (!pump.Poll(host.engine())) break;
+      if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
       host.SetDt(pacer.NextFrame());
       host.Step();
       window->Swap();
