@@ -18,6 +18,12 @@ struct ButtonState {
 std::array<ButtonState, kKeyCount> keyStates{};
 std::array<ButtonState, Input::kMouseButtons> mouseStates{};
 std::map<std::string, float, std::less<>> virtualAxes;
+std::map<std::string, float, std::less<>> controllerAxes;
+
+float Written(const std::map<std::string, float, std::less<>>& axes, std::string_view axis) {
+  const auto it = axes.find(axis);
+  return it == axes.end() ? 0.0f : it->second;
+}
 
 KeyBindings& Bindings() {
   static KeyBindings table;
@@ -59,9 +65,15 @@ float Input::GetAxis(std::string_view axis) {
     keys = (GetKey(Key::Up) || GetKey(Key::W) ? 1.0f : 0.0f) -
            (GetKey(Key::Down) || GetKey(Key::S) ? 1.0f : 0.0f);
   }
-  const auto written = virtualAxes.find(axis);
-  const float onScreen = written == virtualAxes.end() ? 0.0f : written->second;
-  return std::clamp(keys + onScreen, -1.0f, 1.0f);
+  return std::clamp(keys + Written(virtualAxes, axis) + Written(controllerAxes, axis), -1.0f, 1.0f);
+}
+
+void Input::SetControllerAxis(std::string_view axis, float value) {
+  auto it = controllerAxes.find(axis);
+  if (it == controllerAxes.end())
+    controllerAxes.emplace(std::string(axis), value);
+  else
+    it->second = value;
 }
 
 void Input::SetVirtualAxis(std::string_view axis, float value) {
@@ -127,6 +139,7 @@ void Input::Reset() {
   keyStates = {};
   mouseStates = {};
   virtualAxes.clear();
+  controllerAxes.clear();
   pointerPosition = {0, 0};
   Bindings().ResetToDefaults();
 }

@@ -26,6 +26,10 @@ class Input {
   // written value.
   static float GetAxis(std::string_view axis);
   static void SetVirtualAxis(std::string_view axis, float value);
+  // A game controller's stick or triggers, added to the axis like the keys. It has its own
+  // slot so that on-screen controls writing the virtual axis and the controller do not
+  // cancel each other.
+  static void SetControllerAxis(std::string_view axis, float value);
 
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);

@@ -39,6 +39,16 @@ std::vector<KeyBinding> MakeDefaults() {
   for (int i = 0; i < 12; ++i)
     t.push_back({static_cast<Key>(static_cast<int>(Key::F1) + i), "F" + std::to_string(i + 1)});
   t.push_back({Key::Escape, "AC Back"});
+  // Game controller buttons ("Pad " and SDL's button name): Start pauses like the back key,
+  // the face buttons pick the gears D, R and P (keys 1, 2, 3), Y the headlights, the
+  // direction pad steers like the arrows.
+  const std::vector<KeyBinding> pad = {
+      {Key::Escape, "Pad Start"}, {Key::Escape, "Pad Back"},   {Key::Alpha1, "Pad A"},
+      {Key::Alpha2, "Pad B"},     {Key::Alpha3, "Pad X"},      {Key::L, "Pad Y"},
+      {Key::Left, "Pad DPLeft"},  {Key::Right, "Pad DPRight"}, {Key::Up, "Pad DPUp"},
+      {Key::Down, "Pad DPDown"},
+  };
+  t.insert(t.end(), pad.begin(), pad.end());
   return t;
 }
 

@@ -1,0 +1,130 @@
+#include "content/ingame/UiPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "engine/core/MathUtil.h"
+
+namespace game::ui {
+
+using engine::Color;
+using engine::Texture;
+using engine::Vec2;
+
+namespace {
+
+// Paints each pixel from a coverage function over the unit square (x right, y up, -1..1),
+// two by two samples per pixel for smooth edges.
+using Shade = std::function<Color(Vec2)>;
+
+std::shared_ptr<Texture> Paint(const std::string& name, int size, const Shade& shade) {
+  auto t = std::make_shared<Texture>(name, size, size, Color::clear);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      Color sum{0, 0, 0, 0};
+      for (int s = 0; s < 4; ++s) {
+        const float fx = (x + 0.25f + 0.5f * (s % 2)) / size * 2 - 1;
+        const float fy = 1 - (y + 0.25f + 0.5f * (s / 2)) / size * 2;
+        const Color c = shade({fx, fy});
+        sum = sum + Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+      }
+      const float a = sum.a / 4;
+      t->SetPixel(x, y, a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, a} : Color::clear);
+    }
+  t->Apply();
+  return t;
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  const float d1 = Cross(b - a, p - a), d2 = Cross(c - b, p - b), d3 = Cross(a - c, p - c);
+  return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
+}
+
+bool InBox(Vec2 p, Vec2 lo, Vec2 hi) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
+
+Vec2 Turn(Vec2 p, float degrees) {
+  const float r = degrees * engine::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {c * p.x + s * p.y, -s * p.x + c * p.y};  // clockwise on screen
+}
+
+const Color kDark = Color::FromBytes(35, 35, 40);
+const Color kGrip = Color::FromBytes(60, 60, 66);
+
+}  // namespace
+
+std::shared_ptr<Texture> SteeringWheelPicture() {
+  return Paint("SteeringWheel", 256, [](Vec2 p) {
+    const float r = glm::length(p);
+    if (r > 0.97f) return Color::clear;
+    if (r > 0.78f) return r > 0.93f || r < 0.82f ? kDark : kGrip;
+    if (r < 0.22f) return r < 0.17f ? Color::FromBytes(200, 30, 30) : kDark;
+    const bool spoke = (std::abs(p.y) < 0.09f && std::abs(p.x) > 0.1f) ||
+                       (p.y < 0 && std::abs(p.x) < 0.09f);
+    return spoke ? kDark : Color::clear;
+  });
+}
+
+std::shared_ptr<Texture> ArrowPicture(float degrees) {
+  return Paint("Arrow" + std::to_string(static_cast<int>(degrees)), 128, [degrees](Vec2 p) {
+    const Vec2 q = Turn(p, -degrees);
+    const bool head = InTriangle(q, {0, 0.9f}, {-0.7f, 0.1f}, {0.7f, 0.1f});
+    const bool shaft = InBox(q, {-0.28f, -0.85f}, {0.28f, 0.12f});
+    return head || shaft ? Color::FromBytes(255, 210, 40) : Color::clear;
+  });
+}
+
+std::vector<std::shared_ptr<Texture>> DirectionPictures() {
+  return {ArrowPicture(0), ArrowPicture(90), ArrowPicture(180), ArrowPicture(270),
+          ArrowPicture(315), ArrowPicture(45)};
+}
+
+std::shared_ptr<Texture> StarPicture() {
+  // Ten corners, alternately on the outer and the inner circle; the star is their fan.
+  std::vector<Vec2> corners;
+  for (int k = 0; k < 10; ++k) {
+    const float a = k * 36 * engine::kDeg2Rad;
+    const float r = k % 2 ? 0.4f : 0.95f;
+    corners.push_back({r * std::sin(a), r * std::cos(a)});
+  }
+  return Paint("Star", 128, [corners](Vec2 p) {
+    for (size_t k = 0; k < corners.size(); ++k)
+      if (InTriangle(p, {0, 0}, corners[k], corners[(k + 1) % corners.size()]))
+        return Color::FromBytes(255, 200, 20);
+    return Color::clear;
+  });
+}
+
+std::shared_ptr<Texture> HandPicture() {
+  return Paint("Hand", 128, [](Vec2 p) {
+    const bool finger = InBox(p, {-0.12f, 0.05f}, {0.12f, 0.95f});
+    const bool palm = InBox(p, {-0.45f, -0.75f}, {0.4f, 0.15f});
+    const bool thumb = InTriangle(p, {-0.45f, 0.1f}, {-0.8f, -0.1f}, {-0.45f, -0.4f});
+    return finger || palm || thumb ? Color::FromBytes(255, 225, 190) : Color::clear;
+  });
+}
+
+std::shared_ptr<Texture> PedalPicture(bool accelerator) {
+  return Paint(accelerator ? "Accelerator" : "Brake", 128, [accelerator](Vec2 p) {
+    const Vec2 half = accelerator ? Vec2{0.55f, 0.95f} : Vec2{0.9f, 0.7f};
+    if (!InBox(p, -half, half)) return Color::clear;
+    const bool groove = std::fmod(std::abs(p.y) + 0.05f, 0.3f) < 0.08f && std::abs(p.x) < half.x - 0.15f;
+    return groove ? Color::FromBytes(25, 25, 28) : Color::FromBytes(90, 90, 98);
+  });
+}
+
+std::shared_ptr<Texture> RingPicture() {
+  return Paint("Ring", 128, [](Vec2 p) {
+    const float r = glm::length(p);
+    return r <= 0.96f && r >= 0.72f ? Color::white : Color::clear;
+  });
+}
+
+std::shared_ptr<Texture> CirclePicture() {
+  return Paint("Circle", 64, [](Vec2 p) { return glm::length(p) <= 0.96f ? Color::white : Color::clear; });
+}
+
+}  // namespace game::ui

@@ -1,0 +1,90 @@
+// Level selection: four pages of four level buttons, the page arrows and the bottom strip.
+#include "content/menu/MenuPanels.h"
+#include "content/menu/MenuTextures.h"
+#include "content/menu/MenuUi.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "frontend/LevelButtons.h"
+#include "frontend/Menu.h"
+#include "progress/GameData.h"
+
+namespace game::menu {
+
+namespace {
+
+using engine::TextAnchor;
+
+constexpr int kPages = 4;
+constexpr int kLevelsPerPage = 4;
+
+void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
+                      const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+  GameObject* b = Group(page, "Level" + std::to_string(levelNo), hang::centre, {160, 230}, {x, 0});
+  auto* picture = b->AddComponent<engine::RawImage>();
+  const int mode = GameData::GetMode();
+  if (mode >= 0 && static_cast<size_t>(mode) < pictures.size())
+    picture->texture = pictures[static_cast<size_t>(mode)];
+  b->AddComponent<engine::Button>()->onClick.AddListener(
+      [&m, levelNo] { m.OnLevelClick(levelNo); });
+
+  engine::Image* plate = Box(b, "Plate", hang::bottom, {160, 48}, {0, 0}, colors::strip);
+  Label(plate->gameObject(), "Number", "LEVEL " + std::to_string(levelNo), 24, hang::centre,
+        {160, 48}, {0, 0}, TextAnchor::MiddleCenter, colors::text, true);
+
+  auto* buttons = b->AddComponent<LevelButtons>();
+  buttons->levelNo = levelNo;
+  buttons->modeImages = pictures;
+  buttons->imageToChange = picture;
+  for (int i = 0; i < 3; ++i) {
+    const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), -10};
+    Box(b, "EmptyStar", hang::top, {40, 40}, at, Color::FromBytes(40, 40, 50, 200))->sprite =
+        StarPicture();
+    engine::Image* star = Box(b, "Star", hang::top, {40, 40}, at, Color::white);
+    star->sprite = StarPicture();
+    buttons->stars.push_back(star->gameObject());
+  }
+  engine::Image* lock = Box(b, "Lock", hang::centre, {160, 230}, {0, 0}, colors::dim);
+  Label(lock->gameObject(), "Caption", "LOCKED", 28, hang::centre, {160, 60}, {0, 10},
+        TextAnchor::MiddleCenter, colors::text, true);
+  buttons->lockObj = lock->gameObject();
+}
+
+GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float x,
+                  std::function<void()> onClick) {
+  GameObject* holder = Group(canvas, name, right ? hang::right : hang::left, {150, 130}, {x, 30});
+  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0}, colors::button,
+             std::move(onClick), 60);
+  return holder;
+}
+
+}  // namespace
+
+void BuildLevelPanels(Menu& m, GameObject* canvas) {
+  const std::vector<std::shared_ptr<engine::Texture>> pictures{nullptr, ModePicture(1),
+                                                               ModePicture(2)};
+  m.Levelsets = {nullptr};
+  for (int page = 1; page <= kPages; ++page) {
+    // 700 wide and centred: at x -1000 or 1000 it is off either edge.
+    GameObject* p =
+        Group(canvas, "LevelPage" + std::to_string(page), hang::centre, {700, 300}, {1000, 40});
+    for (int i = 0; i < kLevelsPerPage; ++i)
+      BuildLevelButton(m, p, (page - 1) * kLevelsPerPage + i + 1,
+                       -255.0f + 170.0f * static_cast<float>(i), pictures);
+    m.Levelsets.push_back(p);
+  }
+  m.nextLevelSel = Arrow(canvas, "NextLevelPage", true, 820, [&m] { m.OnNextLevelSel(); });
+  m.backLevelSel = Arrow(canvas, "BackLevelPage", false, -1448, [&m] { m.OnPreLevelSel(); });
+
+  // Bottom strip and back button, 100 high: at y -200 they are below the screen.
+  engine::Image* strip = Strip(canvas, "LevelStrip", false, 100, -200, colors::strip);
+  Label(strip->gameObject(), "Heading", "SELECT A LEVEL", 36, hang::centre, {600, 90}, {0, 0},
+        TextAnchor::MiddleCenter, colors::gold, true);
+  m.stepDown = strip->gameObject();
+  GameObject* back = Group(canvas, "LevelBack", hang::bottomLeft, {220, 100}, {0, -200});
+  MakeButton(back, "Button", "BACK", hang::centre, {180, 64}, {0, 0}, colors::buttonGrey,
+             [&m] { m.OnLevelSelBack(); });
+  m.backButtonSel = back;
+}
+
+}  // namespace game::menu

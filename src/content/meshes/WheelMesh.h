@@ -1,0 +1,16 @@
+#pragma once
+// A wheel on its axle along x, centred on its origin: a tyre (sub-mesh 0: tread and side
+// walls) round a rim (sub-mesh 1: a hub disc set into each side with five spokes' worth of
+// facets), so a renderer paints rubber and metal apart.
+#include <memory>
+
+#include "engine/render/Mesh.h"
+
+namespace game {
+
+struct WheelMesh {
+  static constexpr int kTyre = 0, kRim = 1;
+  static std::shared_ptr<engine::Mesh> Build(float radius, float width, int segments = 20);
+};
+
+}  // namespace game

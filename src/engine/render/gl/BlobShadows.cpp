@@ -1,0 +1,51 @@
+#include "engine/render/gl/BlobShadows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+constexpr float kReach = 1.4f;  // the patch reaches a little past the outline
+constexpr float kLift = 0.02f;  // above the ground, below anything standing on it
+}  // namespace
+
+void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers) {
+  vertices_.clear();
+  for (const MeshRenderer* r : renderers)
+    if (r && r->castShadow && r->mesh) Add(*r);
+}
+
+void BlobShadows::Add(const MeshRenderer& r) {
+  const auto first = r.material();
+  if (first && (first->transparent || first->unlit)) return;
+  const Mat4 model = r.transform().localToWorldMatrix();
+  const Vec3 e = r.mesh->bounds.extents;
+  const Vec3 centre = Vec3(model * Vec4(r.mesh->bounds.center, 1));
+  Vec3 axes[3] = {Vec3(model[0]) * e.x, Vec3(model[1]) * e.y, Vec3(model[2]) * e.z};
+  const float halfHeight = std::abs(axes[0].y) + std::abs(axes[1].y) + std::abs(axes[2].y);
+  const float base = centre.y - halfHeight;
+  const float above = base - groundHeight;
+  if (halfHeight * 2 < minimumHeight || above > fadeHeight || above < -0.1f) return;
+
+  // The two axes that lie most along the ground span the footprint.
+  for (Vec3& a : axes) a.y = 0;
+  std::sort(std::begin(axes), std::end(axes),
+            [](const Vec3& a, const Vec3& b) { return glm::length(a) > glm::length(b); });
+  const Vec3 u = axes[0] * kReach, v = axes[1] * kReach;
+  if (glm::length(u) < 1e-4f || glm::length(v) < 1e-4f) return;
+
+  const float s = strength * (1 - std::clamp(above, 0.0f, fadeHeight) / fadeHeight);
+  const Vec3 c{centre.x, groundHeight + kLift, centre.z};
+  auto corner = [&](float a, float b) {
+    const Vec3 p = c + u * a + v * b;
+    return BlobVertex{{p.x, p.y, p.z}, {a * kReach, b * kReach}, s};
+  };
+  const BlobVertex q[4] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+  vertices_.insert(vertices_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// Draws the see-through extras of the 3D view after the solid surfaces: blob shadows
+// (darkening what lies beneath), then trails and particles (blended over it). They test
+// against the depth of the solid surfaces but do not write it. One draw call each.
+#include <string>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/gl/BlobShadows.h"
+#include "engine/render/gl/EffectGeometry.h"
+#include "engine/render/gl/GlShader.h"
+
+namespace engine {
+
+class GlEffectsPass {
+ public:
+  GlEffectsPass() = default;
+  GlEffectsPass(const GlEffectsPass&) = delete;
+  GlEffectsPass& operator=(const GlEffectsPass&) = delete;
+  ~GlEffectsPass();
+
+  bool Init(std::string& error);
+  // Each returns the draw calls it made (0 when there was nothing to draw).
+  int DrawShadows(const std::vector<BlobVertex>& vertices, const Mat4& viewProjection);
+  int DrawTrails(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection);
+  int DrawParticles(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection);
+
+ private:
+  int DrawEffects(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection, int shape);
+
+  GlShader blob_;
+  GlShader effect_;
+  unsigned blobVao_ = 0, blobVbo_ = 0, effectVao_ = 0, effectVbo_ = 0;
+  int blobViewProjection_ = -1, effectViewProjection_ = -1, effectShape_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuRelease.h"
+#include "engine/render/Light.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/FrameScene.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+
+// Without a light in the scene the view still gets a gentle sun, so nothing is flat grey.
+SceneLighting LightingOf(const Light* light) {
+  SceneLighting l;
+  l.ambient = Light::ambient;
+  if (!light) {
+    l.intensity = 0.8f;
+    return l;
+  }
+  l.direction = light->transform().forward();
+  l.color = light->color;
+  l.intensity = light->intensity;
+  return l;
+}
+
+bool SoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, std::string& error) {
+  if (epoxy_gl_version() < 33) {
+    error = "the OpenGL context is older than 3.3";
+    return nullptr;
+  }
+  const int samples = SoftwareRasteriser() ? 0 : 4;
+  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow, samples));
+  if (!backend->Init(error)) return nullptr;
+  return backend;
+}
+
+bool GlRenderBackend::Init(std::string& error) {
+  if (!meshPass_.Init(error) || !effectsPass_.Init(error) || !uiPass_.Init(error)) return false;
+  live_ = this;
+  GpuRelease::texture = [](unsigned id) {
+    if (live_) live_->textures_.Release(id);
+  };
+  GpuRelease::mesh = [](unsigned id) {
+    if (live_) live_->meshes_.Release(id);
+  };
+  return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+  if (live_ != this) return;
+  live_ = nullptr;
+  GpuRelease::texture = nullptr;
+  GpuRelease::mesh = nullptr;
+}
+
+void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
+  const Camera& camera = *scene.cameras[cameraIndex];
+  if (cameraIndex == 0) {
+    const Color& c = camera.clearColor;
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier views
+  }
+  const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  const Transform& eye = camera.transform();
+  batcher_.Build(scene.meshes, viewProjection, eye.position());
+  stats_.meshInstances += static_cast<int>(batcher_.instances().size());
+  stats_.culled += batcher_.culled();
+  meshPass_.Upload(batcher_);
+  stats_.drawCalls +=
+      meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
+  stats_.drawCalls += effectsPass_.DrawShadows(shadows_.vertices(), viewProjection);
+  stats_.drawCalls += meshPass_.Draw(batcher_, true, viewProjection, lighting_, meshes_, textures_);
+  effects_.BuildTrails(scene.trails, eye.position(), Time::time);
+  stats_.drawCalls += effectsPass_.DrawTrails(effects_.trails(), viewProjection);
+  effects_.BuildParticles(scene.particles, eye.right(), eye.up());
+  stats_.drawCalls += effectsPass_.DrawParticles(effects_.particles(), viewProjection);
+}
+
+void GlRenderBackend::DrawFrame(Engine& engine) {
+  stats_ = {};
+  target_.Bind(Screen::width, Screen::height);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // meshes wind clockwise seen from the front
+  glDisable(GL_BLEND);
+
+  const FrameScene scene = FrameScene::Collect(engine);
+  lighting_ = LightingOf(scene.light);
+  shadows_.Build(scene.meshes);
+  stats_.shadowCasters = shadows_.casters();
+  if (scene.cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (size_t i = 0; i < scene.cameras.size(); ++i) DrawView(scene, i);
+
+  ui_.Build(engine);
+  stats_.drawCalls += uiPass_.Draw(ui_, Canvas::size(), textures_);
+  text_.EndFrame();
+  target_.Resolve();
+  if (present_) target_.PresentToWindow();
+}
+
+PngImage GlRenderBackend::Capture() const {
+  return {target_.width(), target_.height(), target_.ReadPixels()};
+}
+
+bool GlRenderBackend::SaveScreenshot(const std::string& path) {
+  return PngFile::Write(path, Capture());
+}
+
+}  // namespace engine

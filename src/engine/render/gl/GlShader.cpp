@@ -1,0 +1,68 @@
+#include "engine/render/gl/GlShader.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+namespace {
+
+std::string InfoLog(GLuint object, bool program) {
+  GLint length = 0;
+  if (program)
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  else
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
+  if (program)
+    glGetProgramInfoLog(object, length, nullptr, log.data());
+  else
+    glGetShaderInfoLog(object, length, nullptr, log.data());
+  return log;
+}
+
+GLuint Compile(GLenum type, const char* source, std::string& error) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return shader;
+  error = InfoLog(shader, false);
+  glDeleteShader(shader);
+  return 0;
+}
+
+}  // namespace
+
+GlShader::~GlShader() {
+  if (program_) glDeleteProgram(program_);
+}
+
+bool GlShader::Build(const char* vertexSource, const char* fragmentSource, std::string& error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+  if (!vs) return false;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (ok) return true;
+  error = InfoLog(program_, true);
+  glDeleteProgram(program_);
+  program_ = 0;
+  return false;
+}
+
+void GlShader::Use() const { glUseProgram(program_); }
+
+int GlShader::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+
+}  // namespace engine

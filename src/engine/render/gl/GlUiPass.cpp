@@ -1,0 +1,90 @@
+#include "engine/render/gl/GlUiPass.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/UiGeometry.h"
+
+namespace engine {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uCanvasSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  gl_Position = vec4(aPosition / uCanvasSize * 2.0 - 1.0, 0.0, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+}  // namespace
+
+GlUiPass::~GlUiPass() {
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteBuffers(1, &vbo_);
+}
+
+bool GlUiPass::Init(std::string& error) {
+  if (!shader_.Build(kVertex, kFragment, error)) return false;
+  canvasSize_ = shader_.Uniform("uCanvasSize");
+  texture_ = shader_.Uniform("uTexture");
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  const GLsizei stride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+  return true;
+}
+
+int GlUiPass::Draw(const UiGeometry& ui, Vec2 canvasSize, GlTextureCache& textures) {
+  if (ui.batches().empty()) return 0;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  // Colour blends over; alpha accumulates so the picture stays opaque where the 3D view was.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  shader_.Use();
+  glUniform2f(canvasSize_, canvasSize.x, canvasSize.y);
+  glUniform1i(texture_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices().size() * sizeof(UiVertex)),
+               ui.vertices().data(), GL_STREAM_DRAW);
+  int calls = 0;
+  for (const UiBatch& b : ui.batches()) {
+    glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));
+    glDrawArrays(GL_TRIANGLES, b.first, b.count);
+    ++calls;
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  return calls;
+}
+
+}  // namespace engine

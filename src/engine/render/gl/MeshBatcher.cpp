@@ -1,0 +1,106 @@
+#include "engine/render/gl/MeshBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <tuple>
+
+#include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// A bounding sphere against the six planes of the view volume (rows of the clip matrix).
+bool InView(const Mat4& viewProjection, Vec3 centre, float radius) {
+  const glm::mat4 m = glm::transpose(viewProjection);
+  const Vec4 rows[4] = {m[0], m[1], m[2], m[3]};
+  const Vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                          rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  for (const Vec4& p : planes) {
+    const float len = glm::length(Vec3(p));
+    if (len < 1e-12f) continue;
+    if ((glm::dot(Vec3(p), centre) + p.w) / len < -radius) return false;
+  }
+  return true;
+}
+
+auto Order(const MeshBatch& b) {
+  return std::make_tuple(b.transparent, b.unlit, b.mirrored, b.texture, b.mesh, b.subMesh);
+}
+
+bool SameBatch(const MeshBatch& a, const MeshBatch& b) { return Order(a) == Order(b); }
+
+void Put(float* out, const Color& c) {
+  out[0] = c.r;
+  out[1] = c.g;
+  out[2] = c.b;
+  out[3] = c.a;
+}
+
+}  // namespace
+
+void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec3 eye) {
+  const Mesh& mesh = *r.mesh;
+  const Mat4 model = r.transform().localToWorldMatrix();
+  const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
+  const Vec3 scale = r.transform().lossyScale();
+  const float maxScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  if (!InView(viewProjection, centre, glm::length(mesh.bounds.extents) * maxScale)) {
+    ++culled_;
+    return;
+  }
+  static const Material fallback;
+  const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+  const int subMeshes =
+      std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
+  for (int i = 0; i < subMeshes; ++i) {
+    const Material* m = static_cast<size_t>(i) < r.materials.size() && r.materials[i]
+                            ? r.materials[static_cast<size_t>(i)].get()
+                            : &fallback;
+    Item item;
+    item.key = {&mesh, i, m->texture.get(), m->unlit, m->transparent, mirrored, 0, 1};
+    std::memcpy(item.instance.model, &model[0][0], sizeof item.instance.model);
+    Put(item.instance.color, m->color);
+    Put(item.instance.emission, m->emissionColor);
+    item.instance.uvScaleOffset[0] = m->mainTextureScale.x;
+    item.instance.uvScaleOffset[1] = m->mainTextureScale.y;
+    item.instance.uvScaleOffset[2] = m->mainTextureOffset.x;
+    item.instance.uvScaleOffset[3] = m->mainTextureOffset.y;
+    item.distance = glm::distance(eye, centre);
+    (m->transparent ? transparentItems_ : opaqueItems_).push_back(item);
+  }
+}
+
+void MeshBatcher::Emit(std::vector<Item>& items, std::vector<MeshBatch>& out) {
+  for (const Item& item : items) {
+    if (out.empty() || !SameBatch(out.back(), item.key)) {
+      out.push_back(item.key);
+      out.back().first = static_cast<int>(instances_.size());
+      out.back().count = 0;
+    }
+    instances_.push_back(item.instance);
+    ++out.back().count;
+  }
+}
+
+void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
+                        const Mat4& viewProjection, Vec3 eye) {
+  opaqueItems_.clear();
+  transparentItems_.clear();
+  instances_.clear();
+  opaque_.clear();
+  transparent_.clear();
+  culled_ = 0;
+  for (const MeshRenderer* r : renderers)
+    if (r && r->mesh && !r->mesh->indices.empty()) Collect(*r, viewProjection, eye);
+  std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
+                   [](const Item& a, const Item& b) { return Order(a.key) < Order(b.key); });
+  std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
+                   [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  Emit(opaqueItems_, opaque_);
+  Emit(transparentItems_, transparent_);
+}
+
+}  // namespace engine

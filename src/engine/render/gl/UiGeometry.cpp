@@ -1,0 +1,233 @@
+#include "engine/render/gl/UiGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/render/gl/TextCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDrawOrder.h"
+
+namespace engine {
+
+struct UiGeometry::Frame {
+  RectTransform::Placement placement;
+  std::vector<std::pair<Vec2, Quat>> turns;  // pivot and rotation, innermost first
+
+  static Frame Of(const GameObject& object, const RectTransform& rt) {
+    Frame f{rt.placement(), {}};
+    // Each turn acts on everything below it, about that element's (unturned) pivot.
+    for (const GameObject* o = &object; o; o = o->parent()) {
+      const auto* r = o->GetComponent<RectTransform>();
+      if (!r) break;
+      if (const Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+      const Quat q = o->transform().localRotation();
+      if (std::abs(q.w) < 0.99999f) f.turns.emplace_back(r->placement().origin, q);
+    }
+    return f;
+  }
+  Vec2 Local(Vec2 fraction) const {
+    return placement.local.min() + fraction * placement.local.size();
+  }
+  Vec2 ToCanvas(Vec2 local) const {
+    Vec2 p = placement.ToCanvas(local);
+    for (const auto& [pivot, q] : turns) {
+      const Vec3 turned = q * Vec3(p - pivot, 0);
+      p = pivot + Vec2(turned.x, turned.y);
+    }
+    return p;
+  }
+};
+
+namespace {
+
+// A point on the outline of the square -1..1 in the direction of `degrees`.
+Vec2 OnSquare(float degrees) {
+  const Vec2 d{std::cos(degrees * kDeg2Rad), std::sin(degrees * kDeg2Rad)};
+  return d / std::max(std::abs(d.x), std::abs(d.y));
+}
+
+TextAlign HorizontalOf(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
+      return TextAlign::Center;
+    case TextAnchor::UpperRight:
+    case TextAnchor::MiddleRight:
+    case TextAnchor::LowerRight:
+      return TextAlign::Right;
+    default:
+      return TextAlign::Left;
+  }
+}
+
+int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+void UiGeometry::Push(const UiVertex& v, const Texture* texture) {
+  if (batches_.empty() || batches_.back().texture != texture)
+    batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+  vertices_.push_back(v);
+  ++batches_.back().count;
+}
+
+void UiGeometry::AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, const Color& c,
+                         const Texture* texture) {
+  auto vertex = [&](float fx, float fy) {
+    const Vec2 p = frame.ToCanvas({lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy});
+    const Vec2 uv{uvLo.x + (uvHi.x - uvLo.x) * fx, uvLo.y + (uvHi.y - uvLo.y) * fy};
+    return UiVertex{{p.x, p.y}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+  };
+  const UiVertex q[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
+  for (int i : {0, 1, 2, 0, 2, 3}) Push(q[i], texture);
+}
+
+void UiGeometry::AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2 hi,
+                           const Color& c) {
+  static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+  const float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+  const float sign = image.fillClockwise ? -1.0f : 1.0f;
+  const float sweep = image.fillAmount() * 360;
+  // The outline between two neighbouring angles is straight when no corner lies between.
+  std::vector<float> angles{start};
+  for (float corner = 45; corner < 360 * 2 + 45; corner += 90) {
+    const float along = sign > 0 ? corner - start : start - corner;
+    const float wrapped = std::fmod(along + 720, 360.0f);
+    if (wrapped > 0 && wrapped < sweep) angles.push_back(start + sign * wrapped);
+  }
+  std::sort(angles.begin() + 1, angles.end(),
+            [&](float a, float b) { return sign * (a - start) < sign * (b - start); });
+  angles.erase(std::unique(angles.begin(), angles.end()), angles.end());
+  angles.push_back(start + sign * sweep);
+
+  const Texture* texture = image.sprite.get();
+  auto vertex = [&](Vec2 square) {
+    const Vec2 f = (square + 1.0f) * 0.5f;
+    const Vec2 p = frame.ToCanvas(lo + (hi - lo) * f);
+    return UiVertex{{p.x, p.y}, {f.x, f.y}, {c.r, c.g, c.b, c.a}};
+  };
+  const UiVertex centre = vertex({0, 0});
+  for (size_t i = 0; i + 1 < angles.size(); ++i) {
+    Push(centre, texture);
+    Push(vertex(OnSquare(angles[i])), texture);
+    Push(vertex(OnSquare(angles[i + 1])), texture);
+  }
+}
+
+void UiGeometry::AddImage(const Image& image, const Frame& frame, const Color& c) {
+  Vec2 lo = frame.Local({0, 0}), hi = frame.Local({1, 1});
+  const Texture* sprite = image.sprite.get();
+  if (sprite && image.preserveAspect && sprite->height() > 0 && hi.y > lo.y) {
+    const float want = static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
+    const Vec2 size = hi - lo, mid = (lo + hi) * 0.5f;
+    const Vec2 fit =
+        size.x / size.y > want ? Vec2{size.y * want, size.y} : Vec2{size.x, size.x / want};
+    lo = mid - fit * 0.5f;
+    hi = mid + fit * 0.5f;
+  }
+  if (image.type == Image::Type::Simple || image.fillAmount() >= 1) {
+    AddQuad(frame, lo, hi, {0, 0}, {1, 1}, c, sprite);
+    return;
+  }
+  const float f = image.fillAmount();
+  if (f <= 0) return;
+  Vec2 from{0, 0}, to{1, 1};  // the shown part, as fractions
+  switch (image.fillMethod) {
+    case Image::FillMethod::Horizontal:
+      if (image.fillOrigin == 1)
+        from.x = 1 - f;
+      else
+        to.x = f;
+      break;
+    case Image::FillMethod::Vertical:
+      if (image.fillOrigin == 1)
+        from.y = 1 - f;
+      else
+        to.y = f;
+      break;
+    case Image::FillMethod::Radial360:
+      AddRadial(frame, image, lo, hi, c);
+      return;
+  }
+  AddQuad(frame, lo + (hi - lo) * from, lo + (hi - lo) * to, from, to, c, sprite);
+}
+
+void UiGeometry::AddRawImage(const RawImage& image, const Frame& frame, const Color& c) {
+  const Rect& uv = image.uvRect;
+  AddQuad(frame, frame.Local({0, 0}), frame.Local({1, 1}), uv.min(), uv.max(), c,
+          image.texture.get());
+}
+
+void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c) {
+  if (!text_ || text.text.empty() || text.fontSize <= 0) return;
+  const float perUnit = Canvas::scaleFactor() * std::abs(frame.placement.scale.y);
+  if (perUnit < 1e-4f) return;
+  const Rect& r = frame.placement.local;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * perUnit)));
+  const int wrap = r.width > 0 ? static_cast<int>(r.width * perUnit) : 0;
+  const TextAlign align = HorizontalOf(text.alignment);
+  std::shared_ptr<Texture> picture = text_->Get(text.text, pixelSize, text.bold, wrap, align);
+  if (!picture) return;
+  keep_.push_back(picture);
+  const Vec2 size{picture->width() / perUnit, picture->height() / perUnit};
+  Vec2 lo{r.x, r.y};
+  if (align == TextAlign::Center) lo.x = r.x + (r.width - size.x) * 0.5f;
+  if (align == TextAlign::Right) lo.x = r.xMax() - size.x;
+  const int row = RowOf(text.alignment);
+  lo.y = row == 0 ? r.yMax() - size.y : row == 1 ? r.y + (r.height - size.y) * 0.5f : r.y;
+  // Unturned text lands on whole screen pixels, so its glyphs stay sharp.
+  if (frame.turns.empty() && std::abs(frame.placement.scale.x) > 1e-6f) {
+    const float k = Canvas::scaleFactor();
+    const Vec2 at = frame.placement.ToCanvas(lo) * k;
+    lo += (glm::round(at) - at) / (k * frame.placement.scale);
+  }
+  AddQuad(frame, lo, lo + size, {0, 0}, {1, 1}, c, picture.get());
+}
+
+Color UiGeometry::TintOf(const Graphic& g) const {
+  for (const Selectable* s : selectables_)
+    if (s->graphic() == &g) return g.color * s->tintColor();
+  return g.color;
+}
+
+void UiGeometry::AddObject(GameObject& object) {
+  const auto* rt = object.GetComponent<RectTransform>();
+  if (!rt) return;
+  std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
+  if (graphics.empty()) return;
+  const Frame frame = Frame::Of(object, *rt);
+  for (const Graphic* g : graphics) {
+    if (!g->isActiveAndEnabled()) continue;
+    const Color tint = TintOf(*g);
+    if (tint.a <= 0) continue;
+    if (auto* image = dynamic_cast<const Image*>(g))
+      AddImage(*image, frame, tint);
+    else if (auto* raw = dynamic_cast<const RawImage*>(g))
+      AddRawImage(*raw, frame, tint);
+    else if (auto* text = dynamic_cast<const Text*>(g))
+      AddText(*text, frame, tint);
+  }
+}
+
+void UiGeometry::Build(const Engine& engine) {
+  vertices_.clear();
+  batches_.clear();
+  keep_.clear();
+  for (Canvas* canvas : UIDrawOrder::Canvases(engine)) {
+    const std::vector<GameObject*> objects = UIDrawOrder::Objects(*canvas);
+    selectables_.clear();
+    for (GameObject* o : objects)
+      for (const Selectable* s : o->GetComponents<Selectable>())
+        if (s->isActiveAndEnabled()) selectables_.push_back(s);
+    for (GameObject* o : objects) AddObject(*o);
+  }
+}
+
+}  // namespace engine

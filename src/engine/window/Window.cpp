@@ -1,0 +1,112 @@
+#include "engine/window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+// SDL falls back to drivers that show nothing when there is no display; a visible window
+// on one of those would be a game nobody can see.
+bool InvisibleDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const bool chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  return !chosen && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+void AskForCoreContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+// Outside a Wayland session, probing for Wayland only prints complaints.
+void PreferX11() {
+  if (std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
+  PreferX11();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display (") + SDL_GetError() + "); run with --headless";
+    return nullptr;
+  }
+  if (!o.hidden && InvisibleDriver()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display to open a window on; run with --headless";
+    return nullptr;
+  }
+  AskForCoreContext();
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!window) {
+    error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "); run with --headless";
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  // Adaptive vsync first (no stall on a late frame), plain vsync when it is not offered.
+  if (o.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!o.vsync) SDL_GL_SetSwapInterval(0);
+  std::unique_ptr<Window> out(new Window(window, context));
+  out->UpdateScreenSize();
+  return out;
+}
+
+Window::~Window() {
+  SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  UpdateScreenSize();
+}
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+void Window::UpdateScreenSize() {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (w > 0 && h > 0) {
+    Screen::width = w;
+    Screen::height = h;
+  }
+}
+
+unsigned Window::windowId() const { return SDL_GetWindowID(window_); }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The game's window: an SDL2 window with an OpenGL 3.3 core context, vsync, resizable,
+// fullscreen on demand. Opening it writes the drawable size into Screen, and so does every
+// resize the event pump reports. A hidden window gives a context for offscreen drawing
+// (tests, headless screenshots) and may use SDL's offscreen video driver.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+  std::string title = "zelmorvane";
+  int width = 1280;
+  int height = 720;
+  bool hidden = false;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  // Null, with a one-line reason in `error`, when there is no display or no OpenGL 3.3.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  void Swap();
+  void ToggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  // Reads the drawable size (pixels, which may differ from window units) into Screen.
+  void UpdateScreenSize();
+  int drawableWidth() const;
+  int drawableHeight() const;
+  unsigned windowId() const;
+  SDL_Window* handle() const { return window_; }
+
+ private:
+  Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+
+  SDL_Window* window_;
+  void* context_;
+  bool fullscreen_ = false;
+};
+
+}  // namespace engine

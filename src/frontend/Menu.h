@@ -1,0 +1,247 @@
+#pragma once
+// The controller of the menu scene. Every menu screen (main menu, mode selection, level
+// selection, garage, settings, exit page) is a panel of this one scene that Menu slides on
+// and off with tweens; `currentPage` says which screen is up. The garage, the level pages,
+// the reward callbacks and the loading sequence are parts of the same class, each in its
+// own source file (Menu*.cpp).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CameraFlight;
+
+class Menu : public engine::Component {
+ public:
+  using GameObject = engine::GameObject;
+
+  Menu();
+
+  static inline Menu* instance = nullptr;
+  static inline int countSBig = 0;
+
+  // ---- Scene-provided references -------------------------------------------------------
+  CameraFlight* camAnim = nullptr;
+  GameObject* topPane = nullptr;
+  engine::Text* coinsTxt = nullptr;
+  engine::Text* starsTxt = nullptr;
+  GameObject* bottomPanel = nullptr;
+  GameObject* title = nullptr;
+  GameObject* playBottonMenu = nullptr;
+  GameObject* modeObj = nullptr;
+  GameObject* SettingObj = nullptr;
+  GameObject* backButton = nullptr;
+  GameObject* bottomStorePanel = nullptr;
+  GameObject* topTaps = nullptr;
+  GameObject* onButtonLeft = nullptr;
+  GameObject* garageObj = nullptr;
+  GameObject* nextVehicle = nullptr;
+  GameObject* backVehicle = nullptr;
+  GameObject* nextLevelSel = nullptr;
+  GameObject* backLevelSel = nullptr;
+  GameObject* backButtonSel = nullptr;
+  GameObject* stepDown = nullptr;
+  GameObject* ExitPage = nullptr;
+  engine::Text* rateTxt_Exit = nullptr;
+  engine::Text* FeedBackUsTxt_Exit = nullptr;
+  GameObject* freecredit_LS = nullptr;
+  GameObject* youtubeSubs_LS = nullptr;
+
+  // Garage.
+  GameObject* garageCam = nullptr;
+  std::vector<GameObject*> cars;  // by vehicle number; entry 0 is never touched
+  engine::Text* priceText = nullptr;
+  engine::Text* topSpeedTxt = nullptr;
+  engine::Image* speedBar = nullptr;
+  engine::Image* brakeBar = nullptr;
+  engine::Image* handlingBar = nullptr;
+  GameObject* vehicleBuyBtn = nullptr;
+  GameObject* vehiclePurchasedSymbol = nullptr;
+  GameObject* watchToUnlockCar = nullptr;
+  engine::Text* watchToUnlockCarNText = nullptr;
+  GameObject* vehicleUnlockPanel = nullptr;
+  GameObject* onWatchSuccessForCarPanel = nullptr;
+  GameObject* noCoinsPanel = nullptr;
+
+  // Per-vehicle tables, index = vehicle number (0 is a placeholder). `price`,
+  // `priceInString` and `watchNTime` are fixed; the scene may replace the others.
+  std::vector<int> price;
+  std::vector<std::string> priceInString;
+  std::vector<int> watchNTime;
+  std::vector<float> speed, brake, handling, topSpeed;
+
+  // Level selection.
+  std::vector<GameObject*> Levelsets;  // pages 1 to 4; entry 0 is not used
+  GameObject* unLockPanel = nullptr;
+
+  // Reward success panels.
+  GameObject* succUnlockLevelPanelByVideo = nullptr;
+  GameObject* succUnlockLevelPanelByShare = nullptr;
+  GameObject* succ200CoinsPanelByVideo = nullptr;
+  GameObject* succ200CoinsPanelByShare = nullptr;
+
+  // Loading screen.
+  GameObject* loadPanel = nullptr;
+  engine::Text* percentageLoading = nullptr;
+  engine::Image* loadingFillImage = nullptr;
+
+  // What the exit page's quit button does to end the app (set by the scene).
+  std::function<void()> quitApp;
+
+  // ---- Run-time state ------------------------------------------------------------------
+  std::string currentPage;
+  bool isModeSel = false;
+  double lastClickTime = 0;
+  std::string rateString = "What you think about the game?";
+  engine::RoutineHandle rateRoutine;
+  std::string rewardFor;
+  int levelToUnlock = 0;
+  int watchCount = 0;
+  int watchCount_ = 0;
+  int curretVehicleIndex = 1;
+  int currentSet = 0;
+
+  // ---- Hooks ---------------------------------------------------------------------------
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  // ---- Screens and navigation (Menu.cpp, MenuTweens.cpp) -------------------------------
+  void OnPlayAtMenu();
+  void OnSetting();
+  void OnCloseSetting();
+  void OnGarageBack();
+  void OnQuit();
+  void OnCloseExitPage();
+  void ShowExitPage();
+  void OnMoreGame();
+  void OnLeaderBoard();
+  void OnAchievements();
+  void FreeCredit();
+  void OnShare();
+  void TermsOfUse();
+  void PrivacyPolicy();
+  void OnClose(GameObject* obj);
+  void UpdateCurrency();
+  bool IsClicable();
+  void OnClick();
+  void SetAvailablityList();
+  void ShowBanner();
+  void HideBanner();
+  void ShowGPlus();
+  void HideGPlus();
+  void SwitchTap(int tab);
+  void OnClaimDailyReward();
+  // Accepted and ignored.
+  void CheckTap() {}
+  void SendDataToGoogle() {}
+  void OnCallBackSignWithGoogle() {}
+  void OnCallBackSignWithFacebook() {}
+  void CallBackInvite() {}
+
+  void TweenM();
+  void TweenMenu();
+  void DeTweenMenu();
+  void TweenTopPanel();
+  void TweenModeSelection();
+  void DeTweenModeSelection();
+  void TweenGarage();
+  void DeTweenGarage();
+  void TweenSelection();
+  void DeTweenSelection();
+  void DeTweenOnlySelection();
+
+  // ---- Garage (MenuGarage.cpp) ---------------------------------------------------------
+  void CheckDetail();
+  void OnNextVehicle();
+  void OnPreVehicle();
+  void OnPurchase();
+  void OnVehicleUnlockPanelClose();
+  void OnCloseNoCoinsPanel();
+  void OnWatchToUnlockCar();
+  void CloseSuccCarPanel();
+  void ParentToGarageCam();
+  void LoadRewardAgain();
+
+  // ---- Mode and level selection (MenuLevels.cpp) ---------------------------------------
+  void OnLevelSelPlay(int mode);
+  void OnLevelSelBack();
+  void OnNextLevelSel();
+  void OnPreLevelSel();
+  void OnLevelClick(int levelNo);
+  void OnMenuPlay();
+  void OnParkNow();
+  void SetLevelSet();
+  void CheckCurrentSet();
+  void HideCurrentSet();
+
+  // ---- Reward callbacks (MenuRewards.cpp) ----------------------------------------------
+  void OnCallBackVideo();
+  void CallBackOnYouTubeSubscripe();
+  void OnWatchToGet200();
+  void OnClaim();
+  void OnVideoForUnlock();
+  void OnShareToUnlock();
+  void OnShareToGet200();
+  void OnRateToGet200();
+  void CallByRate();
+  void CallByShare();
+  void CallBackGet200CoinsByVideo();
+  void CallBackUnlockLevelByVideo();
+  void CallBackGet200CoinsByShare();
+  void CallBackUnlockLevelByShare();
+  void OnUnlockPanelClose();
+  void OnCloseSuccUnlockLevelPanelByVide();
+  void OnCloseSuccUnlockLevelPanelByShare();
+  void OnSuccess200CoinsPanelCloseByVideo();
+  void OnSuccess200CoinsPanelCloseByShare();
+  void YouTubeScribeClick();
+
+  // ---- Loading (MenuLoading.cpp) -------------------------------------------------------
+  // The sequence that counts the loading bar up and loads "InGame"; the caller starts it.
+  engine::Routine LoadGame();
+
+  ENGINE_NAMED_METHODS(Menu, ENGINE_NAMED(Menu, TweenM), ENGINE_NAMED(Menu, TweenMenu),
+                       ENGINE_NAMED(Menu, DeTweenMenu), ENGINE_NAMED(Menu, TweenTopPanel),
+                       ENGINE_NAMED(Menu, TweenModeSelection),
+                       ENGINE_NAMED(Menu, DeTweenModeSelection), ENGINE_NAMED(Menu, TweenGarage),
+                       ENGINE_NAMED(Menu, DeTweenGarage), ENGINE_NAMED(Menu, TweenSelection),
+                       ENGINE_NAMED(Menu, DeTweenSelection),
+                       ENGINE_NAMED(Menu, DeTweenOnlySelection),
+                       ENGINE_NAMED(Menu, ParentToGarageCam), ENGINE_NAMED(Menu, LoadRewardAgain),
+                       ENGINE_NAMED(Menu, CheckDetail), ENGINE_NAMED(Menu, UpdateCurrency))
+
+ private:
+  // An ad at `place` after `min`-`max` seconds: a frame later the facade is asked for it.
+  engine::Routine ShowAd(std::string place, float min, float max);
+  engine::Routine TypeRateString();
+  void CloseSettingOnTheWay();
+  void CarVideoWatched();
+  void ShowWatchCount(int i);
+  void ReportState();
+  void ForgetReport();
+
+  // What --report last heard of the menu's state.
+  struct Reported {
+    bool valid = false;
+    std::string page;
+    bool modeSel = false;
+    int coins = 0;
+    int vehicle = 0;
+  } reported_;
+  bool leaving_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,161 @@
+// Menu: the garage, where vehicles are browsed, bought with coins or unlocked by videos.
+#include "engine/core/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frontend/CameraFlight.h"
+#include "frontend/FrontEndServices.h"
+#include "frontend/Menu.h"
+#include "frontend/NumberText.h"
+#include "frontend/PanelTween.h"
+#include "popups/PopUpManager.h"
+#include "progress/GameData.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kLastVehicle = 12;
+
+template <class T>
+T At(const std::vector<T>& table, int i) {
+  return i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)] : T{};
+}
+
+void SetFill(engine::Image* bar, float amount) {
+  if (bar) bar->SetFillAmount(amount);
+}
+
+}  // namespace
+
+void Menu::CheckDetail() {
+  const int i = curretVehicleIndex;
+  if (priceText) priceText->text = At(priceInString, i);
+  if (topSpeedTxt) topSpeedTxt->text = "Top Speed: " + ShortestDecimal(At(topSpeed, i)) + "mph";
+  SetFill(speedBar, At(speed, i));
+  SetFill(brakeBar, At(brake, i));
+  SetFill(handlingBar, At(handling, i));
+
+  for (size_t n = 1; n < cars.size(); ++n) panel::SetActive(cars[n], false);
+  panel::SetActive(nextVehicle, true);
+  panel::SetActive(backVehicle, true);
+  if (i == 1) panel::SetActive(backVehicle, false);
+  if (i == kLastVehicle) panel::SetActive(nextVehicle, false);
+  panel::SetActive(At(cars, i), true);
+
+  const bool owned = GameData::IsVehicleUnlock(i);
+  panel::SetActive(vehicleBuyBtn, !owned);
+  panel::SetActive(vehiclePurchasedSymbol, owned);
+  panel::SetActive(watchToUnlockCar, !owned);
+  if (!owned) {
+    watchCount_ = At(watchNTime, i) - GameData::AlreadyWatchVideo(i);
+    ShowWatchCount(i);
+  }
+}
+
+void Menu::ShowWatchCount(int i) {
+  if (watchToUnlockCarNText)
+    watchToUnlockCarNText->text =
+        std::to_string(At(watchNTime, i) - GameData::AlreadyWatchVideo(i)) + "X VIDEO";
+}
+
+void Menu::OnNextVehicle() {
+  OnClick();
+  if (!IsClicable()) return;
+  if (curretVehicleIndex <= kLastVehicle - 1) {
+    ++curretVehicleIndex;
+    CheckDetail();
+  }
+}
+
+void Menu::OnPreVehicle() {
+  OnClick();
+  if (!IsClicable()) return;
+  if (curretVehicleIndex > 1) {
+    --curretVehicleIndex;
+    CheckDetail();
+  }
+}
+
+// The garage's back button always returns to level selection.
+void Menu::OnGarageBack() {
+  if (!IsClicable()) return;
+  OnClick();
+  DeTweenGarage();
+  Invoke("TweenSelection", 0.56f);
+}
+
+void Menu::OnPurchase() {
+  const int i = curretVehicleIndex;
+  const int cost = At(price, i);
+  if (GameData::GetCoins() < cost) {
+    panel::SetActive(noCoinsPanel, true);
+    return;
+  }
+  GameData::SetCoins(GameData::GetCoins() - cost);
+  GameData::UnLockVehicle(i, "true");
+  panel::SetActive(vehicleUnlockPanel, true);
+  CheckDetail();
+  UpdateCurrency();
+}
+
+void Menu::OnVehicleUnlockPanelClose() {
+  if (auto* s = FrontEndServices::instance) s->HideAll();
+  panel::SetActive(vehicleUnlockPanel, false);
+  OnClick();
+}
+
+void Menu::OnCloseNoCoinsPanel() {
+  OnClick();
+  panel::SetActive(noCoinsPanel, false);
+}
+
+void Menu::OnWatchToUnlockCar() {
+  const int i = curretVehicleIndex;
+  rewardFor = "Car";
+  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+  watchCount_ = At(watchNTime, i) - GameData::AlreadyWatchVideo(i);
+  ShowWatchCount(i);
+  if (PopUpManager* p = PopUpManager::instance)
+    p->SetMessage(PopUpManager::TypeOfButton::retry, PopUpManager::TypeOfMessage::pleaseWait);
+}
+
+// One video of a vehicle's unlock run was watched to the end.
+void Menu::CarVideoWatched() {
+  const int i = curretVehicleIndex;
+  ++watchCount;
+  if (watchCount < watchCount_) {
+    GameData::SetAlreadyWatchVideo(i, GameData::AlreadyWatchVideo(i) + 1);
+    Invoke("LoadRewardAgain", 0.5f);
+  } else {
+    if (PopUpManager* p = PopUpManager::instance) p->OnClosePopUP();
+    GameData::UnLockVehicle(i, "true");
+    rewardFor.clear();
+    panel::SetActive(onWatchSuccessForCarPanel, true);
+    CheckDetail();
+    watchCount = 0;
+  }
+  ShowWatchCount(i);
+}
+
+void Menu::LoadRewardAgain() {
+  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+}
+
+void Menu::CloseSuccCarPanel() { panel::SetActive(onWatchSuccessForCarPanel, false); }
+
+void Menu::ParentToGarageCam() {
+  if (!camAnim || !garageCam) return;
+  camAnim->SetEnabled(false);
+  GameObject* cam = camAnim->gameObject();
+  cam->SetParent(garageCam->parent(), true);
+  const engine::Transform& target = garageCam->transform();
+  engine::TweenArgs move = panel::Args(2, 0);
+  move.SetVec(target.localPosition());
+  engine::tween::MoveTo(cam, std::move(move));
+  engine::TweenArgs turn = panel::Args(2, 0);
+  turn.rotation = target.localRotation();
+  engine::tween::RotateTo(cam, std::move(turn));
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// Menu: choosing the mode and the level, and leaving for the garage and the game.
+#include "engine/core/Engine.h"
+#include "frontend/FrontEndServices.h"
+#include "frontend/LevelButtons.h"
+#include "frontend/Menu.h"
+#include "frontend/PanelTween.h"
+#include "progress/GameData.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPages = 4;
+
+std::vector<LevelButtons*> AllLevelButtons() {
+  engine::Engine* e = engine::Engine::current();
+  return e ? e->FindObjectsOfType<LevelButtons>(true) : std::vector<LevelButtons*>{};
+}
+
+}  // namespace
+
+void Menu::OnPlayAtMenu() { TweenModeSelection(); }
+
+void Menu::OnLevelSelPlay(int mode) {
+  OnClick();
+  if (!IsClicable()) return;
+  GameData::SetMode(mode);
+  for (LevelButtons* b : AllLevelButtons()) b->OnModeChage(mode);
+  DeTweenModeSelection();
+  CloseSettingOnTheWay();
+  Invoke("TweenSelection", 0.56f);
+}
+
+void Menu::SetLevelSet() {
+  const int level = GameData::GetLevel();
+  currentSet = level <= 4 ? 1 : level <= 8 ? 2 : level <= 12 ? 3 : 4;
+}
+
+void Menu::CheckCurrentSet() {
+  panel::SetActive(nextLevelSel, true);
+  panel::SetActive(backLevelSel, true);
+  const int k = currentSet;
+  for (int page = 1; page <= kPages; ++page) {
+    if (static_cast<size_t>(page) >= Levelsets.size()) break;
+    const float x = page == k ? -20.0f : (page < k ? -1000.0f : 1000.0f);
+    panel::MoveX(Levelsets[static_cast<size_t>(page)], x, 1);
+  }
+  if (k == 1) panel::SetActive(backLevelSel, false);
+  if (k == kPages) panel::SetActive(nextLevelSel, false);
+}
+
+void Menu::HideCurrentSet() {
+  if (currentSet >= 0 && static_cast<size_t>(currentSet) < Levelsets.size())
+    panel::MoveX(Levelsets[static_cast<size_t>(currentSet)], -1000, 1);
+}
+
+void Menu::OnNextLevelSel() {
+  OnClick();
+  if (!IsClicable()) return;
+  if (currentSet <= kPages - 1) {
+    ++currentSet;
+    CheckCurrentSet();
+  }
+}
+
+void Menu::OnPreLevelSel() {
+  OnClick();
+  if (!IsClicable()) return;
+  if (currentSet > 1) {
+    --currentSet;
+    CheckCurrentSet();
+  }
+}
+
+void Menu::OnLevelSelBack() {
+  OnClick();
+  if (!IsClicable()) return;
+  DeTweenSelection();
+  Invoke("TweenM", 0.25f);
+}
+
+void Menu::OnLevelClick(int levelNo) {
+  OnClick();
+  if (!IsClicable()) return;
+  if (GameData::IsLevelUnlock(levelNo, GameData::GetMode())) {
+    GameData::SetLevel(levelNo);
+    DeTweenOnlySelection();
+    OnMenuPlay();
+    return;
+  }
+  levelToUnlock = levelNo;
+  if (auto* s = FrontEndServices::instance) s->ShowExitPage();
+  panel::SetActive(unLockPanel, true);
+}
+
+void Menu::OnMenuPlay() {
+  OnClick();
+  CloseSettingOnTheWay();
+  DeTweenMenu();
+  Invoke("TweenGarage", 0.56f);
+}
+
+void Menu::OnParkNow() {
+  OnClick();
+  if (!IsClicable()) return;
+  GameData::SetVehicleNo(curretVehicleIndex);
+  ShowBanner();
+  HideGPlus();
+  panel::SetActive(loadPanel, true);
+  StartRoutine(LoadGame());
+}
+
+}  // namespace game

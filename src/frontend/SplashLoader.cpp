@@ -1,0 +1,24 @@
+#include "frontend/SplashLoader.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/FrontEndServices.h"
+
+namespace game {
+
+void SplashLoader::Start() {
+  // The picture covers the whole screen, whatever its size.
+  if (bg) engine::RectTransform::Ensure(*bg->gameObject()).Stretch();
+  if (adsParents) engine::DontDestroyOnLoad(adsParents);
+  StartRoutine(LoadNext());
+}
+
+engine::Routine SplashLoader::LoadNext() {
+  co_await engine::WaitForSeconds{4};
+  engine::SceneManager::LoadScene(FrontEndServices::IsSignInGoogleCreditGet() ? "Menu"
+                                                                              : "SignInPage");
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "level/CoinHandler.h"
+
+#include "engine/core/Engine.h"
+#include "level/PickupSound.h"
+#include "progress/GameData.h"
+
+namespace game {
+
+void CoinHandler::EnteredBy(std::string_view colliderName) {
+  if (colliderName != "colBody" || isCollected) return;
+  isCollected = true;
+  ++GameData::starCollected();
+  engine::Destroy(gameObject());
+  PlayPickupSound("StarSound");
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "level/DirectionHandler.h"
+
+#include "level/GameManager.h"
+
+namespace game {
+
+void DirectionHandler::EnteredBy(std::string_view colliderName) {
+  if (colliderName.find("colBody") == std::string_view::npos) return;
+  if (GameManager::instance) GameManager::instance->ShowDirection(directionNo);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// A coin pickup of the level: the car's body ("colBody", exactly) takes it once for 10 coins.
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class DollarHandler : public engine::Component {
+ public:
+  bool isCollected = false;
+
+  // The pickup's reaction to a collider of this name entering it.
+  void EnteredBy(std::string_view colliderName);
+};
+
+}  // namespace game

@@ -1,0 +1,276 @@
+// Level start, countdown, last-seconds beep and the in-level controls.
+#include "level/GameManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "level/AxisTouchButton.h"
+#include "level/SceneLinks.h"
+#include "progress/GameData.h"
+
+namespace game {
+
+using links::Entry;
+using links::SetActive;
+
+using engine::GameObject;
+using engine::Time;
+
+namespace {
+
+// Sound templates are placed where the player hears them; without that place they keep
+// their own.
+GameObject* Spawn(const std::string& name, std::optional<engine::Vec3> at) {
+  GameObject* o = engine::Resources::Instantiate(name);
+  if (o && at) o->transform().SetPosition(*at);
+  return o;
+}
+
+// A pedal takes the player's touch through three components: the axis writer, its picture
+// and its button.
+void EnablePedal(GameObject* pedal, bool on) {
+  if (!pedal) return;
+  if (auto* axis = pedal->GetComponent<AxisTouchButton>()) axis->SetEnabled(on);
+  if (auto* image = pedal->GetComponent<engine::Image>()) image->SetEnabled(on);
+  if (auto* button = pedal->GetComponent<engine::Button>()) button->SetEnabled(on);
+}
+
+}  // namespace
+
+// ---- Tables ------------------------------------------------------------------------------
+
+float GameManager::LevelTimeFor(int level, int mode) {
+  float seconds = 220;
+  if (level == 0) seconds = 25;
+  else if (level >= 1 && level <= 3) seconds = 60;
+  else if (level == 4) seconds = 120;
+  else if (level >= 5 && level <= 7) seconds = 100;
+  else if (level == 8) seconds = 80;
+  else if (level == 9) seconds = 160;
+  else if (level == 10) seconds = 240;
+  else if (level >= 11 && level <= 15) seconds = 160;
+  else if (level >= 16 && level <= 20) seconds = 180;
+  return mode == 2 ? seconds + 120 : seconds;
+}
+
+std::string GameManager::TimerText(float secondsLeft) {
+  const int minutes = static_cast<int>(std::floor(secondsLeft / 60));
+  const int seconds = static_cast<int>(std::floor(secondsLeft - minutes * 60.0f));
+  char text[32];
+  std::snprintf(text, sizeof text, "%d:%02d", minutes, seconds);
+  return text;
+}
+
+// ---- Level start -------------------------------------------------------------------------
+
+// Published already when the scene wakes, so the other components find it in their Start.
+void GameManager::Awake() { instance = this; }
+
+void GameManager::Start() {
+  instance = this;
+  HideGPlus();
+  HideBanner();
+  FindDriving();
+  GameData::starCollected() = 0;
+  currentSteerSetting = GameData::SteeringPos();
+  if (currentSteerSetting == -1) EnableLeftControls();
+  else EnableRightControl();
+  SetCar();
+  HideAllInGameContent();
+  if (GameData::GetLevel() == 1) ShowOrHideDriveHand(true);
+  SetAvailablityList();  // the subscribe or the free-coins button, whichever applies
+  PublishReport();
+}
+
+void GameManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void GameManager::SetCar() {
+  const int n = GameData::GetLevel();
+  const int v = GameData::GetVehicleNo();
+  GameObject* marker = nullptr;
+  if (GameData::GetMode() == 2) {
+    if (!extraLevelObj.empty()) SetActive(extraLevelObj.front(), true);
+    SetActive(Entry(levelsOnRoad, n), true);
+    marker = Entry(ACarPos, n);
+    SetActive(mainSetOnRoad, true);
+  } else {
+    SetActive(mainSetOnRoad, false);
+    for (GameObject* o : mode2Obj) SetActive(o, true);
+    SetActive(Entry(Levels, n), true);
+    marker = Entry(carPos, n);
+  }
+  GameObject* chosen = Entry(car, v);
+  if (!chosen) return;
+  if (marker) {
+    chosen->transform().SetPosition(marker->transform().position());
+    chosen->transform().SetLocalEulerAngles(marker->transform().localEulerAngles());
+  }
+  chosen->SetActive(true);
+}
+
+void GameManager::StartGame() {
+  FindDriving();
+  CarEnableIdleSound();
+  SetTimer();
+  stopTimer = false;
+  _startTime = static_cast<float>(Time::time);
+  ShowAllInGameContent();
+}
+
+// The level actually played: a store without a level (0 or missing) plays level 1, so it
+// also gets level 1's time.
+void GameManager::SetTimer() {
+  levelTime = LevelTimeFor(GameData::GetLevel(), GameData::GetMode());
+}
+
+void GameManager::StartTimer() {
+  SetTimer();
+  stopTimer = false;
+  _startTime = static_cast<float>(Time::time);
+}
+
+// ---- Every frame -------------------------------------------------------------------------
+
+void GameManager::Update() {
+  CountdownStep();
+  BackKeyCheck();
+}
+
+void GameManager::LateUpdate() { PublishReport(); }
+
+void GameManager::CountdownStep() {
+  if (stopTimer) return;
+  currentTime = levelTime - (static_cast<float>(Time::time) - _startTime);
+  if (currentTime <= 5 && !isPageThere) BeamFiveSecond();
+  if (currentTime <= 0) {
+    if (timerText) timerText->text = "00:00";
+    if (static_cast<float>(Time::time) - _startTime > 2 && !isPageThere) {
+      isPageThere = true;
+      OnSaveMe();
+    }
+  } else if (timerText) {
+    timerText->text = TimerText(currentTime);
+  }
+}
+
+void GameManager::BeamFiveSecond() {
+  if (isStartedBeap) return;
+  isStartedBeap = true;
+  beapCouritne = StartRoutine(BeapNow());
+}
+
+engine::Routine GameManager::BeapNow() {
+  if (timerText) timerText->color = engine::Color::red;
+  for (int i = 0; i < 5; ++i) {
+    Spawn("BeapSound", CameraPosition());
+    co_await engine::WaitForSeconds{1.0f};
+  }
+}
+
+void GameManager::StopBeap() {
+  if (beapCouritne) StopRoutine(beapCouritne);
+  beapCouritne = {};
+}
+
+// ---- Controls ----------------------------------------------------------------------------
+
+void GameManager::ShowDirection(int d) {
+  if (!directionImage) return;
+  directionImage->SetEnabled(true);
+  if (d >= 0 && static_cast<size_t>(d) < dImage.size()) directionImage->texture = dImage[d];
+}
+
+void GameManager::ShowOrHideDriveHand(bool val) {
+  if (GameData::GetLevel() == 1) SetActive(dirveHandObj, val);
+}
+
+void GameManager::HideAllInGameContent() {
+  for (engine::Image* image : InGameContent)
+    if (image) image->gameObject()->SetActive(false);
+  SetActive(steeringLeft, false);
+  SetActive(steeringRight, false);
+  if (directionImage) directionImage->gameObject()->SetActive(false);
+  DisableAAndB();
+}
+
+void GameManager::ShowAllInGameContent() {
+  if (directionImage) directionImage->gameObject()->SetActive(true);
+  for (engine::Image* image : InGameContent)
+    if (image) image->gameObject()->SetActive(true);
+  if (currentSteerSetting == -1) EnableLeftControls();
+  else EnableRightControl();
+}
+
+void GameManager::DisableAAndB() {
+  for (GameObject* pedal : {accelLeft, breakLeft, accelRight, breakRight}) EnablePedal(pedal, false);
+}
+
+void GameManager::EnableLeftControls() {
+  SetActive(steeringLeft, true);
+  EnablePedal(accelRight, true);
+  EnablePedal(breakRight, true);
+}
+
+void GameManager::EnableRightControl() {
+  SetActive(steeringRight, true);
+  EnablePedal(accelLeft, true);
+  EnablePedal(breakLeft, true);
+}
+
+void GameManager::OnClick() {
+  const engine::Camera* main = engine::Camera::main();
+  std::optional<engine::Vec3> at;
+  if (main) at = main->transform().position();
+  engine::DontDestroyOnLoad(Spawn("ButtonClick", at));
+}
+
+void GameManager::OnSteeringChange(int changeBy) {
+  OnClick();
+  currentSteerSetting = changeBy;
+  GameData::ChangeSteeringTo(changeBy);
+}
+
+void GameManager::OnSwitchCamera() {
+  OnClick();
+  CameraSwitch();
+}
+
+// ---- Pedal sounds ------------------------------------------------------------------------
+
+void GameManager::Accelerat() {
+  if (CurrentGear() == 1) StartAccelRamp(0.01f);
+}
+
+void GameManager::OnReleaseAccel() {
+  if (CurrentGear() == 1) StartAccelRamp(-0.01f);
+}
+
+void GameManager::StartAccelRamp(float delta) {
+  if (accelRoutine) StopRoutine(accelRoutine);
+  accelRoutine = StartRoutine(AccelRamp(delta, 30));
+}
+
+engine::Routine GameManager::AccelRamp(float delta, int steps) {
+  for (int i = 0; i < steps; ++i) {
+    if (acceleration) acceleration->SetVolume(acceleration->volume() + delta);
+    co_await engine::WaitForSeconds{0.01f};
+  }
+}
+
+void GameManager::OnBrake() {
+  if (brakeSource) brakeSource->Play();
+}
+
+}  // namespace game

@@ -1,0 +1,295 @@
+#pragma once
+// The controller of the gameplay scene: starts the chosen level with the chosen car, runs the
+// countdown and the in-level controls, pause and the back key, decides the outcome (parking
+// check, crash, time-out), shows the results and the end-of-level rewards, and leaves the
+// scene through a loading bar. Other components of the scene reach it through `instance`.
+//
+// The class is split over several sources by concern: GameManager.cpp (start, countdown,
+// controls), GameManagerLeaving.cpp (pause, back key, loading, ads), GameManagerParking.cpp
+// (bay, crash, level failed), GameManagerResults.cpp (score and results screen),
+// GameManagerRewards.cpp (continue, timed reward, lucky boxes), GameManagerServices.cpp
+// (service buttons) and GameManagerDriving.cpp (the calls into the car and its camera).
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+class AudioSource;
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class cam;
+class vehicleController;
+class exploder;
+
+class GameManager : public engine::Component {
+ public:
+  using GameObject = engine::GameObject;
+
+  static inline GameManager* instance = nullptr;
+  static inline int noOfRateTimeAsk = 0;
+
+  // ---- Scene references: level start, countdown and controls ----
+  std::vector<GameObject*> Levels, levelsOnRoad, carPos, ACarPos, car, mode2Obj, extraLevelObj;
+  GameObject* mainSetOnRoad = nullptr;
+  std::vector<engine::Image*> InGameContent;
+  GameObject* steeringLeft = nullptr;
+  GameObject* steeringRight = nullptr;
+  GameObject* accelLeft = nullptr;
+  GameObject* breakLeft = nullptr;
+  GameObject* accelRight = nullptr;
+  GameObject* breakRight = nullptr;
+  engine::RawImage* directionImage = nullptr;
+  std::vector<std::shared_ptr<engine::Texture>> dImage;
+  engine::Text* timerText = nullptr;
+  GameObject* pausePanel = nullptr;
+  GameObject* dirveHandObj = nullptr;
+  GameObject* inview = nullptr;
+  GameObject* startCarSound = nullptr;
+  engine::AudioSource* acceleration = nullptr;
+  engine::AudioSource* brakeSource = nullptr;
+  GameObject* loadingPanel = nullptr;
+  engine::Text* percentageLoading = nullptr;
+  engine::Image* loadingFillImage = nullptr;
+
+  // ---- Run-time state ----
+  cam* _VehicleCam = nullptr;
+  vehicleController* _vehicleController = nullptr;
+  bool isPageThere = false;
+  int currentSteerSetting = -1;
+  bool stopTimer = true;
+  float _startTime = 0;
+  float levelTime = 60;
+  float currentTime = 0;
+  engine::RoutineHandle beapCouritne;
+  bool isStartedBeap = false;
+  std::string rewardFor;
+  engine::RoutineHandle accelRoutine;
+
+  // ---- Parking and outcome ----
+  bool isFront = false, isback = false, isMiddle = false, isStay = false;
+  engine::Image* parkingImage = nullptr;
+  engine::RoutineHandle parkingRoutine;
+  GameObject* ParkhandObj = nullptr;
+  std::string fireEffectPref;  // object template created at the car when it parks
+  engine::AudioSource* crashSound = nullptr;
+  GameObject* levelFailedObj = nullptr;
+  GameObject* retryFailedBtn = nullptr;
+
+  // ---- Results ----
+  GameObject* LevelCompletedPanel = nullptr;
+  GameObject* blackFadeCom = nullptr;
+  GameObject* levelcleared = nullptr;
+  GameObject* gamewin = nullptr;
+  GameObject* ratebyWin = nullptr;
+  GameObject* middleContent = nullptr;
+  GameObject* bottomContent = nullptr;
+  engine::Text* scoreTxt = nullptr;
+  engine::Text* scoreBorderTxt = nullptr;
+  engine::Text* levelbestTxt = nullptr;
+  engine::Text* levelbestborderTxt = nullptr;
+  engine::Text* totalTxt = nullptr;
+  engine::Text* totalborderTxt = nullptr;
+  std::vector<GameObject*> stars, buttons;
+  GameObject* minutesRewards = nullptr;
+  GameObject* rateNormalPanel = nullptr;
+  GameObject* luckyPanel = nullptr;
+  int animatedScore = 0, animatedBestScore = 0, animatedTotalScore = 0;
+  bool canShowLuckyPanel = false;
+
+  // ---- End-of-level rewards ----
+  GameObject* saveMePanel = nullptr;
+  GameObject* coinsAnimationPack = nullptr;
+  std::vector<GameObject*> luckyBoxes;  // entries 1 to 3; entry 0 unused
+  std::vector<GameObject*> rewardNo;    // indexed like luckyBoxes
+  std::vector<::game::exploder*> exploder;  // indexed like luckyBoxes
+  int luckyNo = 0;
+  GameObject* middlePos = nullptr;
+  std::vector<GameObject*> luckyBtns, unluckyBtns;
+  engine::Text* textForBetterThenNExtTime = nullptr;
+  GameObject* titeLuckyPanel = nullptr;
+  GameObject* bottomTextLuckyPanel = nullptr;
+
+  // ---- Service buttons ----
+  GameObject* youtubeSubs_LS = nullptr;
+  GameObject* freecredit_LS = nullptr;
+
+  // ---- What the level has come to (also written to the run report) ----
+  bool levelCompleted() const { return completed_; }
+  bool levelFailed() const { return failed_; }
+  bool saveMeOpen() const;
+  // One of "intro", "playing", "paused", "completed", "failed", "continue offer".
+  std::string outcome() const;
+  int lastScore() const { return lastScore_; }
+
+  // Countdown length of a level (seconds), and the timer's text for seconds left.
+  static float LevelTimeFor(int level, int mode);
+  static std::string TimerText(float secondsLeft);
+  // Score of a completed level: whole elapsed seconds × stars × 20.
+  static int ScoreFor(float elapsedSeconds, int stars);
+  // New local positions of boxes 1, 2, 3 for a shuffle draw r (1 to 6), as indexes 0-2 of
+  // the old positions p1, p2, p3.
+  static std::array<int, 3> LuckyOrder(int r);
+
+  // ---- Engine hooks ----
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  // ---- Level start and play ----
+  void StartGame();
+  void SetCar();
+  void SetTimer();
+  void StartTimer();
+  void ShowDirection(int d);
+  void ShowOrHideDriveHand(bool val);
+  void HideAllInGameContent();
+  void ShowAllInGameContent();
+  void DisableAAndB();
+  void EnableLeftControls();
+  void EnableRightControl();
+  void BeamFiveSecond();
+  void OnClick();
+  void OnSteeringChange(int changeBy);
+  void OnSwitchCamera();
+  void Accelerat();
+  void OnReleaseAccel();
+  void OnBrake();
+
+  // ---- Pause, back key, leaving, ads ----
+  void OnPauseBtn();
+  void OnHidePause();
+  void OnHomePause();
+  void OnRetryPause();
+  void LoadMenu();
+  void LoadLevelAgain();
+  void ShowAd(const std::string& at, float xval, float yval);
+  void ShowBanner();
+  void HideBanner();
+  void ShowGPlus();
+  void HideGPlus();
+  void ShowCBannerAd();
+
+  // ---- Parking and outcome ----
+  void OnPark(const std::string& currentCol);
+  void OnNotPark(const std::string& currentCol);
+  void OnParkGear();
+  void HideHandForPark();
+  void StopParking();
+  void LoadEffect();
+  void LevelFailedByCrash();
+  void ShowLevelFailed();
+  void ShowRetryLFButton();
+  void OnRetryFail();
+  void OnHomeFail();
+
+  // ---- Results ----
+  void OnLevelCompleted();
+  void UnLockNextLevel();
+  void SetScore();
+  void TweenLevelCompleted();
+  void DeTweenLevelCompleted();
+  void SubmitScoreToLead();
+  void UnLockAch();
+  void OnPlayCom();
+  void OnRetryCom();
+  void OnHomeCom();
+  void AskForRate();
+  void CheckForLuckyPanelElseLoadMenu();
+  void OnRateByWin();
+  void OnRateNormal();
+  void OnNeverRate();
+  void OnCloseRateNormal();
+
+  // ---- End-of-level rewards ----
+  void OnSaveMe();
+  void OnUseCoinsToContinue();
+  void OnWatchToContinue();
+  void OnCloseSaveMe();
+  void SaveFor20Sec();
+  void OnCallBackVideo();
+  void OnClaim10Min();
+  void XCoinsClaim();
+  void SwipeTheLuckyBoxes();
+  void ShowRewards(int currentNo);
+  void OnLucky();
+  void OnUnlucky();
+  void OnUnlockyClaim() {}
+
+  // ---- Service buttons ----
+  void OnShare();
+  void OnMoreGame();
+  void OnLeaderBoard();
+  void OnAchievements();
+  void FreeCredit();
+  void YouTubeScribeClick();
+  void CallBackOnYouTubeSubscripe();
+  void SetAvailablityList();
+
+  ENGINE_NAMED_METHODS(GameManager, ENGINE_NAMED(GameManager, StartGame),
+                       ENGINE_NAMED(GameManager, ShowBanner), ENGINE_NAMED(GameManager, HideBanner),
+                       ENGINE_NAMED(GameManager, ShowCBannerAd),
+                       ENGINE_NAMED(GameManager, ShowRetryLFButton),
+                       ENGINE_NAMED(GameManager, OnParkGear),
+                       ENGINE_NAMED(GameManager, HideHandForPark),
+                       ENGINE_NAMED(GameManager, OnLevelCompleted),
+                       ENGINE_NAMED(GameManager, CheckForLuckyPanelElseLoadMenu),
+                       ENGINE_NAMED(GameManager, OnCallBackVideo),
+                       ENGINE_NAMED(GameManager, CallBackOnYouTubeSubscripe),
+                       ENGINE_NAMED(GameManager, SetAvailablityList))
+
+ private:
+  // Countdown and beep.
+  void CountdownStep();
+  engine::Routine BeapNow();
+  // Accelerator sound ramp: `steps` changes of `delta`, 0.01 s apart.
+  engine::Routine AccelRamp(float delta, int steps);
+  void StartAccelRamp(float delta);
+  // Pause, back key and leaving.
+  void BackKeyCheck();
+  engine::Routine BannerAfterRealtime(float seconds);
+  engine::Routine ShowAdRoutine(std::string at, float xval, float yval);
+  engine::Routine LoadMenuRoutine();
+  engine::Routine LoadLevelAgainRoutine();
+  engine::Routine LoadingBar();
+  void ApplySoundSetting();
+  void HideAllHouseAds();
+  // Parking.
+  engine::Routine CheckForParking();
+  void SetGauge(bool visible, float fill);
+  // Results.
+  engine::Routine CountUp(engine::Text* text, engine::Text* border, int target, int limit);
+  engine::Routine TotalCountUpAndRest();
+  void SlideResultsIn();
+  // Rewards.
+  engine::Routine AnimateCoins();
+  engine::Routine ShowLuckyReward();
+  void ContinuePlay();
+  void StopBeap();
+  // The driving components (GameManagerDriving.cpp).
+  void FindDriving();
+  void CarEnableIdleSound();
+  void CameraSwitch();
+  engine::Vec3 CarPosition();
+  std::optional<engine::Vec3> CameraPosition();  // the gameplay camera's, if there is one
+  static int CurrentGear();
+  // The run report.
+  void PublishReport();
+
+  bool completed_ = false;
+  bool failed_ = false;
+  int lastScore_ = 0;
+};
+
+}  // namespace game

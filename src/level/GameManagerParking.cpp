@@ -1,0 +1,116 @@
+// How a level ends on the road: the car fully in the bay and shifted into park runs the
+// parking check; an obstacle contact fails the level.
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Image.h"
+#include "level/GameManager.h"
+#include "level/SceneLinks.h"
+#include "progress/GameData.h"
+
+namespace game {
+
+using links::Entry;
+using links::SetActive;
+using links::Slide;
+
+// ---- The bay -----------------------------------------------------------------------------
+
+void GameManager::OnPark(const std::string& currentCol) {
+  if (currentCol == "Front") isFront = true;
+  else if (currentCol == "Back") isback = true;
+  else if (currentCol == "Middle") isMiddle = true;
+  if (isFront && isback && isMiddle && !isStay) {
+    isStay = true;
+    if (GameData::GetLevel() == 1) SetActive(ParkhandObj, true);
+  }
+}
+
+void GameManager::OnNotPark(const std::string& currentCol) {
+  if (currentCol == "Front") isFront = false;
+  else if (currentCol == "Back") isback = false;
+  else if (currentCol == "Middle") isMiddle = false;
+  else return;
+  StopParking();
+}
+
+void GameManager::StopParking() {
+  isStay = false;
+  if (GameData::GetLevel() == 1) HideHandForPark();
+  if (parkingRoutine) StopRoutine(parkingRoutine);
+  parkingRoutine = {};
+  SetGauge(false, 0);
+}
+
+void GameManager::HideHandForPark() { SetActive(ParkhandObj, false); }
+
+void GameManager::SetGauge(bool visible, float fill) {
+  if (!parkingImage) return;
+  parkingImage->gameObject()->SetActive(visible);
+  parkingImage->SetFillAmount(fill);
+}
+
+// ---- The parking check -------------------------------------------------------------------
+
+void GameManager::OnParkGear() {
+  if (!isStay) return;
+  if (parkingRoutine) StopRoutine(parkingRoutine);
+  parkingRoutine = StartRoutine(CheckForParking());
+  SetGauge(true, 0);
+}
+
+engine::Routine GameManager::CheckForParking() {
+  co_await engine::WaitForSeconds{1.0f};
+  if (parkingImage) parkingImage->SetFillAmount(0.35f);
+  co_await engine::WaitForSeconds{1.0f};
+  if (parkingImage) parkingImage->SetFillAmount(0.7f);
+  co_await engine::WaitForSeconds{1.0f};
+  if (parkingImage) parkingImage->SetFillAmount(1.0f);
+  LoadEffect();
+  HideAllInGameContent();
+  co_await engine::WaitForSeconds{1.0f};
+  parkingRoutine = {};
+  OnLevelCompleted();
+}
+
+void GameManager::LoadEffect() {
+  if (fireEffectPref.empty()) return;
+  FindDriving();
+  engine::Resources::Instantiate(fireEffectPref, CarPosition(), engine::Quat{1, 0, 0, 0});
+}
+
+// ---- Crash and failure -------------------------------------------------------------------
+
+void GameManager::LevelFailedByCrash() {
+  if (crashSound) crashSound->Play();
+  ShowLevelFailed();
+}
+
+void GameManager::ShowLevelFailed() {
+  if (isPageThere) return;
+  StopBeap();
+  Invoke("ShowBanner", 1.46f);
+  Invoke("ShowCBannerAd", 0.35f);
+  ShowAd("levelFail", 0.45f, 0.65f);
+  isPageThere = true;
+  failed_ = true;
+  HideAllInGameContent();
+  SetActive(levelFailedObj, true);
+  Invoke("ShowRetryLFButton", 3.0f);
+  PublishReport();
+}
+
+void GameManager::ShowRetryLFButton() { SetActive(retryFailedBtn, true); }
+
+void GameManager::OnRetryFail() {
+  OnClick();
+  SetActive(levelFailedObj, false);
+  LoadLevelAgain();
+}
+
+void GameManager::OnHomeFail() {
+  OnClick();
+  SetActive(levelFailedObj, false);
+  LoadMenu();
+}
+
+}  // namespace game

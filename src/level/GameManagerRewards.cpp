@@ -1,0 +1,198 @@
+// Rewards around the outcome: the continue offer when time runs out, the timed coin reward
+// after "next", and the three lucky boxes after a first completion.
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "level/GameManager.h"
+#include "level/SceneLinks.h"
+#include "level/LevelServices.h"
+#include "progress/GameData.h"
+#include "props/exploder.h"
+
+namespace game {
+
+using links::Entry;
+using links::SetActive;
+using links::Slide;
+
+using engine::GameObject;
+namespace tween = engine::tween;
+
+namespace {
+
+void Toast(const char* text) {
+  if (LevelServices* s = LevelServices::instance) s->ToastMessage(text);
+}
+
+void DisableText(GameObject* reward) {
+  if (!reward) return;
+  if (auto* text = reward->GetComponentInChildren<engine::Text>(true)) text->SetEnabled(false);
+}
+
+}  // namespace
+
+bool GameManager::saveMeOpen() const { return saveMePanel && saveMePanel->activeSelf(); }
+
+// ---- Continue offer ----------------------------------------------------------------------
+
+void GameManager::OnSaveMe() {
+  HideAllInGameContent();
+  SetActive(saveMePanel, true);
+  PublishReport();
+}
+
+void GameManager::OnUseCoinsToContinue() {
+  if (GameData::GetCoins() < 200) {
+    Toast("Not Enough Coins");
+    return;
+  }
+  GameData::SetCoins(GameData::GetCoins() - 200);
+  ContinuePlay();
+}
+
+void GameManager::ContinuePlay() {
+  SetActive(saveMePanel, false);
+  SaveFor20Sec();
+  ShowAllInGameContent();
+  isPageThere = false;
+  PublishReport();
+}
+
+void GameManager::OnWatchToContinue() {
+  OnClick();
+  rewardFor = "Time";
+  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+}
+
+void GameManager::OnCloseSaveMe() {
+  OnClick();
+  SetActive(saveMePanel, false);
+  isPageThere = false;
+  ShowLevelFailed();
+}
+
+void GameManager::SaveFor20Sec() {
+  if (timerText) timerText->color = engine::Color::white;
+  levelTime = 60;
+  _startTime = static_cast<float>(engine::Time::time);
+  stopTimer = false;
+  if (startCarSound)
+    if (auto* source = startCarSound->GetComponent<engine::AudioSource>()) source->Play();
+}
+
+void GameManager::OnCallBackVideo() {
+  if (rewardFor == "Time") {
+    rewardFor.clear();
+    ContinuePlay();
+  }
+  if (rewardFor == "XCoins") {
+    rewardFor.clear();
+    GameData::SetCoins(GameData::GetCoins() + 200);
+    StartRoutine(AnimateCoins());
+    Toast("Successfully get coins");
+  }
+}
+
+// ---- Timed reward ------------------------------------------------------------------------
+
+void GameManager::OnClaim10Min() {
+  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  GameData::SetCoins(GameData::GetCoins() + 100);
+  StartRoutine(AnimateCoins());
+}
+
+void GameManager::XCoinsClaim() {
+  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  rewardFor = "XCoins";
+  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+}
+
+engine::Routine GameManager::AnimateCoins() {
+  SetActive(coinsAnimationPack, true);
+  co_await engine::WaitForSeconds{1.0f};
+  engine::TweenArgs shrink;
+  shrink.x = 0;
+  shrink.y = 0;
+  tween::ScaleTo(minutesRewards, std::move(shrink.Over(0.5f).After(0.25f).Easing("linear")));
+  CheckForLuckyPanelElseLoadMenu();
+}
+
+// ---- Lucky boxes -------------------------------------------------------------------------
+
+std::array<int, 3> GameManager::LuckyOrder(int r) {
+  static constexpr std::array<std::array<int, 3>, 6> orders{{
+      {0, 1, 2}, {1, 0, 2}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0},
+  }};
+  return orders[(r >= 1 && r <= 6) ? r - 1 : 0];
+}
+
+void GameManager::SwipeTheLuckyBoxes() {
+  std::array<GameObject*, 3> boxes{};
+  std::array<engine::Vec3, 3> p{};
+  for (int i = 0; i < 3; ++i) {
+    boxes[i] = Entry(luckyBoxes, i + 1);
+    if (!boxes[i]) return;
+    p[i] = boxes[i]->transform().localPosition();
+  }
+  const std::array<int, 3> order = LuckyOrder(engine::Random::Range(1, 7));
+  for (int i = 0; i < 3; ++i) boxes[i]->transform().SetLocalPosition(p[order[i]]);
+}
+
+void GameManager::ShowRewards(int currentNo) {
+  luckyNo = currentNo;
+  SetActive(Entry(rewardNo, currentNo), true);
+  if (currentNo == 3) {
+    StartRoutine(ShowLuckyReward());
+    return;
+  }
+  for (int i = 1; i <= 3; ++i)
+    if (i != currentNo) SetActive(Entry(luckyBoxes, i), false);
+  if (GameObject* box = Entry(luckyBoxes, currentNo); box && middlePos) {
+    const engine::Vec3 to = middlePos->transform().localPosition();
+    engine::TweenArgs move;
+    move.x = to.x;
+    move.y = to.y;
+    tween::MoveTo(box, std::move(move.Over(1.0f).After(0.25f).Easing("bounce").Local()));
+  }
+  for (GameObject* b : luckyBtns) SetActive(b, true);
+}
+
+engine::Routine GameManager::ShowLuckyReward() {
+  co_await engine::WaitForSeconds{0.55f};
+  for (int i = 1; i <= 3; ++i) {
+    co_await engine::WaitForSeconds{0.55f};
+    if (static_cast<size_t>(i) < exploder.size() && exploder[i])
+      exploder[i]->gameObject()->SendMessage("ExplodeNow",
+                                             engine::SendMessageOptions::DontRequireReceiver);
+    SetActive(Entry(rewardNo, i), true);
+  }
+  co_await engine::WaitForSeconds{1.0f};
+  for (GameObject* b : unluckyBtns) SetActive(b, true);
+  if (textForBetterThenNExtTime) textForBetterThenNExtTime->text = "Better Luck Next Time";
+}
+
+void GameManager::OnLucky() {
+  GameObject* reward = Entry(rewardNo, luckyNo);
+  DisableText(reward);
+  tween::ScaleTo(reward, engine::TweenArgs::Scale({100, 100, 100}).Over(3.0f).Easing("linear"));
+  Slide(titeLuckyPanel, std::nullopt, 470.0f, 1.0f);
+  Slide(bottomTextLuckyPanel, std::nullopt, -470.0f, 1.0f);
+  for (GameObject* b : luckyBtns) SetActive(b, false);
+  for (GameObject* b : unluckyBtns) SetActive(b, false);
+  LoadMenu();
+}
+
+void GameManager::OnUnlucky() {
+  DisableText(Entry(rewardNo, luckyNo));
+  for (int i = 1; i <= 3; ++i)
+    if (GameObject* box = Entry(luckyBoxes, i); box && box->parent())
+      tween::ScaleTo(box->parent(),
+                     engine::TweenArgs::Scale({0, 0, 0}).Over(0.2f).Easing("linear"));
+  LoadMenu();
+}
+
+}  // namespace game

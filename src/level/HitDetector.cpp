@@ -1,0 +1,16 @@
+#include "level/HitDetector.h"
+
+#include "engine/core/Engine.h"
+#include "level/GameManager.h"
+
+namespace game {
+
+void HitDetector::Start() { GameM = engine::FindObjectOfType<GameManager>(); }
+
+void HitDetector::TouchedTag(std::string_view tag) {
+  if (tag != "Obstacle") return;
+  if (!GameM) GameM = engine::FindObjectOfType<GameManager>();
+  if (GameM) GameM->LevelFailedByCrash();
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// The service buttons and the channel-subscription callback.
+#include "LevelRig.h"
+
+namespace leveltest {
+namespace {
+
+struct ServiceButtonsTest : LevelTest {
+  FakeServices services;
+  void BuildWithButtons() {
+    Build();
+    host.Build([this] {
+      gm->youtubeSubs_LS = Panel("Subscribe", true);
+      gm->freecredit_LS = Panel("FreeCoins", true);
+    });
+  }
+};
+
+TEST_F(ServiceButtonsTest, EachButtonReachesItsServiceAndNothingBreaksWithoutThem) {
+  BuildWithButtons();
+  using Button = void (GameManager::*)();
+  const std::pair<Button, const char*> table[] = {
+      {&GameManager::OnShare, "Share"},
+      {&GameManager::OnMoreGame, "ShowMoreGames"},
+      {&GameManager::OnLeaderBoard, "ShowLeaderboard"},
+      {&GameManager::OnAchievements, "ShowAchivements"},
+      {&GameManager::FreeCredit, "ShowFreeCredit"},
+      {&GameManager::YouTubeScribeClick, "OnYoutubeSubscribeClick"},
+  };
+  for (const auto& [press, call] : table) (gm->*press)();  // no services: no-ops
+  game::LevelServices::instance = &services;
+  for (const auto& [press, call] : table) {
+    (gm->*press)();
+    EXPECT_EQ(services.Count(call), 1) << call;
+  }
+}
+
+TEST_F(ServiceButtonsTest, TheSubscriptionCallbackSwapsTheButtonsAndShowsTheMessage) {
+  game::LevelServices::instance = &services;
+  BuildWithButtons();
+  gm->SetAvailablityList();
+  EXPECT_TRUE(gm->youtubeSubs_LS->activeSelf());
+  EXPECT_FALSE(gm->freecredit_LS->activeSelf());
+  services.subscribed = true;
+  gm->CallBackOnYouTubeSubscripe();
+  EXPECT_FALSE(gm->youtubeSubs_LS->activeSelf());
+  EXPECT_TRUE(gm->freecredit_LS->activeSelf());
+  EXPECT_EQ(services.Count("ShowPopUp youtubsubsSucc ok"), 1);
+}
+
+}  // namespace
+}  // namespace leveltest
