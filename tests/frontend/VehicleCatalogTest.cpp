@@ -20,7 +20,8 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 TEST(VehicleCatalog, BuiltInListHasTwelveWithTheGaragePrices) {
   const auto list = VehicleCatalog::Placeholder();
   ASSERT_EQ(list.size(), 12u);
-  const int prices[] = {0, 1000, 5000, 20000, 50000, 80000, 150000, 170000, 190000, 220000, 250000, 275000};
+  const int prices[] = {0,      1000,   5000,   20000,  50000,  80000,
+                        150000, 170000, 190000, 220000, 250000, 275000};
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].price, prices[i]) << i;
     EXPECT_FALSE(list[i].name.empty());
@@ -31,9 +32,9 @@ TEST(VehicleCatalog, BuiltInListHasTwelveWithTheGaragePrices) {
 }
 
 TEST(VehicleCatalog, FileFieldsReplaceTheBuiltInOnes) {
-  const std::string path = WriteFile(
-      "zelmorvane_vehicles_test.json",
-      R"({"vehicles": [{"name": "Tiny", "topSpeed": 44, "bodyColor": "#ff0000",
+  const std::string path =
+      WriteFile("zelmorvane_vehicles_test.json",
+                R"({"vehicles": [{"name": "Tiny", "topSpeed": 44, "bodyColor": "#ff0000",
                         "body": {"length": 3.1}},
                        {"speed": 0.65, "color": [0, 0.5, 1]}]})");
   const auto list = VehicleCatalog::Load(path);

@@ -30,6 +30,14 @@ SceneLighting LightingOf(const Light* light) {
   return l;
 }
 
+bool SoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow,
@@ -38,7 +46,8 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow,
     error = "the OpenGL context is older than 3.3";
     return nullptr;
   }
-  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow));
+  const int samples = SoftwareRasteriser() ? 0 : 4;
+  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow, samples));
   if (!backend->Init(error)) return nullptr;
   return backend;
 }
@@ -110,6 +119,7 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   ui_.Build(engine);
   stats_.drawCalls += uiPass_.Draw(ui_, Canvas::size(), textures_);
   text_.EndFrame();
+  target_.Resolve();
   if (present_) target_.PresentToWindow();
 }
 
