@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
@@ -87,6 +88,27 @@ void Layouts(GameManager& gm, const LevelFile& file, int mode, int level) {
   PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
 }
 
+void Sunlight() {
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<engine::Light>()->intensity = 1.1f;
+}
+
+// The gameplay camera, behind the start marker as it will follow the car.
+engine::GameObject* GameplayCamera(const engine::GameObject* marker) {
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->fieldOfView = 55;
+  camera->clearColor = engine::Color::FromBytes(150, 190, 230);
+  if (marker) {
+    const engine::Transform& m = marker->transform();
+    eye->transform().SetPosition(m.position() + m.rotation() * engine::Vec3{0, 7.52f, -11.7f});
+    eye->transform().LookAt(m.position() + engine::Vec3{0, 1, 0});
+  }
+  return eye;
+}
+
 }  // namespace
 
 void BuildInGameScene() {
@@ -101,6 +123,8 @@ void BuildInGameScene() {
   }
   GameManager* gm = Controller();
   Layouts(*gm, *file, mode, level);
+  Sunlight();
+  GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
   BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);

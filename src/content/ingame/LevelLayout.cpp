@@ -1,5 +1,7 @@
 #include "content/ingame/LevelLayout.h"
 
+#include <cmath>
+
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/meshes/BarrierMesh.h"
@@ -150,7 +152,16 @@ LevelLayout BuildLevelLayout(const LevelFile& level, const std::string& name, bo
   out.root = GameObject::Create(name);
   if (withGround) {
     const engine::Vec2 g = level.groundSize;
-    std::vector<PaintedLine> lines{{{0, -g.y * 0.5f + 2}, {0, level.bay.position.z - level.bay.size.z}, 0.15f, 2, 2}};
+    // A row of painted stalls of the bay's size, the bay being one of them.
+    std::vector<PaintedLine> lines;
+    const LevelFile::Placed& bay = level.bay;
+    const engine::Vec2 across{std::cos(bay.rotationY * engine::kDeg2Rad), -std::sin(bay.rotationY * engine::kDeg2Rad)};
+    const engine::Vec2 along{-across.y, across.x};
+    const engine::Vec2 centre{bay.position.x, bay.position.z};
+    for (int i = -3; i <= 3; ++i) {
+      const engine::Vec2 foot = centre + across * (bay.size.x * (i + 0.5f));
+      lines.push_back({foot - along * (bay.size.z * 0.5f), foot + along * (bay.size.z * 0.5f)});
+    }
     GameObject* ground = MeshObject(out.root, "Ground", GroundMesh::Build(g, lines),
                                     {Paint(colors::asphalt), Paint(colors::paint, true)});
     Solid(ground, {g.x, 1, g.y}, {0, -0.5f, 0});

@@ -58,7 +58,7 @@ GameObject* BuildRoadSet() {
   Solid(road, {roadSize.x, 1, roadSize.y}, {0, -0.5f, 0});
   for (float side : {-1.0f, 1.0f}) {
     const std::string s = side < 0 ? "W" : "E";
-    GameObject* walk = Block(root, "Pavement" + s, {side * 7, -0.02f, 0}, {4, 0.17f, 100}, colors::concrete);
+    GameObject* walk = Block(root, "Pavement" + s, {side * 7.3f, -0.02f, 0}, {4, 0.17f, 100}, colors::concrete);
     Solid(walk, {1, 1, 1});  // the block is scaled to its size
     GameObject* kerb = MeshObject(root, "Kerb" + s, KerbMesh::Build({0.3f, 0.15f, 100}),
                                   {Paint(Color::FromBytes(200, 200, 200)), Paint(colors::paint)});
