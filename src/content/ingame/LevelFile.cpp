@@ -1,5 +1,6 @@
 #include "content/ingame/LevelFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,6 +67,9 @@ LevelFile Read(const json& j, const Reader& r) {
     LevelFile::Obstacle ob;
     static_cast<LevelFile::Placed&>(ob) = r.Placed(o, p);
     ob.kind = r.Need(o, "kind").get<std::string>();
+    static const char* const kinds[] = {"car", "cone", "barrier", "wall", "kerb", "pole"};
+    if (std::find(std::begin(kinds), std::end(kinds), ob.kind) == std::end(kinds))
+      throw std::runtime_error(r.where + p + ".kind: unknown kind \"" + ob.kind + "\"");
     return ob;
   });
   level.stars = r.Points(j, "stars");
