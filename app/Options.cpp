@@ -47,7 +47,7 @@ const std::map<std::string, Spec>& Table() {
                    [](Options& o, auto v) { o.scene = v; o.sceneGiven = true; return !v.empty(); }}},
       {"--report", {"FILE", "write a JSON report of the run at exit",
                     [](Options& o, auto v) { o.report = v; return !v.empty(); }}},
-      {"--screenshot", {"FILE", "save the last frame as PNG",
+      {"--screenshot", {"FILE", "save the last frame as PNG (a headless run draws it offscreen)",
                         [](Options& o, auto v) { o.screenshot = v; return !v.empty(); }}},
       {"--level", {"N", "play level N straight away", [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
       {"--mode", {"M", "mode of --level (1 or 2)", [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},

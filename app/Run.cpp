@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Windowed.h"
+
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
@@ -34,6 +36,7 @@ int RunHeadless(const Options& o) {
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
   engine::RunReport::Set("time", engine::Time::time);
+  if (!o.screenshot.empty() && !SaveOffscreenScreenshot(host.engine(), o.screenshot)) return 1;
   return 0;
 }
 
@@ -62,8 +65,7 @@ int RunGame(const Options& original) {
   if (o.headless) {
     code = RunHeadless(o);
   } else {
-    std::fprintf(stderr, "zelmorvane: this build has no window yet; run with --headless\n");
-    code = 1;
+    code = RunWindowed(o);
   }
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::Prefs::Close();

@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
   const game::ContentReport report = game::CheckContent(dir);
   for (const auto& line : report.problems) std::printf("%s\n", line.c_str());
   if (!report.problems.empty()) {
-    std::fprintf(stderr, "levelcheck: %zu problem(s) in %s\n", report.problems.size(),
-                 dir.c_str());
+    std::fprintf(stderr, "levelcheck: %zu problem(s) in %s\n", report.problems.size(), dir.c_str());
     return 1;
   }
   std::printf("levelcheck: %d levels and %d vehicles in %s are fine\n", report.levelsChecked,

@@ -1,5 +1,5 @@
 #pragma once
-// The "ButtonClick" object template: plays a short synthesised click and removes itself.
+// The "ButtonClick" object template: plays the game's click and removes itself.
 
 namespace game {
 

@@ -27,8 +27,8 @@ PopUpManager* BuildPopUp() {
 
   auto close = [p] { p->OnClosePopUP(); };
   p->okGroup = Group(box, "OkGroup", hang::bottom, {720, 100}, {0, 0});
-  p->okBtn = MakeButton(p->okGroup, "Ok", "OK", hang::centre, {200, 64}, {0, 0}, colors::button,
-                        close);
+  p->okBtn =
+      MakeButton(p->okGroup, "Ok", "OK", hang::centre, {200, 64}, {0, 0}, colors::button, close);
   p->yesNoGroup = Group(box, "YesNoGroup", hang::bottom, {720, 100}, {0, 0});
   p->yesBtn = MakeButton(p->yesNoGroup, "Yes", "YES", hang::centre, {200, 64}, {-120, 0},
                          colors::buttonGreen, nullptr);

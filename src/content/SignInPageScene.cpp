@@ -22,8 +22,9 @@ void BuildSignInPageScene() {
         colors::gold, true);
   Label(b, "Hint", "Sign in to keep your progress everywhere", 26, hang::centre, {680, 50},
         {0, 30});
-  MakeButton(b, "PlayAsGuest", "Play as guest", hang::bottom, {340, 84}, {0, 50}, colors::button,
-             [] { engine::SceneManager::LoadScene("Menu"); }, 34);
+  MakeButton(
+      b, "PlayAsGuest", "Play as guest", hang::bottom, {340, 84}, {0, 50}, colors::button,
+      [] { engine::SceneManager::LoadScene("Menu"); }, 34);
 }
 
 }  // namespace game

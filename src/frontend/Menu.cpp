@@ -64,8 +64,10 @@ void Menu::Start() {
 
 void Menu::Update() {
   if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-  if (ExitPage && ExitPage->activeSelf()) OnCloseExitPage();
-  else ShowExitPage();
+  if (ExitPage && ExitPage->activeSelf())
+    OnCloseExitPage();
+  else
+    ShowExitPage();
 }
 
 void Menu::LateUpdate() { ReportState(); }
@@ -104,7 +106,8 @@ void Menu::ForgetReport() {
 void Menu::OnClick() {
   engine::Vec3 at{0, 0, 0};
   if (engine::Camera* cam = engine::Camera::main()) at = cam->transform().position();
-  if (GameObject* click = engine::Resources::Instantiate("ButtonClick", at, engine::Quat{1, 0, 0, 0}))
+  if (GameObject* click =
+          engine::Resources::Instantiate("ButtonClick", at, engine::Quat{1, 0, 0, 0}))
     engine::DontDestroyOnLoad(click);
 }
 
@@ -121,8 +124,10 @@ void Menu::OnSetting() {
   if (!IsClicable()) return;
   currentPage = "Setting";
   panel::MoveX(SettingObj, 0, 1);
-  if (isModeSel) panel::MoveX(modeObj, 1024, 1);
-  else panel::MoveX(title, 739, 1);
+  if (isModeSel)
+    panel::MoveX(modeObj, 1024, 1);
+  else
+    panel::MoveX(title, 739, 1);
 }
 
 void Menu::OnCloseSetting() {

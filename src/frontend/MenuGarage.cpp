@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kLastVehicle = 12;
 
-template <class T> T At(const std::vector<T>& table, int i) {
+template <class T>
+T At(const std::vector<T>& table, int i) {
   return i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)] : T{};
 }
 

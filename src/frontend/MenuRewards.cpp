@@ -84,8 +84,10 @@ void Menu::OnCallBackVideo() {
 }
 
 void Menu::CallByShare() {
-  if (rewardFor == "Get200") CallBackGet200CoinsByShare();
-  else if (rewardFor == "UnlockLevel") CallBackUnlockLevelByShare();
+  if (rewardFor == "Get200")
+    CallBackGet200CoinsByShare();
+  else if (rewardFor == "UnlockLevel")
+    CallBackUnlockLevelByShare();
 }
 
 void Menu::CallByRate() {

@@ -8,8 +8,8 @@ namespace game {
 std::string IndianGrouping(long long value) {
   const bool negative = value < 0;
   // Work on the magnitude as unsigned so the most negative value has one too.
-  const unsigned long long magnitude =
-      negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                : static_cast<unsigned long long>(value);
   const std::string digits = std::to_string(magnitude);
   std::string out;
   const size_t n = digits.size();

@@ -18,7 +18,7 @@ void SplashLoader::Start() {
 engine::Routine SplashLoader::LoadNext() {
   co_await engine::WaitForSeconds{4};
   engine::SceneManager::LoadScene(FrontEndServices::IsSignInGoogleCreditGet() ? "Menu"
-                                                                             : "SignInPage");
+                                                                              : "SignInPage");
 }
 
 }  // namespace game

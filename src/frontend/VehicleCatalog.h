@@ -16,7 +16,7 @@ struct VehicleInfo {
   float speed = 0, brake = 0, handling = 0;  // bar fills, 0 to 1
   float topSpeed = 0;                        // miles per hour
   engine::Color bodyColor = engine::Color::white;
-  engine::Vec3 bodySize{1.8f, 1.4f, 4.2f};   // width, height, length in metres
+  engine::Vec3 bodySize{1.8f, 1.4f, 4.2f};  // width, height, length in metres
 };
 
 class VehicleCatalog {

@@ -86,6 +86,7 @@ void GameManager::Start() {
   if (currentSteerSetting == -1) EnableLeftControls();
   else EnableRightControl();
   SetCar();
+  SetTimer();  // known from the start (the run report shows it); StartGame sets it again
   HideAllInGameContent();
   if (GameData::GetLevel() == 1) ShowOrHideDriveHand(true);
   SetAvailablityList();  // the subscribe or the free-coins button, whichever applies

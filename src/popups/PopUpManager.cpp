@@ -79,9 +79,15 @@ void PopUpManager::ShowButtons(TypeOfButton tB) {
   SetActive(yesNoGroup, false);
   SetActive(retry, false);
   switch (tB) {
-    case TypeOfButton::retry: SetActive(retry, true); break;
-    case TypeOfButton::yesNo: SetActive(yesNoGroup, true); break;
-    case TypeOfButton::ok: SetActive(okGroup, true); break;
+    case TypeOfButton::retry:
+      SetActive(retry, true);
+      break;
+    case TypeOfButton::yesNo:
+      SetActive(yesNoGroup, true);
+      break;
+    case TypeOfButton::ok:
+      SetActive(okGroup, true);
+      break;
   }
 }
 

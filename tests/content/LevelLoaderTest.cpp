@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "content/level/LevelLoader.h"
@@ -63,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "obstacles[1].size.x", "expected a number from 0.05 to 200, found -2"},
         BrokenCase{"unknown obstacle kind", [](json& j) { j["obstacles"][0]["kind"] = "tank"; },
                    "obstacles[0].kind", "\"cone\""},
-        BrokenCase{"unknown field", [](json& j) { j["bay"]["colour"] = "#ffffff"; },
-                   "bay.colour", "unknown field"},
+        BrokenCase{"unknown field", [](json& j) { j["bay"]["colour"] = "#ffffff"; }, "bay.colour",
+                   "unknown field"},
         BrokenCase{"unknown top-level field", [](json& j) { j["weather"] = "rain"; }, "weather",
                    "unknown field"},
         BrokenCase{"missing bay", [](json& j) { j.erase("bay"); }, "bay",
@@ -75,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected a list of 3 objects, found 2 entries"},
         BrokenCase{"level out of range", [](json& j) { j["level"] = 17; }, "level",
                    "whole number from 1 to 16"},
-        BrokenCase{"fractional level", [](json& j) { j["level"] = 2.5; }, "level",
-                   "whole number"},
+        BrokenCase{"fractional level", [](json& j) { j["level"] = 2.5; }, "level", "whole number"},
         BrokenCase{"bad colour", [](json& j) { j["obstacles"][0]["colour"] = "red"; },
                    "obstacles[0].colour", "#rrggbb"},
         BrokenCase{"shape on a cone", [](json& j) { j["obstacles"][1]["shape"] = "van"; },
@@ -93,10 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"wrong ground for the mode", [](json& j) { j["mode"] = 2; }, "ground.kind",
                    "\"roadSet\""},
         BrokenCase{"obstacle in the bay",
-                   [](json& j) { j["obstacles"][1]["position"] = {{"x", 0.5}, {"z", 11}}; },
+                   [](json& j) {
+                     j["obstacles"][1]["position"] = {{"x", 0.5}, {"z", 11}};
+                   },
                    "obstacles[1]", "stands in the bay"},
         BrokenCase{"obstacle on the start",
-                   [](json& j) { j["obstacles"][1]["position"] = {{"x", 0.5}, {"z", -19}}; },
+                   [](json& j) {
+                     j["obstacles"][1]["position"] = {{"x", 0.5}, {"z", -19}};
+                   },
                    "obstacles[1]", "stands where the car starts"},
         BrokenCase{"route that misses the bay",
                    [](json& j) {
@@ -106,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"star off the ground", [](json& j) { j["stars"][0]["x"] = 45; }, "stars[0]",
                    "outside the ground"},
         BrokenCase{"coin inside a parked car",
-                   [](json& j) { j["coins"][0] = {{"x", 4}, {"z", 11}}; }, "coins[0]",
-                   "inside obstacles[0]"},
+                   [](json& j) {
+                     j["coins"][0] = {{"x", 4}, {"z", 11}};
+                   },
+                   "coins[0]", "inside obstacles[0]"},
         BrokenCase{"list where an object belongs", [](json& j) { j["ground"] = json::array(); },
                    "ground", "expected an object, found an array"}),
     [](const auto& info) {

@@ -119,17 +119,16 @@ std::vector<Vec2> Join(std::vector<Vec2> a, const std::vector<Vec2>& b) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, FollowsTheRoute,
-    ::testing::Values(
-        RouteCase{"straight", 0, Leg(RouteGear::Drive, 4, {{0, 10}, {0, 20}}), 220},
-        RouteCase{"strong car", 0, Leg(RouteGear::Drive, 4, {{0, 10}, {0, 20}}), 500},
-        RouteCase{"right turn", 0,
-                  Leg(RouteGear::Drive, 3.5,
-                      Join(Join({{0, 8}}, Arc({0, 8}, 0, 90, 6)), {{12, 14}})),
-                  220},
-        RouteCase{"backing round a corner", 90,
-                  Leg(RouteGear::Reverse, 1.8,
-                      Join(Join({{-4, 0}}, Arc({-4, 0}, -90, 90, 6)), {{-10, 10}})),
-                  220}),
+    ::testing::Values(RouteCase{"straight", 0, Leg(RouteGear::Drive, 4, {{0, 10}, {0, 20}}), 220},
+                      RouteCase{"strong car", 0, Leg(RouteGear::Drive, 4, {{0, 10}, {0, 20}}), 500},
+                      RouteCase{"right turn", 0,
+                                Leg(RouteGear::Drive, 3.5,
+                                    Join(Join({{0, 8}}, Arc({0, 8}, 0, 90, 6)), {{12, 14}})),
+                                220},
+                      RouteCase{"backing round a corner", 90,
+                                Leg(RouteGear::Reverse, 1.8,
+                                    Join(Join({{-4, 0}}, Arc({-4, 0}, -90, 90, 6)), {{-10, 10}})),
+                                220}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& ch : name) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

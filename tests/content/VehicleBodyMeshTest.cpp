@@ -24,7 +24,8 @@ TEST(VehicleBodyMesh, EveryStyleFillsItsSizeWithPaintGlassAndLamps) {
 
 TEST(VehicleBodyMesh, StylesDifferAndAreShared) {
   const engine::Vec3 size{1.8f, 1.5f, 4.4f};
-  EXPECT_EQ(VehicleBodyMesh::Build(BodyShape::Van, size), VehicleBodyMesh::Build(BodyShape::Van, size));
+  EXPECT_EQ(VehicleBodyMesh::Build(BodyShape::Van, size),
+            VehicleBodyMesh::Build(BodyShape::Van, size));
   EXPECT_NE(VehicleBodyMesh::Build(BodyShape::Van, size)->positions.size(),
             VehicleBodyMesh::Build(BodyShape::Pickup, size)->positions.size());
   EXPECT_EQ(VehicleBodyMesh::ShapeNamed("minibus"), BodyShape::Minibus);

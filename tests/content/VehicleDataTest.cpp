@@ -2,9 +2,8 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "content/vehicles/VehicleData.h"
 
@@ -31,8 +30,8 @@ TEST(VehicleData, TheShippedListLoads) {
 
 // The garage's fixed prices and video counts, and the stats of the first five vehicles.
 TEST(VehicleData, TheGarageTableIsTheGamesOwn) {
-  const int price[] = {0, 1000, 5000, 20000, 50000, 80000, 150000, 170000, 190000, 220000,
-                       250000, 275000};
+  const int price[] = {0,      1000,   5000,   20000,  50000,  80000,
+                       150000, 170000, 190000, 220000, 250000, 275000};
   const int watch[] = {5, 6, 8, 10, 10, 10, 10, 10, 10, 10, 10, 10};
   struct Stats {
     float speed, brake, handling, topSpeed;
@@ -70,8 +69,7 @@ TEST_P(BrokenVehicles, AreRefusedNamingTheField) {
   const auto result = ParseVehicles(doc.dump(), "vehicles.json");
   ASSERT_FALSE(result.ok());
   const std::string error = result.error();
-  EXPECT_NE(error.find(std::string("vehicles.json: ") + GetParam().field + ": "),
-            std::string::npos)
+  EXPECT_NE(error.find(std::string("vehicles.json: ") + GetParam().field + ": "), std::string::npos)
       << error;
   EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
 }
@@ -89,16 +87,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](json& j) { j["vehicles"][1]["body"]["shape"] = "hatchback"; },
                    "vehicles[1].body.shape", "another vehicle has it"},
         BrokenCase{"same colour twice",
-                   [](json& j) { j["vehicles"][2]["body"]["colour"] = j["vehicles"][0]["body"]["colour"]; },
+                   [](json& j) {
+                     j["vehicles"][2]["body"]["colour"] = j["vehicles"][0]["body"]["colour"];
+                   },
                    "vehicles[2].body.colour", "too close to the colour of vehicles[0]"},
-        BrokenCase{"zero horsepower",
-                   [](json& j) { j["vehicles"][0]["tuning"]["horsepower"] = 0; },
+        BrokenCase{"zero horsepower", [](json& j) { j["vehicles"][0]["tuning"]["horsepower"] = 0; },
                    "vehicles[0].tuning.horsepower", "from 10 to 2000"},
         BrokenCase{"unknown tuning field",
                    [](json& j) { j["vehicles"][0]["tuning"]["turbo"] = true; },
                    "vehicles[0].tuning.turbo", "unknown field"},
-        BrokenCase{"bar above full",
-                   [](json& j) { j["vehicles"][6]["garage"]["speed"] = 1.5; },
+        BrokenCase{"bar above full", [](json& j) { j["vehicles"][6]["garage"]["speed"] = 1.5; },
                    "vehicles[6].garage.speed", "from 0 to 1"},
         BrokenCase{"wheels outside the body",
                    [](json& j) { j["vehicles"][0]["wheels"]["track"] = 2.2; },

@@ -45,10 +45,10 @@ TEST(PriceText, IndianGrouping) {
 }
 
 TEST_F(Garage, EveryPriceHasItsText) {
-  const std::vector<std::string> expected{
-      "0",        "0",        "1,000",    "5,000",    "20,000",   "50,000",
-      "80,000",   "1,50,000", "1,70,000", "1,90,000", "2,20,000", "2,50,000",
-      "2,75,000", "2,90,000", "3,10,000", "3,30,000"};
+  const std::vector<std::string> expected{"0",        "0",        "1,000",    "5,000",
+                                          "20,000",   "50,000",   "80,000",   "1,50,000",
+                                          "1,70,000", "1,90,000", "2,20,000", "2,50,000",
+                                          "2,75,000", "2,90,000", "3,10,000", "3,30,000"};
   Menu& m = OpenMenu();
   EXPECT_EQ(m.priceInString, expected);
   for (int v = 1; v <= 12; ++v) {
@@ -153,10 +153,12 @@ TEST_F(Garage, CameraParksAtTheGarageViewpointThreeSecondsAfterOpening) {
   EXPECT_EQ(cam->parent(), m.garageCam->parent());
   EXPECT_FALSE(m.camAnim->enabled());
   Wait(2.0f);
-  const engine::Vec3 d = cam->transform().localPosition() - m.garageCam->transform().localPosition();
+  const engine::Vec3 d =
+      cam->transform().localPosition() - m.garageCam->transform().localPosition();
   EXPECT_LT(glm::length(d), 1e-3f);
-  EXPECT_LT(engine::Angle(cam->transform().localRotation(), m.garageCam->transform().localRotation()),
-            0.1f);
+  EXPECT_LT(
+      engine::Angle(cam->transform().localRotation(), m.garageCam->transform().localRotation()),
+      0.1f);
 }
 
 TEST_F(Garage, LeavingBeforeTheCameraIsParkedKeepsItWithItsAnimation) {

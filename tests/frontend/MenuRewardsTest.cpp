@@ -120,7 +120,8 @@ TEST_F(MenuRewards, SubscriptionSwapsTheListEntryAndSaysThanks) {
   EXPECT_TRUE(m.freecredit_LS->activeSelf());
   auto* popUp = game::PopUpManager::instance;
   ASSERT_NE(popUp, nullptr);
-  EXPECT_EQ(popUp->destMTxt->text, "You just rewarded some 1,000 coins for subscribing our channel");
+  EXPECT_EQ(popUp->destMTxt->text,
+            "You just rewarded some 1,000 coins for subscribing our channel");
   EXPECT_TRUE(popUp->okGroup->activeSelf());
 }
 

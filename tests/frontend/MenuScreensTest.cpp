@@ -33,6 +33,62 @@ class MenuScreens : public MenuHarness {
   }
 };
 
+TEST_F(MenuScreens, SceneFillsEveryReference) {
+  Menu& m = OpenMenu();
+  const std::vector<const void*> refs{m.camAnim,
+                                      m.topPane,
+                                      m.coinsTxt,
+                                      m.starsTxt,
+                                      m.bottomPanel,
+                                      m.title,
+                                      m.playBottonMenu,
+                                      m.modeObj,
+                                      m.SettingObj,
+                                      m.backButton,
+                                      m.bottomStorePanel,
+                                      m.topTaps,
+                                      m.onButtonLeft,
+                                      m.garageObj,
+                                      m.nextVehicle,
+                                      m.backVehicle,
+                                      m.nextLevelSel,
+                                      m.backLevelSel,
+                                      m.backButtonSel,
+                                      m.stepDown,
+                                      m.ExitPage,
+                                      m.rateTxt_Exit,
+                                      m.FeedBackUsTxt_Exit,
+                                      m.freecredit_LS,
+                                      m.youtubeSubs_LS,
+                                      m.garageCam,
+                                      m.priceText,
+                                      m.topSpeedTxt,
+                                      m.speedBar,
+                                      m.brakeBar,
+                                      m.handlingBar,
+                                      m.vehicleBuyBtn,
+                                      m.vehiclePurchasedSymbol,
+                                      m.watchToUnlockCar,
+                                      m.watchToUnlockCarNText,
+                                      m.vehicleUnlockPanel,
+                                      m.onWatchSuccessForCarPanel,
+                                      m.noCoinsPanel,
+                                      m.unLockPanel,
+                                      m.succUnlockLevelPanelByVideo,
+                                      m.succUnlockLevelPanelByShare,
+                                      m.succ200CoinsPanelByVideo,
+                                      m.succ200CoinsPanelByShare,
+                                      m.loadPanel,
+                                      m.percentageLoading,
+                                      m.loadingFillImage};
+  for (size_t i = 0; i < refs.size(); ++i) EXPECT_NE(refs[i], nullptr) << "reference " << i;
+  ASSERT_EQ(m.cars.size(), 13u);
+  ASSERT_EQ(m.Levelsets.size(), 5u);
+  for (size_t i = 1; i < 13; ++i) EXPECT_NE(m.cars[i], nullptr);
+  for (size_t i = 1; i < 5; ++i) EXPECT_NE(m.Levelsets[i], nullptr);
+  EXPECT_GE(m.topSpeed.size(), 13u);
+}
+
 TEST_F(MenuScreens, OpeningFlightThenMainMenu) {
   Menu& m = OpenMenu();
   EXPECT_EQ(m.camAnim->state(), "Menu");
@@ -56,7 +112,11 @@ TEST_F(MenuScreens, TransitionsLeaveThePanelsWhereTheyBelong) {
     std::function<void(Menu&)> check;
   };
   const std::vector<Case> cases{
-      {"mode selection", [](MenuScreens& t, Menu& m) { m.OnPlayAtMenu(); t.Wait(0.7f); },
+      {"mode selection",
+       [](MenuScreens& t, Menu& m) {
+         m.OnPlayAtMenu();
+         t.Wait(0.7f);
+       },
        [](Menu& m) {
          EXPECT_TRUE(m.isModeSel);
          EXPECT_EQ(m.currentPage, "Menu");
@@ -64,7 +124,11 @@ TEST_F(MenuScreens, TransitionsLeaveThePanelsWhereTheyBelong) {
          EXPECT_NEAR(X(m.modeObj), 0, 1e-3);
          EXPECT_NEAR(Scale(m.playBottonMenu), 0, 1e-3);
        }},
-      {"settings", [](MenuScreens& t, Menu& m) { m.OnSetting(); t.Wait(1.2f); },
+      {"settings",
+       [](MenuScreens& t, Menu& m) {
+         m.OnSetting();
+         t.Wait(1.2f);
+       },
        [](Menu& m) {
          EXPECT_EQ(m.currentPage, "Setting");
          EXPECT_NEAR(X(m.SettingObj), 0, 1e-3);
@@ -151,16 +215,27 @@ TEST_F(MenuScreens, EachScreenShowsItsPanelsOnly) {
   };
   const std::vector<Screen> screens{
       {"main menu", [](MenuScreens&, Menu&) {}, {"Title", "PlayButton", "BottomPanel", "TopPane"}},
-      {"mode selection", [](MenuScreens& t, Menu& m) { m.OnPlayAtMenu(); t.Wait(0.7f); },
+      {"mode selection",
+       [](MenuScreens& t, Menu& m) {
+         m.OnPlayAtMenu();
+         t.Wait(0.7f);
+       },
        {"ModeSelection", "BottomPanel", "TopPane"}},
-      {"settings", [](MenuScreens& t, Menu& m) { m.OnSetting(); t.Wait(1.2f); },
+      {"settings",
+       [](MenuScreens& t, Menu& m) {
+         m.OnSetting();
+         t.Wait(1.2f);
+       },
        {"Settings", "BottomPanel", "TopPane"}},
-      {"level selection", [](MenuScreens& t, Menu& m) { t.ToLevelSelection(m); },
+      {"level selection",
+       [](MenuScreens& t, Menu& m) { t.ToLevelSelection(m); },
        {"NextLevelPage", "LevelBack", "LevelStrip", "LevelPage1", "TopPane"}},
-      {"garage", [](MenuScreens& t, Menu& m) { t.ToGarage(m); },
+      {"garage",
+       [](MenuScreens& t, Menu& m) { t.ToGarage(m); },
        {"GarageBack", "GarageStore", "GarageTabs", "NextVehicle", "TopPane"}},
   };
-  const std::vector<std::pair<int, int>> windows{{1280, 720}, {1920, 1080}, {1024, 768}, {1280, 800}};
+  const std::vector<std::pair<int, int>> windows{
+      {1280, 720}, {1920, 1080}, {1024, 768}, {1280, 800}};
   for (const auto& [w, h] : windows) {
     for (const Screen& s : screens) {
       SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(w) + "x" + std::to_string(h));
@@ -169,10 +244,10 @@ TEST_F(MenuScreens, EachScreenShowsItsPanelsOnly) {
       Menu& m = OpenMainMenu();
       s.go(*this, m);
       const std::vector<GameObject*> panels{
-          m.title, m.playBottonMenu, m.modeObj, m.SettingObj, m.bottomPanel, m.topPane,
-          m.backButton, m.bottomStorePanel, m.topTaps, m.nextVehicle, m.backVehicle,
-          m.nextLevelSel, m.backLevelSel, m.backButtonSel, m.stepDown, m.Levelsets[1],
-          m.Levelsets[2], m.Levelsets[3], m.Levelsets[4]};
+          m.title,        m.playBottonMenu, m.modeObj,          m.SettingObj,    m.bottomPanel,
+          m.topPane,      m.backButton,     m.bottomStorePanel, m.topTaps,       m.nextVehicle,
+          m.backVehicle,  m.nextLevelSel,   m.backLevelSel,     m.backButtonSel, m.stepDown,
+          m.Levelsets[1], m.Levelsets[2],   m.Levelsets[3],     m.Levelsets[4]};
       for (GameObject* p : panels) {
         const bool shown = p->activeInHierarchy() && OnScreen(p);
         EXPECT_EQ(shown, s.visible.count(p->name()) == 1) << p->name();

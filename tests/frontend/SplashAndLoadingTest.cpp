@@ -22,7 +22,8 @@ TEST_F(SplashAndLoading, SplashWaitsFourSecondsThenPicksTheScene) {
     const char* credit;
     const char* next;
   };
-  for (const Case& c : {Case{"", "SignInPage"}, Case{"false", "SignInPage"}, Case{"true", "Menu"}}) {
+  for (const Case& c :
+       {Case{"", "SignInPage"}, Case{"false", "SignInPage"}, Case{"true", "Menu"}}) {
     SCOPED_TRACE(c.credit);
     engine::Prefs::SetString("IsSignInGoogleCreditGet", c.credit);
     ASSERT_TRUE(host.LoadScene("Splash"));
@@ -38,18 +39,6 @@ TEST_F(SplashAndLoading, GuestButtonOfTheSignInPageOpensTheMenu) {
   host.Step();
   ASSERT_TRUE(host.ClickUI(Find("SignInCanvas/Box/PlayAsGuest")));
   EXPECT_EQ(host.engine().activeSceneName(), "Menu");
-}
-
-// Must run before anything registers a gameplay scene in this process.
-TEST_F(SplashAndLoading, WithoutAGameplaySceneTheGarageComesBack) {
-  if (engine::SceneManager::Has("InGame")) GTEST_SKIP() << "this build has a gameplay scene";
-  Menu& m = OpenMenu();
-  Wait(0.3f);
-  m.OnParkNow();
-  Wait(4);
-  EXPECT_EQ(host.engine().activeSceneName(), "Menu");
-  EXPECT_FALSE(m.loadPanel->activeSelf());
-  EXPECT_EQ(m.percentageLoading->text, "100%");
 }
 
 // Writes down the loading text and bar every frame.
@@ -79,13 +68,15 @@ TEST_F(SplashAndLoading, LoadingCountsToOneHundredBeforeTheGameplayScene) {
   for (const auto& [text, fill] : seen)
     if (distinct.empty() || distinct.back() != text) distinct.push_back(text);
   ASSERT_EQ(distinct.size(), 101u);
-  for (int i = 0; i <= 100; ++i) EXPECT_EQ(distinct[static_cast<size_t>(i)], std::to_string(i) + "%");
+  for (int i = 0; i <= 100; ++i)
+    EXPECT_EQ(distinct[static_cast<size_t>(i)], std::to_string(i) + "%");
   EXPECT_EQ(seen.back().first, "100%");
   EXPECT_FLOAT_EQ(seen.back().second, 1.0f);
   EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](auto& s) { return s.first != "0%"; }), 100);
 
-  const std::vector<std::string> expected{"ShowBanner", "HideGPlus", "ShowGPlus",
-                                          "ShowAdAt loading 0.00 0.00", "ShowBanner", "HideBanner"};
+  const std::vector<std::string> expected{"ShowBanner", "HideGPlus",
+                                          "ShowGPlus",  "ShowAdAt loading 0.00 0.00",
+                                          "ShowBanner", "HideBanner"};
   std::vector<std::string> order;
   for (const std::string& c : services.calls)
     if (c != "ShowExitPage" && c != "HideAll") order.push_back(c);

@@ -10,7 +10,8 @@ namespace {
 TEST(VehicleCatalog, BuiltInListHasTwelveWithTheGaragePrices) {
   const auto list = VehicleCatalog::Placeholder();
   ASSERT_EQ(list.size(), 12u);
-  const int prices[] = {0, 1000, 5000, 20000, 50000, 80000, 150000, 170000, 190000, 220000, 250000, 275000};
+  const int prices[] = {0,      1000,   5000,   20000,  50000,  80000,
+                        150000, 170000, 190000, 220000, 250000, 275000};
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_EQ(list[i].price, prices[i]) << i;
     EXPECT_FALSE(list[i].name.empty());

@@ -41,7 +41,8 @@ class PopUp : public ::testing::Test {
   float Scale() const { return p->transform().localScale().x; }
   int Clicks() {
     int n = 0;
-    for (const auto& o : host.engine().objects()) n += !o->destroyed() && o->name() == "ButtonClick";
+    for (const auto& o : host.engine().objects())
+      n += !o->destroyed() && o->name() == "ButtonClick";
     return n;
   }
   std::vector<std::string> Lines() const {
@@ -64,12 +65,15 @@ TEST_F(PopUp, EveryKindHasItsWording) {
       {M::levelisUnlock_Succ, {"AWESOME", done, "You just unlock a new Level", share}},
       {M::playerIsUnlock_Succ, {"AWESOME", done, "You just unlock a new Vehicle", share}},
       {M::GetCoins_Succ,
-       {"AWESOME", done, "You just reward some Coins", "Would you like to get some more free Coins ?"}},
+       {"AWESOME", done, "You just reward some Coins",
+        "Would you like to get some more free Coins ?"}},
       {M::GetGems_Succ,
-       {"AWESOME", done, "You just reward some Gems", "Would you like to get some more free GEMS ?"}},
+       {"AWESOME", done, "You just reward some Gems",
+        "Would you like to get some more free GEMS ?"}},
       {M::pleaseWait,
        {"LOADING", "PLEASE WAIT!", "If Video don\xE2\x80\x99t load please click retry\n", ""}},
-      {M::facebookloginSucc, {"AWESOME", done, "You just reward 250 coins for first time login", ""}},
+      {M::facebookloginSucc,
+       {"AWESOME", done, "You just reward 250 coins for first time login", ""}},
       {M::googleloginsucc, {"AWESOME", done, "You just reward 250 coins for first time login", ""}},
       {M::youtubsubsSucc,
        {"AWESOME", done, "You just rewarded some 1,000 coins for subscribing our channel", ""}},
@@ -85,8 +89,9 @@ TEST_F(PopUp, LayoutShowsOneButtonGroup) {
     B layout;
     bool ok, yesNo, retry;
   };
-  for (const Case& c : {Case{B::ok, true, false, false}, Case{B::yesNo, false, true, false},
-                        Case{B::retry, false, false, true}, Case{static_cast<B>(7), false, false, false}}) {
+  for (const Case& c :
+       {Case{B::ok, true, false, false}, Case{B::yesNo, false, true, false},
+        Case{B::retry, false, false, true}, Case{static_cast<B>(7), false, false, false}}) {
     p->SetMessage(c.layout, M::GetCoins_Succ);
     EXPECT_EQ(p->okGroup->activeSelf(), c.ok);
     EXPECT_EQ(p->yesNoGroup->activeSelf(), c.yesNo);

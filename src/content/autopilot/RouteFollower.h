@@ -20,10 +20,10 @@ struct PilotState {
 
 // What the pilot knows of the car it drives.
 struct PilotCar {
-  float steering = 70;    // the car's steering factor
+  float steering = 70;  // the car's steering factor
   float horsepower = 220;
-  float friction = 0.6f;  // tyre on ground, as the physics combines them
-  float mass = 110;       // both rigid bodies
+  float friction = 0.6f;          // tyre on ground, as the physics combines them
+  float mass = 110;               // both rigid bodies
   engine::Vec2 half{1.1f, 2.2f};  // half width and half length of its footprint
 };
 
@@ -36,8 +36,8 @@ struct PilotTraffic {
 };
 
 struct PilotCommand {
-  float steer = 0;     // -1 … 1, as the axis "Horizontal"
-  float throttle = 0;  // 0 … 1, as the axis "Vertical"
+  float steer = 0;        // -1 … 1, as the axis "Horizontal"
+  float throttle = 0;     // 0 … 1, as the axis "Vertical"
   bool arrived = false;   // the leg's end is reached; stop before the next one
   bool yielding = false;  // standing for traffic
 };

@@ -1,5 +1,6 @@
 // The results screen, the timed-reward panel and the lucky-box panel of a completed level.
 #include "content/ingame/InGameUi.h"
+#include "content/ingame/LuckyStage.h"
 #include "content/ingame/UiKit.h"
 #include "content/ingame/UiPictures.h"
 #include "engine/ui/Button.h"
@@ -128,6 +129,7 @@ void BuildInGameResults(GameManager& gm) {
   ResultsScreen(canvas, gm);
   MinutesReward(canvas, gm);
   LuckyPanel(canvas, gm);
+  LuckyStage::Build(gm, canvas);
 }
 
 }  // namespace game

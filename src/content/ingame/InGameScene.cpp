@@ -1,12 +1,25 @@
 #include "content/ingame/InGameScene.h"
 
+#include <string>
+
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
+#include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
+#include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
+#include "content/ingame/UiKit.h"
+#include "content/level/LevelLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "content/LaunchOptions.h"
+#include "engine/host/RunReport.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "level/GameManager.h"
+#include "progress/GameData.h"
 
 namespace game {
 
@@ -34,10 +47,90 @@ GameManager* Controller() {
   return gm;
 }
 
+// The file of the chosen level: any mode other than 2 plays in the parking lot.
+Result<LevelData> ChosenLevel(int mode, int level) { return LoadLevel(mode == 2 ? 2 : 1, level); }
+
+// A level that cannot be built is not started: the player reads why and goes back.
+void LevelError(const std::string& error) {
+  engine::Log::Line("the level cannot start: " + error);
+  engine::RunReport::Set("outcome", "refused");
+  engine::RunReport::Set("levelError", error);
+  if (LaunchOptions::autopilot) LaunchOptions::stopRequested = true;
+  // The first few problems fit the page; the log has them all.
+  std::string shown;
+  size_t lines = 0, from = 0;
+  for (size_t at; lines < 3 && (at = error.find('\n', from)) != std::string::npos; from = at + 1) {
+    shown += error.substr(from, at - from + 1);
+    ++lines;
+  }
+  if (lines < 3) shown += error.substr(from);
+  else shown += "...";
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<engine::Camera>();
+  engine::GameObject* canvas = ui::Canvas("LevelError", 0);
+  ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
+  ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
+            ui::colors::stop)->bold = true;
+  ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
+  ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
+                 [] { engine::SceneManager::LoadScene("Menu"); });
+}
+
+template <class T>
+void PutAt(std::vector<T*>& list, int index, T* value) {
+  if (static_cast<int>(list.size()) <= index) list.resize(static_cast<size_t>(index) + 1, nullptr);
+  list[static_cast<size_t>(index)] = value;
+}
+
+// The mode's surroundings and the chosen level's layout and start marker, at the list places
+// the level controller looks them up by.
+void Layouts(GameManager& gm, const LevelData& data, int mode, int level) {
+  if (mode == 2) {
+    gm.mainSetOnRoad = BuildRoadSet(data);
+  } else {
+    gm.mode2Obj = {BuildLotSurroundings(data)};
+  }
+  const LevelLayout layout = BuildLevelLayout(data, "Level" + std::to_string(level));
+  PutAt(mode == 2 ? gm.levelsOnRoad : gm.Levels, level, layout.root);
+  PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
+}
+
+void Sunlight() {
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<engine::Light>()->intensity = 1.1f;
+}
+
+// The gameplay camera, behind the start marker as it will follow the car.
+engine::GameObject* GameplayCamera(const engine::GameObject* marker) {
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->fieldOfView = 55;
+  camera->clearColor = engine::Color::FromBytes(150, 190, 230);
+  if (marker) {
+    const engine::Transform& m = marker->transform();
+    eye->transform().SetPosition(m.position() + m.rotation() * engine::Vec3{0, 7.52f, -11.7f});
+    eye->transform().LookAt(m.position() + engine::Vec3{0, 1, 0});
+  }
+  return eye;
+}
+
 }  // namespace
 
 void BuildInGameScene() {
+  const int mode = GameData::GetMode();
+  const int level = GameData::GetLevel();
+  const Result<LevelData> file = ChosenLevel(mode, level);
+  if (!file) {
+    LevelError(file.error());
+    return;
+  }
   GameManager* gm = Controller();
+  Layouts(*gm, file.value(), mode, level);
+  Sunlight();
+  GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
   BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);

@@ -99,11 +99,12 @@ std::shared_ptr<Texture> StarPicture() {
 }
 
 std::shared_ptr<Texture> HandPicture() {
+  // Pointing left: the finger reaches out to the left of the fist.
   return Paint("Hand", 128, [](Vec2 p) {
-    const bool finger = InBox(p, {-0.12f, 0.05f}, {0.12f, 0.95f});
-    const bool palm = InBox(p, {-0.45f, -0.75f}, {0.4f, 0.15f});
-    const bool thumb = InTriangle(p, {-0.45f, 0.1f}, {-0.8f, -0.1f}, {-0.45f, -0.4f});
-    return finger || palm || thumb ? Color::FromBytes(255, 225, 190) : Color::clear;
+    const bool finger = InBox(p, {-0.95f, 0.0f}, {0.0f, 0.26f});
+    const bool fist = InBox(p, {-0.1f, -0.6f}, {0.75f, 0.3f});
+    const bool thumb = InTriangle(p, {-0.1f, -0.05f}, {-0.35f, -0.35f}, {-0.1f, -0.45f});
+    return finger || fist || thumb ? Color::FromBytes(255, 225, 190) : Color::clear;
   });
 }
 

@@ -19,10 +19,18 @@ class DuplicateFinder {
 
   bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
     switch (event) {
-      case json::parse_event_t::object_start: Push(true); break;
-      case json::parse_event_t::array_start: Push(false); break;
-      case json::parse_event_t::key: Key(parsed.get<std::string>()); break;
-      case json::parse_event_t::value: ElementDone(); break;
+      case json::parse_event_t::object_start:
+        Push(true);
+        break;
+      case json::parse_event_t::array_start:
+        Push(false);
+        break;
+      case json::parse_event_t::key:
+        Key(parsed.get<std::string>());
+        break;
+      case json::parse_event_t::value:
+        ElementDone();
+        break;
       case json::parse_event_t::object_end:
       case json::parse_event_t::array_end:
         frames_.pop_back();

@@ -1,10 +1,9 @@
 #pragma once
 // Reads a data file as JSON. A missing file, a syntax error (with its line and column) and a
 // field written twice in the same object are problems; the text is never half accepted.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "content/json/Problems.h"
 

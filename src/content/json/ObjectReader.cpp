@@ -73,19 +73,25 @@ std::string ObjectReader::FormatNumber(double value) {
 
 std::string ObjectReader::Describe(const json& value) {
   switch (value.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case json::value_t::null:
+      return "null";
+    case json::value_t::boolean:
+      return value.get<bool>() ? "true" : "false";
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
-    case json::value_t::number_float: return FormatNumber(value.get<double>());
+    case json::value_t::number_float:
+      return FormatNumber(value.get<double>());
     case json::value_t::string: {
       std::string s = value.get<std::string>();
       if (s.size() > 40) s = s.substr(0, 37) + "...";
       return "\"" + s + "\"";
     }
-    case json::value_t::array: return "an array";
-    case json::value_t::object: return "an object";
-    default: return "something else";
+    case json::value_t::array:
+      return "an array";
+    case json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
   }
 }
 
@@ -163,8 +169,8 @@ std::string ObjectReader::Text(std::string_view key, size_t maxLength,
 namespace {
 std::string ChoiceText(const std::vector<std::string_view>& choices) {
   std::string text = "one of";
-  for (auto c : choices) text += std::string(text.size() > 6 ? ", " : " ") + "\"" +
-                                 std::string(c) + "\"";
+  for (auto c : choices)
+    text += std::string(text.size() > 6 ? ", " : " ") + "\"" + std::string(c) + "\"";
   return text;
 }
 }  // namespace
@@ -248,8 +254,7 @@ void ObjectReader::Objects(std::string_view key, size_t minCount, size_t maxCoun
   const json* v = Field(key, required, expected);
   if (!v) return;
   if (!v->is_array() || v->size() < minCount || v->size() > maxCount) {
-    const std::string found =
-        v->is_array() ? std::to_string(v->size()) + " entries" : Describe(*v);
+    const std::string found = v->is_array() ? std::to_string(v->size()) + " entries" : Describe(*v);
     Problem(key, "expected " + expected + ", found " + found);
     if (!v->is_array()) return;
   }

@@ -4,13 +4,12 @@
 // expected; the reader then hands back the fallback so that reading goes on and every
 // problem of a file is reported at once. Finish() refuses the fields nobody asked for.
 #include <functional>
-#include <vector>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "content/json/Problems.h"
 #include "engine/core/Color.h"

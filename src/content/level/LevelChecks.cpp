@@ -63,10 +63,8 @@ class Checker {
   }
 
   void CheckObstacles() {
-    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation,
-                                        level_.bay.size);
-    const Footprint start =
-        Footprint::At(level_.start.position, level_.start.rotation, kStartRoom);
+    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation, level_.bay.size);
+    const Footprint start = Footprint::At(level_.start.position, level_.start.rotation, kStartRoom);
     for (size_t i = 0; i < level_.obstacles.size(); ++i) {
       const Obstacle& o = level_.obstacles[i];
       const Footprint f = Footprint::At(o.position, o.rotation, {o.size.x, o.size.z});
@@ -106,7 +104,7 @@ class Checker {
         Inside(field, points[i]);
         const int hit = ObstacleAt(points[i]);
         if (hit >= 0) problems_.Add(field, "lies inside " + Index("obstacles", hit));
-        const Vec3 previous = i > 0 ? points[i - 1]
+        const Vec3 previous = i > 0   ? points[i - 1]
                               : l > 0 ? legs[l - 1].waypoints.back()
                                       : level_.start.position;
         if (glm::distance(Vec2(previous.x, previous.z), Vec2(points[i].x, points[i].z)) < 0.3f) {
@@ -116,8 +114,7 @@ class Checker {
     }
     if (legs.empty() || legs.back().waypoints.empty()) return;
     const Vec3 end = legs.back().waypoints.back();
-    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation,
-                                        level_.bay.size);
+    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation, level_.bay.size);
     if (!bay.Contains({end.x, end.z})) {
       problems_.Add(Index("autopilot.legs", legs.size() - 1) +
                         Index(".waypoints", legs.back().waypoints.size() - 1),

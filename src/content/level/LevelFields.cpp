@@ -23,8 +23,8 @@ std::vector<Vec3> Points(ObjectReader& r, const char* key, size_t minCount, size
                          bool required, float yFallback) {
   std::vector<Vec3> points;
   r.Objects(key, minCount, maxCount, required, [&](ObjectReader& p) {
-    points.push_back(Vec3{p.Number("x", -kE, kE), p.Number("y", -kE, kE, yFallback),
-                          p.Number("z", -kE, kE)});
+    points.push_back(
+        Vec3{p.Number("x", -kE, kE), p.Number("y", -kE, kE, yFallback), p.Number("z", -kE, kE)});
   });
   return points;
 }
@@ -53,12 +53,18 @@ Road ReadRoad(ObjectReader& r) {
 
 Color SceneryColour(SceneryKind kind) {
   switch (kind) {
-    case SceneryKind::House: return Color::FromBytes(222, 200, 160);
-    case SceneryKind::Building: return Color::FromBytes(170, 170, 180);
-    case SceneryKind::Tree: return Color::FromBytes(60, 130, 60);
-    case SceneryKind::Bush: return Color::FromBytes(70, 120, 50);
-    case SceneryKind::Lamp: return Color::FromBytes(90, 90, 95);
-    case SceneryKind::Fence: return Color::FromBytes(150, 110, 70);
+    case SceneryKind::House:
+      return Color::FromBytes(222, 200, 160);
+    case SceneryKind::Building:
+      return Color::FromBytes(170, 170, 180);
+    case SceneryKind::Tree:
+      return Color::FromBytes(60, 130, 60);
+    case SceneryKind::Bush:
+      return Color::FromBytes(70, 120, 50);
+    case SceneryKind::Lamp:
+      return Color::FromBytes(90, 90, 95);
+    case SceneryKind::Fence:
+      return Color::FromBytes(150, 110, 70);
   }
   return Color::white;
 }
@@ -98,12 +104,18 @@ Bay ReadBay(ObjectReader r) {
 
 Color ObstacleColour(ObstacleKind kind) {
   switch (kind) {
-    case ObstacleKind::Car: return Color::FromBytes(180, 60, 50);
-    case ObstacleKind::Cone: return Color::FromBytes(255, 120, 20);
-    case ObstacleKind::Barrier: return Color::FromBytes(230, 60, 40);
-    case ObstacleKind::Wall: return Color::FromBytes(180, 175, 165);
-    case ObstacleKind::Kerb: return Color::FromBytes(200, 200, 200);
-    case ObstacleKind::Pole: return Color::FromBytes(240, 200, 30);
+    case ObstacleKind::Car:
+      return Color::FromBytes(180, 60, 50);
+    case ObstacleKind::Cone:
+      return Color::FromBytes(255, 120, 20);
+    case ObstacleKind::Barrier:
+      return Color::FromBytes(230, 60, 40);
+    case ObstacleKind::Wall:
+      return Color::FromBytes(180, 175, 165);
+    case ObstacleKind::Kerb:
+      return Color::FromBytes(200, 200, 200);
+    case ObstacleKind::Pole:
+      return Color::FromBytes(240, 200, 30);
   }
   return Color::white;
 }
@@ -236,12 +248,18 @@ LevelData ReadLevelFields(const nlohmann::json& document, Problems& problems) {
 
 const char* ObstacleKindName(ObstacleKind kind) {
   switch (kind) {
-    case ObstacleKind::Car: return "car";
-    case ObstacleKind::Cone: return "cone";
-    case ObstacleKind::Barrier: return "barrier";
-    case ObstacleKind::Wall: return "wall";
-    case ObstacleKind::Kerb: return "kerb";
-    case ObstacleKind::Pole: return "pole";
+    case ObstacleKind::Car:
+      return "car";
+    case ObstacleKind::Cone:
+      return "cone";
+    case ObstacleKind::Barrier:
+      return "barrier";
+    case ObstacleKind::Wall:
+      return "wall";
+    case ObstacleKind::Kerb:
+      return "kerb";
+    case ObstacleKind::Pole:
+      return "pole";
   }
   return "?";
 }

@@ -11,8 +11,7 @@ namespace game {
 
 namespace {
 
-Result<LevelData> FromDocument(const std::optional<nlohmann::json>& document,
-                               Problems& problems) {
+Result<LevelData> FromDocument(const std::optional<nlohmann::json>& document, Problems& problems) {
   if (!document) return Result<LevelData>::Fail(problems.lines());
   LevelData level = ReadLevelFields(*document, problems);
   // Sense checks only make sense on a level whose fields all read well.
@@ -37,8 +36,8 @@ Result<LevelData> LoadLevel(const std::string& path) {
 Result<LevelData> LoadLevel(int mode, int level) {
   const std::string path = LevelPath(mode, level);
   if (mode < 1 || mode > kModeCount || level < 1 || level > kLevelsPerMode) {
-    return Result<LevelData>::Fail({"there is no level " + std::to_string(level) + " of mode " +
-                                    std::to_string(mode)});
+    return Result<LevelData>::Fail(
+        {"there is no level " + std::to_string(level) + " of mode " + std::to_string(mode)});
   }
   Result<LevelData> result = LoadLevel(path);
   if (!result) return result;

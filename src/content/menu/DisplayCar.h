@@ -1,6 +1,6 @@
 #pragma once
-// A garage display model made of boxes: body, cabin, wheels and lamps in the vehicle's
-// colour and size. Its front points along local +z.
+// A garage display model: the game's car body and wheels in the vehicle's colour and size.
+// Its front points along local +z; its wheels stand on local y = 0.
 #include <string>
 
 #include "engine/core/GameObject.h"

@@ -16,8 +16,8 @@ using engine::TextAnchor;
 GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float x,
                   std::function<void()> onClick) {
   GameObject* holder = Group(canvas, name, right ? hang::right : hang::left, {150, 130}, {x, 20});
-  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0},
-             colors::button, std::move(onClick), 60);
+  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0}, colors::button,
+             std::move(onClick), 60);
   return holder;
 }
 
@@ -38,8 +38,10 @@ void BuildShop(Menu& m, GameObject* tab) {
   Box(tab, "CoinIcon", hang::centre, {40, 40}, {-10, 70}, Color::white)->sprite = CoinPicture();
   m.priceText = Label(tab, "Price", "0", 34, hang::centre, {220, 50}, {125, 70},
                       TextAnchor::MiddleLeft, colors::gold, true);
-  m.vehicleBuyBtn = MakeButton(tab, "Buy", "BUY", hang::centre, {260, 70}, {90, 0},
-                               colors::buttonGreen, [&m] { m.OnPurchase(); }, 32)->gameObject();
+  m.vehicleBuyBtn = MakeButton(
+                        tab, "Buy", "BUY", hang::centre, {260, 70}, {90, 0}, colors::buttonGreen,
+                        [&m] { m.OnPurchase(); }, 32)
+                        ->gameObject();
   engine::Image* owned = Box(tab, "Owned", hang::centre, {260, 70}, {90, 0}, colors::dark);
   Label(owned->gameObject(), "Caption", "OWNED", 32, hang::centre, {260, 70}, {0, 0},
         TextAnchor::MiddleCenter, colors::buttonGreen, true);
@@ -49,10 +51,10 @@ void BuildShop(Menu& m, GameObject* tab) {
                                        m.OnClick();
                                        m.OnWatchToUnlockCar();
                                      });
-  Label(watch->gameObject(), "Watch", "WATCH", 22, hang::left, {110, 60}, {14, 0},
+  Label(watch->gameObject(), "Watch", "WATCH", 20, hang::left, {100, 60}, {12, 0},
         TextAnchor::MiddleLeft, colors::text, true);
-  m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", "5X VIDEO", 24, hang::right,
-                                  {140, 60}, {-14, 0}, TextAnchor::MiddleRight, colors::gold, true);
+  m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", "5X VIDEO", 22, hang::right,
+                                  {136, 60}, {-12, 0}, TextAnchor::MiddleRight, colors::gold, true);
   m.watchToUnlockCar = watch->gameObject();
 }
 
@@ -64,8 +66,9 @@ void BuildShopStrip(Menu& m, GameObject* canvas) {
   BuildStats(m, tab);
   BuildShop(m, tab);
   m.garageObj = tab;
-  MakeButton(s, "Play", "PLAY", hang::right, {260, 110}, {-40, 0}, colors::button,
-             [&m] { m.OnParkNow(); }, 46);
+  MakeButton(
+      s, "Play", "PLAY", hang::right, {260, 110}, {-40, 0}, colors::button, [&m] { m.OnParkNow(); },
+      46);
   m.bottomStorePanel = s;
 }
 
@@ -80,11 +83,12 @@ void BuildGaragePanels(Menu& m, GameObject* canvas) {
   m.backButton = back;
 
   // Tab bar at the top centre, 90 high: at y 100 it is above the screen.
-  engine::Image* tabs = Box(canvas, "GarageTabs", hang::top, {360, 90}, {0, 100}, colors::strip);
-  Label(tabs->gameObject(), "Garage", "GARAGE", 34, hang::centre, {360, 80}, {0, 4},
+  engine::Image* tabs = Box(canvas, "GarageTabs", hang::top, {320, 90}, {0, 100}, colors::strip);
+  Label(tabs->gameObject(), "Garage", "GARAGE", 34, hang::centre, {320, 80}, {0, 4},
         TextAnchor::MiddleCenter, colors::text, true);
   m.onButtonLeft =
-      Box(tabs->gameObject(), "Highlight", hang::bottom, {300, 6}, {0, 8}, colors::gold)->gameObject();
+      Box(tabs->gameObject(), "Highlight", hang::bottom, {260, 6}, {0, 8}, colors::gold)
+          ->gameObject();
   m.topTaps = tabs->gameObject();
 
   m.nextVehicle = Arrow(canvas, "NextVehicle", true, 820, [&m] { m.OnNextVehicle(); });

@@ -23,8 +23,10 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
   GameObject* b = Group(page, "Level" + std::to_string(levelNo), hang::centre, {160, 230}, {x, 0});
   auto* picture = b->AddComponent<engine::RawImage>();
   const int mode = GameData::GetMode();
-  if (mode >= 0 && static_cast<size_t>(mode) < pictures.size()) picture->texture = pictures[static_cast<size_t>(mode)];
-  b->AddComponent<engine::Button>()->onClick.AddListener([&m, levelNo] { m.OnLevelClick(levelNo); });
+  if (mode >= 0 && static_cast<size_t>(mode) < pictures.size())
+    picture->texture = pictures[static_cast<size_t>(mode)];
+  b->AddComponent<engine::Button>()->onClick.AddListener(
+      [&m, levelNo] { m.OnLevelClick(levelNo); });
 
   engine::Image* plate = Box(b, "Plate", hang::bottom, {160, 48}, {0, 0}, colors::strip);
   Label(plate->gameObject(), "Number", "LEVEL " + std::to_string(levelNo), 24, hang::centre,
@@ -51,8 +53,8 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
 GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float x,
                   std::function<void()> onClick) {
   GameObject* holder = Group(canvas, name, right ? hang::right : hang::left, {150, 130}, {x, 30});
-  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0},
-             colors::button, std::move(onClick), 60);
+  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0}, colors::button,
+             std::move(onClick), 60);
   return holder;
 }
 
@@ -64,8 +66,8 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
   m.Levelsets = {nullptr};
   for (int page = 1; page <= kPages; ++page) {
     // 700 wide and centred: at x -1000 or 1000 it is off either edge.
-    GameObject* p = Group(canvas, "LevelPage" + std::to_string(page), hang::centre, {700, 300},
-                          {1000, 40});
+    GameObject* p =
+        Group(canvas, "LevelPage" + std::to_string(page), hang::centre, {700, 300}, {1000, 40});
     for (int i = 0; i < kLevelsPerPage; ++i)
       BuildLevelButton(m, p, (page - 1) * kLevelsPerPage + i + 1,
                        -255.0f + 170.0f * static_cast<float>(i), pictures);

@@ -1,7 +1,7 @@
 #include "content/menu/MenuBackdrop.h"
 
-#include "content/menu/BoxMesh.h"
 #include "content/menu/DisplayCar.h"
+#include "content/menu/MenuBoxes.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -23,16 +23,19 @@ struct View {
   Vec3 Euler() const { return engine::EulerAngles(engine::LookRotation(at - from)); }
 };
 const View kIntro{{-15, 9, -20}, {0, 0.5f, 0}};
-const View kMenu{{2.6f, 2.1f, -7.8f}, {3.3f, 0.7f, 0}};  // car on the left, panels right
-const View kApproach{{-2.0f, 2.5f, -8.0f}, {0, 0.6f, 0}};
-const View kGarage{{0, 2.2f, -7.2f}, {0, 0.15f, 0}};  // car centred above the shop strip
+const View kMenu{{3.2f, 2.6f, -9.6f}, {3.9f, 0.8f, 0}};  // car on the left, panels right
+const View kApproach{{-2.5f, 2.8f, -9.5f}, {0, 0.6f, 0}};
+const View kGarage{{0, 2.5f, -8.6f}, {0, 0.2f, 0}};  // car centred above the shop strip
 
 void BuildCarPark(GameObject* root) {
   AddBox(root, "Ground", {0, -0.1f, 0}, {90, 0.2f, 90}, Color::FromBytes(78, 82, 90));
-  AddBox(root, "Showroom", {0, 5, 20}, {46, 10, 2}, Color::FromBytes(215, 205, 185));
-  for (int i = 0; i < 6; ++i)
-    AddBox(root, "Window", {-17.5f + 7.0f * static_cast<float>(i), 4.5f, 18.95f}, {5, 5, 0.1f},
+  AddBox(root, "Showroom", {0, 5, 20}, {80, 10, 2}, Color::FromBytes(215, 205, 185));
+  for (int i = 0; i < 11; ++i)
+    AddBox(root, "Window", {-35.0f + 7.0f * static_cast<float>(i), 4.5f, 18.95f}, {5, 5, 0.1f},
            Color::FromBytes(90, 130, 170));
+  // Neighbouring blocks on the right close the car park.
+  AddBox(root, "Block", {30, 7, 2}, {10, 14, 30}, Color::FromBytes(170, 150, 140));
+  AddBox(root, "Block", {22, 3, -14}, {14, 6, 8}, Color::FromBytes(150, 160, 175));
   AddBox(root, "Sign", {0, 9, 18.9f}, {14, 1.6f, 0.2f}, Color::FromBytes(30, 80, 200), true);
 
   // Two rows of bays with parked cars, in front of the showroom and along the left.
@@ -41,18 +44,20 @@ void BuildCarPark(GameObject* root) {
     const float x = -14.0f + 3.5f * static_cast<float>(i);
     AddBox(root, "BayLine", {x - 1.75f, 0.01f, 12}, {0.12f, 0.02f, 5.5f}, Color::white);
     if (i % 3 == 1) continue;  // a few empty bays
-    GameObject* parked = MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i) % vehicles.size()]);
+    GameObject* parked =
+        MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i) % vehicles.size()]);
     parked->transform().SetLocalPosition({x, 0, 12});
     parked->transform().SetLocalEulerAngles({0, i % 2 ? 180.0f : 0.0f, 0});
   }
   for (int i = 0; i < 4; ++i) {
     const float z = -4.0f + 3.5f * static_cast<float>(i);
     AddBox(root, "BayLine", {-13, 0.01f, z - 1.75f}, {5.5f, 0.02f, 0.12f}, Color::white);
-    GameObject* parked = MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i + 5) % vehicles.size()]);
+    GameObject* parked =
+        MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i + 5) % vehicles.size()]);
     parked->transform().SetLocalPosition({-13, 0, z});
     parked->transform().SetLocalEulerAngles({0, 90, 0});
   }
-  for (float x : {-8.0f, 8.0f}) {
+  for (float x : {-9.0f, 12.0f}) {
     AddBox(root, "LampPost", {x, 3, 6}, {0.18f, 6, 0.18f}, Color::FromBytes(60, 60, 66));
     AddBox(root, "Lamp", {x, 6.1f, 6}, {0.9f, 0.25f, 0.5f}, Color::FromBytes(255, 240, 200), true);
   }
@@ -61,7 +66,7 @@ void BuildCarPark(GameObject* root) {
 Backdrop BuildTurntable(GameObject* root) {
   Backdrop b;
   AddBox(root, "Plinth", {0, 0.06f, 0}, {7, 0.12f, 7}, Color::FromBytes(40, 40, 48));
-  AddBox(root, "Turntable", {0, 0.16f, 0}, {6.2f, 0.1f, 6.2f}, Color::FromBytes(185, 188, 196));
+  AddBox(root, "Turntable", {0, 0.16f, 0}, {6.2f, 0.1f, 6.2f}, Color::FromBytes(105, 110, 122));
   GameObject* stage = GameObject::Create("DisplayCars", root);
   stage->transform().SetLocalPosition({0, 0.21f, 0});
   stage->transform().SetLocalEulerAngles({0, 215, 0});
@@ -69,7 +74,8 @@ Backdrop BuildTurntable(GameObject* root) {
   b.cars.push_back(nullptr);
   const int shown = GameData::GetVehicleNo();
   for (int n = 1; n <= VehicleCatalog::kCount; ++n) {
-    GameObject* car = MakeDisplayCar(stage, "Car" + std::to_string(n), vehicles[static_cast<size_t>(n - 1)]);
+    GameObject* car =
+        MakeDisplayCar(stage, "Car" + std::to_string(n), vehicles[static_cast<size_t>(n - 1)]);
     car->SetActive(n == shown);
     b.cars.push_back(car);
   }

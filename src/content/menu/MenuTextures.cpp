@@ -17,8 +17,9 @@ std::shared_ptr<Texture> Paint(const std::string& name, int w, int h,
   auto t = std::make_shared<Texture>(name, w, h, Color::clear);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      t->SetPixel(x, y, shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
-                              (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
+      t->SetPixel(x, y,
+                  shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                        (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
   t->wrap = engine::TextureWrap::Clamp;
   return t;
 }
@@ -39,8 +40,8 @@ std::shared_ptr<Texture> SpeakerPicture(bool on) {
       const float r = std::hypot(u - 0.45f, v - 0.5f);
       mark = u > 0.55f && (Near(r, 0.2f, 0.03f) || Near(r, 0.3f, 0.03f)) && dy < 0.2f;
     } else {
-      mark = u > 0.58f && u < 0.86f && (Near(v - 0.5f, u - 0.72f, 0.035f) ||
-                                        Near(v - 0.5f, 0.72f - u, 0.035f));
+      mark = u > 0.58f && u < 0.86f &&
+             (Near(v - 0.5f, u - 0.72f, 0.035f) || Near(v - 0.5f, 0.72f - u, 0.035f));
     }
     return box || cone || mark ? ink : base;
   });
@@ -88,14 +89,14 @@ std::shared_ptr<Texture> StarPicture() {
 std::shared_ptr<Texture> SplashPicture() {
   return Paint("Splash", 256, 144, [](float u, float v) {
     // A blue parking sign with a white P on a post, over bays under a blue sky.
-    const float px = (u - 0.72f) * 16.0f / 9.0f, py = v - 0.32f;  // square pixels
-    if (std::fabs(px) < 0.16f && std::fabs(py) < 0.16f) {
-      const bool stem = px > -0.08f && px < -0.03f && std::fabs(py) < 0.11f;
-      const float r = std::hypot(px + 0.01f, py + 0.045f);
-      const bool bowl = px > -0.03f && Near(r, 0.055f, 0.02f);
+    const float px = (u - 0.86f) * 16.0f / 9.0f, py = v - 0.36f;  // square pixels
+    if (std::fabs(px) < 0.12f && std::fabs(py) < 0.12f) {
+      const bool stem = px > -0.06f && px < -0.025f && std::fabs(py) < 0.085f;
+      const float r = std::hypot(px + 0.005f, py + 0.035f);
+      const bool bowl = px > -0.025f && Near(r, 0.04f, 0.016f);
       return stem || bowl ? Color::white : Color::FromBytes(30, 80, 200);
     }
-    if (Near(u, 0.72f, 0.006f) && v > 0.48f && v < 0.8f) return Color::FromBytes(190, 190, 190);
+    if (Near(u, 0.86f, 0.005f) && v > 0.48f && v < 0.8f) return Color::FromBytes(190, 190, 190);
     if (v < 0.6f)
       return Color::Lerp(Color::FromBytes(40, 90, 170), Color::FromBytes(150, 195, 240), v / 0.6f);
     const bool bayLine = Near(std::fmod(u * 8, 1.0f), 0.0f, 0.025f) && v > 0.72f;

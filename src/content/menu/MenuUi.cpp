@@ -62,8 +62,8 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
 }
 
 engine::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& caption,
-                           Hang h, Vec2 size, Vec2 pos, Color color,
-                           std::function<void()> onClick, int fontSize) {
+                           Hang h, Vec2 size, Vec2 pos, Color color, std::function<void()> onClick,
+                           int fontSize) {
   engine::Image* face = Box(parent, name, h, size, pos, color);
   auto* button = face->gameObject()->AddComponent<engine::Button>();
   if (onClick) button->onClick.AddListener(std::move(onClick));
@@ -73,8 +73,8 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, const st
   return button;
 }
 
-engine::Image* Strip(GameObject* parent, const std::string& name, bool atTop, float height,
-                     float y, Color color) {
+engine::Image* Strip(GameObject* parent, const std::string& name, bool atTop, float height, float y,
+                     Color color) {
   GameObject* o = GameObject::Create(name, parent);
   engine::RectTransform& rt = engine::RectTransform::Ensure(*o);
   rt.anchorMin = {0, atTop ? 1.0f : 0.0f};

@@ -65,11 +65,11 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
                     Color color = colors::text, bool bold = false);
 // A coloured button with a centred caption.
 engine::Button* MakeButton(GameObject* parent, const std::string& name, const std::string& caption,
-                           Hang h, Vec2 size, Vec2 pos, Color color,
-                           std::function<void()> onClick, int fontSize = 26);
+                           Hang h, Vec2 size, Vec2 pos, Color color, std::function<void()> onClick,
+                           int fontSize = 26);
 // A strip across the whole width of the parent, at its top or bottom edge.
-engine::Image* Strip(GameObject* parent, const std::string& name, bool atTop, float height,
-                     float y, Color color);
+engine::Image* Strip(GameObject* parent, const std::string& name, bool atTop, float height, float y,
+                     Color color);
 // A full-screen dimmed layer (it takes every click) holding a centred box; inactive.
 GameObject* Modal(GameObject* canvas, const std::string& name, Vec2 boxSize, GameObject** box);
 // A horizontally filled bar on a dark track; returns the fill.

@@ -42,12 +42,13 @@ void BuildExitPage(Menu& m, GameObject* canvas) {
   m.ExitPage = Modal(canvas, "ExitPage", {660, 420}, &box);
   Label(box, "Heading", "LEAVING ALREADY?", 40, hang::top, {660, 70}, {0, -20},
         TextAnchor::MiddleCenter, colors::gold, true);
-  m.FeedBackUsTxt_Exit = Label(box, "FeedBack", "FEEDBACK US", 24, hang::centre, {600, 40},
-                               {0, 85}, TextAnchor::MiddleCenter, colors::text, true);
+  m.FeedBackUsTxt_Exit = Label(box, "FeedBack", "FEEDBACK US", 24, hang::centre, {600, 40}, {0, 85},
+                               TextAnchor::MiddleCenter, colors::text, true);
   m.FeedBackUsTxt_Exit->gameObject()->SetActive(false);
   m.rateTxt_Exit = Label(box, "RateQuestion", "", 28, hang::centre, {600, 50}, {0, 40});
-  MakeButton(box, "Rate", "RATE US", hang::centre, {240, 60}, {0, -40}, colors::buttonBlue,
-             [&m] { m.OnRateToGet200(); }, 24);
+  MakeButton(
+      box, "Rate", "RATE US", hang::centre, {240, 60}, {0, -40}, colors::buttonBlue,
+      [&m] { m.OnRateToGet200(); }, 24);
   MakeButton(box, "Quit", "QUIT", hang::bottom, {200, 64}, {-120, 30}, colors::buttonGrey,
              [&m] { m.OnQuit(); });
   MakeButton(box, "Stay", "STAY", hang::bottom, {200, 64}, {120, 30}, colors::button,
@@ -55,11 +56,11 @@ void BuildExitPage(Menu& m, GameObject* canvas) {
 }
 
 void BuildRewardPanels(Menu& m, GameObject* canvas) {
-  m.unLockPanel = MessagePanel(
-      canvas, "UnlockLevel", "LEVEL LOCKED", "Watch a video or share to unlock it",
-      {{"WATCH VIDEO", colors::buttonGreen, [&m] { m.OnVideoForUnlock(); }},
-       {"SHARE", colors::buttonBlue, [&m] { m.OnShareToUnlock(); }},
-       {"CLOSE", colors::buttonGrey, [&m] { m.OnUnlockPanelClose(); }}});
+  m.unLockPanel =
+      MessagePanel(canvas, "UnlockLevel", "LEVEL LOCKED", "Watch a video or share to unlock it",
+                   {{"WATCH VIDEO", colors::buttonGreen, [&m] { m.OnVideoForUnlock(); }},
+                    {"SHARE", colors::buttonBlue, [&m] { m.OnShareToUnlock(); }},
+                    {"CLOSE", colors::buttonGrey, [&m] { m.OnUnlockPanelClose(); }}});
   m.succUnlockLevelPanelByVideo =
       MessagePanel(canvas, "LevelUnlockedByVideo", "LEVEL UNLOCKED", "Thanks for watching!",
                    {{"OK", colors::button, [&m] { m.OnCloseSuccUnlockLevelPanelByVide(); }}});
@@ -81,17 +82,17 @@ void BuildShopPanels(Menu& m, GameObject* canvas) {
   m.onWatchSuccessForCarPanel =
       MessagePanel(canvas, "VehicleByVideos", "VEHICLE UNLOCKED", "Thanks for watching!",
                    {{"OK", colors::button, [&m] { m.CloseSuccCarPanel(); }}});
-  m.noCoinsPanel = MessagePanel(
-      canvas, "NoCoins", "NOT ENOUGH COINS", "Watch a video to get 200 coins",
-      {{"GET 200", colors::buttonGreen, [&m] { m.OnWatchToGet200(); }},
-       {"CLOSE", colors::buttonGrey, [&m] { m.OnCloseNoCoinsPanel(); }}});
+  m.noCoinsPanel =
+      MessagePanel(canvas, "NoCoins", "NOT ENOUGH COINS", "Watch a video to get 200 coins",
+                   {{"GET 200", colors::buttonGreen, [&m] { m.OnWatchToGet200(); }},
+                    {"CLOSE", colors::buttonGrey, [&m] { m.OnCloseNoCoinsPanel(); }}});
 }
 
 void BuildLoadPanel(Menu& m, GameObject* canvas) {
   GameObject* layer = Fill(canvas, "Loading");
   layer->AddComponent<engine::Image>()->color = Color::FromBytes(12, 22, 40);
-  Label(layer, "Heading", "LOADING", 56, hang::centre, {800, 90}, {0, 80},
-        TextAnchor::MiddleCenter, colors::gold, true);
+  Label(layer, "Heading", "LOADING", 56, hang::centre, {800, 90}, {0, 80}, TextAnchor::MiddleCenter,
+        colors::gold, true);
   m.loadingFillImage = Bar(layer, "Bar", hang::centre, {640, 34}, {0, 0}, colors::button);
   m.loadingFillImage->SetFillAmount(0);
   m.percentageLoading = Label(layer, "Percentage", "0%", 32, hang::centre, {300, 60}, {0, -60},

@@ -35,7 +35,9 @@ std::shared_ptr<engine::Mesh> CarBodyMesh::Build(Vec3 size) {
   // Paint: lower body and roof.
   const float lowerHeight = belt - bottom;
   const float bevel = std::min({s.x, lowerHeight, s.z}) * 0.25f;
-  b.BevelledBox({0, bottom + lowerHeight * 0.5f, 0}, {s.x, lowerHeight, s.z}, bevel);
+  constexpr float kLampProud = 0.005f;  // lamps stand this far out of the body's ends
+  b.BevelledBox({0, bottom + lowerHeight * 0.5f, 0}, {s.x, lowerHeight, s.z - 2 * kLampProud},
+                bevel);
   b.Quad(cab.top[0], cab.top[1], cab.top[2], cab.top[3], {0, 1, 0});
   b.BeginSubMesh();
 
@@ -50,16 +52,18 @@ std::shared_ptr<engine::Mesh> CarBodyMesh::Build(Vec3 size) {
   }
   b.BeginSubMesh();
 
-  // Lamps: thin plates just proud of the nose and the tail.
+  // Lamps: thin plates just proud of the nose, then of the tail.
   const float lampY = bottom + lowerHeight * 0.65f, lampH = lowerHeight * 0.18f;
   const float lampW = s.x * 0.18f, lampX = s.x * 0.5f - bevel - lampW * 0.5f - s.x * 0.02f;
-  for (float end : {1.0f, -1.0f})
+  for (float end : {1.0f, -1.0f}) {
+    if (end < 0) b.BeginSubMesh();
     for (float side : {-1.0f, 1.0f}) {
-      const float z = end * (s.z * 0.5f + 0.005f), x = side * lampX;
+      const float z = end * s.z * 0.5f, x = side * lampX;
       b.Quad({x - lampW / 2, lampY - lampH / 2, z}, {x + lampW / 2, lampY - lampH / 2, z},
              {x + lampW / 2, lampY + lampH / 2, z}, {x - lampW / 2, lampY + lampH / 2, z},
              {0, 0, end});
     }
+  }
   return b.Finish();
 }
 

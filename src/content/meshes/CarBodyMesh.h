@@ -1,9 +1,9 @@
 #pragma once
 // A car body made from the vehicle's size (x width, y height, z length; the nose points
 // along +z), centred on its origin: a bevelled lower body and a narrower cabin with sloped
-// windscreens. Sub-mesh 0 is the paint (lower body and roof), sub-mesh 1 the windows,
-// sub-mesh 2 the lamps (headlights at the nose, tail lights at the back), so a renderer
-// gives them three materials.
+// windscreens. Sub-mesh 0 is the paint (lower body and roof), 1 the windows, 2 the
+// headlights at the nose and 3 the tail lights at the back, so a renderer gives them four
+// materials (the lamps light up through their materials' emission).
 #include <memory>
 
 #include "engine/core/MathUtil.h"
@@ -12,7 +12,7 @@
 namespace game {
 
 struct CarBodyMesh {
-  static constexpr int kPaint = 0, kWindows = 1, kLamps = 2;
+  static constexpr int kPaint = 0, kWindows = 1, kHeadlights = 2, kTailLights = 3;
   static std::shared_ptr<engine::Mesh> Build(engine::Vec3 size);
 };
 

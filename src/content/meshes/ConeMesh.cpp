@@ -19,8 +19,8 @@ void Band(MeshBuilder& b, float h, float y0, float y1, int n) {
   const float slope = (base - tip) / (h - foot);  // how far the normal leans up
   for (int i = 0; i < n; ++i) {
     const float a0 = step * static_cast<float>(i), a1 = a0 + step;
-    const Vec3 p[4] = {Ring(a0, radius(y0), y0), Ring(a1, radius(y0), y0),
-                       Ring(a1, radius(y1), y1), Ring(a0, radius(y1), y1)};
+    const Vec3 p[4] = {Ring(a0, radius(y0), y0), Ring(a1, radius(y0), y0), Ring(a1, radius(y1), y1),
+                       Ring(a0, radius(y1), y1)};
     const Vec3 n0 = Ring(a0, 1, slope), n1 = Ring(a1, 1, slope);
     const Vec3 nn[4] = {n0, n1, n1, n0};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};

@@ -11,7 +11,8 @@ std::shared_ptr<engine::Mesh> KerbMesh::Build(Vec3 size, float stoneLength) {
   const Vec3 s = glm::max(glm::abs(size), Vec3(0.02f));
   const bool alongX = s.x >= s.z;
   const float length = alongX ? s.x : s.z;
-  const int stones = std::max(1, static_cast<int>(std::lround(length / std::max(stoneLength, 0.1f))));
+  const int stones =
+      std::max(1, static_cast<int>(std::lround(length / std::max(stoneLength, 0.1f))));
   const float each = length / static_cast<float>(stones);
   const float bevel = std::min(s.y, std::min(s.x, s.z)) * 0.2f;
   MeshBuilder b("Kerb");

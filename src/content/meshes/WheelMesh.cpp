@@ -17,8 +17,8 @@ Vec3 Round(float angle, float r, float x) { return {x, r * std::cos(angle), r * 
 std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int segments) {
   const float r = std::max(radius, 0.01f), half = std::max(width, 0.01f) * 0.5f;
   const int n = std::clamp(segments, 6, 64);
-  const float rim = r * 0.62f;         // where rubber meets metal
-  const float inset = half * 0.35f;    // the rim sits inside the side walls
+  const float rim = r * 0.62f;       // where rubber meets metal
+  const float inset = half * 0.35f;  // the rim sits inside the side walls
   const float step = 6.2831853f / static_cast<float>(n);
   MeshBuilder b("Wheel");
 

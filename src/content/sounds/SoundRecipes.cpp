@@ -100,7 +100,8 @@ Clip SoundRecipes::Crash() {
   Oscillator ring1(Wave::Square), ring2;
   s.Add(0, -1, [&](float t) {
     const float thud = n.NextSmoothed(0.6f) * Synth::Pluck(t, 0.001f, 14);
-    const float metal = (0.3f * ring1.Next(523) + 0.4f * ring2.Next(1187)) * Synth::Pluck(t, 0.001f, 8);
+    const float metal =
+        (0.3f * ring1.Next(523) + 0.4f * ring2.Next(1187)) * Synth::Pluck(t, 0.001f, 8);
     return thud + metal;
   });
   s.Normalise(0.9f);

@@ -38,7 +38,8 @@ Synth::Synth(float seconds)
 void Synth::Add(float start, float length, const std::function<float(float)>& voice) {
   const auto first = static_cast<size_t>(std::max(0L, std::lround(start * kSampleRate)));
   size_t end = samples_.size();
-  if (length >= 0) end = std::min(end, first + static_cast<size_t>(std::lround(length * kSampleRate)));
+  if (length >= 0)
+    end = std::min(end, first + static_cast<size_t>(std::lround(length * kSampleRate)));
   for (size_t i = first; i < end; ++i)
     samples_[i] += voice(static_cast<float>(i - first) / static_cast<float>(kSampleRate));
 }

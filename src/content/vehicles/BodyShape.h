@@ -23,7 +23,7 @@ enum class BodyShape {
 
 // The names used in data files, in the order of BodyShape.
 inline const std::vector<std::string_view> kBodyShapeNames = {
-    "hatchback", "sedan", "coupe", "pickup", "van", "suv",
-    "sports", "estate", "jeep", "microcar", "limousine", "minibus"};
+    "hatchback", "sedan",  "coupe", "pickup",   "van",       "suv",
+    "sports",    "estate", "jeep",  "microcar", "limousine", "minibus"};
 
 }  // namespace game

@@ -21,18 +21,30 @@ struct Style {
 
 Style StyleOf(BodyShape shape) {
   switch (shape) {
-    case BodyShape::Hatchback: return {-0.48f, 0.2f, -0.44f, 0.02f, 0.52f};
-    case BodyShape::Sedan: return {-0.34f, 0.2f, -0.24f, 0.05f, 0.55f};
-    case BodyShape::Coupe: return {-0.36f, 0.18f, -0.12f, 0.02f, 0.54f};
-    case BodyShape::Pickup: return {-0.1f, 0.18f, -0.09f, 0.1f, 0.56f};
-    case BodyShape::Van: return {-0.5f, 0.3f, -0.5f, 0.18f, 0.42f, 0.47f, 0.44f};
-    case BodyShape::Suv: return {-0.46f, 0.2f, -0.44f, 0.04f, 0.5f, 0.46f, 0.42f};
-    case BodyShape::Sports: return {-0.3f, 0.12f, -0.16f, 0.0f, 0.6f, 0.44f, 0.34f};
-    case BodyShape::Estate: return {-0.48f, 0.2f, -0.47f, 0.04f, 0.55f};
-    case BodyShape::Jeep: return {-0.46f, 0.12f, -0.45f, 0.08f, 0.5f, 0.46f, 0.44f};
-    case BodyShape::Microcar: return {-0.46f, 0.34f, -0.4f, 0.12f, 0.45f, 0.46f, 0.4f};
-    case BodyShape::Limousine: return {-0.32f, 0.22f, -0.28f, 0.12f, 0.55f};
-    case BodyShape::Minibus: return {-0.5f, 0.42f, -0.5f, 0.36f, 0.38f, 0.48f, 0.45f};
+    case BodyShape::Hatchback:
+      return {-0.48f, 0.2f, -0.44f, 0.02f, 0.52f};
+    case BodyShape::Sedan:
+      return {-0.34f, 0.2f, -0.24f, 0.05f, 0.55f};
+    case BodyShape::Coupe:
+      return {-0.36f, 0.18f, -0.12f, 0.02f, 0.54f};
+    case BodyShape::Pickup:
+      return {-0.1f, 0.18f, -0.09f, 0.1f, 0.56f};
+    case BodyShape::Van:
+      return {-0.5f, 0.3f, -0.5f, 0.18f, 0.42f, 0.47f, 0.44f};
+    case BodyShape::Suv:
+      return {-0.46f, 0.2f, -0.44f, 0.04f, 0.5f, 0.46f, 0.42f};
+    case BodyShape::Sports:
+      return {-0.3f, 0.12f, -0.16f, 0.0f, 0.6f, 0.44f, 0.34f};
+    case BodyShape::Estate:
+      return {-0.48f, 0.2f, -0.47f, 0.04f, 0.55f};
+    case BodyShape::Jeep:
+      return {-0.46f, 0.12f, -0.45f, 0.08f, 0.5f, 0.46f, 0.44f};
+    case BodyShape::Microcar:
+      return {-0.46f, 0.34f, -0.4f, 0.12f, 0.45f, 0.46f, 0.4f};
+    case BodyShape::Limousine:
+      return {-0.32f, 0.22f, -0.28f, 0.12f, 0.55f};
+    case BodyShape::Minibus:
+      return {-0.5f, 0.42f, -0.5f, 0.36f, 0.38f, 0.48f, 0.45f};
   }
   return StyleOf(BodyShape::Sedan);
 }

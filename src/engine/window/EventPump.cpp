@@ -92,7 +92,8 @@ void EventPump::Key(const SDL_Event& e) {
     return;
   }
   Input::PressKeyNamed(name);
-  if (window_ && Input::bindings().KeyFromName(name) == engine::Key::F11) window_->ToggleFullscreen();
+  if (window_ && Input::bindings().KeyFromName(name) == engine::Key::F11)
+    window_->ToggleFullscreen();
 }
 
 void EventPump::Mouse(const SDL_Event& e, Engine& engine) {
@@ -122,7 +123,8 @@ int EventPump::PointerFor(long long fingerId, bool allocate) {
   if (auto it = fingers_.find(fingerId); it != fingers_.end()) return it->second;
   if (!allocate) return -1;
   int id = 1;  // the lowest free one, so ids stay small
-  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
+  while (
+      std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }))
     ++id;
   fingers_[fingerId] = id;
   return id;
@@ -134,8 +136,10 @@ void EventPump::Finger(const SDL_Event& e, Engine& engine) {
   EventSystem& events = engine.Get<EventSystem>();
   if (e.type == SDL_FINGERDOWN) {
     const int id = PointerFor(finger, true);
-    if (fingers_.size() == 1) Input::PressMouseButton(0, p);
-    else Input::MovePointer(p);
+    if (fingers_.size() == 1)
+      Input::PressMouseButton(0, p);
+    else
+      Input::MovePointer(p);
     events.PointerDown(p, id);
     ObjectPicker::Press(engine, p);
     return;
@@ -156,7 +160,8 @@ void EventPump::Focus(bool focused, Engine& engine) {
   if (!focused) {
     // Keys released while another window had focus never reach us; let them go now.
     for (int k = 0; k < kKeyCount; ++k) Input::ReleaseKey(static_cast<engine::Key>(k));
-    for (int b = 0; b < Input::kMouseButtons; ++b) Input::ReleaseMouseButton(b, Input::pointerPosition);
+    for (int b = 0; b < Input::kMouseButtons; ++b)
+      Input::ReleaseMouseButton(b, Input::pointerPosition);
   }
   engine.SendApplicationFocus(focused);
 }

@@ -58,12 +58,14 @@ bool Gamepad::Handle(const SDL_Event& e) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      const char* name =
-          SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+      const char* name = SDL_GameControllerGetStringForButton(
+          static_cast<SDL_GameControllerButton>(e.cbutton.button));
       if (!name) return true;
       const std::string key = std::string("Pad ") + name;
-      if (e.type == SDL_CONTROLLERBUTTONDOWN) Input::PressKeyNamed(key);
-      else Input::ReleaseKeyNamed(key);
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        Input::PressKeyNamed(key);
+      else
+        Input::ReleaseKeyNamed(key);
       return true;
     }
     default:

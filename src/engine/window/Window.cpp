@@ -28,9 +28,16 @@ void AskForCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
+// Outside a Wayland session, probing for Wayland only prints complaints.
+void PreferX11() {
+  if (std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
+  PreferX11();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display (") + SDL_GetError() + "); run with --headless";
     return nullptr;
@@ -52,8 +59,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
-    error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() +
-            "); run with --headless";
+    error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "); run with --headless";
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;

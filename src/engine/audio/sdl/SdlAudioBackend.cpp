@@ -5,16 +5,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "engine/platform/Log.h"
 
 namespace engine {
 
 namespace {
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// On a machine without sound cards ALSA can only fail, and it fills the terminal with its
+// complaints while doing so; sound servers are still worth asking.
+void SkipAlsaWithoutCards() {
+  if (std::getenv("SDL_AUDIODRIVER")) return;
+  std::ifstream cards("/proc/asound/cards");  // missing when the system has no sound at all
+  std::string first;
+  const bool none =
+      !cards || !std::getline(cards, first) || first.find("no soundcards") != std::string::npos;
+  if (none) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,jack");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open() {
+  SkipAlsaWithoutCards();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Line(std::string("no sound device (") + SDL_GetError() + "); playing silently");
     return nullptr;
@@ -50,7 +69,8 @@ std::vector<int16_t> SdlAudioBackend::Convert(const AudioClip& clip, int rate, i
     const size_t k = static_cast<size_t>(at);
     const float a = clip.samples[std::min(k, clip.samples.size() - 1)];
     const float b = clip.samples[std::min(k + 1, clip.samples.size() - 1)];
-    const float v = std::clamp(a + (b - a) * static_cast<float>(at - static_cast<double>(k)), -1.0f, 1.0f);
+    const float v =
+        std::clamp(a + (b - a) * static_cast<float>(at - static_cast<double>(k)), -1.0f, 1.0f);
     const auto s = static_cast<int16_t>(std::lround(v * 32767.0f));
     for (int c = 0; c < channels; ++c) out.push_back(s);
   }
@@ -82,7 +102,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
 }
 
 bool SdlAudioBackend::Sounding(int channel) const {
-  return Mix_Playing(channel) && !Mix_Paused(channel);
+  return Mix_Playing(channel) && !owners_[channel].paused;
 }
 
 int SdlAudioBackend::VoiceChannel(AudioSourceId source) const {
@@ -101,8 +121,10 @@ void SdlAudioBackend::Play(AudioSourceId source, std::shared_ptr<const AudioClip
                            const AudioVoice& voice) {
   if (!clip) return;
   int ch = VoiceChannel(source);
-  if (ch >= 0) Mix_HaltChannel(ch);
-  else ch = FreeChannel();
+  if (ch >= 0)
+    Mix_HaltChannel(ch);
+  else
+    ch = FreeChannel();
   voices_[source] = voice;
   Mix_Chunk* chunk = ChunkFor(clip, voice.pitch);
   if (ch < 0 || !chunk) return;  // every channel busy: this sound is dropped
@@ -134,8 +156,11 @@ void SdlAudioBackend::Stop(AudioSourceId source) {
 void SdlAudioBackend::SetPaused(AudioSourceId source, bool paused) {
   for (int ch = 0; ch < kChannels; ++ch)
     if (owners_[ch].source == source && Mix_Playing(ch)) {
-      if (paused) Mix_Pause(ch);
-      else Mix_Resume(ch);
+      owners_[ch].paused = paused;
+      if (paused)
+        Mix_Pause(ch);
+      else
+        Mix_Resume(ch);
     }
 }
 

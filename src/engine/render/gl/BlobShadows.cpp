@@ -9,8 +9,8 @@
 namespace engine {
 
 namespace {
-constexpr float kReach = 1.25f;  // the patch reaches a little past the outline
-constexpr float kLift = 0.02f;   // above the ground, below anything standing on it
+constexpr float kReach = 1.4f;  // the patch reaches a little past the outline
+constexpr float kLift = 0.02f;  // above the ground, below anything standing on it
 }  // namespace
 
 void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers) {

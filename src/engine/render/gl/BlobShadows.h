@@ -21,9 +21,9 @@ struct BlobVertex {
 
 class BlobShadows {
  public:
-  float groundHeight = 0;    // world y the patches lie on
-  float fadeHeight = 3;      // no patch for objects this far above the ground
-  float strength = 0.5f;     // darkening right under a grounded object
+  float groundHeight = 0;      // world y the patches lie on
+  float fadeHeight = 3;        // no patch for objects this far above the ground
+  float strength = 0.5f;       // darkening right under a grounded object
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
 
   void Build(const std::vector<const MeshRenderer*>& renderers);

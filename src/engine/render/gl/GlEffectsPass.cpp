@@ -30,7 +30,7 @@ out vec4 fragColor;
 void main() {
   vec2 a = abs(vLocal);
   float d = pow(pow(a.x, 4.0) + pow(a.y, 4.0), 0.25);
-  fragColor = vec4(0.0, 0.0, 0.0, vStrength * (1.0 - smoothstep(0.55, 1.25, d)));
+  fragColor = vec4(0.0, 0.0, 0.0, vStrength * (1.0 - smoothstep(0.8, 1.4, d)));
 }
 )";
 

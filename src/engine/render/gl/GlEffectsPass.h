@@ -26,8 +26,7 @@ class GlEffectsPass {
   int DrawParticles(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection);
 
  private:
-  int DrawEffects(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection,
-                  int shape);
+  int DrawEffects(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection, int shape);
 
   GlShader blob_;
   GlShader effect_;

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -9,10 +10,12 @@ namespace engine {
 GlFrameTarget::~GlFrameTarget() { Free(); }
 
 void GlFrameTarget::Free() {
-  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  const GLuint fbos[2] = {drawFbo_, fbo_};
+  const GLuint buffers[3] = {drawColour_, drawDepth_, depth_};
+  glDeleteFramebuffers(2, fbos);
+  glDeleteRenderbuffers(3, buffers);
   if (colour_) glDeleteTextures(1, &colour_);
-  if (depth_) glDeleteRenderbuffers(1, &depth_);
-  fbo_ = colour_ = depth_ = 0;
+  drawFbo_ = drawColour_ = drawDepth_ = fbo_ = colour_ = depth_ = 0;
   width_ = height_ = 0;
 }
 
@@ -32,14 +35,48 @@ void GlFrameTarget::Create(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  samples_ = std::min(wantedSamples_, static_cast<int>(most));
+  if (samples_ <= 1) {
+    samples_ = 0;
+    return;
+  }
+  glGenRenderbuffers(1, &drawColour_);
+  glBindRenderbuffer(GL_RENDERBUFFER, drawColour_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  glGenRenderbuffers(1, &drawDepth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, drawDepth_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
+  glGenFramebuffers(1, &drawFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, drawColour_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, drawDepth_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    // Some drivers offer samples they cannot draw with; fall back to plain edges.
+    const GLuint buffers[2] = {drawColour_, drawDepth_};
+    glDeleteRenderbuffers(2, buffers);
+    glDeleteFramebuffers(1, &drawFbo_);
+    drawFbo_ = drawColour_ = drawDepth_ = 0;
+    samples_ = 0;
+  }
 }
 
 void GlFrameTarget::Bind(int width, int height) {
-  if (width < 1) width = 1;
-  if (height < 1) height = 1;
+  width = std::max(width, 1);
+  height = std::max(height, 1);
   if (width != width_ || height != height_ || !fbo_) Create(width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_ ? drawFbo_ : fbo_);
   glViewport(0, 0, width_, height_);
+}
+
+void GlFrameTarget::Resolve() {
+  if (!drawFbo_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
 void GlFrameTarget::PresentToWindow() const {

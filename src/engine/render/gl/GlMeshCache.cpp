@@ -59,9 +59,11 @@ void GlMeshCache::Upload(const Mesh& m, GlMesh& gl) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(6 * sizeof(float)));
   for (int i = 0; i < kInstanceAttributes; ++i) {
     glEnableVertexAttribArray(static_cast<GLuint>(kFirstInstanceAttribute + i));
     glVertexAttribDivisor(static_cast<GLuint>(kFirstInstanceAttribute + i), 1);

@@ -95,8 +95,8 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
   if (list.empty()) return 0;
   shader_.Use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  const Vec3 dir = glm::length(light.direction) > 1e-6f ? glm::normalize(light.direction)
-                                                         : Vec3{0, -1, 0};
+  const Vec3 dir =
+      glm::length(light.direction) > 1e-6f ? glm::normalize(light.direction) : Vec3{0, -1, 0};
   glUniform3f(lightDirection_, dir.x, dir.y, dir.z);
   glUniform3f(lightColor_, light.color.r * light.intensity, light.color.g * light.intensity,
               light.color.b * light.intensity);
@@ -109,7 +109,8 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
     const GlMesh* gl = meshes.Get(*b.mesh);
     if (!gl) continue;
     const SubMesh sub = b.mesh->GetSubMesh(b.subMesh);
-    const uint32_t start = std::min<uint32_t>(sub.indexStart, static_cast<uint32_t>(gl->indexCount));
+    const uint32_t start =
+        std::min<uint32_t>(sub.indexStart, static_cast<uint32_t>(gl->indexCount));
     const uint32_t count =
         std::min<uint32_t>(sub.indexCount, static_cast<uint32_t>(gl->indexCount) - start);
     if (count == 0) continue;

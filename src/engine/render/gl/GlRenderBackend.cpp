@@ -30,15 +30,23 @@ SceneLighting LightingOf(const Light* light) {
   return l;
 }
 
+bool SoftwareRasteriser() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name ? name : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+    if (renderer.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow,
-                                                         std::string& error) {
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, std::string& error) {
   if (epoxy_gl_version() < 33) {
     error = "the OpenGL context is older than 3.3";
     return nullptr;
   }
-  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow));
+  const int samples = SoftwareRasteriser() ? 0 : 4;
+  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow, samples));
   if (!backend->Init(error)) return nullptr;
   return backend;
 }
@@ -77,7 +85,8 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
   stats_.meshInstances += static_cast<int>(batcher_.instances().size());
   stats_.culled += batcher_.culled();
   meshPass_.Upload(batcher_);
-  stats_.drawCalls += meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
+  stats_.drawCalls +=
+      meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
   stats_.drawCalls += effectsPass_.DrawShadows(shadows_.vertices(), viewProjection);
   stats_.drawCalls += meshPass_.Draw(batcher_, true, viewProjection, lighting_, meshes_, textures_);
   effects_.BuildTrails(scene.trails, eye.position(), Time::time);
@@ -110,6 +119,7 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   ui_.Build(engine);
   stats_.drawCalls += uiPass_.Draw(ui_, Canvas::size(), textures_);
   text_.EndFrame();
+  target_.Resolve();
   if (present_) target_.PresentToWindow();
 }
 

@@ -45,10 +45,14 @@ class GlRenderBackend : public RenderBackend {
   // The last frame drawn (empty before the first).
   PngImage Capture() const;
   const RenderStats& stats() const { return stats_; }
+  // Samples per pixel of the frame (0: edges are not smoothed, as on software rasterisers,
+  // where smoothing would more than double the cost of a frame).
+  int samples() const { return target_.samples(); }
   BlobShadows& shadows() { return shadows_; }  // where the ground is, how dark
 
  private:
-  explicit GlRenderBackend(bool presentToWindow) : present_(presentToWindow) {}
+  GlRenderBackend(bool presentToWindow, int samples)
+      : present_(presentToWindow), target_(samples) {}
   bool Init(std::string& error);
   void DrawView(const FrameScene& scene, size_t cameraIndex);
 

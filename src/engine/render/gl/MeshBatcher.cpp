@@ -53,7 +53,8 @@ void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec
   }
   static const Material fallback;
   const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-  const int subMeshes = std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
+  const int subMeshes =
+      std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
   for (int i = 0; i < subMeshes; ++i) {
     const Material* m = static_cast<size_t>(i) < r.materials.size() && r.materials[i]
                             ? r.materials[static_cast<size_t>(i)].get()

@@ -31,7 +31,8 @@ PngImage PngFile::Read(const std::string& path) {
   int channels = 0;
   unsigned char* data = stbi_load(path.c_str(), &out.width, &out.height, &channels, 4);
   if (!data) return {};
-  out.rgba.assign(data, data + static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
+  out.rgba.assign(data,
+                  data + static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
   stbi_image_free(data);
   return out;
 }

@@ -78,7 +78,8 @@ std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize, 
 
 void TextCache::EndFrame() {
   ++frame_;
-  std::erase_if(entries_, [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
+  std::erase_if(entries_,
+                [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace engine

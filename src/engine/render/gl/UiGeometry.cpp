@@ -78,8 +78,8 @@ void UiGeometry::Push(const UiVertex& v, const Texture* texture) {
   ++batches_.back().count;
 }
 
-void UiGeometry::AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi,
-                         const Color& c, const Texture* texture) {
+void UiGeometry::AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, const Color& c,
+                         const Texture* texture) {
   auto vertex = [&](float fx, float fy) {
     const Vec2 p = frame.ToCanvas({lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy});
     const Vec2 uv{uvLo.x + (uvHi.x - uvLo.x) * fx, uvLo.y + (uvHi.y - uvLo.y) * fy};
@@ -127,7 +127,8 @@ void UiGeometry::AddImage(const Image& image, const Frame& frame, const Color& c
   if (sprite && image.preserveAspect && sprite->height() > 0 && hi.y > lo.y) {
     const float want = static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
     const Vec2 size = hi - lo, mid = (lo + hi) * 0.5f;
-    const Vec2 fit = size.x / size.y > want ? Vec2{size.y * want, size.y} : Vec2{size.x, size.x / want};
+    const Vec2 fit =
+        size.x / size.y > want ? Vec2{size.y * want, size.y} : Vec2{size.x, size.x / want};
     lo = mid - fit * 0.5f;
     hi = mid + fit * 0.5f;
   }
@@ -140,12 +141,16 @@ void UiGeometry::AddImage(const Image& image, const Frame& frame, const Color& c
   Vec2 from{0, 0}, to{1, 1};  // the shown part, as fractions
   switch (image.fillMethod) {
     case Image::FillMethod::Horizontal:
-      if (image.fillOrigin == 1) from.x = 1 - f;
-      else to.x = f;
+      if (image.fillOrigin == 1)
+        from.x = 1 - f;
+      else
+        to.x = f;
       break;
     case Image::FillMethod::Vertical:
-      if (image.fillOrigin == 1) from.y = 1 - f;
-      else to.y = f;
+      if (image.fillOrigin == 1)
+        from.y = 1 - f;
+      else
+        to.y = f;
       break;
     case Image::FillMethod::Radial360:
       AddRadial(frame, image, lo, hi, c);
@@ -202,9 +207,12 @@ void UiGeometry::AddObject(GameObject& object) {
     if (!g->isActiveAndEnabled()) continue;
     const Color tint = TintOf(*g);
     if (tint.a <= 0) continue;
-    if (auto* image = dynamic_cast<const Image*>(g)) AddImage(*image, frame, tint);
-    else if (auto* raw = dynamic_cast<const RawImage*>(g)) AddRawImage(*raw, frame, tint);
-    else if (auto* text = dynamic_cast<const Text*>(g)) AddText(*text, frame, tint);
+    if (auto* image = dynamic_cast<const Image*>(g))
+      AddImage(*image, frame, tint);
+    else if (auto* raw = dynamic_cast<const RawImage*>(g))
+      AddRawImage(*raw, frame, tint);
+    else if (auto* text = dynamic_cast<const Text*>(g))
+      AddText(*text, frame, tint);
   }
 }
 

@@ -17,9 +17,10 @@ namespace gltest {
 using namespace engine;
 
 class GlFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr int kWidth = 640, kHeight = 360;
 
+ protected:
   void SetUp() override {
     std::string error;
     window_ = Window::Open({"test", kWidth, kHeight, /*hidden=*/true, /*vsync=*/false}, error);

@@ -98,4 +98,26 @@ TEST_F(RenderPictureTest, ObjectToTheRightOfTheWorldIsOnTheRightOfTheScreen) {
   EXPECT_GT(RedCentreX(Shoot("box_right")), kWidth * 0.6f);
 }
 
+TEST_F(RenderPictureTest, GroundedObjectDarkensTheGroundBeneathItsEdges) {
+  Camera* cam = nullptr;
+  host().Build([&] {
+    cam = MakeCamera({0, 6, -6}, {0, 0, 0});
+    MakeSun({90, 0, 0});  // straight down: the ground is evenly lit
+    GameObject* ground = MakeBox({0, -0.5f, 0}, Color::white);
+    ground->transform().SetLocalScale({20, 1, 20});
+    ground->GetComponent<MeshRenderer>()->castShadow = false;
+    MakeBox({0, 0.5f, 0}, Color::red);
+  });
+  host().Step();
+  const PngImage p = Shoot("blob");
+  auto groundAt = [&](Vec3 world) {
+    const Vec3 s = cam->WorldToScreenPoint(world);
+    return Brightness(p, static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  const int open = groundAt({3, 0, 0});
+  EXPECT_GT(open, 500) << "lit ground away from the box";
+  EXPECT_LT(groundAt({0.55f, 0, 0}), open - 60) << "in the patch beside the box";
+  EXPECT_LT(groundAt({-0.55f, 0, 0}), open - 60);
+}
+
 }  // namespace

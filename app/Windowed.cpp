@@ -1,0 +1,90 @@
+#include "Windowed.h"
+
+#include <cstdio>
+
+#include "content/LaunchOptions.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/host/Host.h"
+#include "engine/host/RunReport.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/EventPump.h"
+#include "engine/window/FrameDrawer.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/ObjectPicker.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+bool SaveShot(engine::RenderBackend& backend, const std::string& path) {
+  if (path.empty() || backend.SaveScreenshot(path)) return true;
+  std::fprintf(stderr, "zelmorvane: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
+
+// Clicks on 3D objects (the lucky boxes, the props) find their object with a physics ray.
+void WireObjectClicks() {
+  engine::ObjectPicker::SetRaycast([](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, &hit, maxDistance) || !hit.collider) return nullptr;
+    return hit.collider->gameObject();
+  });
+}
+
+}  // namespace
+
+int RunWindowed(const Options& o) {
+  std::string error;
+  auto window = engine::Window::Open({}, error);
+  if (!window) {
+    std::fprintf(stderr, "zelmorvane: %s\n", error.c_str());
+    return 1;
+  }
+  auto backend = engine::GlRenderBackend::Create(true, error);
+  if (!backend) {
+    std::fprintf(stderr, "zelmorvane: %s; run with --headless\n", error.c_str());
+    return 1;
+  }
+  engine::Audio::SetBackend(engine::SdlAudioBackend::Open());  // null: silence
+  game::Sounds::Synthesise();
+  WireObjectClicks();
+  int code = 0;
+  {
+    engine::Host host(1.0f / 60.0f, /*keepPrefs=*/true);
+    engine::FrameDrawer::Install(host.engine(), *backend);
+    if (!host.LoadScene(o.scene)) return 1;
+    engine::EventPump pump(window.get());
+    engine::FramePacer pacer;
+    for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+      if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
+      host.SetDt(pacer.NextFrame());
+      host.Step();
+      window->Swap();
+    }
+    engine::RunReport::Set("scene", host.engine().activeSceneName());
+    engine::RunReport::Set("frames", host.frames());
+    if (!SaveShot(*backend, o.screenshot)) code = 1;
+  }
+  engine::Audio::SetBackend(nullptr);
+  return code;
+}
+
+bool SaveOffscreenScreenshot(engine::Engine& engine, const std::string& path) {
+  std::string error;
+  const int width = engine::Screen::width, height = engine::Screen::height;
+  auto window = engine::Window::Open({"zelmorvane", width, height, true, false}, error);
+  std::unique_ptr<engine::GlRenderBackend> backend;
+  if (window) backend = engine::GlRenderBackend::Create(false, error);
+  if (!backend) {
+    std::fprintf(stderr, "zelmorvane: cannot draw the screenshot: %s\n", error.c_str());
+    return false;
+  }
+  engine::Screen::width = width;  // the picture the headless run laid its UI out for
+  engine::Screen::height = height;
+  backend->DrawFrame(engine);
+  return SaveShot(*backend, path);
+}

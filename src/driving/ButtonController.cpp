@@ -1,0 +1,27 @@
+#include "driving/ButtonController.h"
+
+#include "driving/SceneObjects.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/Resources.h"
+
+namespace game {
+
+void ButtonController::OnTriggerStay(engine::Collider*) {
+  if (isStay) return;
+  isStay = true;
+  if (messageTo) messageTo->SendMessage("AnimateIn", engine::SendMessageOptions::DontRequireReceiver);
+  Sound("ButtonIn");
+}
+
+void ButtonController::OnTriggerExit(engine::Collider*) {
+  isStay = false;
+  if (messageTo) messageTo->SendMessage("AnimateOut", engine::SendMessageOptions::DontRequireReceiver);
+  Sound("ButtonOut");
+}
+
+void ButtonController::Sound(const char* templateName) {
+  if (IsAlive(soundObj)) engine::Destroy(soundObj);
+  soundObj = engine::Resources::Has(templateName) ? engine::Resources::Instantiate(templateName) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "driving/GearManager.h"
+
+#include "driving/LevelHooks.h"
+#include "driving/cam.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/tween/Tween.h"
+#include "progress/GameData.h"
+
+namespace game {
+
+namespace {
+constexpr float kKnobTime = 0.15f;
+}
+
+void GearManager::Start() {
+  _VechicleCam = engine::FindObjectOfType<cam>();
+  GameM = LevelHooks::instance;
+  gearisIn = 1;
+  DriveCam();
+  if (GameData::GetLevel() == 1) OnParkPadal();  // the first level starts in park
+}
+
+LevelHooks* GearManager::Level() {
+  if (!GameM) GameM = LevelHooks::instance;  // the level controller may start after us
+  return GameM;
+}
+
+void GearManager::DriveCam() {
+  if (_VechicleCam) _VechicleCam->OnDriveCam();
+}
+
+void GearManager::OnDrive() {
+  OnClick();
+  if (LevelHooks* level = Level()) level->ShowOrHideDriveHand(false);
+  if (currentPoint == "P") {
+    MoveKnob(pointD);
+    currentPoint = "D";
+    gearisIn = 1;
+    DriveCam();
+  } else if (currentPoint == "R") {
+    MoveKnob(pointBtw, "FromBtnToD");
+  }
+}
+
+void GearManager::FromBtnToD() {
+  MoveKnob(pointD);
+  currentPoint = "D";
+  gearisIn = 1;
+  DriveCam();
+}
+
+void GearManager::OnReverse() {
+  OnClick();
+  if (currentPoint == "D") {
+    MoveKnob(pointBtw, "FromBtnToR");
+  } else if (currentPoint == "P") {
+    MoveKnob(pointD, "OnReverse");
+    currentPoint = "D";
+  }
+}
+
+void GearManager::FromBtnToR() {
+  MoveKnob(pointR);
+  currentPoint = "R";
+  if (_VechicleCam) _VechicleCam->OnReviewCam();
+  gearisIn = -1;
+}
+
+void GearManager::OnParkPadal() {
+  OnClick();
+  if (GameData::GetLevel() == 1)
+    if (LevelHooks* level = Level()) level->HideHandForPark();
+  if (currentPoint == "D") {
+    MoveKnob(pointP);
+    currentPoint = "P";
+    gearisIn = 0;
+    if (LevelHooks* level = Level()) level->OnParkGear();
+  } else if (currentPoint == "R") {
+    MoveKnob(pointBtw, "FromBtnToDForP");
+  }
+}
+
+void GearManager::FromBtnToDForP() {
+  MoveKnob(pointD, "OnParkPadal");
+  currentPoint = "D";
+  gearisIn = 1;
+  if (LevelHooks* level = Level()) level->OnParkGear();
+}
+
+void GearManager::OnClick() {
+  if (!engine::Resources::Has("ButtonClick")) return;
+  engine::Camera* main = engine::Camera::main();
+  const engine::Vec3 at = main ? main->transform().position() : engine::Vec3{0, 0, 0};
+  if (engine::GameObject* click = engine::Resources::Instantiate("ButtonClick", at, engine::Quat{1, 0, 0, 0}))
+    engine::DontDestroyOnLoad(click);
+}
+
+// Tweens the knob to the marker's local x and y; `then` is called by name at the end. With
+// no knob or marker in the scene the gear still changes, on the same schedule.
+void GearManager::MoveKnob(engine::GameObject* marker, const char* then) {
+  if (!gearObj || !marker) {
+    if (then) Invoke(then, kKnobTime);
+    return;
+  }
+  engine::TweenArgs args;
+  const engine::Vec3 target = marker->transform().localPosition();
+  args.x = target.x;
+  args.y = target.y;
+  args.time = kKnobTime;
+  args.easetype = "bounce";
+  args.isLocal = true;
+  if (then) args.OnComplete(then, gameObject());
+  engine::tween::MoveTo(gearObj, args);
+}
+
+}  // namespace game

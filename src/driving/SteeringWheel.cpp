@@ -1,0 +1,81 @@
+#include "driving/SteeringWheel.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace game {
+
+using engine::Vec2;
+
+void SteeringWheel::Awake() { instance = this; }
+void SteeringWheel::OnEnable() { instance = this; }
+
+void SteeringWheel::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+Vec2 SteeringWheel::ToBottomLeft(Vec2 screen) {
+  return {screen.x, static_cast<float>(engine::Screen::height) - screen.y};
+}
+
+void SteeringWheel::Start() {
+  rectT = UI_Element ? UI_Element->rectTransform() : GetComponent<engine::RectTransform>();
+  auto* events = GetComponent<engine::EventTrigger>();
+  if (!events) events = gameObject()->AddComponent<engine::EventTrigger>();
+  events->AddListener(engine::EventTriggerType::PointerDown, [this](const auto& e) { PressEvent(e); });
+  events->AddListener(engine::EventTriggerType::Drag, [this](const auto& e) { DragEvent(e); });
+  events->AddListener(engine::EventTriggerType::PointerUp, [this](const auto& e) { ReleaseEvent(e); });
+  ComputeCentre();
+}
+
+// The picture's bottom-left and top-right corners on screen; the centre between them.
+void SteeringWheel::ComputeCentre() {
+  if (!rectT) return;
+  const engine::Rect r = rectT->WorldRect();
+  const Vec2 c0 = ToBottomLeft(engine::Canvas::CanvasToScreen({r.x, r.y}));
+  const Vec2 c2 = ToBottomLeft(engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}));
+  const float w = c2.x - c0.x, h = c2.y - c0.y;
+  centerPoint = {c0.x + w * 0.5f, c2.y - h * 0.5f};
+}
+
+float SteeringWheel::FingerAngle(Vec2 p) const {
+  const Vec2 d = p - centerPoint;
+  const float length = glm::length(d);
+  if (length < 1e-6f) return 0;
+  return std::acos(engine::Clamp(d.y / length, -1, 1)) * engine::kRad2Deg;  // from screen-up (0, 1)
+}
+
+void SteeringWheel::PressEvent(const engine::PointerEventData& e) {
+  wheelBeingHeld = true;
+  wheelPrevAngle = FingerAngle(ToBottomLeft(e.position));
+}
+
+void SteeringWheel::DragEvent(const engine::PointerEventData& e) {
+  const Vec2 p = ToBottomLeft(e.position);
+  const float a = FingerAngle(p);
+  if (glm::distance(p, centerPoint) > 20) {
+    wheelAngle += p.x > centerPoint.x ? a - wheelPrevAngle : wheelPrevAngle - a;
+    wheelAngle = engine::Clamp(wheelAngle, -maximumSteeringAngle, maximumSteeringAngle);
+  }
+  wheelPrevAngle = a;
+}
+
+void SteeringWheel::ReleaseEvent(const engine::PointerEventData& e) {
+  DragEvent(e);
+  wheelBeingHeld = false;
+}
+
+void SteeringWheel::Update() {
+  if (!wheelBeingHeld && std::abs(wheelAngle) > 1e-6f) {
+    const float d = wheelReleasedSpeed * engine::Time::deltaTime;
+    if (std::abs(d) > std::abs(wheelAngle)) wheelAngle = 0;
+    else wheelAngle = engine::MoveTowards(wheelAngle, 0, d);
+  }
+  if (rectT) rectT->transform().SetLocalEulerAngles({0, 0, -wheelAngle});
+}
+
+}  // namespace game

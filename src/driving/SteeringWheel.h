@@ -1,0 +1,49 @@
+#pragma once
+// The on-screen steering wheel: a round picture the player turns with a finger, up to
+// ±maximumSteeringAngle degrees (positive is clockwise, to the right). Released, it
+// returns to the middle at wheelReleasedSpeed degrees a second. The angle accumulates the
+// change of the finger's unsigned angle from screen-up around the wheel's centre, added
+// on the right half and taken away on the left half.
+#include "engine/core/Component.h"
+#include "engine/core/MathUtil.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+class SteeringWheel : public engine::Component {
+ public:
+  static inline SteeringWheel* instance = nullptr;
+
+  engine::Image* UI_Element = nullptr;
+  engine::RectTransform* rectT = nullptr;
+  engine::Vec2 centerPoint{0, 0};  // screen pixels, origin bottom-left, y up
+  float maximumSteeringAngle = 200;
+  float wheelReleasedSpeed = 200;
+  float wheelAngle = 0;
+  float wheelPrevAngle = 0;
+  bool wheelBeingHeld = false;
+
+  float GetAngle() const { return wheelAngle; }
+  float GetClampedValue() const { return wheelAngle / maximumSteeringAngle; }
+
+  void PressEvent(const engine::PointerEventData& e);
+  void DragEvent(const engine::PointerEventData& e);
+  void ReleaseEvent(const engine::PointerEventData& e);
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  void Start() override;
+  void Update() override;
+
+  // Pointer positions (origin top-left) in the wheel's screen space (origin bottom-left).
+  static engine::Vec2 ToBottomLeft(engine::Vec2 screen);
+
+ private:
+  float FingerAngle(engine::Vec2 p) const;
+  void ComputeCentre();
+};
+
+}  // namespace game

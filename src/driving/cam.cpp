@@ -1,0 +1,126 @@
+#include "driving/cam.h"
+
+#include "driving/LevelHooks.h"
+#include "driving/vehicleController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+constexpr float kViewZ = 11.7f;
+constexpr float kMaxFieldOfView = 169.9f;
+}  // namespace
+
+void cam::FindCar() {
+  if (_vehicleController) return;
+  _vehicleController = carObj ? carObj->GetComponent<vehicleController>() : engine::FindObjectOfType<vehicleController>();
+}
+
+const engine::Transform* cam::CarTransform() const {
+  if (carObj) return &carObj->transform();
+  return _vehicleController ? &_vehicleController->transform() : nullptr;
+}
+
+void cam::Start() {
+  FindCar();
+  engine::Time::targetFrameRate = 60;
+  myCam = GetComponent<engine::Camera>();
+  if (myCam) initFOV = myCam->fieldOfView;
+}
+
+void cam::Update() {
+  if (myCam && _vehicleController)
+    myCam->fieldOfView =
+        engine::Clamp(initFOV + _vehicleController->zVel * FieldOfViewEffect, initFOV, kMaxFieldOfView);
+  if (followSpeed >= 100) MoveCamera(engine::Time::deltaTime);
+}
+
+void cam::FixedUpdate() {
+  if (followSpeed < 100) MoveCamera(engine::Time::deltaTime);
+}
+
+void cam::MoveCamera(float dt) {
+  const engine::Transform* car = CarTransform();
+  if (!car) return;
+  const Vec3 p = car->position();
+  Vec3 look;
+  if (useCarRotation) {
+    const Vec3 f = car->forward(), u = car->up(), r = car->right();
+    goalPos = p + f * followPosition.z + u * followPosition.y + r * followPosition.x;
+    look = p + f * lookAtOffset.z + u * lookAtOffset.y + r * lookAtOffset.x;
+  } else {
+    goalPos = p + followPosition;
+    look = p + lookAtOffset;
+  }
+  finalLookPos = look;
+  engine::Transform& me = transform();
+  me.SetPosition(engine::Lerp(me.position(), goalPos, followSpeed * dt));
+  if (tiltWithSlopes) {
+    goalRot = engine::LookRotation(finalLookPos - me.position(), car->up());
+    me.SetRotation(engine::Nlerp(me.rotation(), goalRot, followSpeed * 0.05f));
+  } else {
+    me.LookAt(finalLookPos, engine::kUp);
+  }
+}
+
+void cam::OnDriveCam() {
+  StopRoutine(revers);
+  StopRoutine(drive);  // a second drive sequence would fight the first
+  revers = {};
+  drive = StartRoutine(DriveSequence({0, followPosition.y, -kViewZ}, -2));
+  FindCar();
+  if (_vehicleController) _vehicleController->EnableAccelerationSound();
+}
+
+void cam::OnReviewCam() {
+  StopRoutine(drive);
+  StopRoutine(revers);
+  drive = {};
+  revers = StartRoutine(ReverseSequence({0, followPosition.y, kViewZ}, 2));
+  FindCar();
+  if (_vehicleController) _vehicleController->EnableReverseSound();
+}
+
+engine::Routine cam::DriveSequence(Vec3 target, float speed) {
+  float z = followPosition.z;
+  while (target.z <= followPosition.z) {
+    z += speed * 10 * engine::Time::deltaTime;
+    followPosition = {0, followPosition.y, z};
+    co_await engine::NextFrame{};
+  }
+}
+
+engine::Routine cam::ReverseSequence(Vec3 target, float speed) {
+  float z = followPosition.z;
+  while (target.z >= followPosition.z) {
+    z += speed * 10 * engine::Time::deltaTime;
+    followPosition = {0, followPosition.y, z};
+    co_await engine::NextFrame{};
+  }
+}
+
+void cam::ShowInside(bool on) {
+  if (_inView) _inView->SetActive(on);
+  if (LevelHooks* level = LevelHooks::instance)
+    if (level->inview) level->inview->SetActive(on);
+}
+
+void cam::SwitchCamera() {
+  const int i = currentCamIndex;
+  currentCamIndex = i + 1;
+  if (i == 0) {
+    ShowInside(false);
+    followPosition = {0, 25.7f, followPosition.z};
+  } else if (i == 1) {
+    ShowInside(true);
+    currentCamIndex = -1;
+  } else if (i == -1) {
+    ShowInside(false);
+    followPosition = {0, 7.52f, followPosition.z};
+  }
+}
+
+}  // namespace game

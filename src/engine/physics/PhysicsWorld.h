@@ -1,0 +1,114 @@
+#pragma once
+// The engine's physics: one Bullet world per engine, reached as engine.Get<PhysicsWorld>().
+// Each fixed step (after FixedUpdate of every component) it
+//   1. builds what was added or changed (bodies, shapes, joints),
+//   2. teleports bodies and colliders whose objects were moved,
+//   3. steps Bullet by the fixed step,
+//   4. writes the bodies' placements back to their objects,
+//   5. sends trigger Enter / Stay / Exit and contact Enter events per pair of colliders.
+// Friction and bounciness of two touching materials are combined by their combine rules
+// (the mean, by default) through Bullet's contact-added callback.
+#include <memory>
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/core/Subsystem.h"
+#include "engine/physics/RaycastHit.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btBroadphaseInterface;
+class btConstraintSolver;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class CharacterJoint;
+class ContactTracker;
+namespace physics_detail {
+struct ColliderRecord;
+struct BodyRecord;
+struct JointRecord;
+}  // namespace physics_detail
+
+class PhysicsWorld : public Subsystem {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The world of Engine::current(), created on first use; null without an engine.
+  static PhysicsWorld* current();
+
+  Vec3 gravity() const { return gravity_; }
+  void SetGravity(Vec3 g);
+  float defaultContactOffset() const { return contactOffset_; }
+  void SetDefaultContactOffset(float offset);
+  bool queriesHitTriggers = false;
+
+  void PhysicsStep(float dt) override;
+  // Builds what was added or changed since the last step, without stepping.
+  void Flush();
+  int stepCount() const { return steps_; }
+
+  bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, bool hitTriggers,
+               RaycastHit* hit);
+  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                     int layerMask, bool hitTriggers);
+
+  // Called by the components.
+  void Register(Collider* c);
+  void Unregister(Collider* c);
+  void Register(Rigidbody* rb);
+  void Unregister(Rigidbody* rb);
+  void Register(CharacterJoint* j);
+  void Unregister(CharacterJoint* j);
+  void ShapeChanged(Collider* c);
+  void StructureChanged() { structureDirty_ = true; }
+  void BodyChanged(Rigidbody* rb);  // mass, kinematic, gravity, centre of mass …
+  void JointChanged(CharacterJoint* j);
+
+  btDiscreteDynamicsWorld& bullet() { return *world_; }
+
+ private:
+  void FreeRemoved();
+  void ResolveOwners();
+  void Attach(physics_detail::ColliderRecord& c, physics_detail::BodyRecord* body);
+  void BuildColliderObject(physics_detail::ColliderRecord& c);
+  void RemoveColliderObject(physics_detail::ColliderRecord& c);
+  void RebuildBody(physics_detail::BodyRecord& b);
+  void ApplyBodySettings(physics_detail::BodyRecord& b);
+  void BuildJoints();
+  void RemoveJoint(physics_detail::JointRecord& j);
+  void SyncToBullet(float dt);
+  void SyncBody(physics_detail::BodyRecord& b, float dt);
+  void SyncParts(physics_detail::BodyRecord& b);
+  void SyncColliderObject(physics_detail::ColliderRecord& c);
+  void SyncFromBullet();
+  void ApplyJointSprings(float dt);
+  void ProjectJoints();
+  physics_detail::BodyRecord* BodyOf(const GameObject* object) const;
+
+  std::unique_ptr<btCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btBroadphaseInterface> broadphase_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<ContactTracker> contacts_;
+
+  std::vector<std::unique_ptr<physics_detail::ColliderRecord>> colliders_;
+  std::vector<std::unique_ptr<physics_detail::BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<physics_detail::JointRecord>> joints_;
+  bool structureDirty_ = true;
+  bool anyRemoved_ = false;
+  bool jointsDirty_ = false;
+  uint32_t nextId_ = 1;
+  int steps_ = 0;
+  Vec3 gravity_{0, -9.81f, 0};
+  float contactOffset_ = 0.01f;
+};
+
+}  // namespace engine

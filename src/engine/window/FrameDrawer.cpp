@@ -1,0 +1,17 @@
+#include "engine/window/FrameDrawer.h"
+
+#include <memory>
+#include <typeindex>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+void FrameDrawer::Install(Engine& engine, RenderBackend& backend) {
+  engine.Add(std::make_unique<FrameDrawer>(engine, backend), std::type_index(typeid(FrameDrawer)));
+}
+
+void FrameDrawer::Draw() { backend_.DrawFrame(engine_); }
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Which objects get a shadow patch on the ground, and its shape. No OpenGL needed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "content/meshes/BoxMesh.h"
+#include "engine/host/Host.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/BlobShadows.h"
+
+using namespace engine;
+
+namespace {
+
+struct Case {
+  const char* what;
+  Vec3 position;
+  Vec3 scale;
+  bool castShadow;
+  bool patch;
+};
+
+TEST(BlobShadows, OnlyStandingObjectsNearTheGroundCastAPatch) {
+  const std::vector<Case> cases = {
+      {"a crate on the ground", {0, 0.5f, 0}, {1, 1, 1}, true, true},
+      {"a crate just above it", {0, 1.5f, 0}, {1, 1, 1}, true, true},
+      {"a crate high in the air", {0, 10, 0}, {1, 1, 1}, true, false},
+      {"a flat plate (the ground, a line)", {0, 0.01f, 0}, {10, 0.01f, 10}, true, false},
+      {"a crate sunk into the ground", {0, 0, 0}, {1, 1, 1}, true, false},
+      {"a crate told not to cast", {0, 0.5f, 0}, {1, 1, 1}, false, false},
+  };
+  for (const Case& c : cases) {
+    Host host;
+    GameObject* o = GameObject::Create("Crate");
+    o->transform().SetPosition(c.position);
+    o->transform().SetLocalScale(c.scale);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = game::BoxMesh::Unit();
+    r->castShadow = c.castShadow;
+    BlobShadows shadows;
+    shadows.Build({r});
+    EXPECT_EQ(shadows.casters(), c.patch ? 1 : 0) << c.what;
+  }
+}
+
+TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
+  Host host;
+  GameObject* o = GameObject::Create("Car");
+  o->transform().SetPosition({3, 0.6f, 4});
+  o->transform().SetLocalScale({2, 1.2f, 4});
+  o->transform().SetEulerAngles({0, 90, 0});  // long side now along x
+  auto* r = o->AddComponent<MeshRenderer>();
+  r->mesh = game::BoxMesh::Unit();
+  BlobShadows shadows;
+  shadows.groundHeight = 0;
+  shadows.Build({r});
+  ASSERT_EQ(shadows.vertices().size(), 6u);
+  float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+  for (const BlobVertex& v : shadows.vertices()) {
+    EXPECT_NEAR(v.position[1], 0, 0.05f);
+    minX = std::min(minX, v.position[0]);
+    maxX = std::max(maxX, v.position[0]);
+    minZ = std::min(minZ, v.position[2]);
+    maxZ = std::max(maxZ, v.position[2]);
+  }
+  EXPECT_NEAR((minX + maxX) / 2, 3, 1e-4f);
+  EXPECT_NEAR((minZ + maxZ) / 2, 4, 1e-4f);
+  EXPECT_GT(maxX - minX, 4) << "the long side";
+  EXPECT_LT(maxZ - minZ, 3.5f);
+}
+
+}  // namespace

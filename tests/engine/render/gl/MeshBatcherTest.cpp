@@ -1,0 +1,95 @@
+// How the renderer groups a scene into draw calls. No OpenGL needed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "content/meshes/BoxMesh.h"
+#include "content/meshes/ConeMesh.h"
+#include "engine/host/Host.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/MeshBatcher.h"
+
+using namespace engine;
+
+namespace {
+
+class MeshBatcherTest : public ::testing::Test {
+ protected:
+  MeshRenderer* Add(std::shared_ptr<Mesh> mesh, Vec3 at, Color c, bool transparent = false) {
+    GameObject* o = GameObject::Create("Thing");
+    o->transform().SetPosition(at);
+    auto* r = o->AddComponent<MeshRenderer>();
+    r->mesh = std::move(mesh);
+    auto m = std::make_shared<Material>();
+    m->color = c;
+    m->transparent = transparent;
+    r->SetMaterial(m);
+    renderers.push_back(r);
+    return r;
+  }
+  void Build() { batcher.Build(renderers, viewProjection, eye); }
+
+  Host host;
+  std::vector<const MeshRenderer*> renderers;
+  MeshBatcher batcher;
+  Vec3 eye{0, 5, -30};
+  Mat4 viewProjection = glm::perspectiveLH_NO(1.0f, 16 / 9.0f, 0.3f, 1000.0f) *
+                        glm::lookAtLH(eye, Vec3{0, 0, 0}, Vec3{0, 1, 0});
+};
+
+TEST_F(MeshBatcherTest, RecolouredCopiesOfAMeshShareOneBatch) {
+  auto box = game::BoxMesh::Unit();
+  auto cone = game::ConeMesh::Build();  // two sub-meshes, two materials
+  for (int i = 0; i < 200; ++i) {
+    Add(box, {static_cast<float>(i % 20) - 10, 0, static_cast<float>(i / 20)},
+        Color(static_cast<float>(i) / 200.0f, 0, 0));
+    MeshRenderer* c =
+        Add(cone, {static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20)}, Color::yellow);
+    c->materials.push_back(std::make_shared<Material>());
+  }
+  Build();
+  ASSERT_EQ(batcher.opaque().size(), 3u) << "box, cone body, cone band";
+  int instances = 0;
+  for (const MeshBatch& b : batcher.opaque()) instances += b.count;
+  EXPECT_EQ(instances, 600);
+  EXPECT_EQ(batcher.instances().size(), 600u);
+}
+
+TEST_F(MeshBatcherTest, TexturesAndMirroringSplitBatches) {
+  auto box = game::BoxMesh::Unit();
+  Add(box, {0, 0, 0}, Color::white);
+  Add(box, {1, 0, 0}, Color::white);
+  MeshRenderer* textured = Add(box, {2, 0, 0}, Color::white);
+  textured->MaterialInstance()->texture = Texture::Solid("t", Color::red);
+  MeshRenderer* mirrored = Add(box, {3, 0, 0}, Color::white);
+  mirrored->transform().SetLocalScale({-1, 1, 1});  // turns its faces inside out
+  Build();
+  EXPECT_EQ(batcher.opaque().size(), 3u);
+}
+
+TEST_F(MeshBatcherTest, TransparentSurfacesComeFarthestFirst) {
+  auto box = game::BoxMesh::Unit();
+  Add(box, {0, 0, 5}, Color::white, true)->gameObject()->SetName("middle");
+  Add(box, {0, 0, -10}, Color::white, true)->gameObject()->SetName("near");
+  Add(box, {0, 0, 20}, Color::white, true)->gameObject()->SetName("far");
+  Build();
+  EXPECT_TRUE(batcher.opaque().empty());
+  ASSERT_EQ(batcher.instances().size(), 3u);
+  std::vector<float> zs;
+  for (const MeshInstance& i : batcher.instances()) zs.push_back(i.model[14]);  // translation z
+  EXPECT_EQ(zs, (std::vector<float>{20, 5, -10}));
+}
+
+TEST_F(MeshBatcherTest, ObjectsOutsideTheViewAreLeftOut) {
+  auto box = game::BoxMesh::Unit();
+  Add(box, {0, 0, 0}, Color::white);
+  Add(box, {0, 0, -60}, Color::white);   // behind the eye
+  Add(box, {500, 0, 0}, Color::white);   // far off to the side
+  Add(box, {0, 0, 2000}, Color::white);  // beyond the far plane
+  Build();
+  EXPECT_EQ(batcher.instances().size(), 1u);
+  EXPECT_EQ(batcher.culled(), 3);
+}
+
+}  // namespace
