@@ -26,22 +26,30 @@ constexpr float kMovingTraffic = 0.1f;
 
 const char* Autopilot::PhaseName(Phase phase) {
   switch (phase) {
-    case Phase::WaitingForStart: return "waiting for start";
-    case Phase::Shifting: return "shifting";
-    case Phase::Waiting: return "waiting";
-    case Phase::Driving: return "driving";
-    case Phase::Stopping: return "stopping";
-    case Phase::Parking: return "parking";
-    case Phase::Parked: return "parked";
-    case Phase::Off: return "off";
+    case Phase::WaitingForStart:
+      return "waiting for start";
+    case Phase::Shifting:
+      return "shifting";
+    case Phase::Waiting:
+      return "waiting";
+    case Phase::Driving:
+      return "driving";
+    case Phase::Stopping:
+      return "stopping";
+    case Phase::Parking:
+      return "parking";
+    case Phase::Parked:
+      return "parked";
+    case Phase::Off:
+      return "off";
   }
   return "?";
 }
 
 PilotState Autopilot::State() const {
   PilotState s;
-  const engine::Transform& body = car->physicsBody ? car->physicsBody->transform()
-                                                   : car->gameObject()->transform();
+  const engine::Transform& body =
+      car->physicsBody ? car->physicsBody->transform() : car->gameObject()->transform();
   const Vec3 p = body.position(), forward = body.rotation() * engine::kForward;
   s.position = {p.x, p.z};
   s.yaw = HeadingOf({forward.x, forward.z});
@@ -73,8 +81,8 @@ void Autopilot::Controls(float steer, float throttle) {
   engine::Input::SetVirtualAxis("Vertical", throttle);
   if (SteeringWheel* wheel = SteeringWheel::instance) {
     wheel->wheelBeingHeld = true;  // the pilot's hand is on it
-    wheel->wheelAngle = std::clamp(steer * 200, -wheel->maximumSteeringAngle,
-                                   wheel->maximumSteeringAngle);
+    wheel->wheelAngle =
+        std::clamp(steer * 200, -wheel->maximumSteeringAngle, wheel->maximumSteeringAngle);
   }
 }
 
@@ -112,8 +120,10 @@ void Autopilot::Shift() {
     return;
   }
   if (pressed_ || !gears) return;  // the knob is on its way
-  if (wanted == 1) gears->OnDrive();
-  else gears->OnReverse();
+  if (wanted == 1)
+    gears->OnDrive();
+  else
+    gears->OnReverse();
   pressed_ = true;
 }
 
@@ -154,16 +164,26 @@ void Autopilot::Update() {
   } else {
     const float dt = engine::Time::deltaTime;
     switch (phase_) {
-      case Phase::Shifting: Shift(); break;
+      case Phase::Shifting:
+        Shift();
+        break;
       case Phase::Waiting:
         Controls(0, 0);
         timer_ -= dt;
         if (timer_ <= 0) phase_ = Phase::Driving;
         break;
-      case Phase::Driving: Drive(dt); break;
-      case Phase::Stopping: Stop(); break;
-      case Phase::Parking: Park(); break;
-      default: Controls(0, 0); break;
+      case Phase::Driving:
+        Drive(dt);
+        break;
+      case Phase::Stopping:
+        Stop();
+        break;
+      case Phase::Parking:
+        Park();
+        break;
+      default:
+        Controls(0, 0);
+        break;
     }
   }
   if (phase_ != before) engine::RunReport::Set("autopilot", PhaseName(phase_));

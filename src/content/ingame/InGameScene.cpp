@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/LaunchOptions.h"
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
@@ -10,8 +11,9 @@
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/UiKit.h"
 #include "content/level/LevelLoader.h"
+#include "content/level/LevelPlay.h"
+#include "content/vehicles/VehicleData.h"
 #include "engine/audio/AudioSource.h"
-#include "content/LaunchOptions.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -50,6 +52,14 @@ GameManager* Controller() {
 // The file of the chosen level: any mode other than 2 plays in the parking lot.
 Result<LevelData> ChosenLevel(int mode, int level) { return LoadLevel(mode == 2 ? 2 : 1, level); }
 
+// The stored vehicle; a number without a vehicle drives the first one.
+const VehicleData* ChosenVehicle() {
+  const VehicleList* list = ShippedVehicles();
+  if (!list) return nullptr;
+  const VehicleData* v = list->Find(GameData::GetVehicleNo());
+  return v ? v : list->Find(1);
+}
+
 // A level that cannot be built is not started: the player reads why and goes back.
 void LevelError(const std::string& error) {
   engine::Log::Line("the level cannot start: " + error);
@@ -63,15 +73,18 @@ void LevelError(const std::string& error) {
     shown += error.substr(from, at - from + 1);
     ++lines;
   }
-  if (lines < 3) shown += error.substr(from);
-  else shown += "...";
+  if (lines < 3)
+    shown += error.substr(from);
+  else
+    shown += "...";
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
   engine::GameObject* canvas = ui::Canvas("LevelError", 0);
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
-            ui::colors::stop)->bold = true;
+            ui::colors::stop)
+      ->bold = true;
   ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
   ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
                  [] { engine::SceneManager::LoadScene("Menu"); });
@@ -85,7 +98,7 @@ void PutAt(std::vector<T*>& list, int index, T* value) {
 
 // The mode's surroundings and the chosen level's layout and start marker, at the list places
 // the level controller looks them up by.
-void Layouts(GameManager& gm, const LevelData& data, int mode, int level) {
+LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level) {
   if (mode == 2) {
     gm.mainSetOnRoad = BuildRoadSet(data);
   } else {
@@ -94,6 +107,7 @@ void Layouts(GameManager& gm, const LevelData& data, int mode, int level) {
   const LevelLayout layout = BuildLevelLayout(data, "Level" + std::to_string(level));
   PutAt(mode == 2 ? gm.levelsOnRoad : gm.Levels, level, layout.root);
   PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
+  return layout;
 }
 
 void Sunlight() {
@@ -127,13 +141,19 @@ void BuildInGameScene() {
     LevelError(file.error());
     return;
   }
+  const VehicleData* vehicle = ChosenVehicle();
+  if (!vehicle) {
+    LevelError(LoadVehicles().error());
+    return;
+  }
   GameManager* gm = Controller();
-  Layouts(*gm, file.value(), mode, level);
+  const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
   Sunlight();
-  GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
-  BuildInGameHud(*gm);
+  engine::GameObject* eye = GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
+  const GearControls gears = BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
+  BuildLevelPlay({*gm, file.value(), layout, *vehicle, gears, eye});
 }
 
 void RegisterInGameScene() {

@@ -155,14 +155,16 @@ GameObject* BuildMover(GameObject* root, const game::Mover& m, int index) {
   return o;
 }
 
-void BuildTraffic(GameObject* root, const LevelData& level) {
+void BuildTraffic(GameObject* root, const LevelData& level, LevelLayout& out) {
   int movers = 0;
   for (size_t i = 0; i < level.traffic.size(); ++i) {
     GameObject* t = GameObject::Create("TrafficTrigger" + std::to_string(i), root);
     ZoneTrigger(t, level.traffic[i].trigger);
     auto* trigger = t->AddComponent<TriggerMoveAI>();
     for (const game::Mover& m : level.traffic[i].movers) {
-      trigger->objToMove.push_back(BuildMover(root, m, movers++));
+      GameObject* mover = BuildMover(root, m, movers++);
+      trigger->objToMove.push_back(mover);
+      out.traffic.push_back({mover, {m.size.x * 0.5f, m.size.z * 0.5f}});
     }
   }
 }
@@ -201,7 +203,7 @@ LevelLayout BuildLevelLayout(const LevelData& level, const std::string& name) {
   }
   Pickups(out.root, level);
   Directions(out.root, level);
-  BuildTraffic(out.root, level);
+  BuildTraffic(out.root, level, out);
   Buttons(out.root, level);
   out.startMarker = GameObject::Create("CarStart", out.root);
   Place(out.startMarker, level.start.position, level.start.rotation);

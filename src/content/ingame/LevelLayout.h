@@ -4,6 +4,7 @@
 // triggers, traffic and floor buttons, and the start marker. The surroundings (the lot's
 // setting, the road set) are SceneSets.
 #include <string>
+#include <vector>
 
 #include "content/level/LevelData.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,11 @@ namespace game {
 struct LevelLayout {
   engine::GameObject* root = nullptr;
   engine::GameObject* startMarker = nullptr;
+  struct Moving {
+    engine::GameObject* object;
+    engine::Vec2 half;  // half its footprint
+  };
+  std::vector<Moving> traffic;
 };
 
 LevelLayout BuildLevelLayout(const LevelData& level, const std::string& name);

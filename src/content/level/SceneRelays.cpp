@@ -1,12 +1,12 @@
 #include "content/level/SceneRelays.h"
 
+#include "driving/LevelHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "level/CoinHandler.h"
 #include "level/DirectionHandler.h"
 #include "level/DollarHandler.h"
-#include "level/GameManager.h"
 #include "level/HitDetector.h"
 #include "level/ParkingController.h"
 #include "level/TriggerMoveAI.h"
@@ -43,29 +43,7 @@ void ContactRelay::OnCollisionEnter(const engine::Collision& contact) {
   if (auto* detector = GetComponent<HitDetector>()) detector->TouchedTag(contact.gameObject->tag());
 }
 
-void LevelHooksBridge::Awake() { LevelHooks::instance = this; }
-
-void LevelHooksBridge::OnDestroy() {
-  if (LevelHooks::instance == this) LevelHooks::instance = nullptr;
-}
-
-void LevelHooksBridge::StartGame() {
-  if (GameManager::instance) GameManager::instance->StartGame();
-}
-
-void LevelHooksBridge::OnParkGear() {
-  if (GameManager::instance) GameManager::instance->OnParkGear();
-}
-
-void LevelHooksBridge::ShowOrHideDriveHand(bool show) {
-  if (GameManager::instance) GameManager::instance->ShowOrHideDriveHand(show);
-}
-
-void LevelHooksBridge::HideHandForPark() {
-  if (GameManager::instance) GameManager::instance->HideHandForPark();
-}
-
-void LevelHooksBridge::InstallHitDetectors() {
+void InstallHitDetectors() {
   LevelHooks::attachHitDetector = [](engine::GameObject* body) {
     body->AddComponent<HitDetector>();
     body->AddComponent<ContactRelay>();

@@ -2,10 +2,7 @@
 // The links between the physics events and the level's components, added by the scene:
 // the level's trigger components (bay, pickups, direction and traffic triggers) react to a
 // collider's name, the crash detector to an object's tag; these relays hear the physics
-// layer's Enter / Stay / Exit and contact events and pass the name or tag on. The bridge
-// gives the driving components (gear selector, intro camera, gameplay camera) their way to
-// the level controller.
-#include "driving/LevelHooks.h"
+// layer's Enter / Stay / Exit and contact events and pass the name or tag on.
 #include "engine/core/Component.h"
 
 namespace game {
@@ -25,19 +22,7 @@ class ContactRelay : public engine::Component {
   void OnCollisionEnter(const engine::Collision& contact) override;
 };
 
-// Forwards the driving components' calls to the scene's GameManager.
-class LevelHooksBridge : public engine::Component, public LevelHooks {
- public:
-  void Awake() override;
-  void OnDestroy() override;
-
-  void StartGame() override;
-  void OnParkGear() override;
-  void ShowOrHideDriveHand(bool show) override;
-  void HideHandForPark() override;
-
-  // Makes every car body built from now on carry a crash detector and its relay.
-  static void InstallHitDetectors();
-};
+// Makes every car body built from now on carry a crash detector and its relay.
+void InstallHitDetectors();
 
 }  // namespace game
