@@ -186,6 +186,7 @@ void LotGround(GameObject* root, const LevelData& level) {
   GameObject* ground = MeshObject(root, "Ground", GroundMesh::Build(level.ground.size, lines),
                                   {Paint(level.ground.colour), Paint(colors::paint, true)});
   Solid(ground, {level.ground.size.x, 1, level.ground.size.y}, {0, -0.5f, 0});
+  ground->transform().SetLocalPosition({level.ground.centre.x, 0, level.ground.centre.y});
 }
 
 }  // namespace

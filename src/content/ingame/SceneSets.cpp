@@ -15,10 +15,11 @@ namespace {
 // Beyond the level's ground the grass runs on to the horizon.
 constexpr float kGrassMargin = 160;
 
-GameObject* Grass(GameObject* root, engine::Vec2 size, engine::Color colour, float height) {
+GameObject* Grass(GameObject* root, const Ground& ground, engine::Color colour, float height) {
+  const engine::Vec2 size = ground.size + engine::Vec2(kGrassMargin);
   GameObject* g =
       MeshObject(root, "Grass", GroundMesh::Build(size), {Paint(colour), Paint(colour)});
-  g->transform().SetLocalPosition({0, height, 0});
+  g->transform().SetLocalPosition({ground.centre.x, height, ground.centre.y});
   Solid(g, {size.x, 1, size.y}, {0, -0.5f, 0});
   return g;
 }
@@ -33,7 +34,7 @@ void Surroundings(GameObject* root, const LevelData& level) {
 
 GameObject* BuildLotSurroundings(const LevelData& level) {
   GameObject* root = GameObject::Create("LotSurroundings");
-  Grass(root, level.ground.size + engine::Vec2(kGrassMargin), colors::grass, -0.03f);
+  Grass(root, level.ground, colors::grass, -0.03f);
   Surroundings(root, level);
   root->SetActive(false);  // opened by the level controller outside mode 2
   return root;
@@ -41,7 +42,7 @@ GameObject* BuildLotSurroundings(const LevelData& level) {
 
 GameObject* BuildRoadSet(const LevelData& level) {
   GameObject* root = GameObject::Create("RoadSet");
-  Grass(root, level.ground.size + engine::Vec2(kGrassMargin), level.ground.colour, 0);
+  Grass(root, level.ground, level.ground.colour, 0);
   props::Streets(root, level.roads);
   Surroundings(root, level);
   root->SetActive(false);  // opened by the level controller in mode 2

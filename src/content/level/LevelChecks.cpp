@@ -31,15 +31,16 @@ class Checker {
 
  private:
   bool OnGround(Vec3 p) const {
-    const Vec2 half = level_.ground.size * 0.5f;
-    return std::abs(p.x) <= half.x && std::abs(p.z) <= half.y;
+    const Vec2 half = level_.ground.size * 0.5f, c = level_.ground.centre;
+    return std::abs(p.x - c.x) <= half.x && std::abs(p.z - c.y) <= half.y;
   }
   void Inside(const std::string& field, Vec3 p) {
     if (OnGround(p)) return;
     problems_.Add(field, "lies outside the ground (" +
                              ObjectReader::FormatNumber(level_.ground.size.x) + " x " +
-                             ObjectReader::FormatNumber(level_.ground.size.y) +
-                             " m around the origin)");
+                             ObjectReader::FormatNumber(level_.ground.size.y) + " m round " +
+                             ObjectReader::FormatNumber(level_.ground.centre.x) + ", " +
+                             ObjectReader::FormatNumber(level_.ground.centre.y) + ")");
   }
 
   void CheckGround() {

@@ -35,6 +35,7 @@ Ground ReadGround(ObjectReader r) {
   Ground g;
   g.kind = static_cast<GroundKind>(r.Choice("kind", {"parkingLot", "roadSet"}));
   g.size = r.GroundVec("size", 10, 2 * kE);
+  if (r.Has("centre")) g.centre = r.GroundVec("centre", -kE, kE);
   g.colour = ColourOr(r, g.kind == GroundKind::RoadSet ? Color::FromBytes(96, 140, 70)
                                                        : Color::FromBytes(64, 66, 72));
   r.Finish();
