@@ -108,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"star off the ground", [](json& j) { j["stars"][0]["x"] = 45; }, "stars[0]",
                    "outside the ground (60 x 80 m round 0, 0)"},
         BrokenCase{"start off a moved ground",
-                   [](json& j) { j["ground"]["centre"] = {{"x", 0}, {"z", 30}}; }, "start.position",
-                   "outside the ground (60 x 80 m round 0, 30)"},
+                   [](json& j) {
+                     j["ground"]["centre"] = {{"x", 0}, {"z", 30}};
+                   },
+                   "start.position", "outside the ground (60 x 80 m round 0, 30)"},
         BrokenCase{"coin inside a parked car",
                    [](json& j) {
                      j["coins"][0] = {{"x", 4}, {"z", 11}};
