@@ -1,29 +1,34 @@
 #include "driving/GearManager.h"
 
-#include "driving/LevelHooks.h"
 #include "driving/cam.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
+#include "level/GameManager.h"
 #include "progress/GameData.h"
 
 namespace game {
 
 namespace {
 constexpr float kKnobTime = 0.15f;
-}
+// The calls by name that end a knob movement and start the next leg.
+constexpr const char* kChainedLegs[] = {"FromBtnToR", "FromBtnToD", "FromBtnToDForP", "OnReverse",
+                                        "OnParkPadal"};
+}  // namespace
 
 void GearManager::Start() {
   _VechicleCam = engine::FindObjectOfType<cam>();
-  GameM = LevelHooks::instance;
+  GameM = GameManager::instance;
   gearisIn = 1;
   DriveCam();
   if (GameData::GetLevel() == 1) OnParkPadal();  // the first level starts in park
 }
 
-LevelHooks* GearManager::Level() {
-  if (!GameM) GameM = LevelHooks::instance;  // the level controller may start after us
+// The scene's level controller while it lives: it may start after us, and a kept pointer
+// must not outlive it.
+GameManager* GearManager::Level() {
+  if (GameM != GameManager::instance) GameM = GameManager::instance;
   return GameM;
 }
 
@@ -33,7 +38,7 @@ void GearManager::DriveCam() {
 
 void GearManager::OnDrive() {
   OnClick();
-  if (LevelHooks* level = Level()) level->ShowOrHideDriveHand(false);
+  if (GameManager* level = Level()) level->ShowOrHideDriveHand(false);
   if (currentPoint == "P") {
     MoveKnob(pointD);
     currentPoint = "D";
@@ -71,12 +76,12 @@ void GearManager::FromBtnToR() {
 void GearManager::OnParkPadal() {
   OnClick();
   if (GameData::GetLevel() == 1)
-    if (LevelHooks* level = Level()) level->HideHandForPark();
+    if (GameManager* level = Level()) level->HideHandForPark();
   if (currentPoint == "D") {
     MoveKnob(pointP);
     currentPoint = "P";
     gearisIn = 0;
-    if (LevelHooks* level = Level()) level->OnParkGear();
+    if (GameManager* level = Level()) level->OnParkGear();
   } else if (currentPoint == "R") {
     MoveKnob(pointBtw, "FromBtnToDForP");
   }
@@ -86,7 +91,7 @@ void GearManager::FromBtnToDForP() {
   MoveKnob(pointD, "OnParkPadal");
   currentPoint = "D";
   gearisIn = 1;
-  if (LevelHooks* level = Level()) level->OnParkGear();
+  if (GameManager* level = Level()) level->OnParkGear();
 }
 
 void GearManager::OnClick() {
@@ -97,10 +102,13 @@ void GearManager::OnClick() {
     engine::DontDestroyOnLoad(click);
 }
 
-// Tweens the knob to the marker's local x and y; `then` is called by name at the end. With
-// no knob or marker in the scene the gear still changes, on the same schedule.
+// Tweens the knob to the marker's local x and y; `then` is called by name at the end. A new
+// movement replaces the one in progress, whose end is then never called. With no knob or
+// marker in the scene the gear still changes, on the same schedule.
 void GearManager::MoveKnob(engine::GameObject* marker, const char* then) {
+  for (const char* leg : kChainedLegs) CancelInvoke(leg);
   if (!gearObj || !marker) {
+    if (gearObj) engine::tween::Stop(gearObj, engine::TweenKind::Move);
     if (then) Invoke(then, kKnobTime);
     return;
   }

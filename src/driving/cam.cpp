@@ -1,9 +1,9 @@
 #include "driving/cam.h"
 
-#include "driving/LevelHooks.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "level/GameManager.h"
 
 namespace game {
 
@@ -104,7 +104,7 @@ engine::Routine cam::ReverseSequence(Vec3 target, float speed) {
 
 void cam::ShowInside(bool on) {
   if (_inView) _inView->SetActive(on);
-  if (LevelHooks* level = LevelHooks::instance)
+  if (GameManager* level = GameManager::instance)
     if (level->inview) level->inview->SetActive(on);
 }
 

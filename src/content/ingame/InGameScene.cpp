@@ -1,18 +1,18 @@
 #include "content/ingame/InGameScene.h"
 
-#include <fstream>
-#include <optional>
 #include <string>
 
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
-#include "content/ingame/LevelFile.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/UiKit.h"
+#include "content/level/LevelLoader.h"
 #include "engine/audio/AudioSource.h"
+#include "content/LaunchOptions.h"
+#include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -47,19 +47,24 @@ GameManager* Controller() {
   return gm;
 }
 
-// The file of the chosen level; a level without a file of its own plays the mode's first
-// layout (with its own countdown), until every level has one.
-std::optional<LevelFile> ChosenLevel(int mode, int level, std::string& error) {
-  const int fileMode = mode == 2 ? 2 : 1;
-  const std::string dir = LevelFile::DataDir();
-  std::string path = LevelFile::PathFor(dir, fileMode, level);
-  if (level != 1 && !std::ifstream(path)) path = LevelFile::PathFor(dir, fileMode, 1);
-  return LevelFile::Load(path, error);
-}
+// The file of the chosen level: any mode other than 2 plays in the parking lot.
+Result<LevelData> ChosenLevel(int mode, int level) { return LoadLevel(mode == 2 ? 2 : 1, level); }
 
 // A level that cannot be built is not started: the player reads why and goes back.
 void LevelError(const std::string& error) {
   engine::Log::Line("the level cannot start: " + error);
+  engine::RunReport::Set("outcome", "refused");
+  engine::RunReport::Set("levelError", error);
+  if (LaunchOptions::autopilot) LaunchOptions::stopRequested = true;
+  // The first few problems fit the page; the log has them all.
+  std::string shown;
+  size_t lines = 0, from = 0;
+  for (size_t at; lines < 3 && (at = error.find('\n', from)) != std::string::npos; from = at + 1) {
+    shown += error.substr(from, at - from + 1);
+    ++lines;
+  }
+  if (lines < 3) shown += error.substr(from);
+  else shown += "...";
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
@@ -67,7 +72,7 @@ void LevelError(const std::string& error) {
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
             ui::colors::stop)->bold = true;
-  ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, error, 22);
+  ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
   ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
                  [] { engine::SceneManager::LoadScene("Menu"); });
 }
@@ -80,10 +85,13 @@ void PutAt(std::vector<T*>& list, int index, T* value) {
 
 // The mode's surroundings and the chosen level's layout and start marker, at the list places
 // the level controller looks them up by.
-void Layouts(GameManager& gm, const LevelFile& file, int mode, int level) {
-  gm.mode2Obj = {BuildLotSurroundings()};
-  gm.mainSetOnRoad = BuildRoadSet();
-  const LevelLayout layout = BuildLevelLayout(file, "Level" + std::to_string(level), mode != 2);
+void Layouts(GameManager& gm, const LevelData& data, int mode, int level) {
+  if (mode == 2) {
+    gm.mainSetOnRoad = BuildRoadSet(data);
+  } else {
+    gm.mode2Obj = {BuildLotSurroundings(data)};
+  }
+  const LevelLayout layout = BuildLevelLayout(data, "Level" + std::to_string(level));
   PutAt(mode == 2 ? gm.levelsOnRoad : gm.Levels, level, layout.root);
   PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
 }
@@ -114,15 +122,13 @@ engine::GameObject* GameplayCamera(const engine::GameObject* marker) {
 void BuildInGameScene() {
   const int mode = GameData::GetMode();
   const int level = GameData::GetLevel();
-  std::string error;
-  const std::optional<LevelFile> file =
-      level >= 1 ? ChosenLevel(mode, level, error) : std::nullopt;
+  const Result<LevelData> file = ChosenLevel(mode, level);
   if (!file) {
-    LevelError(error.empty() ? "there is no level " + std::to_string(level) : error);
+    LevelError(file.error());
     return;
   }
   GameManager* gm = Controller();
-  Layouts(*gm, *file, mode, level);
+  Layouts(*gm, file.value(), mode, level);
   Sunlight();
   GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
   BuildInGameHud(*gm);

@@ -4,11 +4,13 @@
 
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
+#include "content/level/LevelProps.h"
 #include "content/meshes/BarrierMesh.h"
 #include "content/meshes/BayLinesMesh.h"
 #include "content/meshes/ConeMesh.h"
 #include "content/meshes/GroundMesh.h"
 #include "content/meshes/KerbMesh.h"
+#include "driving/ButtonController.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavArea.h"
 #include "level/CoinHandler.h"
@@ -26,20 +28,26 @@ using namespace world;
 
 namespace {
 
-void Place(GameObject* o, const LevelFile::Placed& p) {
-  o->transform().SetLocalPosition(p.position);
-  o->transform().SetLocalEulerAngles({0, p.rotationY, 0});
+constexpr float kTriggerHeight = 2.0f;
+
+void Place(GameObject* o, Vec3 position, float yaw) {
+  o->transform().SetLocalPosition(position);
+  o->transform().SetLocalEulerAngles({0, yaw, 0});
+}
+
+void ZoneTrigger(GameObject* o, const Zone& zone) {
+  Place(o, zone.position, zone.rotation);
+  Trigger(o, {zone.size.x, kTriggerHeight, zone.size.y}, {0, kTriggerHeight * 0.5f, 0});
 }
 
 // The car counts as parked with its diagonal wheels inside the bay lines and its body over
 // the bay: each trigger covers the bay shrunk by a wheel's radius, so a wheel overlaps it
 // only with its centre inside the lines.
-void Bay(GameObject* root, const LevelFile::Placed& bay) {
+void BuildBay(GameObject* root, const game::Bay& bay) {
   GameObject* o = GameObject::Create("Bay", root);
-  Place(o, bay);
-  MeshObject(o, "Lines", BayLinesMesh::Build({bay.size.x, bay.size.z}, 0.15f, false),
-             {Paint(colors::bay, true)});
-  const Vec3 zone{bay.size.x - 0.7f, bay.size.y, bay.size.z - 0.7f};
+  Place(o, bay.position, bay.rotation);
+  MeshObject(o, "Lines", BayLinesMesh::Build(bay.size, 0.18f, true), {Paint(colors::bay, true)});
+  const Vec3 zone{bay.size.x - 0.7f, kTriggerHeight, bay.size.y - 0.7f};
   const struct {
     const char* message;
     const char* collider;
@@ -53,39 +61,46 @@ void Bay(GameObject* root, const LevelFile::Placed& bay) {
   }
 }
 
-GameObject* Obstacle(GameObject* root, const LevelFile::Obstacle& ob, int index) {
-  const std::string name = ob.kind + std::to_string(index);
-  static const Color carColours[] = {Color::FromBytes(180, 40, 40), Color::FromBytes(40, 90, 170),
-                                     Color::FromBytes(230, 230, 230), Color::FromBytes(40, 40, 44),
-                                     Color::FromBytes(60, 140, 80)};
+GameObject* BuildObstacle(GameObject* root, const game::Obstacle& ob, int index) {
+  const std::string name = std::string(ObstacleKindName(ob.kind)) + std::to_string(index);
+  const float lift = ob.size.y * 0.5f;  // sized meshes are centred on their origin
   GameObject* o = nullptr;
-  if (ob.kind == "car") {
-    o = ParkedCar(root, name, ob.size, carColours[index % 5]);
-  } else if (ob.kind == "cone") {
-    o = GameObject::Create(name, root);
-    MeshObject(o, "Cone", ConeMesh::Build(ob.size.y), {Paint(Color::FromBytes(255, 110, 20)), Paint(colors::paint)})
-        ->transform().SetLocalPosition({0, ob.size.y * 0.5f, 0});
-  } else if (ob.kind == "barrier") {
-    o = GameObject::Create(name, root);
-    MeshObject(o, "Barrier", BarrierMesh::Build(ob.size),
-               {Paint(Color::FromBytes(210, 40, 40)), Paint(colors::paint), Paint(colors::concrete)})
-        ->transform().SetLocalPosition({0, ob.size.y * 0.5f, 0});
-  } else if (ob.kind == "kerb") {
-    o = GameObject::Create(name, root);
-    MeshObject(o, "Kerb", KerbMesh::Build(ob.size), {Paint(Color::FromBytes(200, 40, 40)), Paint(colors::paint)})
-        ->transform().SetLocalPosition({0, ob.size.y * 0.5f, 0});
-  } else {
-    const Color c = ob.kind == "pole" ? colors::bay : colors::concrete;
-    o = GameObject::Create(name, root);
-    Block(o, "Block", {0, 0, 0}, ob.size, c);
+  switch (ob.kind) {
+    case ObstacleKind::Car:
+      o = props::ShapedCar(root, name, ob.shape, ob.size, ob.colour);
+      break;
+    case ObstacleKind::Cone:
+      o = GameObject::Create(name, root);
+      MeshObject(o, "Cone", ConeMesh::Build(ob.size.y), {Paint(ob.colour), Paint(colors::paint)})
+          ->transform()
+          .SetLocalPosition({0, lift, 0});
+      break;
+    case ObstacleKind::Barrier:
+      o = GameObject::Create(name, root);
+      MeshObject(o, "Barrier", BarrierMesh::Build(ob.size),
+                 {Paint(ob.colour), Paint(colors::paint), Paint(colors::concrete)})
+          ->transform()
+          .SetLocalPosition({0, lift, 0});
+      break;
+    case ObstacleKind::Kerb:
+      o = GameObject::Create(name, root);
+      MeshObject(o, "Kerb", KerbMesh::Build(ob.size), {Paint(ob.colour), Paint(colors::paint)})
+          ->transform()
+          .SetLocalPosition({0, lift, 0});
+      break;
+    case ObstacleKind::Wall:
+    case ObstacleKind::Pole:
+      o = GameObject::Create(name, root);
+      Block(o, "Block", {0, 0, 0}, ob.size, ob.colour);
+      break;
   }
-  Place(o, ob);
+  Place(o, ob.position, ob.rotation);
   o->SetTag("Obstacle");
-  Solid(o, ob.size, {0, ob.size.y * 0.5f, 0});
+  Solid(o, ob.size, {0, lift, 0});
   return o;
 }
 
-void Pickups(GameObject* root, const LevelFile& level) {
+void Pickups(GameObject* root, const LevelData& level) {
   for (size_t i = 0; i < level.stars.size(); ++i) {
     GameObject* star = StarProp(root, "Star" + std::to_string(i));
     star->transform().SetLocalPosition(level.stars[i]);
@@ -100,79 +115,89 @@ void Pickups(GameObject* root, const LevelFile& level) {
   }
 }
 
-void Directions(GameObject* root, const LevelFile& level) {
+void Directions(GameObject* root, const LevelData& level) {
   for (size_t i = 0; i < level.directions.size(); ++i) {
     GameObject* t = GameObject::Create("Direction" + std::to_string(i), root);
-    Place(t, level.directions[i]);
+    ZoneTrigger(t, level.directions[i].zone);
     t->AddComponent<DirectionHandler>()->directionNo = level.directions[i].arrow;
-    Trigger(t, level.directions[i].size);
   }
 }
 
-GameObject* Mover(GameObject* root, const LevelFile::Mover& m, int index) {
-  const bool car = m.size.z > 2;
-  GameObject* o = car ? ParkedCar(root, "Traffic" + std::to_string(index), m.size, Color::FromBytes(230, 180, 30))
-                      : GameObject::Create("Walker" + std::to_string(index), root);
-  if (!car) {
-    Block(o, "Body", {0, 0, 0}, m.size, Color::FromBytes(60, 90, 160));
-    Block(o, "Head", {0, m.size.y, 0}, Vec3(m.size.x * 0.8f), Color::FromBytes(230, 190, 150));
-  }
-  Place(o, m);
+// A mover goes its own way: a navigation area of its start, the points it passes and its
+// destination, joined in a chain.
+GameObject* BuildMover(GameObject* root, const game::Mover& m, int index) {
+  const std::string name =
+      (m.kind == MoverKind::Car ? "Traffic" : "Walker") + std::to_string(index);
+  GameObject* o = m.kind == MoverKind::Car ? props::ShapedCar(root, name, m.shape, m.size, m.colour)
+                                           : props::Person(root, name, m.size, m.colour);
+  Place(o, m.start.position, m.start.rotation);
   o->SetTag("Obstacle");
   Kinematic(o);
   Solid(o, m.size, {0, m.size.y * 0.5f, 0});
+  auto* area = GameObject::Create(name + " way", root)->AddComponent<engine::NavArea>();
+  area->AddPoint(m.start.position);
+  for (const Vec3& p : m.via) area->AddPoint(p);
+  area->AddPoint(m.destination);
+  area->ConnectChain();
   auto* agent = o->AddComponent<engine::NavAgent>();
   agent->speed = m.speed;
-  GameObject* destination = GameObject::Create(o->name() + " destination", root);
+  agent->area = area;
+  GameObject* destination = GameObject::Create(name + " destination", root);
   destination->transform().SetLocalPosition(m.destination);
   o->AddComponent<SimpleAI>()->destination = destination;
   return o;
 }
 
-void Traffic(GameObject* root, const LevelFile& level) {
-  if (!level.navPoints.empty()) {
-    auto* nav = GameObject::Create("NavArea", root)->AddComponent<engine::NavArea>();
-    nav->points = level.navPoints;
-    nav->ConnectChain();
-  }
+void BuildTraffic(GameObject* root, const LevelData& level) {
   int movers = 0;
   for (size_t i = 0; i < level.traffic.size(); ++i) {
     GameObject* t = GameObject::Create("TrafficTrigger" + std::to_string(i), root);
-    Place(t, level.traffic[i].trigger);
+    ZoneTrigger(t, level.traffic[i].trigger);
     auto* trigger = t->AddComponent<TriggerMoveAI>();
-    Trigger(t, level.traffic[i].trigger.size);
-    for (const LevelFile::Mover& m : level.traffic[i].movers) trigger->objToMove.push_back(Mover(root, m, movers++));
+    for (const game::Mover& m : level.traffic[i].movers) {
+      trigger->objToMove.push_back(BuildMover(root, m, movers++));
+    }
   }
+}
+
+void Buttons(GameObject* root, const LevelData& level) {
+  for (size_t i = 0; i < level.buttons.size(); ++i) {
+    const FloorButton& b = level.buttons[i];
+    GameObject* pad = GameObject::Create("FloorButton" + std::to_string(i), root);
+    ZoneTrigger(pad, b.zone);
+    MeshObject(pad, "Pad", BayLinesMesh::Build(b.zone.size, 0.25f, true),
+               {Paint(engine::Color::FromBytes(60, 200, 90), true)});
+    pad->AddComponent<ButtonController>()->messageTo =
+        props::BarrierArmProp(root, b.barrier, static_cast<int>(i));
+  }
+}
+
+void LotGround(GameObject* root, const LevelData& level) {
+  std::vector<PaintedLine> lines;
+  GameObject* ground = MeshObject(root, "Ground", GroundMesh::Build(level.ground.size, lines),
+                                  {Paint(level.ground.colour), Paint(colors::paint, true)});
+  Solid(ground, {level.ground.size.x, 1, level.ground.size.y}, {0, -0.5f, 0});
 }
 
 }  // namespace
 
-LevelLayout BuildLevelLayout(const LevelFile& level, const std::string& name, bool withGround) {
+LevelLayout BuildLevelLayout(const LevelData& level, const std::string& name) {
   LevelLayout out;
   out.root = GameObject::Create(name);
-  if (withGround) {
-    const engine::Vec2 g = level.groundSize;
-    // A row of painted stalls of the bay's size, the bay being one of them.
-    std::vector<PaintedLine> lines;
-    const LevelFile::Placed& bay = level.bay;
-    const engine::Vec2 across{std::cos(bay.rotationY * engine::kDeg2Rad), -std::sin(bay.rotationY * engine::kDeg2Rad)};
-    const engine::Vec2 along{-across.y, across.x};
-    const engine::Vec2 centre{bay.position.x, bay.position.z};
-    for (int i = -3; i <= 3; ++i) {
-      const engine::Vec2 foot = centre + across * (bay.size.x * (i + 0.5f));
-      lines.push_back({foot - along * (bay.size.z * 0.5f), foot + along * (bay.size.z * 0.5f)});
-    }
-    GameObject* ground = MeshObject(out.root, "Ground", GroundMesh::Build(g, lines),
-                                    {Paint(colors::asphalt), Paint(colors::paint, true)});
-    Solid(ground, {g.x, 1, g.y}, {0, -0.5f, 0});
+  if (level.ground.kind == GroundKind::ParkingLot) LotGround(out.root, level);
+  for (size_t i = 0; i < level.markings.size(); ++i) {
+    props::MarkingProp(out.root, level.markings[i], static_cast<int>(i));
   }
-  Bay(out.root, level.bay);
-  for (size_t i = 0; i < level.obstacles.size(); ++i) Obstacle(out.root, level.obstacles[i], static_cast<int>(i));
+  BuildBay(out.root, level.bay);
+  for (size_t i = 0; i < level.obstacles.size(); ++i) {
+    BuildObstacle(out.root, level.obstacles[i], static_cast<int>(i));
+  }
   Pickups(out.root, level);
   Directions(out.root, level);
-  Traffic(out.root, level);
+  BuildTraffic(out.root, level);
+  Buttons(out.root, level);
   out.startMarker = GameObject::Create("CarStart", out.root);
-  Place(out.startMarker, level.start);
+  Place(out.startMarker, level.start.position, level.start.rotation);
   out.root->SetActive(false);  // the level controller opens the chosen one
   return out;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Builds one level's layout from its file: ground (for the parking-lot levels), the bay
-// with its three triggers, the obstacles, stars, coins, direction triggers and traffic.
+// Builds one level's layout from its file: in the parking lot its asphalt with the painted
+// stalls, then the bay with its three triggers, the obstacles, stars, coins, direction
+// triggers, traffic and floor buttons, and the start marker. The surroundings (the lot's
+// setting, the road set) are SceneSets.
 #include <string>
 
-#include "content/ingame/LevelFile.h"
+#include "content/level/LevelData.h"
 #include "engine/core/GameObject.h"
 
 namespace game {
@@ -13,7 +15,6 @@ struct LevelLayout {
   engine::GameObject* startMarker = nullptr;
 };
 
-// `withGround`: the layout brings its own ground (the road set brings it in mode 2).
-LevelLayout BuildLevelLayout(const LevelFile& level, const std::string& name, bool withGround);
+LevelLayout BuildLevelLayout(const LevelData& level, const std::string& name);
 
 }  // namespace game
