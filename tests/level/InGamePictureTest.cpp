@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/PngFile.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
@@ -73,7 +74,8 @@ TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
   ASSERT_EQ(p.width, 1280);
   // The wheel's dark rim at the lower left, the yellow knob of the gear selector, the pedals.
   EXPECT_LT(At(p, 180, 180 + 140).r, 0.3f);
-  const Color knob = At(p, 640 - 25, 24 + 140 + 35);
+  const Rect k = host_->engine().Find("InGameHud/GearSelector/Knob")->GetComponent<RectTransform>()->WorldRect();
+  const Color knob = At(p, static_cast<int>(k.center().x), static_cast<int>(k.center().y));
   EXPECT_GT(knob.r, 0.8f);
   EXPECT_GT(knob.g, 0.6f);
   EXPECT_LT(knob.b, 0.4f);

@@ -50,9 +50,9 @@ inline std::vector<double> SpawnTimes(const std::string& name) {
   return times;
 }
 
+// The click keeps the game's own template: other suites count its instances.
 inline void RegisterRecordingTemplates() {
-  for (const char* name : {"ButtonClick", "BeapSound", "StarSound", "CoinSound", "ExplodeSound",
-                           "FireEffect"}) {
+  for (const char* name : {"BeapSound", "StarSound", "CoinSound", "ExplodeSound", "FireEffect"}) {
     Resources::Register(name, [name](GameObject* parent) {
       Spawned().push_back({name, Time::time});
       GameObject* o = GameObject::Create(name, parent);

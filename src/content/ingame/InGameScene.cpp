@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "content/ingame/InGameDriving.h"
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
+#include "content/ingame/PlayerCars.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/UiKit.h"
 #include "content/level/LevelLoader.h"
-#include "engine/audio/AudioSource.h"
 #include "content/LaunchOptions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
@@ -102,19 +104,13 @@ void Sunlight() {
   sun->AddComponent<engine::Light>()->intensity = 1.1f;
 }
 
-// The gameplay camera, behind the start marker as it will follow the car.
-engine::GameObject* GameplayCamera(const engine::GameObject* marker) {
-  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-  eye->SetTag("MainCamera");
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = 55;
-  camera->clearColor = engine::Color::FromBytes(150, 190, 230);
-  if (marker) {
-    const engine::Transform& m = marker->transform();
-    eye->transform().SetPosition(m.position() + m.rotation() * engine::Vec3{0, 7.52f, -11.7f});
-    eye->transform().LookAt(m.position() + engine::Vec3{0, 1, 0});
-  }
-  return eye;
+// The gameplay camera behind the chosen car at its start, and the intro flight ending there.
+void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
+  const engine::GameObject* marker = (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
+  const int v = GameData::GetVehicleNo();
+  engine::GameObject* car = v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
+  engine::GameObject* eye = BuildGameplayCamera(car, marker);
+  BuildIntroCamera(data.intro, car, eye->transform().position());
 }
 
 }  // namespace
@@ -130,10 +126,12 @@ void BuildInGameScene() {
   GameManager* gm = Controller();
   Layouts(*gm, file.value(), mode, level);
   Sunlight();
-  GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
-  BuildInGameHud(*gm);
+  gm->car = BuildPlayerCars();
+  const GearControls gears = BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
+  BuildDrivingControls(*gm, gears);
+  Cameras(*gm, file.value(), mode, level);
 }
 
 void RegisterInGameScene() {

@@ -23,10 +23,12 @@ namespace {
 constexpr Vec3 kStage{0, -300, 0};
 constexpr float kCameraBack = 7.5f;
 
-// A crate of eight blocks: the blocks are the pieces it breaks into.
+// A crate of eight blocks (the pieces it breaks into) in its slot, which the level controller
+// shuffles, hides and moves as "the box".
 GameObject* Crate(GameObject* holder, int number) {
-  GameObject* box = GameObject::Create("LuckyBox" + std::to_string(number), holder);
-  box->transform().SetLocalPosition({-2.6f + 2.6f * (number - 1), 1, 0});
+  GameObject* slot = GameObject::Create("LuckySlot" + std::to_string(number), holder);
+  slot->transform().SetLocalPosition({-2.6f + 2.6f * (number - 1), 1, 0});
+  GameObject* box = GameObject::Create("LuckyBox" + std::to_string(number), slot);
   const world::Color tones[] = {world::Color::FromBytes(170, 110, 50), world::Color::FromBytes(200, 140, 70)};
   int k = 0;
   for (float x : {-0.3f, 0.3f})
@@ -36,7 +38,7 @@ GameObject* Crate(GameObject* holder, int number) {
         ++k;
       }
   box->AddComponent<exploder>()->rewardNo = number;
-  return box;
+  return slot;
 }
 
 // What box i holds: the first two are lucky, the third is empty.
@@ -78,11 +80,11 @@ LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
   gm.rewardNo = {nullptr};
   gm.exploder = {nullptr};
   for (int i = 1; i <= 3; ++i) {
-    GameObject* box = Crate(holder, i);
-    gm.luckyBoxes.push_back(box);
-    gm.exploder.push_back(box->GetComponent<exploder>());
+    GameObject* slot = Crate(holder, i);
+    gm.luckyBoxes.push_back(slot);
+    gm.exploder.push_back(slot->GetComponentInChildren<exploder>());
     gm.rewardNo.push_back(RewardLabel(labelCanvas, i));
-    stage->boxes.push_back(gm.exploder.back());
+    stage->slots.push_back(slot);
     stage->labels.push_back(gm.rewardNo.back());
   }
   gm.middlePos = GameObject::Create("MiddlePos", holder);
@@ -91,7 +93,6 @@ LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
 }
 
 void LuckyStage::LateUpdate() {
-  LetGoOfClearedBoxes();
   if (!view || !panel) return;
   const float x = panel->transform().localPosition().x;
   const float width = engine::Canvas::size().x;
@@ -105,15 +106,9 @@ void LuckyStage::LateUpdate() {
   FollowBoxes();
 }
 
-void LuckyStage::LetGoOfClearedBoxes() {
-  for (exploder*& box : boxes)
-    if (box && box->cleanup) box = nullptr;
-}
-
 void LuckyStage::FollowBoxes() {
-  for (size_t i = 0; i < boxes.size() && i < labels.size(); ++i) {
-    if (!boxes[i] || !labels[i]) continue;
-    const Vec3 screen = view->WorldToScreenPoint(boxes[i]->transform().position());
+  for (size_t i = 0; i < slots.size() && i < labels.size(); ++i) {
+    const Vec3 screen = view->WorldToScreenPoint(slots[i]->transform().position());
     if (screen.z <= 0) continue;
     auto* rt = labels[i]->GetComponent<engine::RectTransform>();
     if (rt) rt->SetAnchoredPosition(engine::Canvas::ScreenToCanvas({screen.x, screen.y}));

@@ -15,16 +15,14 @@ class RectTransform;
 namespace game {
 
 class GameManager;
-class exploder;
 
 class LuckyStage : public engine::Component {
  public:
   engine::Camera* view = nullptr;
   engine::GameObject* panel = nullptr;  // the lucky-box panel whose slide the view follows
-  // Box i (its breakable component) and the reward label shown over it. A box is let go once
-  // it starts to clear its pieces away, as it soon removes itself.
-  std::vector<exploder*> boxes;
-  std::vector<engine::GameObject*> labels;
+  // The place of box i (the box itself removes itself once broken and cleared away) and the
+  // reward label shown over it.
+  std::vector<engine::GameObject*> slots, labels;
   engine::Image* fade = nullptr;  // the results' dark backdrop, put aside while the boxes show
   float viewWidth = 9;  // metres the view spans across at the boxes
 
@@ -34,7 +32,6 @@ class LuckyStage : public engine::Component {
   static LuckyStage* Build(GameManager& gm, engine::GameObject* labelCanvas);
 
  private:
-  void LetGoOfClearedBoxes();
   void FollowBoxes();
 };
 
