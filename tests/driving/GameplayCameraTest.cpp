@@ -37,7 +37,8 @@ struct FollowCamTest : ControlsTest {
       GameObject* carObj = GameObject::Create("Car");
       car = carObj->AddComponent<vehicleController>();
       car->reverseSound = GameObject::Create("ReverseSound", carObj)->AddComponent<AudioSource>();
-      car->reverseSound->clip = std::make_shared<AudioClip>(AudioClip{"beep", std::vector<float>(4410, 0.1f)});
+      car->reverseSound->clip =
+          std::make_shared<AudioClip>(AudioClip{"beep", std::vector<float>(4410, 0.1f)});
       car->reverseSound->playOnAwake = false;
       car->reverseSound->SetLoop(true);
       GameObject* camObj = GameObject::Create("Main Camera");
@@ -68,7 +69,8 @@ struct FollowCamTest : ControlsTest {
 // frame past it.
 void ExpectSteadySweep(const std::vector<float>& zs, float step, float limit) {
   ASSERT_GE(zs.size(), 2u);
-  for (size_t i = 1; i < zs.size(); ++i) EXPECT_NEAR(zs[i] - zs[i - 1], step, 1e-4f) << "frame " << i;
+  for (size_t i = 1; i < zs.size(); ++i)
+    EXPECT_NEAR(zs[i] - zs[i - 1], step, 1e-4f) << "frame " << i;
   const float last = zs.back(), before = zs[zs.size() - 2];
   if (step < 0) {
     EXPECT_LT(last, limit);
@@ -147,8 +149,11 @@ class FollowCamCycle : public FollowCamTest, public ::testing::WithParamInterfac
 TEST_P(FollowCamCycle, CameraButtonCyclesNormalHighInside) {
   Build(GetParam());
   view->followPosition = {0, 2, -11.8f};
-  const std::vector<CycleStep> steps{{1, 25.7f, false}, {-1, 25.7f, true}, {0, 7.52f, false},
-                                     {1, 25.7f, false}, {-1, 25.7f, true}};
+  const std::vector<CycleStep> steps{{1, 25.7f, false},
+                                     {-1, 25.7f, true},
+                                     {0, 7.52f, false},
+                                     {1, 25.7f, false},
+                                     {-1, 25.7f, true}};
   for (size_t i = 0; i < steps.size(); ++i) {
     view->SwitchCamera();
     SCOPED_TRACE("press " + std::to_string(i + 1));
@@ -168,7 +173,9 @@ struct FovCase {
   float zVel, effect, fov;
 };
 
-void PrintTo(const FovCase& c, std::ostream* os) { *os << "zVel " << c.zVel << " effect " << c.effect; }
+void PrintTo(const FovCase& c, std::ostream* os) {
+  *os << "zVel " << c.zVel << " effect " << c.effect;
+}
 
 class FollowCamFov : public FollowCamTest, public ::testing::WithParamInterface<FovCase> {};
 
@@ -194,7 +201,8 @@ struct FollowCase {
 
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
-class FollowCamPlacement : public FollowCamTest, public ::testing::WithParamInterface<FollowCase> {};
+class FollowCamPlacement : public FollowCamTest,
+                           public ::testing::WithParamInterface<FollowCase> {};
 
 // Fast cameras jump to their place in the frame; slow ones close followSpeed x step of the gap
 // in each physics step.
@@ -207,7 +215,8 @@ TEST_P(FollowCamPlacement, PlacesTheCameraInTheCarsAxesAndLooksAtIt) {
   view->transform().SetPosition({0, 0, 0});
   host.Step();
   const Vec3 at = view->transform().position();
-  EXPECT_NEAR(glm::distance(at, GetParam().expected), 0, 1e-3f) << at.x << " " << at.y << " " << at.z;
+  EXPECT_NEAR(glm::distance(at, GetParam().expected), 0, 1e-3f)
+      << at.x << " " << at.y << " " << at.z;
   const Vec3 toCar = glm::normalize(Vec3{10, 0, 0} - at);
   EXPECT_NEAR(glm::dot(view->transform().forward(), toCar), 1, 1e-4f);
 }
@@ -296,12 +305,19 @@ TEST_P(IntroCameraSkip, ATapOnTheSceneOrAKeySkipsTheFlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, IntroCameraSkip,
-    ::testing::Values(
-        SkipCase{"TapOnTheScene", [](Host& h) { h.Click({1000, 300}); }, true},
-        SkipCase{"SpaceKey", [](Host& h) { h.TapKey(Key::Space); }, true},
-        SkipCase{"LetterKey", [](Host& h) { h.TapKey(Key::W); }, true},
-        SkipCase{"BackKeyPauses", [](Host& h) { h.TapKey(Key::Escape); }, false},
-        SkipCase{"TapOnAPage", [](Host& h) { h.Click({300, 300}); }, false}),
+    ::testing::Values(SkipCase{"TapOnTheScene",
+                               [](Host& h) {
+                                 h.Click({1000, 300});
+                               },
+                               true},
+                      SkipCase{"SpaceKey", [](Host& h) { h.TapKey(Key::Space); }, true},
+                      SkipCase{"LetterKey", [](Host& h) { h.TapKey(Key::W); }, true},
+                      SkipCase{"BackKeyPauses", [](Host& h) { h.TapKey(Key::Escape); }, false},
+                      SkipCase{"TapOnAPage",
+                               [](Host& h) {
+                                 h.Click({300, 300});
+                               },
+                               false}),
     [](const ::testing::TestParamInfo<SkipCase>& info) { return info.param.name; });
 
 TEST_F(IntroCameraTest, EndsWithoutALevelController) {

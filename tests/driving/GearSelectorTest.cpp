@@ -145,17 +145,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Transition{"DriveInDrive", "D", &GearManager::OnDrive, {"D"}, {1}, 0, "drive", 1},
         Transition{"DriveFromPark", "P", &GearManager::OnDrive, {"P", "D"}, {0, 1}, 0, "drive", 1},
-        Transition{"DriveFromReverse", "R", &GearManager::OnDrive, {"R", "Btw", "D"}, {-1, 1}, 0,
-                   "drive", 1},
-        Transition{"ReverseFromDrive", "D", &GearManager::OnReverse, {"D", "Btw", "R"}, {1, -1}, 0,
-                   "reverse", 1},
-        Transition{"ReverseFromPark", "P", &GearManager::OnReverse, {"P", "D", "Btw", "R"}, {0, -1},
-                   0, "reverse", 2},
-        Transition{"ReverseInReverse", "R", &GearManager::OnReverse, {"R"}, {-1}, 0, "reverse", 1},
-        Transition{"ParkFromDrive", "D", &GearManager::OnParkPadal, {"D", "P"}, {1, 0}, 1, "drive",
+        Transition{"DriveFromReverse",
+                   "R",
+                   &GearManager::OnDrive,
+                   {"R", "Btw", "D"},
+                   {-1, 1},
+                   0,
+                   "drive",
                    1},
-        Transition{"ParkFromReverse", "R", &GearManager::OnParkPadal, {"R", "Btw", "D", "P"},
-                   {-1, 1, 0}, 2, "reverse", 2},
+        Transition{"ReverseFromDrive",
+                   "D",
+                   &GearManager::OnReverse,
+                   {"D", "Btw", "R"},
+                   {1, -1},
+                   0,
+                   "reverse",
+                   1},
+        Transition{"ReverseFromPark",
+                   "P",
+                   &GearManager::OnReverse,
+                   {"P", "D", "Btw", "R"},
+                   {0, -1},
+                   0,
+                   "reverse",
+                   2},
+        Transition{"ReverseInReverse", "R", &GearManager::OnReverse, {"R"}, {-1}, 0, "reverse", 1},
+        Transition{
+            "ParkFromDrive", "D", &GearManager::OnParkPadal, {"D", "P"}, {1, 0}, 1, "drive", 1},
+        Transition{"ParkFromReverse",
+                   "R",
+                   &GearManager::OnParkPadal,
+                   {"R", "Btw", "D", "P"},
+                   {-1, 1, 0},
+                   2,
+                   "reverse",
+                   2},
         Transition{"ParkInPark", "P", &GearManager::OnParkPadal, {"P"}, {0}, 0, "drive", 1}),
     [](const ::testing::TestParamInfo<Transition>& info) { return info.param.name; });
 
@@ -250,12 +274,14 @@ TEST_P(SelectorWithout, StillShiftsOnScheduleAndANewPressReplacesTheMovement) {
   EXPECT_EQ(gear->currentPoint, "R");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, SelectorWithout,
-    ::testing::Values(MissingCase{"Complete", {}}, MissingCase{"NoKnob", {true, true, false}},
-                      MissingCase{"NoCameraNoLevel", {false, false, true}},
-                      MissingCase{"NothingButMarkers", {false, false, false}}),
-    [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Scenes, SelectorWithout,
+                         ::testing::Values(MissingCase{"Complete", {}},
+                                           MissingCase{"NoKnob", {true, true, false}},
+                                           MissingCase{"NoCameraNoLevel", {false, false, true}},
+                                           MissingCase{"NothingButMarkers", {false, false, false}}),
+                         [](const ::testing::TestParamInfo<MissingCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace drivingtest

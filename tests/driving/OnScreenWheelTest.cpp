@@ -124,13 +124,14 @@ TEST_F(OnScreenWheelTest, ReturnFromTheLeftEndsExactlyInTheMiddle) {
 struct CentreCase {
   const char* name;
   int screenWidth, screenHeight;
-  float x, y;    // the wheel's lower-left corner on the 1280 x 720 canvas
-  Vec2 centre;   // expected centre, screen pixels from the bottom-left
+  float x, y;   // the wheel's lower-left corner on the 1280 x 720 canvas
+  Vec2 centre;  // expected centre, screen pixels from the bottom-left
 };
 
 void PrintTo(const CentreCase& c, std::ostream* os) { *os << c.name; }
 
-class OnScreenWheelCentre : public OnScreenWheelTest, public ::testing::WithParamInterface<CentreCase> {};
+class OnScreenWheelCentre : public OnScreenWheelTest,
+                            public ::testing::WithParamInterface<CentreCase> {};
 
 TEST_P(OnScreenWheelCentre, IsThePicturesMiddleOnScreen) {
   const CentreCase& c = GetParam();

@@ -51,7 +51,8 @@ struct DefaultCase {
 
 void PrintTo(const DefaultCase& c, std::ostream* os) { *os << "aim " << c.aim.x << "," << c.aim.y; }
 
-class AimDefaultRanges : public AimControllerTest, public ::testing::WithParamInterface<DefaultCase> {};
+class AimDefaultRanges : public AimControllerTest,
+                         public ::testing::WithParamInterface<DefaultCase> {};
 
 // With the inner ranges at 0 the left-right angle is pinned and the up-down angle jumps to a
 // limit as soon as it leaves 0.
@@ -145,12 +146,11 @@ TEST_P(AimObjectTurn, TurnsTheObjectFromItsStartingRotation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, AimObjectTurn,
-    ::testing::Values(
-        TurnCase{"Ahead", 0, 0, 0, {0, 0, 1}}, TurnCase{"Right", 0, 90, 0, {1, 0, 0}},
-        TurnCase{"Left", 0, -90, 0, {-1, 0, 0}},
-        TurnCase{"Up", 0, 0, 30, {0, 0.5f, std::sqrt(3.0f) / 2}},
-        TurnCase{"Down", 0, 0, -30, {0, -0.5f, std::sqrt(3.0f) / 2}},
-        TurnCase{"RightFromFacingBack", 180, 90, 0, {-1, 0, 0}}),
+    ::testing::Values(TurnCase{"Ahead", 0, 0, 0, {0, 0, 1}}, TurnCase{"Right", 0, 90, 0, {1, 0, 0}},
+                      TurnCase{"Left", 0, -90, 0, {-1, 0, 0}},
+                      TurnCase{"Up", 0, 0, 30, {0, 0.5f, std::sqrt(3.0f) / 2}},
+                      TurnCase{"Down", 0, 0, -30, {0, -0.5f, std::sqrt(3.0f) / 2}},
+                      TurnCase{"RightFromFacingBack", 180, 90, 0, {-1, 0, 0}}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
 TEST_F(AimControllerTest, StunKicksUpAndDecaysByATwentiethEachFrame) {
