@@ -14,6 +14,7 @@
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
+#include "driving/PathCamera.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
 
@@ -49,6 +50,10 @@ class InGamePictureTest : public ::testing::Test {
     Screen::Reset();
     Time::timeScale = 1;
   }
+  void EndIntro() {
+    if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
+    host_->Step();
+  }
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host_->engine());
     const std::string path = ::testing::TempDir() + "ingame_" + name + ".png";
@@ -68,7 +73,7 @@ class InGamePictureTest : public ::testing::Test {
 };
 
 TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
-  gm_->StartGame();
+  EndIntro();
   host_->StepSeconds(1);
   const PngImage p = Shoot("playing");
   ASSERT_EQ(p.width, 1280);
@@ -82,7 +87,7 @@ TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
 }
 
 TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
-  gm_->StartGame();
+  EndIntro();
   host_->Step();
   gm_->OnPauseBtn();
   host_->Step();
@@ -92,7 +97,7 @@ TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
 }
 
 TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
-  gm_->StartGame();
+  EndIntro();
   host_->StepSeconds(2);
   game::GameData::starCollected() = 2;
   gm_->OnLevelCompleted();

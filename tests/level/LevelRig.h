@@ -90,9 +90,6 @@ class FakeServices : public game::LevelServices {
   void HideBanner() override { calls.push_back("HideBanner"); }
   void HideAllHouseAds() override { calls.push_back("HideAllHouseAds"); }
   void ToastMessage(const std::string& text) override { toasts.push_back(text); }
-  void ShowPopUp(const std::string& message, const std::string& button) override {
-    calls.push_back("ShowPopUp " + message + " " + button);
-  }
 
   int Count(const std::string& call) const {
     int n = 0;

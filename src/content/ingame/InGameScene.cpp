@@ -13,6 +13,7 @@
 #include "content/ingame/UiKit.h"
 #include "content/level/LevelLoader.h"
 #include "content/LaunchOptions.h"
+#include "content/PopUpPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
@@ -131,6 +132,7 @@ void BuildInGameScene() {
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
   BuildDrivingControls(*gm, gears);
+  BuildPopUp();
   Cameras(*gm, file.value(), mode, level);
 }
 

@@ -6,7 +6,9 @@
 #include "content/ingame/UiPictures.h"
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
+#include "driving/SceneObjects.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -55,6 +57,16 @@ GameObject* RewardLabel(GameObject* canvas, int number) {
   return picture->gameObject();
 }
 
+// A clear area over a box that takes the player's tap.
+GameObject* TapArea(GameObject* canvas, int number, LuckyStage* stage) {
+  engine::Image* area = ui::Box(canvas, "TapBox" + std::to_string(number), ui::kBottomLeft, {0, 0},
+                                {150, 150}, ui::Color::clear);
+  area->rectTransform()->pivot = {0.5f, 0.5f};
+  area->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([stage, number] { stage->Tap(number); });
+  area->gameObject()->SetActive(false);
+  return area->gameObject();
+}
+
 }  // namespace
 
 LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
@@ -85,6 +97,8 @@ LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
     gm.exploder.push_back(slot->GetComponentInChildren<exploder>());
     gm.rewardNo.push_back(RewardLabel(labelCanvas, i));
     stage->slots.push_back(slot);
+    stage->boxes_.push_back(gm.exploder.back()->gameObject());
+    stage->tapAreas.push_back(TapArea(labelCanvas, i, stage));
     stage->labels.push_back(gm.rewardNo.back());
   }
   gm.middlePos = GameObject::Create("MiddlePos", holder);
@@ -99,6 +113,8 @@ void LuckyStage::LateUpdate() {
   const bool onScreen = panel->activeInHierarchy() && std::abs(x) < width;
   view->SetEnabled(onScreen);
   if (fade) fade->SetEnabled(!onScreen);
+  for (size_t i = 0; i < tapAreas.size(); ++i)
+    tapAreas[i]->SetActive(onScreen && slots[i]->activeInHierarchy() && IsAlive(boxes_[i]));
   if (!onScreen) return;
   // The panel slid x pixels right: the boxes appear as far right, so the view moves left.
   view->transform().SetLocalPosition({-x / width * viewWidth, 1.4f, -kCameraBack});
@@ -107,12 +123,19 @@ void LuckyStage::LateUpdate() {
 }
 
 void LuckyStage::FollowBoxes() {
-  for (size_t i = 0; i < slots.size() && i < labels.size(); ++i) {
+  for (size_t i = 0; i < slots.size(); ++i) {
     const Vec3 screen = view->WorldToScreenPoint(slots[i]->transform().position());
     if (screen.z <= 0) continue;
-    auto* rt = labels[i]->GetComponent<engine::RectTransform>();
-    if (rt) rt->SetAnchoredPosition(engine::Canvas::ScreenToCanvas({screen.x, screen.y}));
+    const engine::Vec2 at = engine::Canvas::ScreenToCanvas({screen.x, screen.y});
+    for (GameObject* follower : {labels[i], tapAreas[i]})
+      if (auto* rt = follower->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(at);
   }
+}
+
+void LuckyStage::Tap(int number) {
+  const size_t i = static_cast<size_t>(number - 1);
+  if (i >= boxes_.size() || !IsAlive(boxes_[i])) return;
+  if (auto* box = boxes_[i]->GetComponent<exploder>()) box->OnMouseDown();
 }
 
 }  // namespace game
