@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "level/AxisTouchButton.h"
+#include "level/HitDetector.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
 
@@ -73,11 +74,17 @@ std::string GameManager::TimerText(float secondsLeft) {
 
 // ---- Level start -------------------------------------------------------------------------
 
-// Published already when the scene wakes, so the other components find it in their Start.
-void GameManager::Awake() { instance = this; }
+// Published already when the scene wakes, so the other components find it in their Start;
+// the cars woken after it get their crash detectors through the hook.
+void GameManager::Awake() {
+  instance = this;
+  LevelHooks::instance = this;
+  LevelHooks::attachHitDetector = [](GameObject* body) { body->AddComponent<HitDetector>(); };
+}
 
 void GameManager::Start() {
   instance = this;
+  LevelHooks::instance = this;
   HideGPlus();
   HideBanner();
   FindDriving();
@@ -95,6 +102,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (LevelHooks::instance == this) LevelHooks::instance = nullptr;
 }
 
 void GameManager::SetCar() {

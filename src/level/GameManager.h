@@ -9,12 +9,16 @@
 // (bay, crash, level failed), GameManagerResults.cpp (score and results screen),
 // GameManagerRewards.cpp (continue, timed reward, lucky boxes), GameManagerServices.cpp
 // (service buttons) and GameManagerDriving.cpp (the calls into the car and its camera).
+// The driving components reach it through LevelHooks (the intro camera's StartGame, the gear
+// selector's park and hint calls); `inview`, the inside-view overlay, is the one LevelHooks
+// keeps for the camera.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "driving/LevelHooks.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 
@@ -31,7 +35,7 @@ class cam;
 class vehicleController;
 class exploder;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public LevelHooks {
  public:
   using GameObject = engine::GameObject;
 
@@ -53,7 +57,6 @@ class GameManager : public engine::Component {
   engine::Text* timerText = nullptr;
   GameObject* pausePanel = nullptr;
   GameObject* dirveHandObj = nullptr;
-  GameObject* inview = nullptr;
   GameObject* startCarSound = nullptr;
   engine::AudioSource* acceleration = nullptr;
   engine::AudioSource* brakeSource = nullptr;
@@ -148,12 +151,12 @@ class GameManager : public engine::Component {
   void OnDestroy() override;
 
   // ---- Level start and play ----
-  void StartGame();
+  void StartGame() override;
   void SetCar();
   void SetTimer();
   void StartTimer();
   void ShowDirection(int d);
-  void ShowOrHideDriveHand(bool val);
+  void ShowOrHideDriveHand(bool val) override;
   void HideAllInGameContent();
   void ShowAllInGameContent();
   void DisableAAndB();
@@ -184,8 +187,8 @@ class GameManager : public engine::Component {
   // ---- Parking and outcome ----
   void OnPark(const std::string& currentCol);
   void OnNotPark(const std::string& currentCol);
-  void OnParkGear();
-  void HideHandForPark();
+  void OnParkGear() override;
+  void HideHandForPark() override;
   void StopParking();
   void LoadEffect();
   void LevelFailedByCrash();

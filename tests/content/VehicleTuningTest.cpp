@@ -7,7 +7,8 @@
 #include <cmath>
 
 #include "content/ingame/WorldPhysics.h"
-#include "content/vehicles/PlayerCar.h"
+#include "content/ingame/PlayerCars.h"
+#include "content/vehicles/VehicleData.h"
 #include "driving/GearManager.h"
 #include "driving/vehicleController.h"
 #include "engine/core/GameObject.h"

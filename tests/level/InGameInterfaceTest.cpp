@@ -2,6 +2,8 @@
 // event system, at the reference screen size.
 #include "LevelRig.h"
 
+#include "driving/PathCamera.h"
+
 #include "content/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -29,11 +31,16 @@ struct InGameInterfaceTest : ::testing::Test {
     ASSERT_NE(gm, nullptr);
   }
   GameObject* Find(const std::string& path) { return host.engine().Find(path); }
+  // The intro flight ends as a tap ends it: the level starts.
+  void EndIntro() {
+    if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
+    host.Step();
+  }
 };
 
 TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
   Load();
-  gm->StartGame();
+  EndIntro();
   host.Step();
   ASSERT_TRUE(host.ClickUI(Find("InGameHud/PauseButton")));
   EXPECT_TRUE(gm->pausePanel->activeSelf());
@@ -49,7 +56,7 @@ TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
 
 TEST_F(InGameInterfaceTest, ThePedalsOfTheLayoutInUseWriteTheAxisWhileHeld) {
   Load();
-  gm->StartGame();
+  EndIntro();
   host.Step();
   const Vec2 accel = Host::ScreenCentreOf(gm->accelRight);
   host.PointerDown(accel);
@@ -67,7 +74,7 @@ TEST_F(InGameInterfaceTest, ThePedalsOfTheLayoutInUseWriteTheAxisWhileHeld) {
 
 TEST_F(InGameInterfaceTest, HidingTheControlsReleasesAHeldPedal) {
   Load();
-  gm->StartGame();
+  EndIntro();
   host.Step();
   host.PointerDown(Host::ScreenCentreOf(gm->breakRight));
   host.Step();

@@ -12,7 +12,9 @@
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/PngFile.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
+#include "driving/PathCamera.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
 
@@ -48,6 +50,10 @@ class InGamePictureTest : public ::testing::Test {
     Screen::Reset();
     Time::timeScale = 1;
   }
+  void EndIntro() {
+    if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
+    host_->Step();
+  }
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host_->engine());
     const std::string path = ::testing::TempDir() + "ingame_" + name + ".png";
@@ -67,20 +73,21 @@ class InGamePictureTest : public ::testing::Test {
 };
 
 TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
-  gm_->StartGame();
+  EndIntro();
   host_->StepSeconds(1);
   const PngImage p = Shoot("playing");
   ASSERT_EQ(p.width, 1280);
   // The wheel's dark rim at the lower left, the yellow knob of the gear selector, the pedals.
   EXPECT_LT(At(p, 180, 180 + 140).r, 0.3f);
-  const Color knob = At(p, 640 - 25, 24 + 140 + 35);
+  const Rect k = host_->engine().Find("InGameHud/GearSelector/Knob")->GetComponent<RectTransform>()->WorldRect();
+  const Color knob = At(p, static_cast<int>(k.center().x), static_cast<int>(k.center().y));
   EXPECT_GT(knob.r, 0.8f);
   EXPECT_GT(knob.g, 0.6f);
   EXPECT_LT(knob.b, 0.4f);
 }
 
 TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
-  gm_->StartGame();
+  EndIntro();
   host_->Step();
   gm_->OnPauseBtn();
   host_->Step();
@@ -90,7 +97,7 @@ TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
 }
 
 TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
-  gm_->StartGame();
+  EndIntro();
   host_->StepSeconds(2);
   game::GameData::starCollected() = 2;
   gm_->OnLevelCompleted();

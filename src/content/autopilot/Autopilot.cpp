@@ -6,6 +6,7 @@
 #include "driving/GearManager.h"
 #include "driving/SteeringWheel.h"
 #include "driving/vehicleController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/host/RunReport.h"
@@ -154,6 +155,7 @@ void Autopilot::Park() {
 
 void Autopilot::Update() {
   const Phase before = phase_;
+  if (!gears) gears = engine::FindObjectOfType<GearManager>();
   const GameManager* gm = GameManager::instance;
   if (!car || route.legs.empty() || phase_ == Phase::Off) return;
   if (gm && gm->isPageThere) {

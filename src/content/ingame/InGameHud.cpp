@@ -49,7 +49,8 @@ GameObject* Hand(GameObject* parent, const std::string& name, Vec2 offset) {
 
 GearControls GearSelector(GameObject* hud, GameManager& gm) {
   GearControls g;
-  engine::Image* back = Box(hud, "GearSelector", kBottom, {0, 24}, {150, 280}, colors::hud);
+  // Between the pedals and the wheel of either layout, clear of the car in the middle.
+  engine::Image* back = Box(hud, "GearSelector", kBottomRight, {-340, 24}, {150, 280}, colors::hud);
   gm.InGameContent.push_back(back);
   g.holder = back->gameObject();
   Box(g.holder, "Gate", kCentre, {-25, 0}, {14, 200}, Color::FromBytes(20, 20, 20));

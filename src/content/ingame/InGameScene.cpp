@@ -2,17 +2,20 @@
 
 #include <string>
 
-#include "content/LaunchOptions.h"
+#include "content/autopilot/AutopilotSetup.h"
+#include "content/ingame/InGameDriving.h"
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
+#include "content/ingame/PlayerCars.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/UiKit.h"
 #include "content/level/LevelLoader.h"
-#include "content/level/LevelPlay.h"
 #include "content/vehicles/VehicleData.h"
+#include "content/LaunchOptions.h"
+#include "content/PopUpPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
@@ -21,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
+#include "level/SceneLinks.h"
 #include "progress/GameData.h"
 
 namespace game {
@@ -52,14 +56,6 @@ GameManager* Controller() {
 // The file of the chosen level: any mode other than 2 plays in the parking lot.
 Result<LevelData> ChosenLevel(int mode, int level) { return LoadLevel(mode == 2 ? 2 : 1, level); }
 
-// The stored vehicle; a number without a vehicle drives the first one.
-const VehicleData* ChosenVehicle() {
-  const VehicleList* list = ShippedVehicles();
-  if (!list) return nullptr;
-  const VehicleData* v = list->Find(GameData::GetVehicleNo());
-  return v ? v : list->Find(1);
-}
-
 // A level that cannot be built is not started: the player reads why and goes back.
 void LevelError(const std::string& error) {
   engine::Log::Line("the level cannot start: " + error);
@@ -73,18 +69,15 @@ void LevelError(const std::string& error) {
     shown += error.substr(from, at - from + 1);
     ++lines;
   }
-  if (lines < 3)
-    shown += error.substr(from);
-  else
-    shown += "...";
+  if (lines < 3) shown += error.substr(from);
+  else shown += "...";
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
   engine::GameObject* canvas = ui::Canvas("LevelError", 0);
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
-            ui::colors::stop)
-      ->bold = true;
+            ui::colors::stop)->bold = true;
   ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
   ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
                  [] { engine::SceneManager::LoadScene("Menu"); });
@@ -116,19 +109,13 @@ void Sunlight() {
   sun->AddComponent<engine::Light>()->intensity = 1.1f;
 }
 
-// The gameplay camera, behind the start marker as it will follow the car.
-engine::GameObject* GameplayCamera(const engine::GameObject* marker) {
-  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
-  eye->SetTag("MainCamera");
-  auto* camera = eye->AddComponent<engine::Camera>();
-  camera->fieldOfView = 55;
-  camera->clearColor = engine::Color::FromBytes(150, 190, 230);
-  if (marker) {
-    const engine::Transform& m = marker->transform();
-    eye->transform().SetPosition(m.position() + m.rotation() * engine::Vec3{0, 7.52f, -11.7f});
-    eye->transform().LookAt(m.position() + engine::Vec3{0, 1, 0});
-  }
-  return eye;
+// The gameplay camera behind the chosen car at its start, and the intro flight ending there.
+void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
+  const engine::GameObject* marker = (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
+  const int v = GameData::GetVehicleNo();
+  engine::GameObject* car = v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
+  engine::GameObject* eye = BuildGameplayCamera(car, marker);
+  BuildIntroCamera(data.intro, car, eye->transform().position());
 }
 
 }  // namespace
@@ -141,19 +128,22 @@ void BuildInGameScene() {
     LevelError(file.error());
     return;
   }
-  const VehicleData* vehicle = ChosenVehicle();
-  if (!vehicle) {
-    LevelError(LoadVehicles().error());
-    return;
-  }
   GameManager* gm = Controller();
   const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
   Sunlight();
-  engine::GameObject* eye = GameplayCamera(mode == 2 ? gm->ACarPos[level] : gm->carPos[level]);
+  gm->car = BuildPlayerCars();
   const GearControls gears = BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
-  BuildLevelPlay({*gm, file.value(), layout, *vehicle, gears, eye});
+  BuildDrivingControls(*gm, gears);
+  BuildPopUp();
+  Cameras(*gm, file.value(), mode, level);
+  if (LaunchOptions::autopilot) {
+    const int v = GameData::GetVehicleNo();
+    engine::GameObject* car = links::Entry(gm->car, v);
+    const VehicleList* vehicles = ShippedVehicles();
+    AddAutopilot(file.value(), layout.traffic, car, vehicles ? vehicles->Find(v) : nullptr);
+  }
 }
 
 void RegisterInGameScene() {

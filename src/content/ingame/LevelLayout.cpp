@@ -5,7 +5,6 @@
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/level/LevelProps.h"
-#include "content/level/SceneRelays.h"
 #include "content/meshes/BarrierMesh.h"
 #include "content/meshes/BayLinesMesh.h"
 #include "content/meshes/ConeMesh.h"
@@ -36,15 +35,9 @@ void Place(GameObject* o, Vec3 position, float yaw) {
   o->transform().SetLocalEulerAngles({0, yaw, 0});
 }
 
-// A trigger whose events reach the level component on its object.
-void LevelTrigger(GameObject* o, Vec3 size, Vec3 centre = {0, 0, 0}) {
-  Trigger(o, size, centre);
-  o->AddComponent<TriggerRelay>();
-}
-
 void ZoneTrigger(GameObject* o, const Zone& zone) {
   Place(o, zone.position, zone.rotation);
-  LevelTrigger(o, {zone.size.x, kTriggerHeight, zone.size.y}, {0, kTriggerHeight * 0.5f, 0});
+  Trigger(o, {zone.size.x, kTriggerHeight, zone.size.y}, {0, kTriggerHeight * 0.5f, 0});
 }
 
 // The car counts as parked with its diagonal wheels inside the bay lines and its body over
@@ -64,7 +57,7 @@ void BuildBay(GameObject* root, const game::Bay& bay) {
     auto* pc = t->AddComponent<ParkingController>();
     pc->message = part.message;
     pc->colliderName = part.collider;
-    LevelTrigger(t, zone, {0, zone.y * 0.5f, 0});
+    Trigger(t, zone, {0, zone.y * 0.5f, 0});
   }
 }
 
@@ -112,13 +105,13 @@ void Pickups(GameObject* root, const LevelData& level) {
     GameObject* star = StarProp(root, "Star" + std::to_string(i));
     star->transform().SetLocalPosition(level.stars[i]);
     star->AddComponent<CoinHandler>();
-    LevelTrigger(star, {1.2f, 1.6f, 1.2f});
+    Trigger(star, {1.2f, 1.6f, 1.2f});
   }
   for (size_t i = 0; i < level.coins.size(); ++i) {
     GameObject* coin = CoinProp(root, "Coin" + std::to_string(i));
     coin->transform().SetLocalPosition(level.coins[i]);
     coin->AddComponent<DollarHandler>();
-    LevelTrigger(coin, {1.0f, 1.4f, 1.0f});
+    Trigger(coin, {1.0f, 1.4f, 1.0f});
   }
 }
 

@@ -6,7 +6,9 @@
 #include "content/ingame/UiPictures.h"
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
+#include "driving/SceneObjects.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,10 +25,12 @@ namespace {
 constexpr Vec3 kStage{0, -300, 0};
 constexpr float kCameraBack = 7.5f;
 
-// A crate of eight blocks: the blocks are the pieces it breaks into.
+// A crate of eight blocks (the pieces it breaks into) in its slot, which the level controller
+// shuffles, hides and moves as "the box".
 GameObject* Crate(GameObject* holder, int number) {
-  GameObject* box = GameObject::Create("LuckyBox" + std::to_string(number), holder);
-  box->transform().SetLocalPosition({-2.6f + 2.6f * (number - 1), 1, 0});
+  GameObject* slot = GameObject::Create("LuckySlot" + std::to_string(number), holder);
+  slot->transform().SetLocalPosition({-2.6f + 2.6f * (number - 1), 1, 0});
+  GameObject* box = GameObject::Create("LuckyBox" + std::to_string(number), slot);
   const world::Color tones[] = {world::Color::FromBytes(170, 110, 50), world::Color::FromBytes(200, 140, 70)};
   int k = 0;
   for (float x : {-0.3f, 0.3f})
@@ -36,7 +40,7 @@ GameObject* Crate(GameObject* holder, int number) {
         ++k;
       }
   box->AddComponent<exploder>()->rewardNo = number;
-  return box;
+  return slot;
 }
 
 // What box i holds: the first two are lucky, the third is empty.
@@ -51,6 +55,16 @@ GameObject* RewardLabel(GameObject* canvas, int number) {
             lucky ? ui::colors::accent : ui::Color::white)->bold = true;
   picture->gameObject()->SetActive(false);
   return picture->gameObject();
+}
+
+// A clear area over a box that takes the player's tap.
+GameObject* TapArea(GameObject* canvas, int number, LuckyStage* stage) {
+  engine::Image* area = ui::Box(canvas, "TapBox" + std::to_string(number), ui::kBottomLeft, {0, 0},
+                                {150, 150}, ui::Color::clear);
+  area->rectTransform()->pivot = {0.5f, 0.5f};
+  area->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([stage, number] { stage->Tap(number); });
+  area->gameObject()->SetActive(false);
+  return area->gameObject();
 }
 
 }  // namespace
@@ -78,11 +92,13 @@ LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
   gm.rewardNo = {nullptr};
   gm.exploder = {nullptr};
   for (int i = 1; i <= 3; ++i) {
-    GameObject* box = Crate(holder, i);
-    gm.luckyBoxes.push_back(box);
-    gm.exploder.push_back(box->GetComponent<exploder>());
+    GameObject* slot = Crate(holder, i);
+    gm.luckyBoxes.push_back(slot);
+    gm.exploder.push_back(slot->GetComponentInChildren<exploder>());
     gm.rewardNo.push_back(RewardLabel(labelCanvas, i));
-    stage->boxes.push_back(gm.exploder.back());
+    stage->slots.push_back(slot);
+    stage->boxes_.push_back(gm.exploder.back()->gameObject());
+    stage->tapAreas.push_back(TapArea(labelCanvas, i, stage));
     stage->labels.push_back(gm.rewardNo.back());
   }
   gm.middlePos = GameObject::Create("MiddlePos", holder);
@@ -91,13 +107,14 @@ LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
 }
 
 void LuckyStage::LateUpdate() {
-  LetGoOfClearedBoxes();
   if (!view || !panel) return;
   const float x = panel->transform().localPosition().x;
   const float width = engine::Canvas::size().x;
   const bool onScreen = panel->activeInHierarchy() && std::abs(x) < width;
   view->SetEnabled(onScreen);
   if (fade) fade->SetEnabled(!onScreen);
+  for (size_t i = 0; i < tapAreas.size(); ++i)
+    tapAreas[i]->SetActive(onScreen && slots[i]->activeInHierarchy() && IsAlive(boxes_[i]));
   if (!onScreen) return;
   // The panel slid x pixels right: the boxes appear as far right, so the view moves left.
   view->transform().SetLocalPosition({-x / width * viewWidth, 1.4f, -kCameraBack});
@@ -105,19 +122,20 @@ void LuckyStage::LateUpdate() {
   FollowBoxes();
 }
 
-void LuckyStage::LetGoOfClearedBoxes() {
-  for (exploder*& box : boxes)
-    if (box && box->cleanup) box = nullptr;
+void LuckyStage::FollowBoxes() {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const Vec3 screen = view->WorldToScreenPoint(slots[i]->transform().position());
+    if (screen.z <= 0) continue;
+    const engine::Vec2 at = engine::Canvas::ScreenToCanvas({screen.x, screen.y});
+    for (GameObject* follower : {labels[i], tapAreas[i]})
+      if (auto* rt = follower->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition(at);
+  }
 }
 
-void LuckyStage::FollowBoxes() {
-  for (size_t i = 0; i < boxes.size() && i < labels.size(); ++i) {
-    if (!boxes[i] || !labels[i]) continue;
-    const Vec3 screen = view->WorldToScreenPoint(boxes[i]->transform().position());
-    if (screen.z <= 0) continue;
-    auto* rt = labels[i]->GetComponent<engine::RectTransform>();
-    if (rt) rt->SetAnchoredPosition(engine::Canvas::ScreenToCanvas({screen.x, screen.y}));
-  }
+void LuckyStage::Tap(int number) {
+  const size_t i = static_cast<size_t>(number - 1);
+  if (i >= boxes_.size() || !IsAlive(boxes_[i])) return;
+  if (auto* box = boxes_[i]->GetComponent<exploder>()) box->OnMouseDown();
 }
 
 }  // namespace game

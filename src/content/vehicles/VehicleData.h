@@ -82,6 +82,10 @@ struct VehicleData {
 
 inline constexpr int kVehicleCount = 12;
 
+// The friction of the levels' ground (the physics layer's default material): with the
+// tyres' it sets how hard a car slides to a stop and its top speed.
+inline constexpr float kGroundFriction = 0.6f;
+
 struct VehicleList {
   std::vector<VehicleData> vehicles;  // numbers 1 … 12 in order
 
