@@ -15,7 +15,9 @@ using engine::GameObject;
 namespace {
 
 // Off-screen places the panels slide in from.
-constexpr float kMiddleOutX = -1020, kBottomOutY = -256, kLuckyOutX = 1600;
+constexpr float kMiddleOutX = -1020, kBottomOutY = -256;
+// Off even the widest screens (the canvas grows along its longer side).
+constexpr float kLuckyOutX = 3200;
 
 void Scores(GameObject* middle, GameManager& gm) {
   const struct {

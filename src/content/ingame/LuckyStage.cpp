@@ -110,7 +110,9 @@ void LuckyStage::LateUpdate() {
   if (!view || !panel) return;
   const float x = panel->transform().localPosition().x;
   const float width = engine::Canvas::size().x;
-  const bool onScreen = panel->activeInHierarchy() && std::abs(x) < width;
+  const auto* rt = panel->GetComponent<engine::RectTransform>();
+  const engine::Rect r = rt ? rt->WorldRect() : engine::Rect{};
+  const bool onScreen = panel->activeInHierarchy() && r.xMax() > 0 && r.xMin() < width;
   view->SetEnabled(onScreen);
   if (fade) fade->SetEnabled(!onScreen);
   for (size_t i = 0; i < tapAreas.size(); ++i)
