@@ -1,11 +1,9 @@
 // The gameplay scene's interface as the player uses it: real buttons clicked through the UI
 // event system, at the reference screen size.
 #include "LevelRig.h"
-
-#include "driving/PathCamera.h"
-
 #include "content/Scenes.h"
 #include "content/ingame/LuckyStage.h"
+#include "driving/PathCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -111,12 +109,14 @@ TEST_F(InGameInterfaceTest, EveryControlAndPageFitsTheScreenAtEveryShape) {
       page->SetActive(true);
       for (auto* button : page->GetComponentsInChildren<engine::Button>()) {
         const Rect r = button->GetComponent<RectTransform>()->WorldRect();
-        EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= canvas.xMax() && r.yMax() <= canvas.yMax())
+        EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= canvas.xMax() &&
+                    r.yMax() <= canvas.yMax())
             << button->name() << " at " << screen.x << "x" << screen.y;
       }
       if (page != Find("InGameHud")) page->SetActive(false);
     }
-    EXPECT_FALSE(FindObjectOfType<game::LuckyStage>()->view->enabled()) << screen.x << "x" << screen.y;
+    EXPECT_FALSE(FindObjectOfType<game::LuckyStage>()->view->enabled())
+        << screen.x << "x" << screen.y;
   }
   Screen::Reset();
 }
