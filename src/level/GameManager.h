@@ -10,9 +10,9 @@
 // GameManagerRewards.cpp (continue, timed reward, lucky boxes), GameManagerServices.cpp
 // (service buttons), GameManagerDriving.cpp (the calls into the car and its camera) and
 // GameManagerReport.cpp (the outcome and the run report).
-// The driving components reach it through LevelHooks (the intro camera's StartGame, the gear
-// selector's park and hint calls); `inview`, the inside-view overlay, is the one LevelHooks
-// keeps for the camera.
+// The driving components call it through `instance` (the intro camera's StartGame, the gear
+// selector's park and hint calls, the camera's `inview` overlay, which LevelHooks holds); a
+// car gets its crash detectors through LevelHooks::attachHitDetector, which it installs.
 #include <array>
 #include <memory>
 #include <optional>
