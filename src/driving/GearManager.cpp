@@ -1,5 +1,6 @@
 #include "driving/GearManager.h"
 
+#include "driving/LevelHooks.h"
 #include "driving/cam.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,13 @@ constexpr float kKnobTime = 0.15f;
 // The calls by name that end a knob movement and start the next leg.
 constexpr const char* kChainedLegs[] = {"FromBtnToR", "FromBtnToD", "FromBtnToDForP", "OnReverse",
                                         "OnParkPadal"};
+// Tells the level controller: the scene's GameManager, else a stand-in published through
+// LevelHooks (both offer the same calls); with neither the call is skipped.
+template <class Call>
+void ToLevel(GameManager* level, Call call) {
+  if (level) call(*level);
+  else if (LevelHooks* hooks = LevelHooks::instance) call(*hooks);
+}
 }  // namespace
 
 void GearManager::Start() {
@@ -38,7 +46,7 @@ void GearManager::DriveCam() {
 
 void GearManager::OnDrive() {
   OnClick();
-  if (GameManager* level = Level()) level->ShowOrHideDriveHand(false);
+  ToLevel(Level(), [](auto& level) { level.ShowOrHideDriveHand(false); });
   if (currentPoint == "P") {
     MoveKnob(pointD);
     currentPoint = "D";
@@ -75,13 +83,12 @@ void GearManager::FromBtnToR() {
 
 void GearManager::OnParkPadal() {
   OnClick();
-  if (GameData::GetLevel() == 1)
-    if (GameManager* level = Level()) level->HideHandForPark();
+  if (GameData::GetLevel() == 1) ToLevel(Level(), [](auto& level) { level.HideHandForPark(); });
   if (currentPoint == "D") {
     MoveKnob(pointP);
     currentPoint = "P";
     gearisIn = 0;
-    if (GameManager* level = Level()) level->OnParkGear();
+    ToLevel(Level(), [](auto& level) { level.OnParkGear(); });
   } else if (currentPoint == "R") {
     MoveKnob(pointBtw, "FromBtnToDForP");
   }
@@ -91,7 +98,7 @@ void GearManager::FromBtnToDForP() {
   MoveKnob(pointD, "OnParkPadal");
   currentPoint = "D";
   gearisIn = 1;
-  if (GameManager* level = Level()) level->OnParkGear();
+  ToLevel(Level(), [](auto& level) { level.OnParkGear(); });
 }
 
 void GearManager::OnClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driving/LevelHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -84,7 +85,9 @@ void PathCamera::Place(float t) {
 void PathCamera::StartGame() {
   if (ended_) return;
   ended_ = true;
+  // The level controller: the scene's GameManager, else a stand-in through LevelHooks.
   if (GameManager* level = GameManager::instance) level->StartGame();
+  else if (LevelHooks* hooks = LevelHooks::instance) hooks->StartGame();
   engine::Destroy(gameObject());
 }
 

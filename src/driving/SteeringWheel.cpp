@@ -12,6 +12,12 @@ namespace game {
 
 using engine::Vec2;
 
+namespace {
+Vec2 ScreenSize() {
+  return {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+}
+}  // namespace
+
 // The wheel on screen is the one the car reads: the two layouts each have one, and only
 // the chosen side's is shown.
 void SteeringWheel::Awake() { instance = this; }
@@ -52,7 +58,7 @@ void SteeringWheel::Start() {
 // The picture's bottom-left and top-right corners on screen; the centre between them.
 void SteeringWheel::ComputeCentre() {
   if (!rectT) return;
-  centreScreen_ = {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+  centreScreen_ = ScreenSize();
   const engine::Rect r = rectT->WorldRect();
   const Vec2 c0 = ToBottomLeft(engine::Canvas::CanvasToScreen({r.x, r.y}));
   const Vec2 c2 = ToBottomLeft(engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}));
@@ -70,9 +76,7 @@ float SteeringWheel::FingerAngle(Vec2 p) const {
 // The centre is measured once; a desktop window can be resized, which moves the wheel, so
 // it is measured again on a press after the screen has changed size.
 void SteeringWheel::PressEvent(const engine::PointerEventData& e) {
-  if (centreScreen_ != Vec2{static_cast<float>(engine::Screen::width),
-                            static_cast<float>(engine::Screen::height)})
-    ComputeCentre();
+  if (centreScreen_ != ScreenSize()) ComputeCentre();
   wheelBeingHeld = true;
   wheelPrevAngle = FingerAngle(ToBottomLeft(e.position));
 }

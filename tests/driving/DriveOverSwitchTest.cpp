@@ -15,13 +15,13 @@ namespace {
 
 using game::ButtonController;
 
-struct SwitchTest : ControlsTest {
+struct DriveOverSwitchTest : ControlsTest {
   ButtonController* button = nullptr;
   Animator* gate = nullptr;
   GameObject* ball = nullptr;
   std::map<std::string, int> sounds;
 
-  SwitchTest() {
+  DriveOverSwitchTest() {
     for (const char* name : {"ButtonIn", "ButtonOut"})
       Resources::Register(name, [this, name](GameObject* parent) {
         ++sounds[name];
@@ -61,7 +61,7 @@ struct SwitchTest : ControlsTest {
   }
 };
 
-TEST_F(SwitchTest, StayingOnThePadAnimatesInOnceLeavingAnimatesOut) {
+TEST_F(DriveOverSwitchTest, StayingOnThePadAnimatesInOnceLeavingAnimatesOut) {
   Build();
   EXPECT_EQ(gate->GetInteger("Index"), 0);
   MoveBall({0, 0, 0}, 10);
@@ -74,7 +74,7 @@ TEST_F(SwitchTest, StayingOnThePadAnimatesInOnceLeavingAnimatesOut) {
   EXPECT_EQ(sounds["ButtonOut"], 1);
 }
 
-TEST_F(SwitchTest, EachSoundReplacesTheLastOne) {
+TEST_F(DriveOverSwitchTest, EachSoundReplacesTheLastOne) {
   Build();
   MoveBall({0, 0, 0}, 3);
   MoveBall({6, 0, 0}, 3);
@@ -86,7 +86,7 @@ TEST_F(SwitchTest, EachSoundReplacesTheLastOne) {
   EXPECT_EQ(Live("ButtonIn"), 1);
 }
 
-TEST_F(SwitchTest, WorksWithNothingToAnimate) {
+TEST_F(DriveOverSwitchTest, WorksWithNothingToAnimate) {
   Build();
   button->messageTo = nullptr;
   MoveBall({0, 0, 0}, 3);

@@ -21,14 +21,14 @@ using game::cam;
 using game::PathCamera;
 using game::vehicleController;
 
-struct CamTest : ControlsTest {
+struct FollowCamTest : ControlsTest {
   GameManager* gm = nullptr;
   vehicleController* car = nullptr;
   Camera* eye = nullptr;
   cam* view = nullptr;
   GameObject* insideView = nullptr;
 
-  CamTest() { Audio::Reset(); }
+  FollowCamTest() { Audio::Reset(); }
 
   // A car without wheels has no physics: its speed is whatever the test writes.
   void Build(bool withLevel = true) {
@@ -37,7 +37,8 @@ struct CamTest : ControlsTest {
       GameObject* carObj = GameObject::Create("Car");
       car = carObj->AddComponent<vehicleController>();
       car->reverseSound = GameObject::Create("ReverseSound", carObj)->AddComponent<AudioSource>();
-      car->reverseSound->clip = std::make_shared<AudioClip>(AudioClip{"beep", std::vector<float>(4410, 0.1f)});
+      car->reverseSound->clip =
+          std::make_shared<AudioClip>(AudioClip{"beep", std::vector<float>(4410, 0.1f)});
       car->reverseSound->playOnAwake = false;
       car->reverseSound->SetLoop(true);
       GameObject* camObj = GameObject::Create("Main Camera");
@@ -68,7 +69,8 @@ struct CamTest : ControlsTest {
 // frame past it.
 void ExpectSteadySweep(const std::vector<float>& zs, float step, float limit) {
   ASSERT_GE(zs.size(), 2u);
-  for (size_t i = 1; i < zs.size(); ++i) EXPECT_NEAR(zs[i] - zs[i - 1], step, 1e-4f) << "frame " << i;
+  for (size_t i = 1; i < zs.size(); ++i)
+    EXPECT_NEAR(zs[i] - zs[i - 1], step, 1e-4f) << "frame " << i;
   const float last = zs.back(), before = zs[zs.size() - 2];
   if (step < 0) {
     EXPECT_LT(last, limit);
@@ -79,7 +81,7 @@ void ExpectSteadySweep(const std::vector<float>& zs, float step, float limit) {
   }
 }
 
-TEST_F(CamTest, DriveViewPullsTheCameraBehindTheCar) {
+TEST_F(FollowCamTest, DriveViewPullsTheCameraBehindTheCar) {
   Build();
   view->followPosition = {3, 2, -5};
   view->OnDriveCam();
@@ -89,7 +91,7 @@ TEST_F(CamTest, DriveViewPullsTheCameraBehindTheCar) {
   EXPECT_EQ(view->followPosition.y, 2);
 }
 
-TEST_F(CamTest, ReverseViewSwingsOverTheCarToItsFrontInAboutASecond) {
+TEST_F(FollowCamTest, ReverseViewSwingsOverTheCarToItsFrontInAboutASecond) {
   Build();
   view->OnDriveCam();
   ZUntilStill();
@@ -104,7 +106,7 @@ TEST_F(CamTest, ReverseViewSwingsOverTheCarToItsFrontInAboutASecond) {
   ExpectSteadySweep(ZUntilStill(), -20 * host.dt(), -11.7f);
 }
 
-TEST_F(CamTest, DriveViewAlreadyBehindTheCarLeavesItThere) {
+TEST_F(FollowCamTest, DriveViewAlreadyBehindTheCarLeavesItThere) {
   Build();
   view->followPosition = {0, 7.52f, -13};
   view->OnDriveCam();
@@ -112,7 +114,7 @@ TEST_F(CamTest, DriveViewAlreadyBehindTheCarLeavesItThere) {
   EXPECT_EQ(view->followPosition.z, -13);
 }
 
-TEST_F(CamTest, ASwitchHalfwayTurnsTheSweepRound) {
+TEST_F(FollowCamTest, ASwitchHalfwayTurnsTheSweepRound) {
   Build();
   view->OnDriveCam();
   ZUntilStill();
@@ -125,7 +127,7 @@ TEST_F(CamTest, ASwitchHalfwayTurnsTheSweepRound) {
   ExpectSteadySweep(zs, -20 * host.dt(), -11.7f);
 }
 
-TEST_F(CamTest, ReverseViewPlaysTheReverseSoundAndDriveViewStopsIt) {
+TEST_F(FollowCamTest, ReverseViewPlaysTheReverseSoundAndDriveViewStopsIt) {
   Build();
   view->OnReviewCam();
   EXPECT_TRUE(car->reverseSound->enabled());
@@ -141,14 +143,17 @@ struct CycleStep {
   bool inside;
 };
 
-class ViewCycle : public CamTest, public ::testing::WithParamInterface<bool> {};
+class FollowCamCycle : public FollowCamTest, public ::testing::WithParamInterface<bool> {};
 
 // normal -> high -> inside -> normal -> high; the inside view shows the dashboard overlays.
-TEST_P(ViewCycle, CameraButtonCyclesNormalHighInside) {
+TEST_P(FollowCamCycle, CameraButtonCyclesNormalHighInside) {
   Build(GetParam());
   view->followPosition = {0, 2, -11.8f};
-  const std::vector<CycleStep> steps{{1, 25.7f, false}, {-1, 25.7f, true}, {0, 7.52f, false},
-                                     {1, 25.7f, false}, {-1, 25.7f, true}};
+  const std::vector<CycleStep> steps{{1, 25.7f, false},
+                                     {-1, 25.7f, true},
+                                     {0, 7.52f, false},
+                                     {1, 25.7f, false},
+                                     {-1, 25.7f, true}};
   for (size_t i = 0; i < steps.size(); ++i) {
     view->SwitchCamera();
     SCOPED_TRACE("press " + std::to_string(i + 1));
@@ -162,17 +167,19 @@ TEST_P(ViewCycle, CameraButtonCyclesNormalHighInside) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelController, ViewCycle, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LevelController, FollowCamCycle, ::testing::Bool());
 
 struct FovCase {
   float zVel, effect, fov;
 };
 
-void PrintTo(const FovCase& c, std::ostream* os) { *os << "zVel " << c.zVel << " effect " << c.effect; }
+void PrintTo(const FovCase& c, std::ostream* os) {
+  *os << "zVel " << c.zVel << " effect " << c.effect;
+}
 
-class FieldOfView : public CamTest, public ::testing::WithParamInterface<FovCase> {};
+class FollowCamFov : public FollowCamTest, public ::testing::WithParamInterface<FovCase> {};
 
-TEST_P(FieldOfView, WidensWithForwardSpeedOnly) {
+TEST_P(FollowCamFov, WidensWithForwardSpeedOnly) {
   Build();
   view->FieldOfViewEffect = GetParam().effect;
   car->zVel = GetParam().zVel;
@@ -180,7 +187,7 @@ TEST_P(FieldOfView, WidensWithForwardSpeedOnly) {
   EXPECT_FLOAT_EQ(eye->fieldOfView, GetParam().fov);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, FieldOfView,
+INSTANTIATE_TEST_SUITE_P(Speeds, FollowCamFov,
                          ::testing::Values(FovCase{0, 2, 60}, FovCase{10, 2, 80},
                                            FovCase{-10, 2, 60}, FovCase{1000, 2, 169.9f},
                                            FovCase{25, 0, 60}));
@@ -194,11 +201,12 @@ struct FollowCase {
 
 void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
 
-class Follow : public CamTest, public ::testing::WithParamInterface<FollowCase> {};
+class FollowCamPlacement : public FollowCamTest,
+                           public ::testing::WithParamInterface<FollowCase> {};
 
 // Fast cameras jump to their place in the frame; slow ones close followSpeed x step of the gap
 // in each physics step.
-TEST_P(Follow, PlacesTheCameraInTheCarsAxesAndLooksAtIt) {
+TEST_P(FollowCamPlacement, PlacesTheCameraInTheCarsAxesAndLooksAtIt) {
   Build();
   view->useCarRotation = GetParam().useCarRotation;
   view->followSpeed = GetParam().followSpeed;
@@ -207,13 +215,14 @@ TEST_P(Follow, PlacesTheCameraInTheCarsAxesAndLooksAtIt) {
   view->transform().SetPosition({0, 0, 0});
   host.Step();
   const Vec3 at = view->transform().position();
-  EXPECT_NEAR(glm::distance(at, GetParam().expected), 0, 1e-3f) << at.x << " " << at.y << " " << at.z;
+  EXPECT_NEAR(glm::distance(at, GetParam().expected), 0, 1e-3f)
+      << at.x << " " << at.y << " " << at.z;
   const Vec3 toCar = glm::normalize(Vec3{10, 0, 0} - at);
   EXPECT_NEAR(glm::dot(view->transform().forward(), toCar), 1, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, Follow,
+    Modes, FollowCamPlacement,
     ::testing::Values(FollowCase{"CarAxesEveryFrame", true, 100, {5, 2, 0}},
                       FollowCase{"WorldAxesEveryFrame", false, 100, {10, 2, -5}},
                       FollowCase{"CarAxesEveryStep", true, 5, Vec3{5, 2, 0} * 0.1f}),
@@ -221,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The intro flight ------------------------------------------------------------------
 
-struct IntroTest : ControlsTest {
+struct IntroCameraTest : ControlsTest {
   GameManager* gm = nullptr;
   PathCamera* intro = nullptr;
   GameObject* introObj = nullptr;
@@ -251,7 +260,7 @@ struct IntroTest : ControlsTest {
   }
 };
 
-TEST_F(IntroTest, FliesThroughItsPointsLookingAtTheLevelThenStartsIt) {
+TEST_F(IntroCameraTest, FliesThroughItsPointsLookingAtTheLevelThenStartsIt) {
   Build();
   EXPECT_NEAR(glm::distance(introObj->transform().position(), path.front()), 0, 0.5f);
   host.StepSeconds(2);
@@ -266,7 +275,7 @@ TEST_F(IntroTest, FliesThroughItsPointsLookingAtTheLevelThenStartsIt) {
   EXPECT_FALSE(gm->stopTimer);
 }
 
-TEST_F(IntroTest, PathPassesThroughEveryPointInOrder) {
+TEST_F(IntroCameraTest, PathPassesThroughEveryPointInOrder) {
   for (size_t i = 0; i < path.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(path.size() - 1);
     EXPECT_NEAR(glm::distance(PathCamera::PointOnPath(path, t), path[i]), 0, 1e-4f);
@@ -283,9 +292,9 @@ struct SkipCase {
 
 void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 
-class IntroSkip : public IntroTest, public ::testing::WithParamInterface<SkipCase> {};
+class IntroCameraSkip : public IntroCameraTest, public ::testing::WithParamInterface<SkipCase> {};
 
-TEST_P(IntroSkip, ATapOnTheSceneOrAKeySkipsTheFlight) {
+TEST_P(IntroCameraSkip, ATapOnTheSceneOrAKeySkipsTheFlight) {
   Build();
   host.StepSeconds(1);
   GetParam().act(host);
@@ -295,16 +304,23 @@ TEST_P(IntroSkip, ATapOnTheSceneOrAKeySkipsTheFlight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, IntroSkip,
-    ::testing::Values(
-        SkipCase{"TapOnTheScene", [](Host& h) { h.Click({1000, 300}); }, true},
-        SkipCase{"SpaceKey", [](Host& h) { h.TapKey(Key::Space); }, true},
-        SkipCase{"LetterKey", [](Host& h) { h.TapKey(Key::W); }, true},
-        SkipCase{"BackKeyPauses", [](Host& h) { h.TapKey(Key::Escape); }, false},
-        SkipCase{"TapOnAPage", [](Host& h) { h.Click({300, 300}); }, false}),
+    Inputs, IntroCameraSkip,
+    ::testing::Values(SkipCase{"TapOnTheScene",
+                               [](Host& h) {
+                                 h.Click({1000, 300});
+                               },
+                               true},
+                      SkipCase{"SpaceKey", [](Host& h) { h.TapKey(Key::Space); }, true},
+                      SkipCase{"LetterKey", [](Host& h) { h.TapKey(Key::W); }, true},
+                      SkipCase{"BackKeyPauses", [](Host& h) { h.TapKey(Key::Escape); }, false},
+                      SkipCase{"TapOnAPage",
+                               [](Host& h) {
+                                 h.Click({300, 300});
+                               },
+                               false}),
     [](const ::testing::TestParamInfo<SkipCase>& info) { return info.param.name; });
 
-TEST_F(IntroTest, EndsWithoutALevelController) {
+TEST_F(IntroCameraTest, EndsWithoutALevelController) {
   Build(false);
   host.StepSeconds(4.2f);
   EXPECT_FALSE(Flying());

@@ -15,7 +15,7 @@ namespace {
 using game::InputControllerMobile;
 using game::RotationController;
 
-struct AimTest : ControlsTest {
+struct AimControllerTest : ControlsTest {
   RotationController* rc = nullptr;
   InputControllerMobile* input = nullptr;
 
@@ -51,11 +51,12 @@ struct DefaultCase {
 
 void PrintTo(const DefaultCase& c, std::ostream* os) { *os << "aim " << c.aim.x << "," << c.aim.y; }
 
-class DefaultRanges : public AimTest, public ::testing::WithParamInterface<DefaultCase> {};
+class AimDefaultRanges : public AimControllerTest,
+                         public ::testing::WithParamInterface<DefaultCase> {};
 
 // With the inner ranges at 0 the left-right angle is pinned and the up-down angle jumps to a
 // limit as soon as it leaves 0.
-TEST_P(DefaultRanges, PinLeftRightAndSnapUpDown) {
+TEST_P(AimDefaultRanges, PinLeftRightAndSnapUpDown) {
   Build();
   Nudge(GetParam().aim);
   EXPECT_FLOAT_EQ(rc->rotationX, GetParam().x);
@@ -63,12 +64,12 @@ TEST_P(DefaultRanges, PinLeftRightAndSnapUpDown) {
   EXPECT_FLOAT_EQ(rc->rotationYtemp, GetParam().y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aims, DefaultRanges,
+INSTANTIATE_TEST_SUITE_P(Aims, AimDefaultRanges,
                          ::testing::Values(DefaultCase{{1, 0.1f}, 0, 60},
                                            DefaultCase{{-1, -0.1f}, 0, -60},
                                            DefaultCase{{0, 0}, 0, 0}));
 
-TEST_F(AimTest, ShownAngleClosesAThirdOfTheGapEachFrame) {
+TEST_F(AimControllerTest, ShownAngleClosesAThirdOfTheGapEachFrame) {
   Build();
   Usable();
   Nudge({1, -1});
@@ -82,7 +83,7 @@ TEST_F(AimTest, ShownAngleClosesAThirdOfTheGapEachFrame) {
   }
 }
 
-TEST_F(AimTest, LeftRightTargetIsNotClampedUpDownTargetIs) {
+TEST_F(AimControllerTest, LeftRightTargetIsNotClampedUpDownTargetIs) {
   Build();
   Usable();
   rc->maximumX = 30;
@@ -95,7 +96,7 @@ TEST_F(AimTest, LeftRightTargetIsNotClampedUpDownTargetIs) {
   EXPECT_LE(rc->rotationY, 60);
 }
 
-TEST_F(AimTest, AFullTurnResetsTheLeftRightAngleAndItsTarget) {
+TEST_F(AimControllerTest, AFullTurnResetsTheLeftRightAngleAndItsTarget) {
   Build();
   Usable();
   Nudge({80, 0});  // target 1200: the shown angle reaches 400 in one frame
@@ -103,7 +104,7 @@ TEST_F(AimTest, AFullTurnResetsTheLeftRightAngleAndItsTarget) {
   EXPECT_EQ(rc->rotationXtemp, 0);
 }
 
-TEST_F(AimTest, PausedGameAccumulatesInputButShowsNoChange) {
+TEST_F(AimControllerTest, PausedGameAccumulatesInputButShowsNoChange) {
   Build();
   Usable();
   host.Step();
@@ -127,11 +128,11 @@ struct TurnCase {
 
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
-class ObjectTurn : public AimTest, public ::testing::WithParamInterface<TurnCase> {};
+class AimObjectTurn : public AimControllerTest, public ::testing::WithParamInterface<TurnCase> {};
 
 // Left-right about the up axis, up-down about the left axis, both after the object's own
 // starting rotation.
-TEST_P(ObjectTurn, TurnsTheObjectFromItsStartingRotation) {
+TEST_P(AimObjectTurn, TurnsTheObjectFromItsStartingRotation) {
   const TurnCase& c = GetParam();
   Build(false, AngleAxis(c.startYaw, kUp));
   Usable();
@@ -144,16 +145,15 @@ TEST_P(ObjectTurn, TurnsTheObjectFromItsStartingRotation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Angles, ObjectTurn,
-    ::testing::Values(
-        TurnCase{"Ahead", 0, 0, 0, {0, 0, 1}}, TurnCase{"Right", 0, 90, 0, {1, 0, 0}},
-        TurnCase{"Left", 0, -90, 0, {-1, 0, 0}},
-        TurnCase{"Up", 0, 0, 30, {0, 0.5f, std::sqrt(3.0f) / 2}},
-        TurnCase{"Down", 0, 0, -30, {0, -0.5f, std::sqrt(3.0f) / 2}},
-        TurnCase{"RightFromFacingBack", 180, 90, 0, {-1, 0, 0}}),
+    Angles, AimObjectTurn,
+    ::testing::Values(TurnCase{"Ahead", 0, 0, 0, {0, 0, 1}}, TurnCase{"Right", 0, 90, 0, {1, 0, 0}},
+                      TurnCase{"Left", 0, -90, 0, {-1, 0, 0}},
+                      TurnCase{"Up", 0, 0, 30, {0, 0.5f, std::sqrt(3.0f) / 2}},
+                      TurnCase{"Down", 0, 0, -30, {0, -0.5f, std::sqrt(3.0f) / 2}},
+                      TurnCase{"RightFromFacingBack", 180, 90, 0, {-1, 0, 0}}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
-TEST_F(AimTest, StunKicksUpAndDecaysByATwentiethEachFrame) {
+TEST_F(AimControllerTest, StunKicksUpAndDecaysByATwentiethEachFrame) {
   Build();
   Usable();
   host.Step();
@@ -166,7 +166,7 @@ TEST_F(AimTest, StunKicksUpAndDecaysByATwentiethEachFrame) {
   EXPECT_FLOAT_EQ(rc->stunY, 9.5f * 0.95f);
 }
 
-TEST_F(AimTest, HoldingBreathCalmsTheNoise) {
+TEST_F(AimControllerTest, HoldingBreathCalmsTheNoise) {
   Build();
   Usable();
   rc->Noise = true;
@@ -189,7 +189,7 @@ TEST_F(AimTest, HoldingBreathCalmsTheNoise) {
   EXPECT_EQ(rc->noisedeltaY, 0);
 }
 
-TEST_F(AimTest, ABodyOnTheObjectDoesNotTumble) {
+TEST_F(AimControllerTest, ABodyOnTheObjectDoesNotTumble) {
   host.Build([&] {
     GameObject* o = GameObject::Create("Turret");
     o->AddComponent<Rigidbody>();
@@ -201,7 +201,7 @@ TEST_F(AimTest, ABodyOnTheObjectDoesNotTumble) {
 
 // ---- The mobile drag ---------------------------------------------------------------------
 
-TEST_F(AimTest, DraggingUpTurnsUpAndRightTurnsRight) {
+TEST_F(AimControllerTest, DraggingUpTurnsUpAndRightTurnsRight) {
   Build(true);
   Usable();
   host.PointerDown({600, 400});
@@ -216,7 +216,7 @@ TEST_F(AimTest, DraggingUpTurnsUpAndRightTurnsRight) {
 }
 
 // Held still, the reference point closes half the gap each frame, so the drag dies away.
-TEST_F(AimTest, AHeldStillPointerGivesADragThatHalvesEachFrame) {
+TEST_F(AimControllerTest, AHeldStillPointerGivesADragThatHalvesEachFrame) {
   Build(true);
   host.PointerDown({100, 100});
   host.Step();
