@@ -30,7 +30,11 @@ bool SaveShot(engine::RenderBackend& backend, const std::string& path) {
 void WireObjectClicks() {
   engine::ObjectPicker::SetRaycast([](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(ray, &hit, maxDistance) || !hit.collider) return nullptr;
+    // Trigger colliders take clicks too (a breakable box's collider is a trigger).
+    if (!engine::Physics::Raycast(ray, &hit, maxDistance, engine::Physics::kDefaultRaycastLayers,
+                                  engine::QueryTriggerInteraction::Collide) ||
+        !hit.collider)
+      return nullptr;
     return hit.collider->gameObject();
   });
 }

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
-#include "level/GameManager.h"
 #include "progress/GameData.h"
 
 namespace game {
@@ -16,18 +15,11 @@ constexpr float kKnobTime = 0.15f;
 // The calls by name that end a knob movement and start the next leg.
 constexpr const char* kChainedLegs[] = {"FromBtnToR", "FromBtnToD", "FromBtnToDForP", "OnReverse",
                                         "OnParkPadal"};
-// Tells the level controller: the scene's GameManager, else a stand-in published through
-// LevelHooks (both offer the same calls); with neither the call is skipped.
-template <class Call>
-void ToLevel(GameManager* level, Call call) {
-  if (level) call(*level);
-  else if (LevelHooks* hooks = LevelHooks::instance) call(*hooks);
-}
 }  // namespace
 
 void GearManager::Start() {
   _VechicleCam = engine::FindObjectOfType<cam>();
-  GameM = GameManager::instance;
+  GameM = LevelHooks::instance;
   gearisIn = 1;
   DriveCam();
   if (GameData::GetLevel() == 1) OnParkPadal();  // the first level starts in park
@@ -35,8 +27,8 @@ void GearManager::Start() {
 
 // The scene's level controller while it lives: it may start after us, and a kept pointer
 // must not outlive it.
-GameManager* GearManager::Level() {
-  if (GameM != GameManager::instance) GameM = GameManager::instance;
+LevelHooks* GearManager::Level() {
+  if (GameM != LevelHooks::instance) GameM = LevelHooks::instance;
   return GameM;
 }
 
@@ -46,7 +38,7 @@ void GearManager::DriveCam() {
 
 void GearManager::OnDrive() {
   OnClick();
-  ToLevel(Level(), [](auto& level) { level.ShowOrHideDriveHand(false); });
+  if (LevelHooks* level = Level()) level->ShowOrHideDriveHand(false);
   if (currentPoint == "P") {
     MoveKnob(pointD);
     currentPoint = "D";
@@ -83,12 +75,13 @@ void GearManager::FromBtnToR() {
 
 void GearManager::OnParkPadal() {
   OnClick();
-  if (GameData::GetLevel() == 1) ToLevel(Level(), [](auto& level) { level.HideHandForPark(); });
+  if (GameData::GetLevel() == 1)
+    if (LevelHooks* level = Level()) level->HideHandForPark();
   if (currentPoint == "D") {
     MoveKnob(pointP);
     currentPoint = "P";
     gearisIn = 0;
-    ToLevel(Level(), [](auto& level) { level.OnParkGear(); });
+    if (LevelHooks* level = Level()) level->OnParkGear();
   } else if (currentPoint == "R") {
     MoveKnob(pointBtw, "FromBtnToDForP");
   }
@@ -98,7 +91,7 @@ void GearManager::FromBtnToDForP() {
   MoveKnob(pointD, "OnParkPadal");
   currentPoint = "D";
   gearisIn = 1;
-  ToLevel(Level(), [](auto& level) { level.OnParkGear(); });
+  if (LevelHooks* level = Level()) level->OnParkGear();
 }
 
 void GearManager::OnClick() {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class GameManager;
+class LevelHooks;
 class cam;
 
 class GearManager : public engine::Component {
@@ -20,7 +20,7 @@ class GearManager : public engine::Component {
   engine::GameObject* pointR = nullptr;
   engine::GameObject* pointP = nullptr;
   engine::GameObject* pointBtw = nullptr;
-  GameManager* GameM = nullptr;
+  LevelHooks* GameM = nullptr;  // the level controller (GameManager)
   cam* _VechicleCam = nullptr;
   std::string currentPoint = "D";
   // 1 drive, -1 reverse, 0 park; lasts for the run until the next selector starts.
@@ -43,7 +43,7 @@ class GearManager : public engine::Component {
 
  private:
   void MoveKnob(engine::GameObject* marker, const char* then = nullptr);
-  GameManager* Level();
+  LevelHooks* Level();
   void DriveCam();
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "level/GameManager.h"
 
 namespace game {
 
@@ -85,9 +84,7 @@ void PathCamera::Place(float t) {
 void PathCamera::StartGame() {
   if (ended_) return;
   ended_ = true;
-  // The level controller: the scene's GameManager, else a stand-in through LevelHooks.
-  if (GameManager* level = GameManager::instance) level->StartGame();
-  else if (LevelHooks* hooks = LevelHooks::instance) hooks->StartGame();
+  if (LevelHooks* level = LevelHooks::instance) level->StartGame();
   engine::Destroy(gameObject());
 }
 

@@ -4,7 +4,6 @@
 #include "driving/vehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "level/GameManager.h"
 
 namespace game {
 
@@ -13,14 +12,6 @@ using engine::Vec3;
 namespace {
 constexpr float kViewZ = 11.7f;
 constexpr float kMaxFieldOfView = 169.9f;
-
-// The level controller's inside-view overlay: the scene's GameManager, else a stand-in
-// published through LevelHooks.
-engine::GameObject* LevelInsideView() {
-  if (const GameManager* level = GameManager::instance) return level->inview;
-  return LevelHooks::instance ? LevelHooks::instance->inview : nullptr;
-}
-
 }  // namespace
 
 void cam::FindCar() {
@@ -113,7 +104,8 @@ engine::Routine cam::ReverseSequence(Vec3 target, float speed) {
 
 void cam::ShowInside(bool on) {
   if (_inView) _inView->SetActive(on);
-  if (engine::GameObject* overlay = LevelInsideView()) overlay->SetActive(on);
+  if (LevelHooks* level = LevelHooks::instance)
+    if (level->inview) level->inview->SetActive(on);
 }
 
 void cam::SwitchCamera() {

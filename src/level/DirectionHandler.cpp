@@ -1,7 +1,6 @@
 #include "level/DirectionHandler.h"
 
 #include "engine/physics/Collider.h"
-
 #include "level/GameManager.h"
 
 namespace game {

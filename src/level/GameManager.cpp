@@ -52,15 +52,24 @@ void EnablePedal(GameObject* pedal, bool on) {
 
 float GameManager::LevelTimeFor(int level, int mode) {
   float seconds = 220;
-  if (level == 0) seconds = 25;
-  else if (level >= 1 && level <= 3) seconds = 60;
-  else if (level == 4) seconds = 120;
-  else if (level >= 5 && level <= 7) seconds = 100;
-  else if (level == 8) seconds = 80;
-  else if (level == 9) seconds = 160;
-  else if (level == 10) seconds = 240;
-  else if (level >= 11 && level <= 15) seconds = 160;
-  else if (level >= 16 && level <= 20) seconds = 180;
+  if (level == 0)
+    seconds = 25;
+  else if (level >= 1 && level <= 3)
+    seconds = 60;
+  else if (level == 4)
+    seconds = 120;
+  else if (level >= 5 && level <= 7)
+    seconds = 100;
+  else if (level == 8)
+    seconds = 80;
+  else if (level == 9)
+    seconds = 160;
+  else if (level == 10)
+    seconds = 240;
+  else if (level >= 11 && level <= 15)
+    seconds = 160;
+  else if (level >= 16 && level <= 20)
+    seconds = 180;
   return mode == 2 ? seconds + 120 : seconds;
 }
 
@@ -90,8 +99,10 @@ void GameManager::Start() {
   FindDriving();
   GameData::starCollected() = 0;
   currentSteerSetting = GameData::SteeringPos();
-  if (currentSteerSetting == -1) EnableLeftControls();
-  else EnableRightControl();
+  if (currentSteerSetting == -1)
+    EnableLeftControls();
+  else
+    EnableRightControl();
   SetCar();
   SetTimer();  // known from the start (the run report shows it); StartGame sets it again
   HideAllInGameContent();
@@ -218,12 +229,15 @@ void GameManager::ShowAllInGameContent() {
   if (directionImage) directionImage->gameObject()->SetActive(true);
   for (engine::Image* image : InGameContent)
     if (image) image->gameObject()->SetActive(true);
-  if (currentSteerSetting == -1) EnableLeftControls();
-  else EnableRightControl();
+  if (currentSteerSetting == -1)
+    EnableLeftControls();
+  else
+    EnableRightControl();
 }
 
 void GameManager::DisableAAndB() {
-  for (GameObject* pedal : {accelLeft, breakLeft, accelRight, breakRight}) EnablePedal(pedal, false);
+  for (GameObject* pedal : {accelLeft, breakLeft, accelRight, breakRight})
+    EnablePedal(pedal, false);
 }
 
 void GameManager::EnableLeftControls() {

@@ -8,10 +8,11 @@
 // controls), GameManagerLeaving.cpp (pause, back key, loading, ads), GameManagerParking.cpp
 // (bay, crash, level failed), GameManagerResults.cpp (score and results screen),
 // GameManagerRewards.cpp (continue, timed reward, lucky boxes), GameManagerServices.cpp
-// (service buttons) and GameManagerDriving.cpp (the calls into the car and its camera).
-// The driving components reach it through LevelHooks (the intro camera's StartGame, the gear
-// selector's park and hint calls); `inview`, the inside-view overlay, is the one LevelHooks
-// keeps for the camera.
+// (service buttons), GameManagerDriving.cpp (the calls into the car and its camera) and
+// GameManagerReport.cpp (the outcome and the run report).
+// The driving components call it through `instance` (the intro camera's StartGame, the gear
+// selector's park and hint calls, the camera's `inview` overlay, which LevelHooks holds); a
+// car gets its crash detectors through LevelHooks::attachHitDetector, which it installs.
 #include <array>
 #include <memory>
 #include <optional>
@@ -112,8 +113,8 @@ class GameManager : public engine::Component, public LevelHooks {
   // ---- End-of-level rewards ----
   GameObject* saveMePanel = nullptr;
   GameObject* coinsAnimationPack = nullptr;
-  std::vector<GameObject*> luckyBoxes;  // entries 1 to 3; entry 0 unused
-  std::vector<GameObject*> rewardNo;    // indexed like luckyBoxes
+  std::vector<GameObject*> luckyBoxes;      // entries 1 to 3; entry 0 unused
+  std::vector<GameObject*> rewardNo;        // indexed like luckyBoxes
   std::vector<::game::exploder*> exploder;  // indexed like luckyBoxes
   int luckyNo = 0;
   GameObject* middlePos = nullptr;

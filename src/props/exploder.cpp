@@ -44,7 +44,8 @@ void exploder::MakePiece(GameObject* piece) {
   auto* shape = piece->GetComponent<engine::MeshCollider>();
   if (!shape) {
     shape = piece->AddComponent<engine::MeshCollider>();
-    if (const auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true)) shape->SetSharedMesh(r->mesh);
+    if (const auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true))
+      shape->SetSharedMesh(r->mesh);
   }
   shape->convex = true;
   shape->SetMaterial(physicsMat);
@@ -60,7 +61,8 @@ void exploder::explode(Vec3 burstPoint) {
   if (!particlesEmitter.empty()) {
     particlesEmitterObj = engine::Resources::Instantiate(
         particlesEmitter, transform().position() + particleEmitterOffset, transform().rotation());
-    if (particlesEmitterObj) particles = particlesEmitterObj->GetComponentInChildren<engine::ParticleSystem>();
+    if (particlesEmitterObj)
+      particles = particlesEmitterObj->GetComponentInChildren<engine::ParticleSystem>();
   }
   Invoke("startCleanup", waitBeforeCleanup);
 }
@@ -109,7 +111,8 @@ void exploder::Update() {
   if (!cleanup) return;
   const float dt = engine::Time::deltaTime;
   for (size_t i = debrisList.size(); i-- > 0;)
-    if (Clean(debrisList[i], dt)) debrisList.erase(debrisList.begin() + static_cast<std::ptrdiff_t>(i));
+    if (Clean(debrisList[i], dt))
+      debrisList.erase(debrisList.begin() + static_cast<std::ptrdiff_t>(i));
   if (debrisList.empty()) RemoveSelf();
 }
 
@@ -140,13 +143,15 @@ bool exploder::OutOfView(const GameObject* piece) {
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return false;
   const Vec3 p = camera->WorldToScreenPoint(piece->transform().position());
-  const float w = static_cast<float>(engine::Screen::width), h = static_cast<float>(engine::Screen::height);
+  const float w = static_cast<float>(engine::Screen::width),
+              h = static_cast<float>(engine::Screen::height);
   return p.z <= 0 || p.x < 0 || p.y < 0 || p.x > w || p.y > h;
 }
 
 void exploder::RemoveSelf() {
   // The effect may have removed itself already (effect templates usually do).
-  if (IsAlive(particlesEmitterObj) && particles && !particles->IsAlive()) engine::Destroy(particlesEmitterObj);
+  if (IsAlive(particlesEmitterObj) && particles && !particles->IsAlive())
+    engine::Destroy(particlesEmitterObj);
   engine::Destroy(gameObject());
 }
 

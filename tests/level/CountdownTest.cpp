@@ -1,5 +1,4 @@
 #include "LevelRig.h"
-
 #include "driving/GearManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"

@@ -2,11 +2,10 @@
 // The gameplay scene of a fresh store (level 1 of mode 1, vehicle 1) driven as a player
 // drives it: the intro ended, the gear buttons pressed, the pedal axis written every frame,
 // with the real car and physics.
-#include "LevelRig.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "LevelRig.h"
 #include "content/Scenes.h"
 #include "driving/GearManager.h"
 #include "driving/PathCamera.h"
@@ -81,7 +80,8 @@ struct DrivingTest : ::testing::Test {
       const Vec3 f = car->physicsBody->transform().forward();
       const float want = std::atan2(target.x - p.x, target.y - p.z);
       const float have = std::atan2(f.x, f.z);
-      host.SetAxis("Horizontal", std::clamp(DeltaAngle(have * kRad2Deg, want * kRad2Deg) / 30.0f, -1.0f, 1.0f));
+      host.SetAxis("Horizontal",
+                   std::clamp(DeltaAngle(have * kRad2Deg, want * kRad2Deg) / 30.0f, -1.0f, 1.0f));
       host.SetAxis("Vertical", 0.6f);
       host.Step();
       if (gm->levelFailed()) break;

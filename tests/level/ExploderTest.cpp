@@ -1,6 +1,5 @@
 // The breakable box: set-up of its pieces, the burst, the cleanup and the taps of a lucky box.
 #include "LevelRig.h"
-
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,12 +29,14 @@ struct ExploderTest : ::testing::Test {
       eye->SetTag("MainCamera");
       eye->AddComponent<Camera>();
       eye->transform().SetPosition({0, 2, -8});
-      GameObject* floor = game::world::Block(nullptr, "Floor", {0, -0.5f, 0}, {40, 0.5f, 40}, Color::gray);
+      GameObject* floor =
+          game::world::Block(nullptr, "Floor", {0, -0.5f, 0}, {40, 0.5f, 40}, Color::gray);
       game::world::Solid(floor, {1, 1, 1});
       GameObject* o = GameObject::Create("Box");
       o->transform().SetPosition({0, 0.6f, 0});
       for (int i = 0; i < 4; ++i)
-        pieces.push_back(game::world::Block(o, "Piece" + std::to_string(i), {-0.3f + 0.6f * (i % 2), -0.3f, -0.3f + 0.6f * (i / 2)},
+        pieces.push_back(game::world::Block(o, "Piece" + std::to_string(i),
+                                            {-0.3f + 0.6f * (i % 2), -0.3f, -0.3f + 0.6f * (i / 2)},
                                             Vec3(0.5f), Color::yellow));
       box = o->AddComponent<game::exploder>();
       box->waitBeforeCleanup = 1;
@@ -43,7 +44,8 @@ struct ExploderTest : ::testing::Test {
   }
   int Alive() {
     int n = 0;
-    for (const auto& o : host.engine().objects()) n += !o->destroyed() && o->name().rfind("Piece", 0) == 0;
+    for (const auto& o : host.engine().objects())
+      n += !o->destroyed() && o->name().rfind("Piece", 0) == 0;
     return n;
   }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
+#include "driving/PathCamera.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -14,7 +15,6 @@
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
-#include "driving/PathCamera.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
 
@@ -79,7 +79,10 @@ TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
   ASSERT_EQ(p.width, 1280);
   // The wheel's dark rim at the lower left, the yellow knob of the gear selector, the pedals.
   EXPECT_LT(At(p, 180, 180 + 140).r, 0.3f);
-  const Rect k = host_->engine().Find("InGameHud/GearSelector/Knob")->GetComponent<RectTransform>()->WorldRect();
+  const Rect k = host_->engine()
+                     .Find("InGameHud/GearSelector/Knob")
+                     ->GetComponent<RectTransform>()
+                     ->WorldRect();
   const Color knob = At(p, static_cast<int>(k.center().x), static_cast<int>(k.center().y));
   EXPECT_GT(knob.r, 0.8f);
   EXPECT_GT(knob.g, 0.6f);
@@ -103,7 +106,7 @@ TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
   gm_->OnLevelCompleted();
   host_->StepSeconds(9);
   const PngImage results = Shoot("results");
-  EXPECT_GT(At(results, 640 - 130, 360 + 40 + 90).r, 0.8f);  // the first earned star
+  EXPECT_GT(At(results, 640 - 130, 360 + 40 + 90).r, 0.8f);      // the first earned star
   game::GameData::startTime() = static_cast<float>(Time::time);  // no timed reward now
   gm_->OnPlayCom();
   host_->StepSeconds(1.6f);

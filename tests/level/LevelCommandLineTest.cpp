@@ -1,15 +1,13 @@
 // The executable started straight into a level, as `zelmorvane --level N --mode M` does.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -25,14 +23,15 @@ int RunGame(const std::string& args, std::string& output) {
 }
 
 TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-level-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-level-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path report = dir / "run.json";
   std::string output;
   const int code = RunGame("--headless --level 10 --mode 2 --vehicle 1 --frames 30 --data-dir " +
-                           (dir / "data").string() + " --report " + report.string(),
-                       output);
+                               (dir / "data").string() + " --report " + report.string(),
+                           output);
   ASSERT_EQ(code, 0) << output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);

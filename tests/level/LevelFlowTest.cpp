@@ -1,7 +1,6 @@
 // A whole level as a player goes through it with the mouse: drive, park, results, next,
 // a lucky box, and on to the menu.
 #include "DrivingRig.h"
-
 #include "content/ingame/LuckyStage.h"
 
 namespace leveltest {
@@ -15,7 +14,7 @@ TEST_F(LevelFlowTest, ParkThenNextThenALuckyBoxThenTheMenu) {
   ASSERT_TRUE(host.ClickUI(host.engine().Find("InGameHud/GearSelector/ButtonP")));
   host.StepSeconds(4.2f);
   ASSERT_TRUE(gm->levelCompleted());
-  host.StepSeconds(8);  // the results screen plays out
+  host.StepSeconds(8);                                     // the results screen plays out
   GameData::startTime() = static_cast<float>(Time::time);  // no timed reward this time
   ASSERT_TRUE(host.ClickUI(host.engine().Find("InGameResults/LevelCompleted/Bottom/Next")));
   EXPECT_EQ(GameData::GetLevel(), 2);

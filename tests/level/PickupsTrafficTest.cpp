@@ -1,6 +1,5 @@
 // Stars, coins, traffic triggers, movers, floor-button objects and the coin counter.
 #include "LevelRig.h"
-
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
 #include "level/CoinHandler.h"

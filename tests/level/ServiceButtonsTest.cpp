@@ -1,6 +1,5 @@
 // The service buttons and the channel-subscription callback.
 #include "LevelRig.h"
-
 #include "content/PopUpPanel.h"
 #include "popups/PopUpManager.h"
 

@@ -29,7 +29,8 @@ engine::Camera* Eye(GameObject* o, float depth) {
 }
 
 void Bind(GameObject* button, std::function<void()> press) {
-  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->onClick.AddListener(std::move(press));
+  if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr)
+    b->onClick.AddListener(std::move(press));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "content/ingame/InGameTemplates.h"
 
 #include "content/sounds/Sounds.h"
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"

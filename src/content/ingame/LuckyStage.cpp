@@ -31,12 +31,14 @@ GameObject* Crate(GameObject* holder, int number) {
   GameObject* slot = GameObject::Create("LuckySlot" + std::to_string(number), holder);
   slot->transform().SetLocalPosition({-2.6f + 2.6f * (number - 1), 1, 0});
   GameObject* box = GameObject::Create("LuckyBox" + std::to_string(number), slot);
-  const world::Color tones[] = {world::Color::FromBytes(170, 110, 50), world::Color::FromBytes(200, 140, 70)};
+  const world::Color tones[] = {world::Color::FromBytes(170, 110, 50),
+                                world::Color::FromBytes(200, 140, 70)};
   int k = 0;
   for (float x : {-0.3f, 0.3f})
     for (float y : {-0.3f, 0.3f})
       for (float z : {-0.3f, 0.3f}) {
-        world::Block(box, "Piece" + std::to_string(k), {x, y - 0.29f, z}, Vec3(0.58f), tones[(k + k / 2) % 2]);
+        world::Block(box, "Piece" + std::to_string(k), {x, y - 0.29f, z}, Vec3(0.58f),
+                     tones[(k + k / 2) % 2]);
         ++k;
       }
   box->AddComponent<exploder>()->rewardNo = number;
@@ -46,13 +48,15 @@ GameObject* Crate(GameObject* holder, int number) {
 // What box i holds: the first two are lucky, the third is empty.
 GameObject* RewardLabel(GameObject* canvas, int number) {
   const bool lucky = number != 3;
-  engine::Image* picture = ui::Box(canvas, "Reward" + std::to_string(number), ui::kBottomLeft, {0, 0},
-                                   {120, 120}, lucky ? ui::colors::accent : ui::Color::FromBytes(120, 120, 130),
-                                   lucky ? ui::StarPicture() : ui::CirclePicture());
+  engine::Image* picture =
+      ui::Box(canvas, "Reward" + std::to_string(number), ui::kBottomLeft, {0, 0}, {120, 120},
+              lucky ? ui::colors::accent : ui::Color::FromBytes(120, 120, 130),
+              lucky ? ui::StarPicture() : ui::CirclePicture());
   picture->raycastTarget = false;
   picture->rectTransform()->pivot = {0.5f, 0.5f};
-  ui::Label(picture->gameObject(), "Text", ui::kBottom, {0, -40}, {240, 44}, lucky ? "LUCKY!" : "EMPTY", 34,
-            lucky ? ui::colors::accent : ui::Color::white)->bold = true;
+  ui::Label(picture->gameObject(), "Text", ui::kBottom, {0, -40}, {240, 44},
+            lucky ? "LUCKY!" : "EMPTY", 34, lucky ? ui::colors::accent : ui::Color::white)
+      ->bold = true;
   picture->gameObject()->SetActive(false);
   return picture->gameObject();
 }
@@ -62,7 +66,8 @@ GameObject* TapArea(GameObject* canvas, int number, LuckyStage* stage) {
   engine::Image* area = ui::Box(canvas, "TapBox" + std::to_string(number), ui::kBottomLeft, {0, 0},
                                 {150, 150}, ui::Color::clear);
   area->rectTransform()->pivot = {0.5f, 0.5f};
-  area->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([stage, number] { stage->Tap(number); });
+  area->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+      [stage, number] { stage->Tap(number); });
   area->gameObject()->SetActive(false);
   return area->gameObject();
 }
@@ -84,7 +89,8 @@ LuckyStage* LuckyStage::Build(GameManager& gm, GameObject* labelCanvas) {
   stage->panel = gm.luckyPanel;
   if (gm.blackFadeCom) stage->fade = gm.blackFadeCom->GetComponent<engine::Image>();
   // A room for the boxes: a floor their pieces land on and a wall behind them.
-  GameObject* floor = world::Block(root, "Floor", {0, -0.2f, 2}, {30, 0.2f, 16}, world::Color::FromBytes(44, 52, 80));
+  GameObject* floor = world::Block(root, "Floor", {0, -0.2f, 2}, {30, 0.2f, 16},
+                                   world::Color::FromBytes(44, 52, 80));
   world::Solid(floor, {1, 1, 1});
   world::Block(root, "Wall", {0, -0.2f, 6}, {40, 16, 0.2f}, world::Color::FromBytes(30, 36, 60));
   GameObject* holder = GameObject::Create("Boxes", root);
@@ -110,7 +116,9 @@ void LuckyStage::LateUpdate() {
   if (!view || !panel) return;
   const float x = panel->transform().localPosition().x;
   const float width = engine::Canvas::size().x;
-  const bool onScreen = panel->activeInHierarchy() && std::abs(x) < width;
+  const auto* rt = panel->GetComponent<engine::RectTransform>();
+  const engine::Rect r = rt ? rt->WorldRect() : engine::Rect{};
+  const bool onScreen = panel->activeInHierarchy() && r.xMax() > 0 && r.xMin() < width;
   view->SetEnabled(onScreen);
   if (fade) fade->SetEnabled(!onScreen);
   for (size_t i = 0; i < tapAreas.size(); ++i)

@@ -25,7 +25,7 @@ class LuckyStage : public engine::Component {
   // reward label shown over it.
   std::vector<engine::GameObject*> slots, labels, tapAreas;
   engine::Image* fade = nullptr;  // the results' dark backdrop, put aside while the boxes show
-  float viewWidth = 9;  // metres the view spans across at the boxes
+  float viewWidth = 9;            // metres the view spans across at the boxes
 
   void LateUpdate() override;
 

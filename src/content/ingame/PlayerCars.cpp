@@ -52,20 +52,26 @@ void Lamps(vehicleController& car, GameObject* body, Vec3 s) {
   car.indicatorON = Lamp(Color::FromBytes(255, 160, 20), Color(1, 0.6f, 0.1f));
   car.indicatorOFF = Lamp(Color::FromBytes(120, 80, 20), Color::black);
   const float y = -s.y * 0.12f;
-  car.headlights = LampBox(body, "Headlights", {0, y, s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f}, car.headlightsON);
-  car.brakelights = LampBox(body, "Brakelights", {0, y, -s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f}, car.brakelightOFF);
-  car.indicatorLEFT = LampBox(body, "IndicatorLeft", {-s.x * 0.5f, y, s.z * 0.42f}, {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
-  car.indicatorRIGHT = LampBox(body, "IndicatorRight", {s.x * 0.5f, y, s.z * 0.42f}, {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
+  car.headlights =
+      LampBox(body, "Headlights", {0, y, s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f}, car.headlightsON);
+  car.brakelights = LampBox(body, "Brakelights", {0, y, -s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f},
+                            car.brakelightOFF);
+  car.indicatorLEFT = LampBox(body, "IndicatorLeft", {-s.x * 0.5f, y, s.z * 0.42f},
+                              {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
+  car.indicatorRIGHT = LampBox(body, "IndicatorRight", {s.x * 0.5f, y, s.z * 0.42f},
+                               {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
 }
 
 GameObject* Wheel(GameObject* car, const std::string& name, Vec3 at, const VehicleWheels& w) {
   GameObject* pivot = GameObject::Create(name, car);
   pivot->transform().SetLocalPosition(at);
-  world::MeshObject(pivot, "Tyre", WheelMesh::Build(w.radius, w.width), {world::Paint(w.colour), world::Paint(world::colors::rim)});
+  world::MeshObject(pivot, "Tyre", WheelMesh::Build(w.radius, w.width),
+                    {world::Paint(w.colour), world::Paint(world::colors::rim)});
   return pivot;
 }
 
-engine::AudioSource* EngineSound(GameObject* car, const std::string& name, const std::string& clip, bool enabled) {
+engine::AudioSource* EngineSound(GameObject* car, const std::string& name, const std::string& clip,
+                                 bool enabled) {
   auto* s = GameObject::Create(name, car)->AddComponent<engine::AudioSource>();
   s->clip = GameClip(clip);
   s->playOnAwake = false;
@@ -98,9 +104,10 @@ GameObject* BuildPlayerCar(const VehicleData& v) {
   Tune(*vc, v.tuning);
   const Vec3 s = v.body.size;
   const float bottom = v.wheels.radius * 0.7f;
-  GameObject* body = world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
-                                       {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
-                                        world::Paint(world::colors::lamp, true)});
+  GameObject* body =
+      world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
+                        {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
+                         world::Paint(world::colors::lamp, true)});
   body->transform().SetLocalPosition({0, bottom + s.y * 0.5f, 0});
   vc->vehicleBody = body;
   Lamps(*vc, body, s);

@@ -12,7 +12,8 @@
 namespace game::world {
 
 std::shared_ptr<engine::Material> Paint(Color color, bool unlit) {
-  static std::map<std::tuple<float, float, float, float, bool>, std::shared_ptr<engine::Material>> cache;
+  static std::map<std::tuple<float, float, float, float, bool>, std::shared_ptr<engine::Material>>
+      cache;
   auto& m = cache[{color.r, color.g, color.b, color.a, unlit}];
   if (!m) {
     m = std::make_shared<engine::Material>();
@@ -52,7 +53,8 @@ GameObject* ParkedCar(GameObject* parent, const std::string& name, Vec3 size, Co
   for (float x : {-1.0f, 1.0f})
     for (float z : {-1.0f, 1.0f}) {
       GameObject* w = MeshObject(car, "Wheel", wheel, {Paint(colors::tyre), Paint(colors::rim)});
-      w->transform().SetLocalPosition({x * (size.x * 0.5f - 0.12f), wheelRadius, z * size.z * 0.32f});
+      w->transform().SetLocalPosition(
+          {x * (size.x * 0.5f - 0.12f), wheelRadius, z * size.z * 0.32f});
       const float s = wheelRadius / 0.32f;
       w->transform().SetLocalScale({1, s, s});
     }
@@ -74,7 +76,8 @@ GameObject* CoinProp(GameObject* parent, const std::string& name) {
   static const auto disc = WheelMesh::Build(0.3f, 0.07f, 24);
   GameObject* spin = GameObject::Create("Spin", coin);
   spin->AddComponent<Spinner>()->degreesPerSecond = 200;
-  GameObject* face = MeshObject(spin, "Disc", disc, {Paint(colors::gold), Paint(colors::gold, true)});
+  GameObject* face =
+      MeshObject(spin, "Disc", disc, {Paint(colors::gold), Paint(colors::gold, true)});
   face->transform().SetLocalEulerAngles({0, 90, 0});  // the face looks along z
   return coin;
 }
