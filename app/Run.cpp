@@ -37,6 +37,9 @@ int RunHeadless(const Options& o) {
   engine::RunReport::Set("frames", host.frames());
   engine::RunReport::Set("time", engine::Time::time);
   if (!o.screenshot.empty() && !SaveOffscreenScreenshot(host.engine(), o.screenshot)) return 1;
+  // A level whose file was refused did not run: a script must not read that as success.
+  const auto& fields = engine::RunReport::fields();
+  if (fields.contains("outcome") && fields["outcome"] == "refused") return 1;
   return 0;
 }
 

@@ -69,3 +69,23 @@ TEST_F(CommandLineTest, HelpListsTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A level whose file is broken is refused, and the run says so with its exit code.
+TEST_F(CommandLineTest, ARefusedLevelIsNotASuccessfulRun) {
+  const fs::path content = dir / "content";
+  fs::create_directories(content);
+  fs::copy(fs::path(ZELMORVANE_SOURCE_DIR) / "data", content, fs::copy_options::recursive);
+  std::ofstream(content / "levels" / "mode1" / "03.json") << "{ \"mode\": 1, broken";
+  const fs::path report = dir / "run.json";
+  const std::string cmd = "ZELMORVANE_CONTENT_DIR=" + content.string() + " " +
+                          std::string(ZELMORVANE_BINARY) + " --headless --level 3 --mode 1 --frames 30 " +
+                          DataDir() + " --report " + report.string() + " >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  std::ifstream in(report);
+  EXPECT_EQ(nlohmann::json::parse(in)["outcome"], "refused");
+}
+
+}  // namespace
