@@ -8,11 +8,14 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/EventPump.h"
 #include "engine/window/FrameDrawer.h"
 #include "engine/window/FramePacer.h"
+#include "engine/window/ObjectPicker.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -21,6 +24,19 @@ bool SaveShot(engine::RenderBackend& backend, const std::string& path) {
   if (path.empty() || backend.SaveScreenshot(path)) return true;
   std::fprintf(stderr, "zelmorvane: cannot write the screenshot %s\n", path.c_str());
   return false;
+}
+
+// Clicks on 3D objects (the lucky boxes, the props) find their object with a physics ray.
+void WireObjectClicks() {
+  engine::ObjectPicker::SetRaycast([](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
+    engine::RaycastHit hit;
+    // Trigger colliders take clicks too (a breakable box's collider is a trigger).
+    if (!engine::Physics::Raycast(ray, &hit, maxDistance, engine::Physics::kDefaultRaycastLayers,
+                                  engine::QueryTriggerInteraction::Collide) ||
+        !hit.collider)
+      return nullptr;
+    return hit.collider->gameObject();
+  });
 }
 
 }  // namespace
@@ -39,6 +55,7 @@ int RunWindowed(const Options& o) {
   }
   engine::Audio::SetBackend(engine::SdlAudioBackend::Open());  // null: silence
   game::Sounds::Synthesise();
+  WireObjectClicks();
   int code = 0;
   {
     engine::Host host(1.0f / 60.0f, /*keepPrefs=*/true);

@@ -12,7 +12,10 @@ namespace game {
 
 namespace {
 constexpr float kKnobTime = 0.15f;
-}
+// The calls by name that end a knob movement and start the next leg.
+constexpr const char* kChainedLegs[] = {"FromBtnToR", "FromBtnToD", "FromBtnToDForP", "OnReverse",
+                                        "OnParkPadal"};
+}  // namespace
 
 void GearManager::Start() {
   _VechicleCam = engine::FindObjectOfType<cam>();
@@ -22,8 +25,10 @@ void GearManager::Start() {
   if (GameData::GetLevel() == 1) OnParkPadal();  // the first level starts in park
 }
 
+// The scene's level controller while it lives: it may start after us, and a kept pointer
+// must not outlive it.
 LevelHooks* GearManager::Level() {
-  if (!GameM) GameM = LevelHooks::instance;  // the level controller may start after us
+  if (GameM != LevelHooks::instance) GameM = LevelHooks::instance;
   return GameM;
 }
 
@@ -97,10 +102,13 @@ void GearManager::OnClick() {
     engine::DontDestroyOnLoad(click);
 }
 
-// Tweens the knob to the marker's local x and y; `then` is called by name at the end. With
-// no knob or marker in the scene the gear still changes, on the same schedule.
+// Tweens the knob to the marker's local x and y; `then` is called by name at the end. A new
+// movement replaces the one in progress, whose end is then never called. With no knob or
+// marker in the scene the gear still changes, on the same schedule.
 void GearManager::MoveKnob(engine::GameObject* marker, const char* then) {
+  for (const char* leg : kChainedLegs) CancelInvoke(leg);
   if (!gearObj || !marker) {
+    if (gearObj) engine::tween::Stop(gearObj, engine::TweenKind::Move);
     if (then) Invoke(then, kKnobTime);
     return;
   }

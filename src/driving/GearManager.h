@@ -20,7 +20,7 @@ class GearManager : public engine::Component {
   engine::GameObject* pointR = nullptr;
   engine::GameObject* pointP = nullptr;
   engine::GameObject* pointBtw = nullptr;
-  LevelHooks* GameM = nullptr;
+  LevelHooks* GameM = nullptr;  // the level controller (GameManager)
   cam* _VechicleCam = nullptr;
   std::string currentPoint = "D";
   // 1 drive, -1 reverse, 0 park; lasts for the run until the next selector starts.

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game {
 
@@ -46,11 +47,18 @@ void PathCamera::Start() {
   Place(0);
 }
 
+// A tap on the scene or any key but the back key, which keeps its meaning (pause). A tap on
+// an interface element (a page opened meanwhile) is that element's.
 bool PathCamera::SkipPressed() {
   using engine::Input;
-  if (Input::GetMouseButtonDown(0)) return true;
-  for (int k = 0; k < engine::kKeyCount; ++k)
-    if (Input::GetKeyDown(static_cast<engine::Key>(k))) return true;
+  if (Input::GetMouseButtonDown(0)) {
+    const engine::EventSystem* ui = engine::EventSystem::current();
+    if (!ui || !ui->IsPointerOverUI(Input::pointerPosition)) return true;
+  }
+  for (int k = 0; k < engine::kKeyCount; ++k) {
+    const auto key = static_cast<engine::Key>(k);
+    if (key != engine::Key::Escape && Input::GetKeyDown(key)) return true;
+  }
   return false;
 }
 

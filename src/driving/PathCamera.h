@@ -1,7 +1,8 @@
 #pragma once
 // The intro camera: flies once along a smooth path through the scene's points (a
 // Catmull-Rom spline, the whole path in `duration` seconds), looking at a target, then
-// starts the level with StartGame and removes itself. A tap or any key skips the flight.
+// starts the level with StartGame and removes itself. A tap on the scene or any key but
+// the back key skips the flight.
 #include <vector>
 
 #include "engine/core/Component.h"

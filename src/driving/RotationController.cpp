@@ -40,8 +40,9 @@ void RotationController::Update() {
   }
   rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
   rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
-  rotationX += (rotationXtemp - rotationX) / delayMouse * s;
-  rotationY += (rotationYtemp - rotationY) / delayMouse * s;
+  const float delay = delayMouse > 0 ? delayMouse : 1;  // no smoothing rather than no angle
+  rotationX += (rotationXtemp - rotationX) / delay * s;
+  rotationY += (rotationYtemp - rotationY) / delay * s;
   if (rotationX >= 360 || rotationX <= -360) rotationX = rotationXtemp = 0;
   rotationX = ClampX(rotationX);
   rotationY = ClampY(rotationY);

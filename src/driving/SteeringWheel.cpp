@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -11,11 +12,32 @@ namespace game {
 
 using engine::Vec2;
 
+namespace {
+Vec2 ScreenSize() {
+  return {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+}
+}  // namespace
+
+// The wheel on screen is the one the car reads: the two layouts each have one, and only
+// the chosen side's is shown.
 void SteeringWheel::Awake() { instance = this; }
 void SteeringWheel::OnEnable() { instance = this; }
 
-void SteeringWheel::OnDestroy() {
-  if (instance == this) instance = nullptr;
+// A hidden wheel loses its finger without a release (the pointer's press goes with it), so
+// it lets go here and returns to the middle when shown again.
+void SteeringWheel::OnDisable() {
+  wheelBeingHeld = false;
+  HandOver();
+}
+
+void SteeringWheel::OnDestroy() { HandOver(); }
+
+void SteeringWheel::HandOver() {
+  if (instance != this) return;
+  instance = nullptr;
+  if (engine::Engine* e = engine::Engine::current())
+    for (SteeringWheel* other : e->FindObjectsOfType<SteeringWheel>())
+      if (other != this && other->isActiveAndEnabled()) instance = other;
 }
 
 Vec2 SteeringWheel::ToBottomLeft(Vec2 screen) {
@@ -23,6 +45,7 @@ Vec2 SteeringWheel::ToBottomLeft(Vec2 screen) {
 }
 
 void SteeringWheel::Start() {
+  if (!UI_Element) UI_Element = GetComponent<engine::Image>();
   rectT = UI_Element ? UI_Element->rectTransform() : GetComponent<engine::RectTransform>();
   auto* events = GetComponent<engine::EventTrigger>();
   if (!events) events = gameObject()->AddComponent<engine::EventTrigger>();
@@ -35,6 +58,7 @@ void SteeringWheel::Start() {
 // The picture's bottom-left and top-right corners on screen; the centre between them.
 void SteeringWheel::ComputeCentre() {
   if (!rectT) return;
+  centreScreen_ = ScreenSize();
   const engine::Rect r = rectT->WorldRect();
   const Vec2 c0 = ToBottomLeft(engine::Canvas::CanvasToScreen({r.x, r.y}));
   const Vec2 c2 = ToBottomLeft(engine::Canvas::CanvasToScreen({r.x + r.width, r.y + r.height}));
@@ -49,7 +73,10 @@ float SteeringWheel::FingerAngle(Vec2 p) const {
   return std::acos(engine::Clamp(d.y / length, -1, 1)) * engine::kRad2Deg;  // from screen-up (0, 1)
 }
 
+// The centre is measured once; a desktop window can be resized, which moves the wheel, so
+// it is measured again on a press after the screen has changed size.
 void SteeringWheel::PressEvent(const engine::PointerEventData& e) {
+  if (centreScreen_ != ScreenSize()) ComputeCentre();
   wheelBeingHeld = true;
   wheelPrevAngle = FingerAngle(ToBottomLeft(e.position));
 }

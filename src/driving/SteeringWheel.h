@@ -26,7 +26,9 @@ class SteeringWheel : public engine::Component {
   bool wheelBeingHeld = false;
 
   float GetAngle() const { return wheelAngle; }
-  float GetClampedValue() const { return wheelAngle / maximumSteeringAngle; }
+  float GetClampedValue() const {
+    return maximumSteeringAngle != 0 ? wheelAngle / maximumSteeringAngle : 0;
+  }
 
   void PressEvent(const engine::PointerEventData& e);
   void DragEvent(const engine::PointerEventData& e);
@@ -34,6 +36,7 @@ class SteeringWheel : public engine::Component {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Start() override;
   void Update() override;
@@ -44,6 +47,8 @@ class SteeringWheel : public engine::Component {
  private:
   float FingerAngle(engine::Vec2 p) const;
   void ComputeCentre();
+  void HandOver();
+  engine::Vec2 centreScreen_{0, 0};  // the screen size centerPoint was measured on
 };
 
 }  // namespace game

@@ -1,10 +1,5 @@
 #include "frontend/VehicleCatalog.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "engine/platform/Log.h"
-
 namespace game {
 
 namespace {
@@ -16,42 +11,9 @@ VehicleInfo Entry(const char* name, int price, float speed, float brake, float h
   return {name, price, speed, brake, handling, topSpeed, color, size};
 }
 
-float Number(const nlohmann::json& j, const char* key, float fallback) {
-  const auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-// A colour as [r, g, b] in 0..1 or as "#rrggbb".
-Color ColorOf(const nlohmann::json& j, Color fallback) {
-  if (j.is_array() && j.size() >= 3 && j[0].is_number() && j[1].is_number() && j[2].is_number())
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-  if (j.is_string()) {
-    const std::string s = j.get<std::string>();
-    if (s.size() == 7 && s[0] == '#') {
-      try {
-        const unsigned long rgb = std::stoul(s.substr(1), nullptr, 16);
-        return Color::FromBytes(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                                static_cast<uint8_t>(rgb));
-      } catch (const std::exception&) {
-      }
-    }
-  }
-  return fallback;
-}
-
-void Merge(const nlohmann::json& j, VehicleInfo& v) {
-  if (!j.is_object()) return;
-  if (auto it = j.find("name"); it != j.end() && it->is_string()) v.name = it->get<std::string>();
-  v.price = static_cast<int>(Number(j, "price", static_cast<float>(v.price)));
-  v.speed = Number(j, "speed", v.speed);
-  v.brake = Number(j, "brake", v.brake);
-  v.handling = Number(j, "handling", v.handling);
-  v.topSpeed = Number(j, "topSpeed", v.topSpeed);
-  for (const char* key : {"bodyColor", "color", "colour"})
-    if (auto it = j.find(key); it != j.end()) v.bodyColor = ColorOf(*it, v.bodyColor);
-  const nlohmann::json* body = j.contains("body") ? &j["body"] : &j;
-  v.bodySize = {Number(*body, "width", v.bodySize.x), Number(*body, "height", v.bodySize.y),
-                Number(*body, "length", v.bodySize.z)};
+std::vector<VehicleInfo>& Installed() {
+  static std::vector<VehicleInfo> list = VehicleCatalog::Placeholder();
+  return list;
 }
 
 }  // namespace
@@ -84,26 +46,12 @@ std::vector<VehicleInfo> VehicleCatalog::Placeholder() {
   };
 }
 
-std::vector<VehicleInfo> VehicleCatalog::Load(const std::string& path) {
-  std::vector<VehicleInfo> list = Placeholder();
-  std::ifstream in(path);
-  if (!in) return list;
-  try {
-    const nlohmann::json doc = nlohmann::json::parse(in);
-    const nlohmann::json& entries =
-        doc.is_object() && doc.contains("vehicles") ? doc["vehicles"] : doc;
-    if (!entries.is_array()) throw std::runtime_error("expected a list of vehicles");
-    for (size_t i = 0; i < entries.size() && i < list.size(); ++i) Merge(entries[i], list[i]);
-  } catch (const std::exception& e) {
-    engine::Log::Line(path + ": " + e.what() + "; the garage uses its built-in vehicles");
-    return Placeholder();
-  }
-  return list;
+bool VehicleCatalog::Use(std::vector<VehicleInfo> list) {
+  if (list.size() != static_cast<size_t>(kCount)) return false;
+  Installed() = std::move(list);
+  return true;
 }
 
-const std::vector<VehicleInfo>& VehicleCatalog::All() {
-  static const std::vector<VehicleInfo> list = Load(ZELMORVANE_SOURCE_DIR "/data/vehicles.json");
-  return list;
-}
+const std::vector<VehicleInfo>& VehicleCatalog::All() { return Installed(); }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve vehicles of the garage: name, price, performance bars, top speed and the look of
-// the display model. Read from data/vehicles.json when that file is there; otherwise (or for
-// anything the file leaves out) the built-in list below is used.
+// the display model. The game's content installs the list of data/vehicles.json at start-up
+// (Use); until it does, or when that file is broken, the built-in list below stands in.
 #include <string>
 #include <vector>
 
@@ -23,13 +23,13 @@ class VehicleCatalog {
  public:
   static constexpr int kCount = 12;
 
-  // Vehicle n (1 to 12) is entry n - 1. Loaded once per run.
+  // Vehicle n (1 to 12) is entry n - 1.
   static const std::vector<VehicleInfo>& All();
   // The built-in list.
   static std::vector<VehicleInfo> Placeholder();
-  // The list from a vehicles file; the built-in entry fills every missing vehicle or field.
-  // A file that cannot be read or parsed gives the built-in list and a log line.
-  static std::vector<VehicleInfo> Load(const std::string& path);
+  // Makes `list` the garage's vehicles; a list that is not twelve long is refused (false)
+  // and the current one stays.
+  static bool Use(std::vector<VehicleInfo> list);
 };
 
 }  // namespace game

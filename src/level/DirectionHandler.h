@@ -11,6 +11,7 @@ class DirectionHandler : public engine::Component {
  public:
   int directionNo = 0;
 
+  void OnTriggerEnter(engine::Collider* other) override;
   void EnteredBy(std::string_view colliderName);
 };
 

@@ -1,10 +1,15 @@
 #include "level/DollarHandler.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "level/PickupSound.h"
 #include "progress/GameData.h"
 
 namespace game {
+
+void DollarHandler::OnTriggerEnter(engine::Collider* other) {
+  if (other) EnteredBy(other->gameObject()->name());
+}
 
 void DollarHandler::EnteredBy(std::string_view colliderName) {
   if (colliderName != "colBody" || isCollected) return;

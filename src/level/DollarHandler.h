@@ -10,6 +10,7 @@ class DollarHandler : public engine::Component {
  public:
   bool isCollected = false;
 
+  void OnTriggerEnter(engine::Collider* other) override;
   // The pickup's reaction to a collider of this name entering it.
   void EnteredBy(std::string_view colliderName);
 };

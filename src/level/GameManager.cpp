@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "level/AxisTouchButton.h"
+#include "level/HitDetector.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
 
@@ -51,15 +52,24 @@ void EnablePedal(GameObject* pedal, bool on) {
 
 float GameManager::LevelTimeFor(int level, int mode) {
   float seconds = 220;
-  if (level == 0) seconds = 25;
-  else if (level >= 1 && level <= 3) seconds = 60;
-  else if (level == 4) seconds = 120;
-  else if (level >= 5 && level <= 7) seconds = 100;
-  else if (level == 8) seconds = 80;
-  else if (level == 9) seconds = 160;
-  else if (level == 10) seconds = 240;
-  else if (level >= 11 && level <= 15) seconds = 160;
-  else if (level >= 16 && level <= 20) seconds = 180;
+  if (level == 0)
+    seconds = 25;
+  else if (level >= 1 && level <= 3)
+    seconds = 60;
+  else if (level == 4)
+    seconds = 120;
+  else if (level >= 5 && level <= 7)
+    seconds = 100;
+  else if (level == 8)
+    seconds = 80;
+  else if (level == 9)
+    seconds = 160;
+  else if (level == 10)
+    seconds = 240;
+  else if (level >= 11 && level <= 15)
+    seconds = 160;
+  else if (level >= 16 && level <= 20)
+    seconds = 180;
   return mode == 2 ? seconds + 120 : seconds;
 }
 
@@ -73,19 +83,28 @@ std::string GameManager::TimerText(float secondsLeft) {
 
 // ---- Level start -------------------------------------------------------------------------
 
-// Published already when the scene wakes, so the other components find it in their Start.
-void GameManager::Awake() { instance = this; }
+// Published already when the scene wakes, so the other components find it in their Start;
+// the cars woken after it get their crash detectors through the hook.
+void GameManager::Awake() {
+  instance = this;
+  LevelHooks::instance = this;
+  LevelHooks::attachHitDetector = [](GameObject* body) { body->AddComponent<HitDetector>(); };
+}
 
 void GameManager::Start() {
   instance = this;
+  LevelHooks::instance = this;
   HideGPlus();
   HideBanner();
   FindDriving();
   GameData::starCollected() = 0;
   currentSteerSetting = GameData::SteeringPos();
-  if (currentSteerSetting == -1) EnableLeftControls();
-  else EnableRightControl();
+  if (currentSteerSetting == -1)
+    EnableLeftControls();
+  else
+    EnableRightControl();
   SetCar();
+  SetTimer();  // known from the start (the run report shows it); StartGame sets it again
   HideAllInGameContent();
   if (GameData::GetLevel() == 1) ShowOrHideDriveHand(true);
   SetAvailablityList();  // the subscribe or the free-coins button, whichever applies
@@ -94,6 +113,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
   if (instance == this) instance = nullptr;
+  if (LevelHooks::instance == this) LevelHooks::instance = nullptr;
 }
 
 void GameManager::SetCar() {
@@ -209,12 +229,15 @@ void GameManager::ShowAllInGameContent() {
   if (directionImage) directionImage->gameObject()->SetActive(true);
   for (engine::Image* image : InGameContent)
     if (image) image->gameObject()->SetActive(true);
-  if (currentSteerSetting == -1) EnableLeftControls();
-  else EnableRightControl();
+  if (currentSteerSetting == -1)
+    EnableLeftControls();
+  else
+    EnableRightControl();
 }
 
 void GameManager::DisableAAndB() {
-  for (GameObject* pedal : {accelLeft, breakLeft, accelRight, breakRight}) EnablePedal(pedal, false);
+  for (GameObject* pedal : {accelLeft, breakLeft, accelRight, breakRight})
+    EnablePedal(pedal, false);
 }
 
 void GameManager::EnableLeftControls() {

@@ -8,13 +8,18 @@
 // controls), GameManagerLeaving.cpp (pause, back key, loading, ads), GameManagerParking.cpp
 // (bay, crash, level failed), GameManagerResults.cpp (score and results screen),
 // GameManagerRewards.cpp (continue, timed reward, lucky boxes), GameManagerServices.cpp
-// (service buttons) and GameManagerDriving.cpp (the calls into the car and its camera).
+// (service buttons), GameManagerDriving.cpp (the calls into the car and its camera) and
+// GameManagerReport.cpp (the outcome and the run report).
+// The driving components call it through `instance` (the intro camera's StartGame, the gear
+// selector's park and hint calls, the camera's `inview` overlay, which LevelHooks holds); a
+// car gets its crash detectors through LevelHooks::attachHitDetector, which it installs.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "driving/LevelHooks.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 
@@ -31,7 +36,7 @@ class cam;
 class vehicleController;
 class exploder;
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public LevelHooks {
  public:
   using GameObject = engine::GameObject;
 
@@ -53,7 +58,6 @@ class GameManager : public engine::Component {
   engine::Text* timerText = nullptr;
   GameObject* pausePanel = nullptr;
   GameObject* dirveHandObj = nullptr;
-  GameObject* inview = nullptr;
   GameObject* startCarSound = nullptr;
   engine::AudioSource* acceleration = nullptr;
   engine::AudioSource* brakeSource = nullptr;
@@ -109,8 +113,8 @@ class GameManager : public engine::Component {
   // ---- End-of-level rewards ----
   GameObject* saveMePanel = nullptr;
   GameObject* coinsAnimationPack = nullptr;
-  std::vector<GameObject*> luckyBoxes;  // entries 1 to 3; entry 0 unused
-  std::vector<GameObject*> rewardNo;    // indexed like luckyBoxes
+  std::vector<GameObject*> luckyBoxes;      // entries 1 to 3; entry 0 unused
+  std::vector<GameObject*> rewardNo;        // indexed like luckyBoxes
   std::vector<::game::exploder*> exploder;  // indexed like luckyBoxes
   int luckyNo = 0;
   GameObject* middlePos = nullptr;
@@ -148,12 +152,12 @@ class GameManager : public engine::Component {
   void OnDestroy() override;
 
   // ---- Level start and play ----
-  void StartGame();
+  void StartGame() override;
   void SetCar();
   void SetTimer();
   void StartTimer();
   void ShowDirection(int d);
-  void ShowOrHideDriveHand(bool val);
+  void ShowOrHideDriveHand(bool val) override;
   void HideAllInGameContent();
   void ShowAllInGameContent();
   void DisableAAndB();
@@ -184,8 +188,8 @@ class GameManager : public engine::Component {
   // ---- Parking and outcome ----
   void OnPark(const std::string& currentCol);
   void OnNotPark(const std::string& currentCol);
-  void OnParkGear();
-  void HideHandForPark();
+  void OnParkGear() override;
+  void HideHandForPark() override;
   void StopParking();
   void LoadEffect();
   void LevelFailedByCrash();

@@ -1,27 +1,38 @@
-// The level controller's calls into the car and its cameras.
-#include "engine/render/Camera.h"
+// The level controller's calls into the car, its camera and the gear selector.
+#include "driving/GearManager.h"
+#include "driving/cam.h"
+#include "driving/vehicleController.h"
+#include "engine/core/Engine.h"
 #include "level/GameManager.h"
-#include "level/SceneLinks.h"
-#include "progress/GameData.h"
 
 namespace game {
 
-void GameManager::FindDriving() {}
+void GameManager::FindDriving() {
+  if (!_VehicleCam) _VehicleCam = engine::FindObjectOfType<cam>();
+  if (!_vehicleController) _vehicleController = engine::FindObjectOfType<vehicleController>();
+}
 
-void GameManager::CarEnableIdleSound() {}
+void GameManager::CarEnableIdleSound() {
+  if (_vehicleController) _vehicleController->EnableIdleSound();
+}
 
-void GameManager::CameraSwitch() {}
+void GameManager::CameraSwitch() {
+  if (!_VehicleCam) _VehicleCam = engine::FindObjectOfType<cam>();
+  if (_VehicleCam) _VehicleCam->SwitchCamera();
+}
 
+// The effect goes where the car is now, looked up anew.
 engine::Vec3 GameManager::CarPosition() {
-  engine::GameObject* chosen = links::Entry(car, GameData::GetVehicleNo());
-  return chosen ? chosen->transform().position() : engine::Vec3{0, 0, 0};
+  const vehicleController* car = engine::FindObjectOfType<vehicleController>();
+  return car ? car->transform().position() : engine::Vec3{0, 0, 0};
 }
 
 std::optional<engine::Vec3> GameManager::CameraPosition() {
-  if (const engine::Camera* c = engine::Camera::main()) return c->transform().position();
+  if (!_VehicleCam) _VehicleCam = engine::FindObjectOfType<cam>();
+  if (_VehicleCam) return _VehicleCam->transform().position();
   return std::nullopt;
 }
 
-int GameManager::CurrentGear() { return 1; }
+int GameManager::CurrentGear() { return GearManager::gearisIn; }
 
 }  // namespace game

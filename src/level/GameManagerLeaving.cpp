@@ -70,9 +70,12 @@ void GameManager::OnRetryPause() {
 
 void GameManager::BackKeyCheck() {
   if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-  if (isPageThere) OnHomeCom();
-  else if (pausePanel && pausePanel->activeSelf()) OnHidePause();
-  else OnPauseBtn();
+  if (isPageThere)
+    OnHomeCom();
+  else if (pausePanel && pausePanel->activeSelf())
+    OnHidePause();
+  else
+    OnPauseBtn();
 }
 
 // ---- Leaving -----------------------------------------------------------------------------

@@ -16,9 +16,12 @@ using links::Slide;
 // ---- The bay -----------------------------------------------------------------------------
 
 void GameManager::OnPark(const std::string& currentCol) {
-  if (currentCol == "Front") isFront = true;
-  else if (currentCol == "Back") isback = true;
-  else if (currentCol == "Middle") isMiddle = true;
+  if (currentCol == "Front")
+    isFront = true;
+  else if (currentCol == "Back")
+    isback = true;
+  else if (currentCol == "Middle")
+    isMiddle = true;
   if (isFront && isback && isMiddle && !isStay) {
     isStay = true;
     if (GameData::GetLevel() == 1) SetActive(ParkhandObj, true);
@@ -26,10 +29,14 @@ void GameManager::OnPark(const std::string& currentCol) {
 }
 
 void GameManager::OnNotPark(const std::string& currentCol) {
-  if (currentCol == "Front") isFront = false;
-  else if (currentCol == "Back") isback = false;
-  else if (currentCol == "Middle") isMiddle = false;
-  else return;
+  if (currentCol == "Front")
+    isFront = false;
+  else if (currentCol == "Back")
+    isback = false;
+  else if (currentCol == "Middle")
+    isMiddle = false;
+  else
+    return;
   StopParking();
 }
 

@@ -7,8 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/SceneLinks.h"
 #include "level/LevelServices.h"
+#include "level/SceneLinks.h"
 #include "progress/GameData.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/SceneLinks.h"
 #include "level/LevelServices.h"
+#include "level/SceneLinks.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
 
@@ -125,7 +125,12 @@ engine::Routine GameManager::AnimateCoins() {
 
 std::array<int, 3> GameManager::LuckyOrder(int r) {
   static constexpr std::array<std::array<int, 3>, 6> orders{{
-      {0, 1, 2}, {1, 0, 2}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0},
+      {0, 1, 2},
+      {1, 0, 2},
+      {2, 1, 0},
+      {2, 0, 1},
+      {0, 2, 1},
+      {1, 2, 0},
   }};
   return orders[(r >= 1 && r <= 6) ? r - 1 : 0];
 }

@@ -3,6 +3,7 @@
 #include "level/GameManager.h"
 #include "level/LevelServices.h"
 #include "level/SceneLinks.h"
+#include "popups/PopUpManager.h"
 
 namespace game {
 
@@ -48,7 +49,8 @@ void GameManager::SetAvailablityList() {
 
 void GameManager::CallBackOnYouTubeSubscripe() {
   SetAvailablityList();
-  if (LevelServices* s = Services()) s->ShowPopUp("youtubsubsSucc", "ok");
+  if (PopUpManager* p = PopUpManager::instance)
+    p->SetMessage(PopUpManager::TypeOfButton::ok, PopUpManager::TypeOfMessage::youtubsubsSucc);
 }
 
 }  // namespace game

@@ -1,11 +1,16 @@
 #include "level/HitDetector.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collision.h"
 #include "level/GameManager.h"
 
 namespace game {
 
 void HitDetector::Start() { GameM = engine::FindObjectOfType<GameManager>(); }
+
+void HitDetector::OnCollisionEnter(const engine::Collision& collision) {
+  if (collision.gameObject) TouchedTag(collision.gameObject->tag());
+}
 
 void HitDetector::TouchedTag(std::string_view tag) {
   if (tag != "Obstacle") return;

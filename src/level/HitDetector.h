@@ -13,6 +13,7 @@ class HitDetector : public engine::Component {
   GameManager* GameM = nullptr;
 
   void Start() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
   void TouchedTag(std::string_view tag);
 };
 

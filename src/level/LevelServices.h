@@ -1,6 +1,6 @@
 #pragma once
 // The outside services the gameplay scene talks to: the service facade, the ad controller,
-// the house-ad display, the toast notifications and the message pop-ups. They live in the
+// the house-ad display and the toast notifications. They live in the
 // services framework, which installs an implementation in `instance` when it runs. Until it
 // does (and in builds without it) `instance` is null and the level skips every such call,
 // so nothing in a level depends on a service being there.
@@ -42,9 +42,6 @@ class LevelServices {
 
   // Notifications: a short on-screen message.
   virtual void ToastMessage(const std::string& text) = 0;
-
-  // Message pop-ups: shows the message of this kind with this button.
-  virtual void ShowPopUp(const std::string& message, const std::string& button) = 0;
 
  protected:
   LevelServices() = default;

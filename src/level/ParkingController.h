@@ -18,6 +18,8 @@ class ParkingController : public engine::Component {
   GameManager* GameM = nullptr;
 
   void Start() override;
+  void OnTriggerStay(engine::Collider* other) override;
+  void OnTriggerExit(engine::Collider* other) override;
   void StaysIn(std::string_view name);
   void Left(std::string_view name);
 };

@@ -12,6 +12,7 @@ class TriggerMoveAI : public engine::Component {
  public:
   std::vector<engine::GameObject*> objToMove;
 
+  void OnTriggerEnter(engine::Collider* other) override;
   void EnteredBy(std::string_view colliderName);
 };
 

@@ -1,18 +1,26 @@
 #pragma once
 // A breakable object (also each lucky box): its direct children are its pieces. When it
 // bursts, the pieces become loose rigid bodies pushed apart by an explosion force; a few
-// seconds later they come to rest, shrink or leave the view and are removed, and the object
-// removes itself when none is left.
+// seconds later those at rest shrink away and those out of view are removed, and the object
+// removes itself when no piece is left. It bursts once: on a contact, when a collider enters
+// it, when it is tapped (a lucky box, which then shows its reward) or on ExplodeNow.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+
+namespace engine {
+struct PhysicMaterial;
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
 class exploder : public engine::Component {
  public:
   // Scene settings.
+  std::shared_ptr<engine::PhysicMaterial> physicsMat;  // of the pieces' colliders
   float debrisForce = 1;
   float debrisForceRadius = 3;
   std::string particlesEmitter;  // object template of the burst effect, optional
@@ -28,6 +36,7 @@ class exploder : public engine::Component {
   bool hit = false;
   bool cleanup = false;
   engine::GameObject* particlesEmitterObj = nullptr;
+  engine::ParticleSystem* particles = nullptr;
   bool isExplode = false;
 
   void explode(engine::Vec3 burstPoint);
@@ -37,12 +46,20 @@ class exploder : public engine::Component {
   void Awake() override;
   void Update() override;
   void OnMouseDown() override;
+  void OnCollisionEnter(const engine::Collision& collision) override;
+  void OnTriggerEnter(engine::Collider* other) override;
 
   ENGINE_NAMED_METHODS(exploder, ENGINE_NAMED(exploder, ExplodeNow),
                        ENGINE_NAMED(exploder, startCleanup))
 
  private:
-  void BreakOpen();
+  void MakePiece(engine::GameObject* piece);
+  void Burst(engine::GameObject* piece, engine::Vec3 burstPoint);
+  // One cleanup step for a piece; true when the piece is gone.
+  bool Clean(engine::GameObject* piece, float dt);
+  static bool OutOfView(const engine::GameObject* piece);
+  void PlayBreakSound();
+  void RemoveSelf();
 };
 
 }  // namespace game

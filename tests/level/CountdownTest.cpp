@@ -1,5 +1,6 @@
 #include "LevelRig.h"
-
+#include "driving/GearManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
 
 namespace leveltest {
@@ -155,6 +156,30 @@ TEST_F(CountdownTest, PauseShowsTheBannerAfterRealTimeAndAsksForThePausedAd) {
   EXPECT_EQ(services.Count("ShowAdAt paused"), 1);
   host.StepSeconds(0.1f);
   EXPECT_EQ(services.Count("ShowBanner"), 1);
+}
+
+TEST_F(CountdownTest, TheAcceleratorRampsTheEngineRevOnlyInDrive) {
+  Build();
+  host.Build([this] {
+    gm->acceleration = GameObject::Create("Rev")->AddComponent<AudioSource>();
+    gm->acceleration->SetVolume(0);
+  });
+  Play();
+  struct Case {
+    int gear;
+    float afterPress, afterRelease;
+  } cases[] = {{1, 0.3f, 0}, {-1, 0, 0}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    game::GearManager::gearisIn = c.gear;
+    gm->acceleration->SetVolume(0);
+    gm->Accelerat();
+    host.StepSeconds(1);
+    EXPECT_NEAR(gm->acceleration->volume(), c.afterPress, 1e-4) << "gear " << c.gear;
+    gm->OnReleaseAccel();
+    host.StepSeconds(1);
+    EXPECT_NEAR(gm->acceleration->volume(), c.afterRelease, 1e-4) << "gear " << c.gear;
+  }
+  game::GearManager::gearisIn = 1;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The gameplay scene's interface as the player uses it: real buttons clicked through the UI
 // event system, at the reference screen size.
 #include "LevelRig.h"
-
 #include "content/Scenes.h"
+#include "content/ingame/LuckyStage.h"
+#include "driving/PathCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace leveltest {
@@ -20,7 +24,10 @@ struct InGameInterfaceTest : ::testing::Test {
     game::LevelServices::instance = nullptr;
     game::RegisterScenes();
   }
-  ~InGameInterfaceTest() override { Time::timeScale = 1; }
+  ~InGameInterfaceTest() override {
+    Time::timeScale = 1;
+    Screen::Reset();
+  }
 
   void Load() {
     ASSERT_TRUE(host.LoadScene("InGame"));
@@ -29,11 +36,16 @@ struct InGameInterfaceTest : ::testing::Test {
     ASSERT_NE(gm, nullptr);
   }
   GameObject* Find(const std::string& path) { return host.engine().Find(path); }
+  // The intro flight ends as a tap ends it: the level starts.
+  void EndIntro() {
+    if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
+    host.Step();
+  }
 };
 
 TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
   Load();
-  gm->StartGame();
+  EndIntro();
   host.Step();
   ASSERT_TRUE(host.ClickUI(Find("InGameHud/PauseButton")));
   EXPECT_TRUE(gm->pausePanel->activeSelf());
@@ -49,7 +61,7 @@ TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
 
 TEST_F(InGameInterfaceTest, ThePedalsOfTheLayoutInUseWriteTheAxisWhileHeld) {
   Load();
-  gm->StartGame();
+  EndIntro();
   host.Step();
   const Vec2 accel = Host::ScreenCentreOf(gm->accelRight);
   host.PointerDown(accel);
@@ -67,7 +79,7 @@ TEST_F(InGameInterfaceTest, ThePedalsOfTheLayoutInUseWriteTheAxisWhileHeld) {
 
 TEST_F(InGameInterfaceTest, HidingTheControlsReleasesAHeldPedal) {
   Load();
-  gm->StartGame();
+  EndIntro();
   host.Step();
   host.PointerDown(Host::ScreenCentreOf(gm->breakRight));
   host.Step();
@@ -84,19 +96,29 @@ TEST_F(InGameInterfaceTest, TheControlsStayHiddenDuringTheIntro) {
   EXPECT_TRUE(gm->dirveHandObj->activeSelf());
 }
 
-TEST_F(InGameInterfaceTest, EveryPageFitsTheReferenceScreen) {
-  Load();
-  for (GameObject* page : {gm->pausePanel, gm->saveMePanel, gm->levelFailedObj, gm->rateNormalPanel}) {
-    page->SetActive(true);
-    for (auto* button : page->GetComponentsInChildren<engine::Button>()) {
-      const Rect r = button->GetComponent<RectTransform>()->WorldRect();
-      EXPECT_GE(r.xMin(), 0) << button->name();
-      EXPECT_GE(r.yMin(), 0) << button->name();
-      EXPECT_LE(r.xMax(), 1280) << button->name();
-      EXPECT_LE(r.yMax(), 720) << button->name();
+TEST_F(InGameInterfaceTest, EveryControlAndPageFitsTheScreenAtEveryShape) {
+  const Vec2 screens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080}, {800, 1280}};
+  for (const Vec2 screen : screens) {
+    Screen::width = static_cast<int>(screen.x);
+    Screen::height = static_cast<int>(screen.y);
+    Load();
+    EndIntro();
+    const Rect canvas = Canvas::rect();
+    for (GameObject* page : {Find("InGameHud"), gm->pausePanel, gm->saveMePanel, gm->levelFailedObj,
+                             gm->rateNormalPanel}) {
+      page->SetActive(true);
+      for (auto* button : page->GetComponentsInChildren<engine::Button>()) {
+        const Rect r = button->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_TRUE(r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= canvas.xMax() &&
+                    r.yMax() <= canvas.yMax())
+            << button->name() << " at " << screen.x << "x" << screen.y;
+      }
+      if (page != Find("InGameHud")) page->SetActive(false);
     }
-    page->SetActive(false);
+    EXPECT_FALSE(FindObjectOfType<game::LuckyStage>()->view->enabled())
+        << screen.x << "x" << screen.y;
   }
+  Screen::Reset();
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ inline std::vector<double> SpawnTimes(const std::string& name) {
   return times;
 }
 
+// The click keeps the game's own template: other suites count its instances.
 inline void RegisterRecordingTemplates() {
-  for (const char* name : {"ButtonClick", "BeapSound", "StarSound", "CoinSound", "ExplodeSound",
-                           "FireEffect"}) {
+  for (const char* name : {"BeapSound", "StarSound", "CoinSound", "ExplodeSound", "FireEffect"}) {
     Resources::Register(name, [name](GameObject* parent) {
       Spawned().push_back({name, Time::time});
       GameObject* o = GameObject::Create(name, parent);
@@ -90,9 +90,6 @@ class FakeServices : public game::LevelServices {
   void HideBanner() override { calls.push_back("HideBanner"); }
   void HideAllHouseAds() override { calls.push_back("HideAllHouseAds"); }
   void ToastMessage(const std::string& text) override { toasts.push_back(text); }
-  void ShowPopUp(const std::string& message, const std::string& button) override {
-    calls.push_back("ShowPopUp " + message + " " + button);
-  }
 
   int Count(const std::string& call) const {
     int n = 0;

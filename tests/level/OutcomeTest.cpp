@@ -1,7 +1,6 @@
 // The parking check and the level outcome, driven through the controller's own entry points
 // (the bay triggers and the gear selector call the same ones).
 #include "LevelRig.h"
-
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 
@@ -20,7 +19,8 @@ struct OutcomeTest : LevelTest {
     host.Build([this] {
       crash = GameObject::Create("Crash")->AddComponent<AudioSource>();
       crash->playOnAwake = false;
-      crash->clip = std::make_shared<AudioClip>(AudioClip{"crash", std::vector<float>(4410), 44100});
+      crash->clip =
+          std::make_shared<AudioClip>(AudioClip{"crash", std::vector<float>(4410), 44100});
       gm->crashSound = crash;
     });
   }

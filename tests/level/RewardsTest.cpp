@@ -1,9 +1,8 @@
 // The continue offer, the timed reward and the lucky boxes.
-#include "LevelRig.h"
-
 #include <array>
 #include <map>
 
+#include "LevelRig.h"
 #include "props/exploder.h"
 
 namespace leveltest {
@@ -96,7 +95,12 @@ TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
 
 TEST(LuckyOrder, TheSixOrdersOfTheTable) {
   const std::array<std::array<int, 3>, 6> expected{{
-      {0, 1, 2}, {1, 0, 2}, {2, 1, 0}, {2, 0, 1}, {0, 2, 1}, {1, 2, 0},
+      {0, 1, 2},
+      {1, 0, 2},
+      {2, 1, 0},
+      {2, 0, 1},
+      {0, 2, 1},
+      {1, 2, 0},
   }};
   for (int r = 1; r <= 6; ++r) EXPECT_EQ(GameManager::LuckyOrder(r), expected[r - 1]) << r;
 }

@@ -1,16 +1,20 @@
 // The service buttons and the channel-subscription callback.
 #include "LevelRig.h"
+#include "content/PopUpPanel.h"
+#include "popups/PopUpManager.h"
 
 namespace leveltest {
 namespace {
 
 struct ServiceButtonsTest : LevelTest {
   FakeServices services;
+  game::PopUpManager* popUp = nullptr;
   void BuildWithButtons() {
     Build();
     host.Build([this] {
       gm->youtubeSubs_LS = Panel("Subscribe", true);
       gm->freecredit_LS = Panel("FreeCoins", true);
+      popUp = game::BuildPopUp();
     });
   }
 };
@@ -44,7 +48,10 @@ TEST_F(ServiceButtonsTest, TheSubscriptionCallbackSwapsTheButtonsAndShowsTheMess
   gm->CallBackOnYouTubeSubscripe();
   EXPECT_FALSE(gm->youtubeSubs_LS->activeSelf());
   EXPECT_TRUE(gm->freecredit_LS->activeSelf());
-  EXPECT_EQ(services.Count("ShowPopUp youtubsubsSucc ok"), 1);
+  host.StepSeconds(1);
+  EXPECT_EQ(popUp->transform().localScale().x, 1);  // the success message is up
+  EXPECT_TRUE(popUp->okGroup->activeSelf());
+  EXPECT_NE(popUp->titleTxt->text, "");
 }
 
 }  // namespace

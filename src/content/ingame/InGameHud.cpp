@@ -23,8 +23,8 @@ namespace {
 GameObject* Pedal(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
                   bool accelerator, GameManager& gm) {
   const Vec2 size = accelerator ? Vec2{110, 190} : Vec2{150, 120};
-  engine::Image* picture = Box(parent, name, anchor, offset, size, Color::white,
-                               PedalPicture(accelerator));
+  engine::Image* picture =
+      Box(parent, name, anchor, offset, size, Color::white, PedalPicture(accelerator));
   GameObject* o = picture->gameObject();
   auto* axis = o->AddComponent<AxisTouchButton>();
   axis->axisName = "Vertical";
@@ -49,7 +49,8 @@ GameObject* Hand(GameObject* parent, const std::string& name, Vec2 offset) {
 
 GearControls GearSelector(GameObject* hud, GameManager& gm) {
   GearControls g;
-  engine::Image* back = Box(hud, "GearSelector", kBottom, {0, 24}, {150, 280}, colors::hud);
+  // Between the pedals and the wheel of either layout, clear of the car in the middle.
+  engine::Image* back = Box(hud, "GearSelector", kBottomRight, {-340, 24}, {150, 280}, colors::hud);
   gm.InGameContent.push_back(back);
   g.holder = back->gameObject();
   Box(g.holder, "Gate", kCentre, {-25, 0}, {14, 200}, Color::FromBytes(20, 20, 20));
@@ -57,16 +58,22 @@ GearControls GearSelector(GameObject* hud, GameManager& gm) {
     const char* name;
     float y;
     GameObject** point;
-  } gates[] = {{"P", 95, &g.pointP}, {"D", 35, &g.pointD}, {"Btw", -15, &g.pointBtw}, {"R", -80, &g.pointR}};
+  } gates[] = {
+      {"P", 95, &g.pointP}, {"D", 35, &g.pointD}, {"Btw", -15, &g.pointBtw}, {"R", -80, &g.pointR}};
   for (const auto& gate : gates)
-    *gate.point = Element(g.holder, std::string("point") + gate.name, kCentre, {-25, gate.y}, {1, 1});
-  engine::Image* knob = Box(g.holder, "Knob", kCentre, {-25, 35}, {46, 46}, colors::accent, CirclePicture());
+    *gate.point =
+        Element(g.holder, std::string("point") + gate.name, kCentre, {-25, gate.y}, {1, 1});
+  engine::Image* knob =
+      Box(g.holder, "Knob", kCentre, {-25, 35}, {46, 46}, colors::accent, CirclePicture());
   knob->raycastTarget = false;
   g.knob = knob->gameObject();
   // The gear buttons; the driving controls bind them.
-  g.buttonP = MakeButton(g.holder, "ButtonP", kCentre, {38, 95}, {56, 50}, "P", colors::neutral, {})->gameObject();
-  g.buttonD = MakeButton(g.holder, "ButtonD", kCentre, {38, 35}, {56, 50}, "D", colors::go, {})->gameObject();
-  g.buttonR = MakeButton(g.holder, "ButtonR", kCentre, {38, -80}, {56, 50}, "R", colors::stop, {})->gameObject();
+  g.buttonP = MakeButton(g.holder, "ButtonP", kCentre, {38, 95}, {56, 50}, "P", colors::neutral, {})
+                  ->gameObject();
+  g.buttonD = MakeButton(g.holder, "ButtonD", kCentre, {38, 35}, {56, 50}, "D", colors::go, {})
+                  ->gameObject();
+  g.buttonR = MakeButton(g.holder, "ButtonR", kCentre, {38, -80}, {56, 50}, "R", colors::stop, {})
+                  ->gameObject();
   gm.dirveHandObj = Hand(g.holder, "DriveHand", {95, 35});
   gm.ParkhandObj = Hand(g.holder, "ParkHand", {95, 95});
   return g;
@@ -77,7 +84,8 @@ void TopBar(GameObject* hud, GameManager& gm) {
   gm.InGameContent.push_back(timerBox);
   gm.timerText = Label(timerBox->gameObject(), "Timer", kCentre, {0, 0}, {210, 66}, "0:00", 44);
   gm.timerText->bold = true;
-  auto* arrow = Element(hud, "Direction", kTop, {0, -92}, {100, 100})->AddComponent<engine::RawImage>();
+  auto* arrow =
+      Element(hud, "Direction", kTop, {0, -92}, {100, 100})->AddComponent<engine::RawImage>();
   arrow->raycastTarget = false;
   arrow->SetEnabled(false);  // shown by the first direction trigger
   gm.directionImage = arrow;
@@ -92,15 +100,15 @@ void TopBar(GameObject* hud, GameManager& gm) {
 
 // The ring fills as the check runs; a dark disc inside it carries the caption.
 void Gauge(GameObject* hud, GameManager& gm) {
-  engine::Image* ring = Box(hud, "ParkingGauge", kCentre, {0, 150}, {170, 170}, colors::go,
-                            RingPicture());
+  engine::Image* ring =
+      Box(hud, "ParkingGauge", kCentre, {0, 150}, {170, 170}, colors::go, RingPicture());
   ring->type = engine::Image::Type::Filled;
   ring->fillMethod = engine::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;
   ring->raycastTarget = false;
   ring->SetFillAmount(0);
-  engine::Image* disc = Box(ring->gameObject(), "Disc", kCentre, {0, 0}, {120, 120}, colors::hud,
-                            CirclePicture());
+  engine::Image* disc =
+      Box(ring->gameObject(), "Disc", kCentre, {0, 0}, {120, 120}, colors::hud, CirclePicture());
   disc->raycastTarget = false;
   Label(ring->gameObject(), "Caption", kCentre, {0, 0}, {120, 40}, "PARKING", 22);
   ring->gameObject()->SetActive(false);
@@ -114,15 +122,18 @@ GearControls BuildInGameHud(GameManager& gm) {
   TopBar(hud, gm);
   Gauge(hud, gm);
   gm.steeringLeft = Box(hud, "SteeringLeft", kBottomLeft, {30, 30}, {300, 300}, Color::white,
-                        SteeringWheelPicture())->gameObject();
+                        SteeringWheelPicture())
+                        ->gameObject();
   gm.steeringRight = Box(hud, "SteeringRight", kBottomRight, {-30, 30}, {300, 300}, Color::white,
-                         SteeringWheelPicture())->gameObject();
+                         SteeringWheelPicture())
+                         ->gameObject();
   gm.accelRight = Pedal(hud, "AccelRight", kBottomRight, {-40, 40}, true, gm);
   gm.breakRight = Pedal(hud, "BrakeRight", kBottomRight, {-170, 40}, false, gm);
   gm.accelLeft = Pedal(hud, "AccelLeft", kBottomLeft, {40, 40}, true, gm);
   gm.breakLeft = Pedal(hud, "BrakeLeft", kBottomLeft, {170, 40}, false, gm);
   GearControls gears = GearSelector(hud, gm);
-  engine::Image* inside = Box(hud, "InsideView", kBottom, {0, 0}, {1280, 150}, Color::FromBytes(15, 15, 18, 235));
+  engine::Image* inside =
+      Box(hud, "InsideView", kBottom, {0, 0}, {1280, 150}, Color::FromBytes(15, 15, 18, 235));
   inside->raycastTarget = false;
   inside->gameObject()->transform().SetAsFirstSibling();  // under the controls
   inside->gameObject()->SetActive(false);

@@ -19,7 +19,8 @@ std::pair<GameObject*, GameObject*> Page(GameObject* canvas, const std::string& 
   GameObject* page = Fill(canvas, name);
   page->AddComponent<engine::Image>()->color = colors::dim;
   GameObject* box = Box(page, "Box", kCentre, {0, 0}, boxSize, colors::panel)->gameObject();
-  engine::Text* heading = Label(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title, 46, colors::accent);
+  engine::Text* heading =
+      Label(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title, 46, colors::accent);
   heading->bold = true;
   page->SetActive(false);
   return {page, box};
@@ -42,16 +43,21 @@ void ServiceRow(GameObject* box, GameManager& gm) {
     x += 102;
   }
   gm.youtubeSubs_LS = MakeButton(box, "Subscribe", kBottom, {x + 50, 20}, {190, 56}, "Subscribe",
-                                 colors::stop, [&gm] { gm.YouTubeScribeClick(); })->gameObject();
+                                 colors::stop, [&gm] { gm.YouTubeScribeClick(); })
+                          ->gameObject();
   gm.freecredit_LS = MakeButton(box, "FreeCoins", kBottom, {x + 50, 20}, {190, 56}, "Free Coins",
-                                colors::go, [&gm] { gm.FreeCredit(); })->gameObject();
+                                colors::go, [&gm] { gm.FreeCredit(); })
+                         ->gameObject();
 }
 
 void PausePage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "PausePanel", {640, 500}, "PAUSED");
-  MakeButton(box, "Resume", kCentre, {0, 120}, {300, 70}, "Resume", colors::go, [&gm] { gm.OnHidePause(); });
-  MakeButton(box, "Retry", kCentre, {-80, 35}, {140, 62}, "Retry", colors::neutral, [&gm] { gm.OnRetryPause(); });
-  MakeButton(box, "Home", kCentre, {80, 35}, {140, 62}, "Menu", colors::neutral, [&gm] { gm.OnHomePause(); });
+  MakeButton(box, "Resume", kCentre, {0, 120}, {300, 70}, "Resume", colors::go,
+             [&gm] { gm.OnHidePause(); });
+  MakeButton(box, "Retry", kCentre, {-80, 35}, {140, 62}, "Retry", colors::neutral,
+             [&gm] { gm.OnRetryPause(); });
+  MakeButton(box, "Home", kCentre, {80, 35}, {140, 62}, "Menu", colors::neutral,
+             [&gm] { gm.OnHomePause(); });
   Label(box, "SteeringCaption", kCentre, {0, -35}, {600, 40}, "Steering wheel on the", 26);
   MakeButton(box, "WheelLeft", kCentre, {-90, -90}, {170, 58}, "Left", colors::accent,
              [&gm] { gm.OnSteeringChange(-1); });
@@ -68,16 +74,20 @@ void SaveMePage(GameObject* canvas, GameManager& gm) {
              [&gm] { gm.OnUseCoinsToContinue(); });
   MakeButton(box, "WatchVideo", kCentre, {135, -50}, {240, 80}, "Watch Video", colors::go,
              [&gm] { gm.OnWatchToContinue(); });
-  MakeButton(box, "Close", kTopRight, {-12, -12}, {56, 56}, "X", colors::stop, [&gm] { gm.OnCloseSaveMe(); });
+  MakeButton(box, "Close", kTopRight, {-12, -12}, {56, 56}, "X", colors::stop,
+             [&gm] { gm.OnCloseSaveMe(); });
   gm.saveMePanel = page;
 }
 
 void FailedPage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "LevelFailed", {600, 360}, "LEVEL FAILED");
   Label(box, "Why", kCentre, {0, 40}, {560, 50}, "Mind the obstacles!", 30);
-  MakeButton(box, "Home", kCentre, {-120, -70}, {200, 74}, "Menu", colors::neutral, [&gm] { gm.OnHomeFail(); });
-  GameObject* retry = MakeButton(box, "Retry", kCentre, {120, -70}, {200, 74}, "Retry", colors::go,
-                                 [&gm] { gm.OnRetryFail(); })->gameObject();
+  MakeButton(box, "Home", kCentre, {-120, -70}, {200, 74}, "Menu", colors::neutral,
+             [&gm] { gm.OnHomeFail(); });
+  GameObject* retry =
+      MakeButton(box, "Retry", kCentre, {120, -70}, {200, 74}, "Retry", colors::go, [&gm] {
+        gm.OnRetryFail();
+      })->gameObject();
   retry->SetActive(false);  // shown three seconds in
   gm.levelFailedObj = page;
   gm.retryFailedBtn = retry;
@@ -86,8 +96,10 @@ void FailedPage(GameObject* canvas, GameManager& gm) {
 void RatePage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "RatePanel", {620, 360}, "ENJOYING THE GAME?");
   Label(box, "Ask", kCentre, {0, 40}, {580, 50}, "Tell others with a rating!", 30);
-  MakeButton(box, "Rate", kCentre, {-190, -70}, {170, 70}, "Rate", colors::go, [&gm] { gm.OnRateNormal(); });
-  MakeButton(box, "Never", kCentre, {0, -70}, {170, 70}, "Never", colors::stop, [&gm] { gm.OnNeverRate(); });
+  MakeButton(box, "Rate", kCentre, {-190, -70}, {170, 70}, "Rate", colors::go,
+             [&gm] { gm.OnRateNormal(); });
+  MakeButton(box, "Never", kCentre, {0, -70}, {170, 70}, "Never", colors::stop,
+             [&gm] { gm.OnNeverRate(); });
   MakeButton(box, "Later", kCentre, {190, -70}, {170, 70}, "Later", colors::neutral,
              [&gm] { gm.OnCloseRateNormal(); });
   gm.rateNormalPanel = page;

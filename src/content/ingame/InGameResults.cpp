@@ -1,5 +1,6 @@
 // The results screen, the timed-reward panel and the lucky-box panel of a completed level.
 #include "content/ingame/InGameUi.h"
+#include "content/ingame/LuckyStage.h"
 #include "content/ingame/UiKit.h"
 #include "content/ingame/UiPictures.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,9 @@ using engine::GameObject;
 namespace {
 
 // Off-screen places the panels slide in from.
-constexpr float kMiddleOutX = -1020, kBottomOutY = -256, kLuckyOutX = 1600;
+constexpr float kMiddleOutX = -1020, kBottomOutY = -256;
+// Off even the widest screens (the canvas grows along its longer side).
+constexpr float kLuckyOutX = 3200;
 
 void Scores(GameObject* middle, GameManager& gm) {
   const struct {
@@ -25,8 +28,8 @@ void Scores(GameObject* middle, GameManager& gm) {
               {"LEVEL BEST", -80, &gm.levelbestTxt, &gm.levelbestborderTxt},
               {"TOTAL", -150, &gm.totalTxt, &gm.totalborderTxt}};
   for (const auto& r : rows) {
-    Label(middle, std::string(r.caption) + "Caption", kCentre, {-150, r.y}, {260, 50}, r.caption, 30,
-          Color::white, engine::TextAnchor::MiddleLeft);
+    Label(middle, std::string(r.caption) + "Caption", kCentre, {-150, r.y}, {260, 50}, r.caption,
+          30, Color::white, engine::TextAnchor::MiddleLeft);
     auto [text, border] = OutlinedNumber(middle, r.caption, {130, r.y}, 40, colors::accent);
     *r.text = text;
     *r.border = border;
@@ -36,10 +39,11 @@ void Scores(GameObject* middle, GameManager& gm) {
 void Stars(GameObject* middle, GameManager& gm) {
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-130.0f + 130.0f * i, i == 1 ? 105.0f : 90.0f};
-    Box(middle, "StarSlot" + std::to_string(i), kCentre, at, {100, 100}, Color::FromBytes(60, 60, 70),
-        StarPicture())->raycastTarget = false;
-    engine::Image* star = Box(middle, "Star" + std::to_string(i), kCentre, at, {100, 100}, Color::white,
-                              StarPicture());
+    Box(middle, "StarSlot" + std::to_string(i), kCentre, at, {100, 100},
+        Color::FromBytes(60, 60, 70), StarPicture())
+        ->raycastTarget = false;
+    engine::Image* star = Box(middle, "Star" + std::to_string(i), kCentre, at, {100, 100},
+                              Color::white, StarPicture());
     star->raycastTarget = false;
     star->gameObject()->SetActive(false);
     gm.stars.push_back(star->gameObject());
@@ -54,16 +58,21 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
   gm.blackFadeCom->SetActive(false);
   GameObject* panel = Fill(canvas, "LevelCompleted");
   gm.LevelCompletedPanel = panel;
-  GameObject* middle = Box(panel, "Middle", kCentre, {kMiddleOutX, 40}, {760, 470}, colors::panel)->gameObject();
+  GameObject* middle =
+      Box(panel, "Middle", kCentre, {kMiddleOutX, 40}, {760, 470}, colors::panel)->gameObject();
   gm.middleContent = middle;
-  gm.levelcleared = Label(middle, "LevelCleared", kTop, {0, -12}, {700, 70}, "LEVEL CLEARED!", 50,
-                          colors::accent)->gameObject();
+  gm.levelcleared =
+      Label(middle, "LevelCleared", kTop, {0, -12}, {700, 70}, "LEVEL CLEARED!", 50, colors::accent)
+          ->gameObject();
   gm.levelcleared->SetActive(false);
-  gm.gamewin = Label(middle, "GameWin", kTop, {0, -12}, {700, 70}, "ALL LEVELS DONE!", 50,
-                     colors::accent)->gameObject();
+  gm.gamewin =
+      Label(middle, "GameWin", kTop, {0, -12}, {700, 70}, "ALL LEVELS DONE!", 50, colors::accent)
+          ->gameObject();
   gm.gamewin->SetActive(false);
-  gm.ratebyWin = MakeButton(middle, "RateByWin", kTopRight, {-16, -16}, {110, 50}, "Rate", colors::go,
-                            [&gm] { gm.OnRateByWin(); })->gameObject();
+  gm.ratebyWin =
+      MakeButton(middle, "RateByWin", kTopRight, {-16, -16}, {110, 50}, "Rate", colors::go, [&gm] {
+        gm.OnRateByWin();
+      })->gameObject();
   gm.ratebyWin->SetActive(false);
   Stars(middle, gm);
   Scores(middle, gm);
@@ -79,8 +88,10 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
                  {"Next", 300, colors::go, &GameManager::OnPlayCom}};
   for (const auto& b : buttons) {
     auto press = b.press;
-    GameObject* o = MakeButton(bottom, b.name, kCentre, {b.x, 10}, {240, 86}, b.name, b.color,
-                               [&gm, press] { (gm.*press)(); })->gameObject();
+    GameObject* o =
+        MakeButton(bottom, b.name, kCentre, {b.x, 10}, {240, 86}, b.name, b.color, [&gm, press] {
+          (gm.*press)();
+        })->gameObject();
     o->SetActive(false);
     gm.buttons.push_back(o);
   }
@@ -88,16 +99,19 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
 }
 
 void MinutesReward(GameObject* canvas, GameManager& gm) {
-  GameObject* box = Box(canvas, "MinutesRewards", kCentre, {0, 0}, {600, 380}, colors::panel)->gameObject();
+  GameObject* box =
+      Box(canvas, "MinutesRewards", kCentre, {0, 0}, {600, 380}, colors::panel)->gameObject();
   box->transform().SetLocalScale({0, 0, 0});  // grown in by "next"
   Label(box, "Title", kTop, {0, -20}, {560, 70}, "FREE COINS!", 48, colors::accent)->bold = true;
-  MakeButton(box, "Claim", kCentre, {-140, -40}, {240, 84}, "Claim 100", colors::go, [&gm] { gm.OnClaim10Min(); });
+  MakeButton(box, "Claim", kCentre, {-140, -40}, {240, 84}, "Claim 100", colors::go,
+             [&gm] { gm.OnClaim10Min(); });
   MakeButton(box, "Video", kCentre, {140, -40}, {240, 84}, "200 by Video", colors::accent,
              [&gm] { gm.XCoinsClaim(); });
   GameObject* coins = Element(box, "CoinsAnimation", kCentre, {0, 70}, {400, 60});
   for (int i = 0; i < 5; ++i)
-    Box(coins, "Coin" + std::to_string(i), kCentre, {-140.0f + 70.0f * i, 0}, {50, 50}, colors::accent,
-        CirclePicture())->raycastTarget = false;
+    Box(coins, "Coin" + std::to_string(i), kCentre, {-140.0f + 70.0f * i, 0}, {50, 50},
+        colors::accent, CirclePicture())
+        ->raycastTarget = false;
   coins->SetActive(false);
   gm.coinsAnimationPack = coins;
   gm.minutesRewards = box;
@@ -106,17 +120,24 @@ void MinutesReward(GameObject* canvas, GameManager& gm) {
 void LuckyPanel(GameObject* canvas, GameManager& gm) {
   GameObject* panel = Element(canvas, "LuckyPanel", kCentre, {kLuckyOutX, 0}, {1280, 720});
   gm.luckyPanel = panel;
-  gm.titeLuckyPanel = Label(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX", 52,
-                            colors::accent)->gameObject();
-  gm.bottomTextLuckyPanel = Label(panel, "Hint", kBottom, {0, 40}, {900, 60},
-                                  "One of the three is empty!", 32)->gameObject();
-  gm.textForBetterThenNExtTime = Label(panel, "BetterLuck", kBottom, {0, 110}, {900, 60}, "", 40, colors::stop);
-  GameObject* claim = MakeButton(panel, "Claim", kBottom, {0, 170}, {260, 80}, "Claim", colors::go,
-                                 [&gm] { gm.OnLucky(); })->gameObject();
+  gm.titeLuckyPanel =
+      Label(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX", 52, colors::accent)
+          ->gameObject();
+  gm.bottomTextLuckyPanel =
+      Label(panel, "Hint", kBottom, {0, 40}, {900, 60}, "One of the three is empty!", 32)
+          ->gameObject();
+  gm.textForBetterThenNExtTime =
+      Label(panel, "BetterLuck", kBottom, {0, 110}, {900, 60}, "", 40, colors::stop);
+  GameObject* claim =
+      MakeButton(panel, "Claim", kBottom, {0, 170}, {260, 80}, "Claim", colors::go, [&gm] {
+        gm.OnLucky();
+      })->gameObject();
   claim->SetActive(false);
   gm.luckyBtns = {claim};
-  GameObject* ok = MakeButton(panel, "Ok", kBottom, {0, 170}, {260, 80}, "OK", colors::neutral,
-                              [&gm] { gm.OnUnlucky(); })->gameObject();
+  GameObject* ok =
+      MakeButton(panel, "Ok", kBottom, {0, 170}, {260, 80}, "OK", colors::neutral, [&gm] {
+        gm.OnUnlucky();
+      })->gameObject();
   ok->SetActive(false);
   gm.unluckyBtns = {ok};
 }
@@ -128,6 +149,7 @@ void BuildInGameResults(GameManager& gm) {
   ResultsScreen(canvas, gm);
   MinutesReward(canvas, gm);
   LuckyPanel(canvas, gm);
+  LuckyStage::Build(gm, canvas);
 }
 
 }  // namespace game

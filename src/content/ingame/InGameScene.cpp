@@ -1,12 +1,31 @@
 #include "content/ingame/InGameScene.h"
 
+#include <string>
+
+#include "content/autopilot/AutopilotSetup.h"
+#include "content/ingame/InGameDriving.h"
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
+#include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
+#include "content/ingame/PlayerCars.h"
+#include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
+#include "content/ingame/UiKit.h"
+#include "content/level/LevelLoader.h"
+#include "content/vehicles/VehicleData.h"
+#include "content/LaunchOptions.h"
+#include "content/PopUpPanel.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/host/RunReport.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "level/GameManager.h"
+#include "level/SceneLinks.h"
+#include "progress/GameData.h"
 
 namespace game {
 
@@ -34,13 +53,97 @@ GameManager* Controller() {
   return gm;
 }
 
+// The file of the chosen level: any mode other than 2 plays in the parking lot.
+Result<LevelData> ChosenLevel(int mode, int level) { return LoadLevel(mode == 2 ? 2 : 1, level); }
+
+// A level that cannot be built is not started: the player reads why and goes back.
+void LevelError(const std::string& error) {
+  engine::Log::Line("the level cannot start: " + error);
+  engine::RunReport::Set("outcome", "refused");
+  engine::RunReport::Set("levelError", error);
+  if (LaunchOptions::autopilot) LaunchOptions::stopRequested = true;
+  // The first few problems fit the page; the log has them all.
+  std::string shown;
+  size_t lines = 0, from = 0;
+  for (size_t at; lines < 3 && (at = error.find('\n', from)) != std::string::npos; from = at + 1) {
+    shown += error.substr(from, at - from + 1);
+    ++lines;
+  }
+  if (lines < 3) shown += error.substr(from);
+  else shown += "...";
+  engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<engine::Camera>();
+  engine::GameObject* canvas = ui::Canvas("LevelError", 0);
+  ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
+  ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
+            ui::colors::stop)->bold = true;
+  ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
+  ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
+                 [] { engine::SceneManager::LoadScene("Menu"); });
+}
+
+template <class T>
+void PutAt(std::vector<T*>& list, int index, T* value) {
+  if (static_cast<int>(list.size()) <= index) list.resize(static_cast<size_t>(index) + 1, nullptr);
+  list[static_cast<size_t>(index)] = value;
+}
+
+// The mode's surroundings and the chosen level's layout and start marker, at the list places
+// the level controller looks them up by.
+LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level) {
+  if (mode == 2) {
+    gm.mainSetOnRoad = BuildRoadSet(data);
+  } else {
+    gm.mode2Obj = {BuildLotSurroundings(data)};
+  }
+  const LevelLayout layout = BuildLevelLayout(data, "Level" + std::to_string(level));
+  PutAt(mode == 2 ? gm.levelsOnRoad : gm.Levels, level, layout.root);
+  PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
+  return layout;
+}
+
+void Sunlight() {
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->transform().SetEulerAngles({50, -30, 0});
+  sun->AddComponent<engine::Light>()->intensity = 1.1f;
+}
+
+// The gameplay camera behind the chosen car at its start, and the intro flight ending there.
+void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
+  const engine::GameObject* marker = (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
+  const int v = GameData::GetVehicleNo();
+  engine::GameObject* car = v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
+  engine::GameObject* eye = BuildGameplayCamera(car, marker);
+  BuildIntroCamera(data.intro, car, eye->transform().position());
+}
+
 }  // namespace
 
 void BuildInGameScene() {
+  const int mode = GameData::GetMode();
+  const int level = GameData::GetLevel();
+  const Result<LevelData> file = ChosenLevel(mode, level);
+  if (!file) {
+    LevelError(file.error());
+    return;
+  }
   GameManager* gm = Controller();
-  BuildInGameHud(*gm);
+  const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
+  Sunlight();
+  gm->car = BuildPlayerCars();
+  const GearControls gears = BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
+  BuildDrivingControls(*gm, gears);
+  BuildPopUp();
+  Cameras(*gm, file.value(), mode, level);
+  if (LaunchOptions::autopilot) {
+    const int v = GameData::GetVehicleNo();
+    engine::GameObject* car = links::Entry(gm->car, v);
+    const VehicleList* vehicles = ShippedVehicles();
+    AddAutopilot(file.value(), layout.traffic, car, vehicles ? vehicles->Find(v) : nullptr);
+  }
 }
 
 void RegisterInGameScene() {

@@ -1,5 +1,6 @@
 #include "content/ingame/InGameTemplates.h"
 
+#include "content/sounds/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -42,7 +43,7 @@ engine::GameObject* MakeParkEffect(engine::GameObject* parent) {
 
 }  // namespace
 
-std::shared_ptr<engine::AudioClip> GameClip(const std::string&) { return nullptr; }
+std::shared_ptr<engine::AudioClip> GameClip(const std::string& name) { return Sounds::Get(name); }
 
 void RegisterInGameTemplates() {
   RegisterSound("ButtonClick", "click");

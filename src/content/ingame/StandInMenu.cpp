@@ -14,7 +14,8 @@ void BuildStandInMenu() {
   engine::GameObject* canvas = ui::Canvas("MenuCanvas", 0);
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 140}, {900, 100}, "ZELMORVANE PARKING", 64,
-            ui::colors::accent)->bold = true;
+            ui::colors::accent)
+      ->bold = true;
   ui::MakeButton(canvas, "Play", ui::kCentre, {0, -20}, {320, 110}, "Play", ui::colors::go,
                  [] { engine::SceneManager::LoadScene("InGame"); });
 }

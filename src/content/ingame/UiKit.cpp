@@ -30,8 +30,8 @@ GameObject* Fill(GameObject* parent, const std::string& name) {
   return o;
 }
 
-engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                   Vec2 size, Color color, std::shared_ptr<engine::Texture> picture) {
+engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
+                   Color color, std::shared_ptr<engine::Texture> picture) {
   auto* image = Element(parent, name, anchor, offset, size)->AddComponent<engine::Image>();
   image->color = color;
   image->sprite = std::move(picture);
@@ -50,8 +50,8 @@ engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Ve
   return label;
 }
 
-engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor,
-                           Vec2 offset, Vec2 size, const std::string& caption, Color color,
+engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                           Vec2 size, const std::string& caption, Color color,
                            std::function<void()> onClick) {
   engine::Image* face = Box(parent, name, anchor, offset, size, color);
   auto* button = face->gameObject()->AddComponent<engine::Button>();

@@ -33,14 +33,14 @@ GameObject* Element(GameObject* parent, const std::string& name, Vec2 anchor, Ve
                     Vec2 size);
 // An element that fills its parent.
 GameObject* Fill(GameObject* parent, const std::string& name);
-engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                   Vec2 size, Color color, std::shared_ptr<engine::Texture> picture = nullptr);
+engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
+                   Color color, std::shared_ptr<engine::Texture> picture = nullptr);
 engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
                     Vec2 size, const std::string& text, int fontSize, Color color = Color::white,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
 // A coloured button with a centred caption; `onClick` runs on each click.
-engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor,
-                           Vec2 offset, Vec2 size, const std::string& caption, Color color,
+engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                           Vec2 size, const std::string& caption, Color color,
                            std::function<void()> onClick);
 // A number shown twice: an outline copy a little offset behind the text.
 std::pair<engine::Text*, engine::Text*> OutlinedNumber(GameObject* parent, const std::string& name,

@@ -31,7 +31,8 @@ std::shared_ptr<Texture> Paint(const std::string& name, int size, const Shade& s
         sum = sum + Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a};
       }
       const float a = sum.a / 4;
-      t->SetPixel(x, y, a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, a} : Color::clear);
+      t->SetPixel(x, y,
+                  a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, a} : Color::clear);
     }
   t->Apply();
   return t;
@@ -44,7 +45,9 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return !((d1 < 0 || d2 < 0 || d3 < 0) && (d1 > 0 || d2 > 0 || d3 > 0));
 }
 
-bool InBox(Vec2 p, Vec2 lo, Vec2 hi) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
+bool InBox(Vec2 p, Vec2 lo, Vec2 hi) {
+  return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+}
 
 Vec2 Turn(Vec2 p, float degrees) {
   const float r = degrees * engine::kDeg2Rad, c = std::cos(r), s = std::sin(r);
@@ -62,8 +65,8 @@ std::shared_ptr<Texture> SteeringWheelPicture() {
     if (r > 0.97f) return Color::clear;
     if (r > 0.78f) return r > 0.93f || r < 0.82f ? kDark : kGrip;
     if (r < 0.22f) return r < 0.17f ? Color::FromBytes(200, 30, 30) : kDark;
-    const bool spoke = (std::abs(p.y) < 0.09f && std::abs(p.x) > 0.1f) ||
-                       (p.y < 0 && std::abs(p.x) < 0.09f);
+    const bool spoke =
+        (std::abs(p.y) < 0.09f && std::abs(p.x) > 0.1f) || (p.y < 0 && std::abs(p.x) < 0.09f);
     return spoke ? kDark : Color::clear;
   });
 }
@@ -78,8 +81,8 @@ std::shared_ptr<Texture> ArrowPicture(float degrees) {
 }
 
 std::vector<std::shared_ptr<Texture>> DirectionPictures() {
-  return {ArrowPicture(0), ArrowPicture(90), ArrowPicture(180), ArrowPicture(270),
-          ArrowPicture(315), ArrowPicture(45)};
+  return {ArrowPicture(0),   ArrowPicture(90),  ArrowPicture(180),
+          ArrowPicture(270), ArrowPicture(315), ArrowPicture(45)};
 }
 
 std::shared_ptr<Texture> StarPicture() {
@@ -99,11 +102,12 @@ std::shared_ptr<Texture> StarPicture() {
 }
 
 std::shared_ptr<Texture> HandPicture() {
+  // Pointing left: the finger reaches out to the left of the fist.
   return Paint("Hand", 128, [](Vec2 p) {
-    const bool finger = InBox(p, {-0.12f, 0.05f}, {0.12f, 0.95f});
-    const bool palm = InBox(p, {-0.45f, -0.75f}, {0.4f, 0.15f});
-    const bool thumb = InTriangle(p, {-0.45f, 0.1f}, {-0.8f, -0.1f}, {-0.45f, -0.4f});
-    return finger || palm || thumb ? Color::FromBytes(255, 225, 190) : Color::clear;
+    const bool finger = InBox(p, {-0.95f, 0.0f}, {0.0f, 0.26f});
+    const bool fist = InBox(p, {-0.1f, -0.6f}, {0.75f, 0.3f});
+    const bool thumb = InTriangle(p, {-0.1f, -0.05f}, {-0.35f, -0.35f}, {-0.1f, -0.45f});
+    return finger || fist || thumb ? Color::FromBytes(255, 225, 190) : Color::clear;
   });
 }
 
@@ -111,7 +115,8 @@ std::shared_ptr<Texture> PedalPicture(bool accelerator) {
   return Paint(accelerator ? "Accelerator" : "Brake", 128, [accelerator](Vec2 p) {
     const Vec2 half = accelerator ? Vec2{0.55f, 0.95f} : Vec2{0.9f, 0.7f};
     if (!InBox(p, -half, half)) return Color::clear;
-    const bool groove = std::fmod(std::abs(p.y) + 0.05f, 0.3f) < 0.08f && std::abs(p.x) < half.x - 0.15f;
+    const bool groove =
+        std::fmod(std::abs(p.y) + 0.05f, 0.3f) < 0.08f && std::abs(p.x) < half.x - 0.15f;
     return groove ? Color::FromBytes(25, 25, 28) : Color::FromBytes(90, 90, 98);
   });
 }
@@ -124,7 +129,8 @@ std::shared_ptr<Texture> RingPicture() {
 }
 
 std::shared_ptr<Texture> CirclePicture() {
-  return Paint("Circle", 64, [](Vec2 p) { return glm::length(p) <= 0.96f ? Color::white : Color::clear; });
+  return Paint("Circle", 64,
+               [](Vec2 p) { return glm::length(p) <= 0.96f ? Color::white : Color::clear; });
 }
 
 }  // namespace game::ui

@@ -15,7 +15,7 @@ std::shared_ptr<engine::Texture> ArrowPicture(float degrees);
 // 5 ahead-right.
 std::vector<std::shared_ptr<engine::Texture>> DirectionPictures();
 std::shared_ptr<engine::Texture> StarPicture();
-std::shared_ptr<engine::Texture> HandPicture();
+std::shared_ptr<engine::Texture> HandPicture();  // pointing left
 std::shared_ptr<engine::Texture> PedalPicture(bool accelerator);
 std::shared_ptr<engine::Texture> RingPicture();
 std::shared_ptr<engine::Texture> CirclePicture();

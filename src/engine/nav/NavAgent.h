@@ -14,11 +14,11 @@ class NavArea;
 
 class NavAgent : public Component {
  public:
-  float speed = 3.5f;           // units per second
-  float angularSpeed = 120;     // degrees per second
-  float stoppingDistance = 0;   // stops this far before the destination
-  bool isStopped = false;       // holds still, keeping the path
-  NavArea* area = nullptr;      // null: the first NavArea of the scene
+  float speed = 3.5f;          // units per second
+  float angularSpeed = 120;    // degrees per second
+  float stoppingDistance = 0;  // stops this far before the destination
+  bool isStopped = false;      // holds still, keeping the path
+  NavArea* area = nullptr;     // null: the first NavArea of the scene
 
   // Plans the way from here; false (and no path) when the agent's object is not active.
   bool SetDestination(Vec3 target);

@@ -102,7 +102,7 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& cli
 }
 
 bool SdlAudioBackend::Sounding(int channel) const {
-  return Mix_Playing(channel) && !Mix_Paused(channel);
+  return Mix_Playing(channel) && !owners_[channel].paused;
 }
 
 int SdlAudioBackend::VoiceChannel(AudioSourceId source) const {
@@ -156,6 +156,7 @@ void SdlAudioBackend::Stop(AudioSourceId source) {
 void SdlAudioBackend::SetPaused(AudioSourceId source, bool paused) {
   for (int ch = 0; ch < kChannels; ++ch)
     if (owners_[ch].source == source && Mix_Playing(ch)) {
+      owners_[ch].paused = paused;
       if (paused)
         Mix_Pause(ch);
       else

@@ -52,6 +52,7 @@ class SdlAudioBackend : public AudioBackend {
     AudioSourceId source = 0;
     bool voice = false;  // the source's voice, not a one-shot
     const AudioClip* clip = nullptr;
+    bool paused = false;  // our own record: the mixer thread may report a pause late
   };
   Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
   int VoiceChannel(AudioSourceId source) const;

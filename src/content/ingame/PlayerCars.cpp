@@ -1,0 +1,138 @@
+#include "content/ingame/PlayerCars.h"
+
+#include "content/ingame/InGameTemplates.h"
+#include "content/ingame/WorldKit.h"
+#include "content/meshes/BoxMesh.h"
+#include "content/meshes/WheelMesh.h"
+#include "content/vehicles/VehicleBodyMesh.h"
+#include "content/vehicles/VehicleData.h"
+#include "driving/vehicleController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+std::shared_ptr<engine::Material> Lamp(Color color, Color glow) {
+  auto m = std::make_shared<engine::Material>();
+  m->color = color;
+  m->emissionColor = glow;
+  return m;
+}
+
+std::shared_ptr<engine::PhysicMaterial> Surface(const PhysicMaterialData& d) {
+  auto m = std::make_shared<engine::PhysicMaterial>();
+  m->dynamicFriction = d.dynamicFriction;
+  m->staticFriction = d.staticFriction;
+  m->bounciness = d.bounciness;
+  return m;
+}
+
+engine::MeshRenderer* LampBox(GameObject* body, const std::string& name, Vec3 at, Vec3 size,
+                              std::shared_ptr<engine::Material> look) {
+  GameObject* o = world::MeshObject(body, name, BoxMesh::Unit(), {std::move(look)});
+  o->transform().SetLocalPosition(at);
+  o->transform().SetLocalScale(size);
+  auto* r = o->GetComponent<engine::MeshRenderer>();
+  r->castShadow = false;
+  return r;
+}
+
+// Head, brake and indicator lamps on the body, with the materials the car switches.
+void Lamps(vehicleController& car, GameObject* body, Vec3 s) {
+  car.headlightsON = Lamp(Color::FromBytes(255, 250, 230), Color(1, 1, 0.9f));
+  car.headlightsOFF = Lamp(Color::FromBytes(150, 150, 140), Color::black);
+  car.brakelightON = Lamp(Color::FromBytes(255, 40, 40), Color(1, 0.1f, 0.1f));
+  car.brakelightOFF = Lamp(Color::FromBytes(110, 20, 20), Color::black);
+  car.indicatorON = Lamp(Color::FromBytes(255, 160, 20), Color(1, 0.6f, 0.1f));
+  car.indicatorOFF = Lamp(Color::FromBytes(120, 80, 20), Color::black);
+  const float y = -s.y * 0.12f;
+  car.headlights =
+      LampBox(body, "Headlights", {0, y, s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f}, car.headlightsON);
+  car.brakelights = LampBox(body, "Brakelights", {0, y, -s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f},
+                            car.brakelightOFF);
+  car.indicatorLEFT = LampBox(body, "IndicatorLeft", {-s.x * 0.5f, y, s.z * 0.42f},
+                              {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
+  car.indicatorRIGHT = LampBox(body, "IndicatorRight", {s.x * 0.5f, y, s.z * 0.42f},
+                               {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
+}
+
+GameObject* Wheel(GameObject* car, const std::string& name, Vec3 at, const VehicleWheels& w) {
+  GameObject* pivot = GameObject::Create(name, car);
+  pivot->transform().SetLocalPosition(at);
+  world::MeshObject(pivot, "Tyre", WheelMesh::Build(w.radius, w.width),
+                    {world::Paint(w.colour), world::Paint(world::colors::rim)});
+  return pivot;
+}
+
+engine::AudioSource* EngineSound(GameObject* car, const std::string& name, const std::string& clip,
+                                 bool enabled) {
+  auto* s = GameObject::Create(name, car)->AddComponent<engine::AudioSource>();
+  s->clip = GameClip(clip);
+  s->playOnAwake = false;
+  s->SetLoop(true);
+  s->SetEnabled(enabled);
+  return s;
+}
+
+void Tune(vehicleController& car, const VehicleTuning& t) {
+  car.horsepower = t.horsepower;
+  car.steering = t.steering;
+  car.tireGrip = t.tireGrip;
+  car.wheelHangDistance = t.wheelHangDistance;
+  car.wheelTiltWithBody = t.wheelTiltWithBody;
+  car.suspensionLengths = t.suspensionLengths;
+  car.suspensionTension = t.suspensionTension;
+  car.tireTrailWidth = t.tireTrailWidth;
+  car.autoCorrectRot = t.autoCorrectRot;
+  car.headsON = t.headsON;
+  car.tirePhysicsMat = Surface(t.tirePhysicsMat);
+  car.bodyPhysicsMat = Surface(t.bodyPhysicsMat);
+}
+
+}  // namespace
+
+GameObject* BuildPlayerCar(const VehicleData& v) {
+  GameObject* car = GameObject::Create("Car" + std::to_string(v.number));
+  car->SetActive(false);  // woken (and its rig built) by the level controller at the start
+  auto* vc = car->AddComponent<vehicleController>();
+  Tune(*vc, v.tuning);
+  const Vec3 s = v.body.size;
+  const float bottom = v.wheels.radius * 0.7f;
+  GameObject* body =
+      world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
+                        {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
+                         world::Paint(world::colors::lamp, true)});
+  body->transform().SetLocalPosition({0, bottom + s.y * 0.5f, 0});
+  vc->vehicleBody = body;
+  Lamps(*vc, body, s);
+  const VehicleWheels& w = v.wheels;
+  const float x = w.track * 0.5f, z = w.wheelbase * 0.5f;
+  vc->wheelLeftBack = Wheel(car, "WheelLB", {-x, w.radius, w.offset - z}, w);
+  vc->wheelLeftFront = Wheel(car, "WheelLF", {-x, w.radius, w.offset + z}, w);
+  vc->wheelRightBack = Wheel(car, "WheelRB", {x, w.radius, w.offset - z}, w);
+  vc->wheelRightFront = Wheel(car, "WheelRF", {x, w.radius, w.offset + z}, w);
+  vc->idleSound = EngineSound(car, "IdleSound", "idle", true);
+  vc->reverseSound = EngineSound(car, "ReverseSound", "reverse", false);
+  return car;
+}
+
+std::vector<GameObject*> BuildPlayerCars() {
+  std::vector<GameObject*> cars{nullptr};
+  const VehicleList* list = ShippedVehicles();
+  for (int n = 1; n <= kVehicleCount; ++n) {
+    const VehicleData* found = list ? list->Find(n) : nullptr;
+    VehicleData fallback;
+    fallback.number = n;
+    fallback.body.colour = Color::FromBytes(200, 35, 35);
+    cars.push_back(BuildPlayerCar(found ? *found : fallback));
+  }
+  return cars;
+}
+
+}  // namespace game

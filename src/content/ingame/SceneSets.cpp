@@ -1,0 +1,52 @@
+#include "content/ingame/SceneSets.h"
+
+#include "content/ingame/WorldKit.h"
+#include "content/ingame/WorldPhysics.h"
+#include "content/level/LevelProps.h"
+#include "content/meshes/GroundMesh.h"
+
+namespace game {
+
+using engine::GameObject;
+using namespace world;
+
+namespace {
+
+// Beyond the level's ground the grass runs on to the horizon.
+constexpr float kGrassMargin = 160;
+
+GameObject* Grass(GameObject* root, const Ground& ground, engine::Color colour, float height) {
+  const engine::Vec2 size = ground.size + engine::Vec2(kGrassMargin);
+  GameObject* g =
+      MeshObject(root, "Grass", GroundMesh::Build(size), {Paint(colour), Paint(colour)});
+  g->transform().SetLocalPosition({ground.centre.x, height, ground.centre.y});
+  Solid(g, {size.x, 1, size.y}, {0, -0.5f, 0});
+  return g;
+}
+
+void Surroundings(GameObject* root, const LevelData& level) {
+  for (size_t i = 0; i < level.scenery.size(); ++i) {
+    props::SceneryProp(root, level.scenery[i], static_cast<int>(i));
+  }
+}
+
+}  // namespace
+
+GameObject* BuildLotSurroundings(const LevelData& level) {
+  GameObject* root = GameObject::Create("LotSurroundings");
+  Grass(root, level.ground, colors::grass, -0.03f);
+  Surroundings(root, level);
+  root->SetActive(false);  // opened by the level controller outside mode 2
+  return root;
+}
+
+GameObject* BuildRoadSet(const LevelData& level) {
+  GameObject* root = GameObject::Create("RoadSet");
+  Grass(root, level.ground, level.ground.colour, 0);
+  props::Streets(root, level.roads);
+  Surroundings(root, level);
+  root->SetActive(false);  // opened by the level controller in mode 2
+  return root;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// Collects the problems found in one data file. Each line reads "FILE: FIELD: what was
+// expected", so a player or a level designer can go straight to the broken field.
+#include <string>
+#include <vector>
+
+namespace game {
+
+class Problems {
+ public:
+  explicit Problems(std::string file) : file_(std::move(file)) {}
+
+  const std::string& file() const { return file_; }
+  void Add(const std::string& field, const std::string& message) {
+    lines_.push_back(file_ + ": " + (field.empty() ? "(top level)" : field) + ": " + message);
+  }
+  // A problem with a position in the text (syntax errors).
+  void AddAt(int line, int column, const std::string& message) {
+    lines_.push_back(file_ + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " +
+                     message);
+  }
+  // A problem with the file as a whole (missing, unreadable).
+  void AddFile(const std::string& message) { lines_.push_back(file_ + ": " + message); }
+
+  bool empty() const { return lines_.empty(); }
+  size_t size() const { return lines_.size(); }
+  const std::vector<std::string>& lines() const { return lines_; }
+
+ private:
+  std::string file_;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "content/level/ContentCheck.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "content/level/LevelLoader.h"
+#include "content/vehicles/VehicleData.h"
+
+namespace game {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LevelFile(const std::string& dir, int mode, int level) {
+  char name[64];
+  std::snprintf(name, sizeof name, "/levels/mode%d/%02d.json", mode, level);
+  return dir + name;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+  to.insert(to.end(), lines.begin(), lines.end());
+}
+
+void CheckLevels(const std::string& dir, ContentReport& report) {
+  std::set<fs::path> expected;
+  for (int mode = 1; mode <= kModeCount; ++mode) {
+    for (int level = 1; level <= kLevelsPerMode; ++level) {
+      const std::string path = LevelFile(dir, mode, level);
+      expected.insert(fs::path(path).lexically_normal());
+      const Result<LevelData> result = LoadLevel(path);
+      ++report.levelsChecked;
+      if (!result) {
+        Append(report.problems, result.problems());
+        continue;
+      }
+      if (result.value().mode != mode || result.value().level != level) {
+        report.problems.push_back(path + ": mode, level: the file says mode " +
+                                  std::to_string(result.value().mode) + " level " +
+                                  std::to_string(result.value().level));
+      }
+    }
+  }
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(dir + "/levels", error), end; !error && it != end;
+       it.increment(error)) {
+    if (!it->is_regular_file()) continue;
+    if (!expected.count(it->path().lexically_normal())) {
+      report.problems.push_back(it->path().string() +
+                                ": not a level of the game (expected modeM/NN.json, NN 01 to 16)");
+    }
+  }
+}
+
+}  // namespace
+
+ContentReport CheckContent(const std::string& dir) {
+  ContentReport report;
+  CheckLevels(dir, report);
+  const Result<VehicleList> vehicles = LoadVehicles(dir + "/vehicles.json");
+  if (vehicles) {
+    report.vehiclesChecked = static_cast<int>(vehicles.value().vehicles.size());
+  } else {
+    Append(report.problems, vehicles.problems());
+  }
+  return report;
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "content/level/LevelChecks.h"
+
+#include <cmath>
+
+#include "content/json/ObjectReader.h"
+#include "content/level/Footprint.h"
+
+namespace game {
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+std::string Index(const std::string& list, size_t i) {
+  return list + "[" + std::to_string(i) + "]";
+}
+
+class Checker {
+ public:
+  Checker(const LevelData& level, Problems& problems) : level_(level), problems_(problems) {}
+
+  void Run() {
+    CheckGround();
+    CheckInside();
+    CheckObstacles();
+    CheckPickups();
+    CheckRoute();
+    CheckTraffic();
+  }
+
+ private:
+  bool OnGround(Vec3 p) const {
+    const Vec2 half = level_.ground.size * 0.5f, c = level_.ground.centre;
+    return std::abs(p.x - c.x) <= half.x && std::abs(p.z - c.y) <= half.y;
+  }
+  void Inside(const std::string& field, Vec3 p) {
+    if (OnGround(p)) return;
+    problems_.Add(field, "lies outside the ground (" +
+                             ObjectReader::FormatNumber(level_.ground.size.x) + " x " +
+                             ObjectReader::FormatNumber(level_.ground.size.y) + " m round " +
+                             ObjectReader::FormatNumber(level_.ground.centre.x) + ", " +
+                             ObjectReader::FormatNumber(level_.ground.centre.y) + ")");
+  }
+
+  void CheckGround() {
+    const bool road = level_.ground.kind == GroundKind::RoadSet;
+    if (road != (level_.mode == 2)) {
+      problems_.Add("ground.kind", level_.mode == 2 ? "mode 2 plays on a \"roadSet\""
+                                                    : "mode 1 plays on a \"parkingLot\"");
+    }
+    if (road && level_.roads.empty()) problems_.Add("roads", "a road set needs at least one road");
+  }
+
+  void CheckInside() {
+    Inside("start.position", level_.start.position);
+    Inside("bay.position", level_.bay.position);
+    for (size_t i = 0; i < level_.obstacles.size(); ++i) {
+      Inside(Index("obstacles", i) + ".position", level_.obstacles[i].position);
+    }
+    for (size_t i = 0; i < level_.directions.size(); ++i) {
+      Inside(Index("directions", i) + ".position", level_.directions[i].zone.position);
+    }
+  }
+
+  void CheckObstacles() {
+    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation, level_.bay.size);
+    const Footprint start = Footprint::At(level_.start.position, level_.start.rotation, kStartRoom);
+    for (size_t i = 0; i < level_.obstacles.size(); ++i) {
+      const Obstacle& o = level_.obstacles[i];
+      const Footprint f = Footprint::At(o.position, o.rotation, {o.size.x, o.size.z});
+      if (f.Overlaps(bay)) problems_.Add(Index("obstacles", i), "stands in the bay");
+      if (f.Overlaps(start)) problems_.Add(Index("obstacles", i), "stands where the car starts");
+    }
+  }
+
+  // The obstacle whose footprint holds `p`, or -1.
+  int ObstacleAt(Vec3 p) const {
+    for (size_t i = 0; i < level_.obstacles.size(); ++i) {
+      const Obstacle& o = level_.obstacles[i];
+      if (Footprint::At(o.position, o.rotation, {o.size.x, o.size.z}).Contains({p.x, p.z})) {
+        return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+
+  void CheckPickups() {
+    auto check = [&](const std::string& field, Vec3 p) {
+      Inside(field, p);
+      const int hit = ObstacleAt(p);
+      if (hit >= 0) problems_.Add(field, "lies inside " + Index("obstacles", hit));
+    };
+    for (size_t i = 0; i < level_.stars.size(); ++i) check(Index("stars", i), level_.stars[i]);
+    for (size_t i = 0; i < level_.coins.size(); ++i) check(Index("coins", i), level_.coins[i]);
+  }
+
+  void CheckRoute() {
+    const auto& legs = level_.autopilot.legs;
+    for (size_t l = 0; l < legs.size(); ++l) {
+      const std::string leg = Index("autopilot.legs", l);
+      const auto& points = legs[l].waypoints;
+      for (size_t i = 0; i < points.size(); ++i) {
+        const std::string field = leg + Index(".waypoints", i);
+        Inside(field, points[i]);
+        const int hit = ObstacleAt(points[i]);
+        if (hit >= 0) problems_.Add(field, "lies inside " + Index("obstacles", hit));
+        const Vec3 previous = i > 0   ? points[i - 1]
+                              : l > 0 ? legs[l - 1].waypoints.back()
+                                      : level_.start.position;
+        if (glm::distance(Vec2(previous.x, previous.z), Vec2(points[i].x, points[i].z)) < 0.3f) {
+          problems_.Add(field, "is less than 0.3 m from the point before it");
+        }
+      }
+    }
+    if (legs.empty() || legs.back().waypoints.empty()) return;
+    const Vec3 end = legs.back().waypoints.back();
+    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation, level_.bay.size);
+    if (!bay.Contains({end.x, end.z})) {
+      problems_.Add(Index("autopilot.legs", legs.size() - 1) +
+                        Index(".waypoints", legs.back().waypoints.size() - 1),
+                    "the route must end inside the bay");
+    }
+  }
+
+  void CheckTraffic() {
+    for (size_t t = 0; t < level_.traffic.size(); ++t) {
+      const std::string traffic = Index("traffic", t);
+      Inside(traffic + ".trigger.position", level_.traffic[t].trigger.position);
+      const auto& movers = level_.traffic[t].movers;
+      for (size_t m = 0; m < movers.size(); ++m) {
+        const std::string mover = traffic + Index(".movers", m);
+        Inside(mover + ".position", movers[m].start.position);
+        Inside(mover + ".destination", movers[m].destination);
+      }
+    }
+  }
+
+  const LevelData& level_;
+  Problems& problems_;
+};
+
+}  // namespace
+
+void CheckLevel(const LevelData& level, Problems& problems) { Checker(level, problems).Run(); }
+
+}  // namespace game

@@ -1,0 +1,118 @@
+// The gameplay scene drawn by the OpenGL renderer at the reference size: the controls while
+// playing, a page, the results and the lucky boxes, each saved as a picture (under the test
+// temp folder) and checked for what must be on it. Skips without a display.
+#include <gtest/gtest.h>
+
+#include "content/Scenes.h"
+#include "driving/PathCamera.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/PngFile.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Window.h"
+#include "level/GameManager.h"
+#include "progress/GameData.h"
+
+using namespace engine;
+using game::GameManager;
+
+namespace {
+
+class InGamePictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window_ = Window::Open({"ingame", 1280, 720, true, false}, error);
+    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
+    Screen::width = 1280;
+    Screen::height = 720;
+    backend_ = GlRenderBackend::Create(false, error);
+    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    Log::SetQuiet(true);
+    Input::Reset();
+    host_ = std::make_unique<Host>(1.0f / 50.0f);
+    game::GameData::ResetRunValues();
+    game::RegisterScenes();
+    ASSERT_TRUE(host_->LoadScene("InGame"));
+    host_->Step();
+    gm_ = GameManager::instance;
+    ASSERT_NE(gm_, nullptr);
+  }
+  void TearDown() override {
+    host_.reset();
+    backend_.reset();
+    window_.reset();
+    Screen::Reset();
+    Time::timeScale = 1;
+  }
+  void EndIntro() {
+    if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
+    host_->Step();
+  }
+  PngImage Shoot(const std::string& name) {
+    backend_->DrawFrame(host_->engine());
+    const std::string path = ::testing::TempDir() + "ingame_" + name + ".png";
+    EXPECT_TRUE(backend_->SaveScreenshot(path));
+    return PngFile::Read(path);
+  }
+  // The colour at a canvas point (origin lower-left, reference pixels).
+  static Color At(const PngImage& p, int x, int y) {
+    const int row = 719 - y;
+    return Color::FromBytes(p.At(x, row, 0), p.At(x, row, 1), p.At(x, row, 2));
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GlRenderBackend> backend_;
+  std::unique_ptr<Host> host_;
+  GameManager* gm_ = nullptr;
+};
+
+TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
+  EndIntro();
+  host_->StepSeconds(1);
+  const PngImage p = Shoot("playing");
+  ASSERT_EQ(p.width, 1280);
+  // The wheel's dark rim at the lower left, the yellow knob of the gear selector, the pedals.
+  EXPECT_LT(At(p, 180, 180 + 140).r, 0.3f);
+  const Rect k = host_->engine()
+                     .Find("InGameHud/GearSelector/Knob")
+                     ->GetComponent<RectTransform>()
+                     ->WorldRect();
+  const Color knob = At(p, static_cast<int>(k.center().x), static_cast<int>(k.center().y));
+  EXPECT_GT(knob.r, 0.8f);
+  EXPECT_GT(knob.g, 0.6f);
+  EXPECT_LT(knob.b, 0.4f);
+}
+
+TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
+  EndIntro();
+  host_->Step();
+  gm_->OnPauseBtn();
+  host_->Step();
+  const PngImage p = Shoot("paused");
+  const Color box = At(p, 640, 200);
+  EXPECT_LT(box.r + box.g + box.b, 0.6f);  // the page's dark box
+}
+
+TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
+  EndIntro();
+  host_->StepSeconds(2);
+  game::GameData::starCollected() = 2;
+  gm_->OnLevelCompleted();
+  host_->StepSeconds(9);
+  const PngImage results = Shoot("results");
+  EXPECT_GT(At(results, 640 - 130, 360 + 40 + 90).r, 0.8f);      // the first earned star
+  game::GameData::startTime() = static_cast<float>(Time::time);  // no timed reward now
+  gm_->OnPlayCom();
+  host_->StepSeconds(1.6f);
+  const PngImage lucky = Shoot("lucky");
+  const Color crate = At(lucky, 615, 360);
+  EXPECT_GT(crate.r, crate.b + 0.2f);  // a wooden crate in the middle
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The executable started straight into a level, as `zelmorvane --level N --mode M` does.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int RunGame(const std::string& args, std::string& output) {
+  const std::string cmd = std::string(ZELMORVANE_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-level-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path report = dir / "run.json";
+  std::string output;
+  const int code = RunGame("--headless --level 10 --mode 2 --vehicle 1 --frames 30 --data-dir " +
+                               (dir / "data").string() + " --report " + report.string(),
+                           output);
+  ASSERT_EQ(code, 0) << output;
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  EXPECT_EQ(json["scene"], "InGame");
+  EXPECT_EQ(json["level"], 10);
+  EXPECT_EQ(json["mode"], 2);
+  EXPECT_EQ(json["vehicle"], 1);
+  EXPECT_EQ(json["levelTime"], 360);
+  EXPECT_EQ(json["score"], 0);
+  EXPECT_EQ(json["coins"], 0);
+  EXPECT_EQ(json["starCollected"], 0);
+  EXPECT_TRUE(json.contains("currentTime"));
+  EXPECT_EQ(json["outcome"], "intro");
+  fs::remove_all(dir);
+}
+
+}  // namespace
