@@ -1,5 +1,6 @@
 #include "driving/vehicleController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "driving/GearManager.h"
@@ -87,7 +88,10 @@ void vehicleController::Push(float dt) {
     rbody->AddForce(forward * (inputY * static_cast<float>(GearManager::gearisIn)) * power);
   } else if (BtiresOnGround > 0 && inputY < 0 &&
              ((forward.x < 0 && velocity.x < 0) || (forward.x > 0 && velocity.x > 0))) {
-    rbody->AddForce(forward * inputY * power);
+    // A brake stops the car but never drives it backwards: at a crawl it pushes only as hard
+    // as stopping takes, so a standing car's jitter does not send it creeping back.
+    const float stopping = rbody->mass() * std::abs(glm::dot(velocity, forward)) / dt;
+    rbody->AddForce(forward * std::max(inputY * power, -stopping));
   }
   if (tiresOnGround > 0 || airTime < 0.3f) {
     rbody->AddForce(body.right() * xVel * (tireGrip * -140) * dt);

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/TransformStamp.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   physics_detail::ColliderRecord* record_ = nullptr;
+  physics_detail::TransformStamp stamp_;  // its placement when the world last looked
   std::shared_ptr<PhysicMaterial> material_;
   bool isTrigger_ = false;
 };

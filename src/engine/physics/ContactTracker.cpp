@@ -114,8 +114,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher, float touchDistance) {
 // Sorted merge of the known pairs with this step's: known and touching go on, new ones
 // start, known ones no longer touching end (unless both sides sleep, which keeps them).
 void ContactTracker::Merge() {
-  std::vector<Pair> merged;
-  merged.reserve(pairs_.size() + touching_.size());
+  std::vector<Pair>& merged = merged_;
+  merged.clear();
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < touching_.size()) {
     if (i < pairs_.size() && pairs_[i].dead) {
@@ -133,7 +133,7 @@ void ContactTracker::Merge() {
       ++i;
     }
   }
-  pairs_ = std::move(merged);
+  std::swap(pairs_, merged_);
 }
 
 void ContactTracker::Dispatch() {

@@ -46,6 +46,7 @@ class ContactTracker {
 
   std::vector<Pair> pairs_;     // sorted by key
   std::vector<Pair> touching_;  // this step's, before merging
+  std::vector<Pair> merged_;    // scratch of the merge, kept to save allocating each step
   bool dispatching_ = false;
 };
 

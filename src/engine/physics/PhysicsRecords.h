@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
+#include "engine/physics/TransformStamp.h"
 
 namespace engine {
 class Collider;
@@ -26,14 +27,14 @@ struct Pose {
   Quat rotation{1, 0, 0, 0};
 };
 
-// Equal up to float noise, so a transform read back after a write counts as unmoved.
-bool SamePose(const Pose& a, const Pose& b);
+// Equal up to float noise.
 bool SameVec(Vec3 a, Vec3 b);
 
 struct BodyRecord;
 
 struct ColliderRecord {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's object's, kept at hand for the checks
   uint32_t id = 0;  // creation order: makes event order reproducible
   std::unique_ptr<btCollisionShape> shape;
   std::vector<Vec4> hullPlanes;  // mesh hulls: n.x, n.y, n.z, d with n·p + d <= 0 inside
@@ -41,7 +42,6 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionObject> object;  // static colliders and triggers
   BodyRecord* body = nullptr;                 // the body it is a part (or trigger) of
   int childIndex = -1;                        // in the body's compound
-  size_t chainKey = 0;                        // identity of its ancestors when resolved
   Pose pose;                                  // last placement given to Bullet
   Vec3 scale{1, 1, 1};
   bool builtAsTrigger = false;
@@ -57,6 +57,7 @@ struct BodyRecord {
   std::vector<ColliderRecord*> parts;     // solid colliders, in compound order
   std::vector<ColliderRecord*> triggers;  // trigger colliders riding on the body
   Pose pose;                              // the object's placement last synchronised
+  TransformStamp stamp;                   // the same, for a cheap test of change
   Vec3 com{0, 0, 0};                      // centre of mass in use, object space
   Vec3 autoCom{0, 0, 0};                  // centre of the colliders' volumes
   Vec3 unitInertia{1, 1, 1};              // inertia about autoCom for a mass of 1

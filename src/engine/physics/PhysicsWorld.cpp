@@ -48,14 +48,6 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
-// Identity of an object's chain of ancestors: a changed key means it was re-parented.
-size_t ChainKey(const Transform& t) {
-  size_t key = 0;
-  for (const Transform* p = t.parent(); p; p = p->parent())
-    key = key * 1000003u ^ reinterpret_cast<size_t>(p);
-  return key;
-}
-
 template <class T> void EraseRemoved(std::vector<std::unique_ptr<T>>& list) {
   std::erase_if(list, [](const std::unique_ptr<T>& r) { return r->removed; });
 }
@@ -66,13 +58,6 @@ bool physics_detail::SameVec(Vec3 a, Vec3 b) {
   const Vec3 d = glm::abs(a - b);
   const float tolerance = 1e-5f * (1 + std::max({std::abs(a.x), std::abs(a.y), std::abs(a.z)}));
   return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
-}
-
-bool physics_detail::SamePose(const Pose& a, const Pose& b) {
-  const Quat& p = a.rotation;
-  const Quat& q = b.rotation;
-  const float d = std::max({std::abs(p.x - q.x), std::abs(p.y - q.y), std::abs(p.z - q.z), std::abs(p.w - q.w)});
-  return d <= 1e-6f && SameVec(a.position, b.position);
 }
 
 // ---- Life ----------------------------------------------------------------------------------
@@ -120,6 +105,7 @@ void PhysicsWorld::Register(Collider* c) {
   if (c->record_) return;
   auto rec = std::make_unique<ColliderRecord>();
   rec->collider = c;
+  rec->transform = &c->transform();
   rec->id = nextId_++;
   c->record_ = rec.get();
   colliders_.push_back(std::move(rec));
@@ -234,21 +220,27 @@ BodyRecord* PhysicsWorld::BodyOf(const GameObject* object) const {
   return nullptr;
 }
 
-// Finds each collider's body again when something was added or removed, or when the
-// collider's ancestors changed; a change of body or of trigger flag moves it over.
+// Where each collider is the part of a body, a trigger or a static collider: found again
+// when colliders or bodies came or went, when a trigger flag changed, or when a collider
+// was re-parented; a change of body or of trigger flag moves it over.
 void PhysicsWorld::ResolveOwners() {
-  const bool all = structureDirty_;
+  if (!structureDirty_) return;
   structureDirty_ = false;
   for (auto& c : colliders_) {
     if (c->removed) continue;
-    const size_t key = ChainKey(c->collider->transform());
-    const bool placed = c->object || c->body;
-    if (!all && placed && key == c->chainKey && c->builtAsTrigger == c->collider->isTrigger()) continue;
-    c->chainKey = key;
     BodyRecord* owner = BodyOf(c->collider->gameObject());
-    if (placed && owner == c->body && c->builtAsTrigger == c->collider->isTrigger()) continue;
-    Attach(*c, owner);
+    const bool placed = c->object || c->body;
+    if (!placed || owner != c->body || c->builtAsTrigger != c->collider->isTrigger()) {
+      Attach(*c, owner);
+    } else if (c->collider->stamp_.Compare(*c->transform, StampStop(*c)) == TransformStamp::Change::Reparented) {
+      if (c->object) UpdateColliderObject(*c);
+      else c->body->structureDirty = true;  // its place in the compound changed
+    }
   }
+}
+
+const Transform* PhysicsWorld::StampStop(const ColliderRecord& c) {
+  return c.body && !c.builtAsTrigger ? &c.body->rb->transform() : nullptr;
 }
 
 void PhysicsWorld::Attach(ColliderRecord& c, BodyRecord* body) {
@@ -282,12 +274,15 @@ void PhysicsWorld::BuildColliderObject(ColliderRecord& c) {
   object->forceActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   world_->addCollisionObject(object.get(), group, mask);
   c.object = std::move(object);
+  c.collider->stamp_.Record(*c.transform, nullptr);
+  objectChecksDirty_ = true;
 }
 
 void PhysicsWorld::RemoveColliderObject(ColliderRecord& c) {
   if (!c.object) return;
   world_->removeCollisionObject(c.object.get());
   c.object.reset();
+  objectChecksDirty_ = true;
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& b) {
@@ -315,6 +310,8 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
   const bool first = !b.body;
   BodyBuilder::Rebuild(b);
   BodyBuilder::ApplySettings(b, gravity_);
+  b.stamp.Record(b.rb->transform(), nullptr);
+  for (ColliderRecord* part : b.parts) part->collider->stamp_.Record(*part->transform, &b.rb->transform());
   const bool kinematic = b.rb->isKinematic();
   world_->addRigidBody(b.body.get(), kinematic ? kKinematic : kDynamic, kinematic ? kKinematicMask : kDynamicMask);
   b.inWorld = true;
@@ -375,7 +372,6 @@ void PhysicsWorld::PhysicsStep(float dt) {
   for (auto& j : joints_)
     if (j->constraint) JointLink::Project(*j);
   SyncFromBullet();
-  world_->updateAabbs();  // ray casts until the next step see where the bodies are now
   contacts_->Collect(*dispatcher_, contactOffset_ * 2);
   contacts_->Dispatch();
   if (anyRemoved_) Flush();  // rebuilds bodies that lost parts before their shapes are freed
@@ -383,55 +379,118 @@ void PhysicsWorld::PhysicsStep(float dt) {
 }
 
 void PhysicsWorld::SyncToBullet(float dt) {
+  bool rebuild = false;
   for (auto& b : bodies_)
-    if (b->inWorld) SyncBody(*b, dt);
-  for (auto& c : colliders_)
-    if (c->object && !c->body && !c->removed) SyncColliderObject(*c);
+    if (b->inWorld) rebuild |= SyncBody(*b, dt);
+  if (rebuild) Flush();
 }
 
-// Teleports a body whose object was moved by the game since the last step.
-void PhysicsWorld::SyncBody(BodyRecord& b, float dt) {
+// Static colliders and triggers are followed once a frame, after everything that moves
+// objects (updates, tweens, late updates) has run, so the next frame's steps see them where
+// they are; one moved during a fixed step is followed at the end of that frame.
+void PhysicsWorld::EndFrame() {
+  bool rebuild = false;
+  CheckObjects(rebuild);
+  if (rebuild) Flush();
+}
+
+// Finds the static colliders and triggers whose objects moved (or were re-parented).
+void PhysicsWorld::CheckObjects(bool& rebuild) {
+  if (objectChecksDirty_) RebuildObjectChecks();
+  bool ancestorMoved = false;
+  for (ObjectCheck& a : ancestorChecks_)
+    if (!a.Same(*a.transform)) {
+      ancestorMoved = true;
+      a = Check(*a.transform, nullptr);
+    }
+  for (ObjectCheck& check : objectChecks_) {
+    if (check.Same(*check.transform) && !(ancestorMoved && check.parent)) continue;
+    ColliderRecord& c = *check.record;
+    switch (c.collider->stamp_.Compare(*c.transform, nullptr)) {
+      case TransformStamp::Change::None: break;
+      case TransformStamp::Change::Moved:
+        UpdateColliderObject(c);
+        check = Check(*c.transform, &c);
+        break;
+      case TransformStamp::Change::Reparented: structureDirty_ = rebuild = true; break;
+    }
+  }
+}
+
+PhysicsWorld::ObjectCheck PhysicsWorld::Check(const Transform& t, ColliderRecord* c) {
+  return {&t, c, t.parent(), t.localPosition(), t.localRotation(), t.localScale()};
+}
+
+void PhysicsWorld::RebuildObjectChecks() {
+  objectChecksDirty_ = false;
+  objectChecks_.clear();
+  ancestorChecks_.clear();
+  std::vector<const Transform*> ancestors;
+  for (auto& c : colliders_) {
+    if (c->removed || !c->object) continue;
+    objectChecks_.push_back(Check(*c->transform, c.get()));
+    for (const Transform* p = c->transform->parent(); p; p = p->parent()) ancestors.push_back(p);
+  }
+  std::sort(ancestors.begin(), ancestors.end());
+  ancestors.erase(std::unique(ancestors.begin(), ancestors.end()), ancestors.end());
+  for (const Transform* p : ancestors) ancestorChecks_.push_back(Check(*p, nullptr));
+}
+
+// Teleports a body whose object the game moved since the last step, and follows its parts'
+// objects. True when the body must be rebuilt first.
+bool PhysicsWorld::SyncBody(BodyRecord& b, float dt) {
   BodyBuilder::UpdateDamping(b, dt);
-  const Pose now = BodyBuilder::ObjectPose(*b.rb->gameObject());
-  if (!SamePose(now, b.pose)) {
-    b.pose = now;
-    b.body->setWorldTransform(BodyBuilder::BodyFrame(now, b.com));
+  const Transform& t = b.rb->transform();
+  bool rebuild = false;
+  if (b.stamp.Compare(t, nullptr) != TransformStamp::Change::None) {
+    b.pose = BodyBuilder::ObjectPose(*b.rb->gameObject());
+    b.stamp.Record(t, nullptr);
+    b.body->setWorldTransform(BodyBuilder::BodyFrame(b.pose, b.com));
     if (!b.rb->isKinematic()) b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.body->activate();
+    for (ColliderRecord* part : b.parts)  // a scaled body scales its parts
+      if (!SameVec(part->collider->transform().lossyScale(), part->scale)) part->shapeDirty = rebuild = true;
   }
-  SyncParts(b);
-  for (ColliderRecord* t : b.triggers) SyncColliderObject(*t);
+  return SyncParts(b) || rebuild;
 }
 
-void PhysicsWorld::SyncParts(BodyRecord& b) {
-  bool changed = false;
+bool PhysicsWorld::SyncParts(BodyRecord& b) {
+  bool changed = false, rebuild = false;
+  const Transform& body = b.rb->transform();
   for (ColliderRecord* part : b.parts) {
-    if (!SameVec(part->collider->transform().lossyScale(), part->scale)) {
-      part->shapeDirty = true;
-      b.structureDirty = true;  // rebuilt at the next flush
+    const Transform& t = part->collider->transform();
+    const TransformStamp::Change change = part->collider->stamp_.Compare(t, &body);
+    if (change == TransformStamp::Change::None) continue;
+    if (change == TransformStamp::Change::Reparented) {
+      structureDirty_ = rebuild = true;
       continue;
     }
-    const Pose rel = BodyBuilder::RelativePose(b.pose, BodyBuilder::ShapePose(*part->collider));
-    if (SamePose(rel, part->pose)) continue;
-    part->pose = rel;
-    b.compound->updateChildTransform(part->childIndex, ToBt(rel.position - b.com, rel.rotation), false);
+    part->collider->stamp_.Record(t, &body);
+    if (!SameVec(t.lossyScale(), part->scale)) {
+      part->shapeDirty = rebuild = true;
+      continue;
+    }
+    part->pose = BodyBuilder::RelativePose(b.pose, BodyBuilder::ShapePose(*part->collider));
+    b.compound->updateChildTransform(part->childIndex, ToBt(part->pose.position - b.com, part->pose.rotation), false);
     changed = true;
   }
   if (changed) b.compound->recalculateLocalAabb();
+  if (rebuild) b.structureDirty = true;
+  return rebuild;
 }
 
-void PhysicsWorld::SyncColliderObject(ColliderRecord& c) {
+// A static collider or a trigger whose object moved (or was scaled).
+void PhysicsWorld::UpdateColliderObject(ColliderRecord& c) {
   if (!SameVec(c.collider->transform().lossyScale(), c.scale)) {
     c.shapeDirty = true;
     RemoveColliderObject(c);
     BuildColliderObject(c);
-    if (c.body) c.object->setIgnoreCollisionCheck(c.body->body.get(), true);
+    if (c.body && c.body->body) c.object->setIgnoreCollisionCheck(c.body->body.get(), true);
     return;
   }
-  const Pose now = BodyBuilder::ShapePose(*c.collider);
-  if (SamePose(now, c.pose)) return;
-  c.pose = now;
-  c.object->setWorldTransform(ToBt(now.position, now.rotation));
+  c.collider->stamp_.Record(*c.transform, nullptr);
+  c.pose = BodyBuilder::ShapePose(*c.collider);
+  c.object->setWorldTransform(ToBt(c.pose.position, c.pose.rotation));
   world_->updateSingleAabb(c.object.get());
 }
 
@@ -447,6 +506,8 @@ void PhysicsWorld::SyncFromBullet() {
     Transform& tr = b->rb->transform();
     tr.SetPositionAndRotation(ToGlm(t.getOrigin()) - q * b->com, q);
     b->pose = BodyBuilder::ObjectPose(*b->rb->gameObject());
+    b->stamp.Record(tr, nullptr);
+    aabbsStale_ = true;
   }
 }
 
@@ -463,6 +524,11 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  int layerMask, bool hitTriggers) {
   Flush();
+  if (aabbsStale_) {  // the step moved bodies after Bullet had boxed them
+    aabbsStale_ = false;
+    for (auto& b : bodies_)
+      if (b->inWorld) world_->updateSingleAabb(b->body.get());
+  }
   return RayQuery::All(*world_, origin, direction, {maxDistance, layerMask, hitTriggers});
 }
 

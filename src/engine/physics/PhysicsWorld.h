@@ -2,7 +2,8 @@
 // The engine's physics: one Bullet world per engine, reached as engine.Get<PhysicsWorld>().
 // Each fixed step (after FixedUpdate of every component) it
 //   1. builds what was added or changed (bodies, shapes, joints),
-//   2. teleports bodies and colliders whose objects were moved,
+//   2. teleports bodies whose objects were moved (static colliders and triggers that moved
+//      are taken over at the end of each frame),
 //   3. steps Bullet by the fixed step,
 //   4. writes the bodies' placements back to their objects,
 //   5. sends trigger Enter / Stay / Exit and contact Enter events per pair of colliders.
@@ -14,6 +15,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/TransformStamp.h"
 
 class btDiscreteDynamicsWorld;
 class btCollisionConfiguration;
@@ -27,6 +29,7 @@ class Collider;
 class Rigidbody;
 class CharacterJoint;
 class ContactTracker;
+class Transform;
 namespace physics_detail {
 struct ColliderRecord;
 struct BodyRecord;
@@ -50,6 +53,7 @@ class PhysicsWorld : public Subsystem {
   bool queriesHitTriggers = false;
 
   void PhysicsStep(float dt) override;
+  void EndFrame() override;
   // Builds what was added or changed since the last step, without stepping.
   void Flush();
   int stepCount() const { return steps_; }
@@ -84,9 +88,14 @@ class PhysicsWorld : public Subsystem {
   void BuildJoints();
   void RemoveJoint(physics_detail::JointRecord& j);
   void SyncToBullet(float dt);
-  void SyncBody(physics_detail::BodyRecord& b, float dt);
-  void SyncParts(physics_detail::BodyRecord& b);
-  void SyncColliderObject(physics_detail::ColliderRecord& c);
+  void CheckObjects(bool& rebuild);
+  void RebuildObjectChecks();
+  struct ObjectCheck;
+  static ObjectCheck Check(const Transform& t, physics_detail::ColliderRecord* c);
+  bool SyncBody(physics_detail::BodyRecord& b, float dt);
+  bool SyncParts(physics_detail::BodyRecord& b);
+  void UpdateColliderObject(physics_detail::ColliderRecord& c);
+  static const Transform* StampStop(const physics_detail::ColliderRecord& c);
   void SyncFromBullet();
   void ApplyJointSprings(float dt);
   void ProjectJoints();
@@ -102,8 +111,27 @@ class PhysicsWorld : public Subsystem {
   std::vector<std::unique_ptr<physics_detail::ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<physics_detail::BodyRecord>> bodies_;
   std::vector<std::unique_ptr<physics_detail::JointRecord>> joints_;
+  // Every static collider and trigger, packed one to a cache line for the per-step test of
+  // whether it moved: its object's locals and parent as last seen. The ancestors of those
+  // that have any (a level's layout root, say) are few and tested once each, before them.
+  struct alignas(64) ObjectCheck {
+    const Transform* transform;
+    physics_detail::ColliderRecord* record;
+    const Transform* parent;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    bool Same(const Transform& t) const {
+      return t.parent() == parent && position == t.localPosition() && rotation == t.localRotation() &&
+             scale == t.localScale();
+    }
+  };
+  std::vector<ObjectCheck> objectChecks_;
+  std::vector<ObjectCheck> ancestorChecks_;  // record unused
+  bool objectChecksDirty_ = true;
   bool structureDirty_ = true;
   bool anyRemoved_ = false;
+  bool aabbsStale_ = false;  // bodies moved since their boxes were refreshed for ray casts
   bool jointsDirty_ = false;
   uint32_t nextId_ = 1;
   int steps_ = 0;

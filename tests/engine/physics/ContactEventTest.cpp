@@ -78,3 +78,20 @@ TEST(CompoundBody, ChildCollidersMoveAsOneBody) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace physicstest;
+
+TEST(ContactEvents, ABodyRestingOnTheGroundTouchesItOnce) {
+  std::vector<std::string> log;
+  engine::Host host(0.02f);
+  host.Build([&] {
+    Ground();
+    Box("Crate", {0, 0.6f, 0}, {1, 1, 1})->AddComponent<EventLog>(log);
+  });
+  host.StepSeconds(5);
+  EXPECT_EQ(log, std::vector<std::string>{"Hit:Ground:Crate:Untagged"});
+}
+
+}  // namespace
