@@ -49,7 +49,10 @@ struct ControlsTest : ::testing::Test {
       return o;
     });
   }
-  ~ControlsTest() override { Time::timeScale = 1; }
+  ~ControlsTest() override {
+    Time::timeScale = 1;
+    Resources::Unregister("ButtonClick");  // the game's own click comes back for later tests
+  }
 
   // A level controller with the first level's hints, the parking gauge and the inside-view
   // overlay; call inside host.Build.

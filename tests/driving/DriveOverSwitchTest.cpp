@@ -28,6 +28,10 @@ struct DriveOverSwitchTest : ControlsTest {
         return GameObject::Create(name, parent);
       });
   }
+  ~DriveOverSwitchTest() override {
+    // The templates count into this fixture: they must not outlive it.
+    for (const char* name : {"ButtonIn", "ButtonOut"}) Resources::Unregister(name);
+  }
 
   // A pad at the origin, a gate it opens, and a ball the test rolls on and off the pad.
   void Build() {

@@ -15,6 +15,8 @@ std::map<std::string, Resources::Template>& Templates() {
 
 void Resources::Register(const std::string& name, Template make) { Templates()[name] = std::move(make); }
 
+void Resources::Unregister(const std::string& name) { Templates().erase(name); }
+
 bool Resources::Has(const std::string& name) { return Templates().count(name) > 0; }
 
 GameObject* Resources::Instantiate(const std::string& name, GameObject* parent) {

@@ -16,6 +16,7 @@ class Resources {
 
   static void Register(const std::string& name, Template make);
   static bool Has(const std::string& name);
+  static void Unregister(const std::string& name);
   // nullptr (and a log line) when there is no such template.
   static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
   static GameObject* Instantiate(const std::string& name, Vec3 position, Quat rotation,
