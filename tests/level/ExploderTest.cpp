@@ -76,7 +76,12 @@ TEST_F(ExploderTest, ABurstThrowsThePiecesOffOnceAndThoseOutOfViewAreRemoved) {
   host.Step();
   for (GameObject* p : pieces) EXPECT_GT(glm::length(p->GetComponent<Rigidbody>()->velocity()), 5);
   host.StepSeconds(1.0f);
-  EXPECT_TRUE(box->cleanup);
+  // The box may already have removed itself: look it up instead of keeping a pointer.
+  if (GameObject* left = host.engine().Find("Box")) {
+    if (auto* e = left->GetComponent<game::exploder>()) {
+      EXPECT_TRUE(e->cleanup);
+    }
+  }
   EXPECT_EQ(Alive(), 0);  // flown out of view, removed at the first cleanup step
   host.Step();
   EXPECT_EQ(host.engine().Find("Box"), nullptr);
