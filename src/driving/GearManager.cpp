@@ -3,6 +3,8 @@
 #include "driving/LevelHooks.h"
 #include "driving/cam.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
@@ -23,6 +25,15 @@ void GearManager::Start() {
   gearisIn = 1;
   DriveCam();
   if (GameData::GetLevel() == 1) OnParkPadal();  // the first level starts in park
+}
+
+void GearManager::Update() {
+  using engine::Input;
+  using engine::Key;
+  if (engine::Time::timeScale <= 0 || !gearObj || !gearObj->activeInHierarchy()) return;
+  if (Input::GetKeyDown(Key::Alpha1)) OnDrive();
+  if (Input::GetKeyDown(Key::Alpha2)) OnReverse();
+  if (Input::GetKeyDown(Key::Alpha3)) OnParkPadal();
 }
 
 // The scene's level controller while it lives: it may start after us, and a kept pointer

@@ -35,6 +35,8 @@ class GearManager : public engine::Component {
   void OnClick();
 
   void Start() override;
+  // Keys 1, 2 and 3 (a game controller's A, B and X) press D, R and P while the selector shows.
+  void Update() override;
 
   ENGINE_NAMED_METHODS(GearManager, ENGINE_NAMED(GearManager, OnDrive), ENGINE_NAMED(GearManager, OnReverse),
                        ENGINE_NAMED(GearManager, OnParkPadal), ENGINE_NAMED(GearManager, FromBtnToR),

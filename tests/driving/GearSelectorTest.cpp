@@ -204,6 +204,26 @@ TEST_F(SelectorTest, ParkFromReverseIsInDriveForOneMovement) {
   EXPECT_NEAR(Time::time - inDrive, 0.15, 0.03);
 }
 
+TEST_F(SelectorTest, NumberKeysShiftWhileTheSelectorShowsAndNotWhilePaused) {
+  Build(2);
+  host.TapKey(engine::Key::Alpha2);
+  ASSERT_TRUE(host.StepUntil([] { return GearManager::gearisIn == -1; }, 100));
+  host.TapKey(engine::Key::Alpha3);
+  ASSERT_TRUE(host.StepUntil([] { return GearManager::gearisIn == 0; }, 100));
+  Time::timeScale = 0;
+  host.TapKey(engine::Key::Alpha1);
+  host.Step(10);
+  EXPECT_EQ(GearManager::gearisIn, 0);
+  Time::timeScale = 1;
+  knob->SetActive(false);  // the selector is hidden (the intro, the results)
+  host.TapKey(engine::Key::Alpha1);
+  host.Step(10);
+  EXPECT_EQ(GearManager::gearisIn, 0);
+  knob->SetActive(true);
+  host.TapKey(engine::Key::Alpha1);
+  ASSERT_TRUE(host.StepUntil([] { return GearManager::gearisIn == 1; }, 100));
+}
+
 struct StartCase {
   int level;
   int gear;
