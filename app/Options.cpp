@@ -27,14 +27,14 @@ bool ToFloat(std::string_view text, float lo, float hi, float& out) {
   }
 }
 
-struct Spec {
+struct OptionRule {
   const char* value;  // name of the value, nullptr for a flag
   const char* help;
   std::function<bool(Options&, std::string_view)> apply;
 };
 
-const std::map<std::string, Spec>& Table() {
-  static const std::map<std::string, Spec> table = {
+const std::map<std::string, OptionRule>& Table() {
+  static const std::map<std::string, OptionRule> table = {
       {"--help", {nullptr, "show this list", [](Options& o, auto) { return o.help = true; }}},
       {"--headless", {nullptr, "run without a window, with a fixed frame time",
                       [](Options& o, auto) { return o.headless = true; }}},
@@ -76,18 +76,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "unknown option " + arg + " (try --help)";
       return std::nullopt;
     }
-    const Spec& spec = it->second;
-    if (spec.value && !inlineValue) {
+    const OptionRule& rule = it->second;
+    if (rule.value && !inlineValue) {
       if (i + 1 >= argc) {
-        error = arg + " needs a value: " + spec.value;
+        error = arg + " needs a value: " + rule.value;
         return std::nullopt;
       }
       value = argv[++i];
-    } else if (!spec.value && inlineValue) {
+    } else if (!rule.value && inlineValue) {
       error = arg + " takes no value";
       return std::nullopt;
     }
-    if (!spec.apply(options, value)) {
+    if (!rule.apply(options, value)) {
       error = "bad value for " + arg + ": '" + value + "'";
       return std::nullopt;
     }
@@ -97,10 +97,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
 
 std::string OptionsHelp() {
   std::string text = "usage: zelmorvane [options]\n";
-  for (const auto& [name, spec] : Table()) {
-    std::string left = name + (spec.value ? std::string(" ") + spec.value : "");
+  for (const auto& [name, rule] : Table()) {
+    std::string left = name + (rule.value ? std::string(" ") + rule.value : "");
     left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
-    text += "  " + left + spec.help + "\n";
+    text += "  " + left + rule.help + "\n";
   }
   return text;
 }
