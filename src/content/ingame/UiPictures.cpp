@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/core/MathUtil.h"
@@ -16,9 +18,8 @@ using engine::Vec2;
 namespace {
 
 // Paints each pixel from a coverage function over the unit square (x right, y up, -1..1),
-// two by two samples per pixel for smooth edges.
-using Shade = std::function<Color(Vec2)>;
-
+// two by two samples per pixel for smooth edges. `shade` maps a point to its Color.
+template <typename Shade>
 std::shared_ptr<Texture> Paint(const std::string& name, int size, const Shade& shade) {
   auto t = std::make_shared<Texture>(name, size, size, Color::clear);
   for (int y = 0; y < size; ++y)
@@ -36,6 +37,21 @@ std::shared_ptr<Texture> Paint(const std::string& name, int size, const Shade& s
     }
   t->Apply();
   return t;
+}
+
+// Painting a picture costs milliseconds and every gameplay scene asks for the same few, so
+// each is painted once per run and shared. Nobody changes a picture after it is painted. The
+// renderer tells a texture that outlived an earlier renderer by its handle (handles are never
+// reused) and uploads it afresh. The cache is never destroyed, so the pictures do not hand
+// their handles back during program exit.
+std::shared_ptr<Texture> Cached(const std::string& key,
+                                const std::function<std::shared_ptr<Texture>()>& paint) {
+  static auto* pictures = new std::map<std::string, std::shared_ptr<Texture>>;
+  static std::mutex lock;
+  const std::lock_guard<std::mutex> hold(lock);
+  auto& picture = (*pictures)[key];
+  if (!picture) picture = paint();
+  return picture;
 }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -57,9 +73,7 @@ Vec2 Turn(Vec2 p, float degrees) {
 const Color kDark = Color::FromBytes(35, 35, 40);
 const Color kGrip = Color::FromBytes(60, 60, 66);
 
-}  // namespace
-
-std::shared_ptr<Texture> SteeringWheelPicture() {
+std::shared_ptr<Texture> PaintSteeringWheel() {
   return Paint("SteeringWheel", 256, [](Vec2 p) {
     const float r = glm::length(p);
     if (r > 0.97f) return Color::clear;
@@ -71,7 +85,7 @@ std::shared_ptr<Texture> SteeringWheelPicture() {
   });
 }
 
-std::shared_ptr<Texture> ArrowPicture(float degrees) {
+std::shared_ptr<Texture> PaintArrow(float degrees) {
   return Paint("Arrow" + std::to_string(static_cast<int>(degrees)), 128, [degrees](Vec2 p) {
     const Vec2 q = Turn(p, -degrees);
     const bool head = InTriangle(q, {0, 0.9f}, {-0.7f, 0.1f}, {0.7f, 0.1f});
@@ -80,12 +94,7 @@ std::shared_ptr<Texture> ArrowPicture(float degrees) {
   });
 }
 
-std::vector<std::shared_ptr<Texture>> DirectionPictures() {
-  return {ArrowPicture(0),   ArrowPicture(90),  ArrowPicture(180),
-          ArrowPicture(270), ArrowPicture(315), ArrowPicture(45)};
-}
-
-std::shared_ptr<Texture> StarPicture() {
+std::shared_ptr<Texture> PaintStar() {
   // Ten corners, alternately on the outer and the inner circle; the star is their fan.
   std::vector<Vec2> corners;
   for (int k = 0; k < 10; ++k) {
@@ -101,7 +110,7 @@ std::shared_ptr<Texture> StarPicture() {
   });
 }
 
-std::shared_ptr<Texture> HandPicture() {
+std::shared_ptr<Texture> PaintHand() {
   // Pointing left: the finger reaches out to the left of the fist.
   return Paint("Hand", 128, [](Vec2 p) {
     const bool finger = InBox(p, {-0.95f, 0.0f}, {0.0f, 0.26f});
@@ -111,7 +120,7 @@ std::shared_ptr<Texture> HandPicture() {
   });
 }
 
-std::shared_ptr<Texture> PedalPicture(bool accelerator) {
+std::shared_ptr<Texture> PaintPedal(bool accelerator) {
   return Paint(accelerator ? "Accelerator" : "Brake", 128, [accelerator](Vec2 p) {
     const Vec2 half = accelerator ? Vec2{0.55f, 0.95f} : Vec2{0.9f, 0.7f};
     if (!InBox(p, -half, half)) return Color::clear;
@@ -121,16 +130,52 @@ std::shared_ptr<Texture> PedalPicture(bool accelerator) {
   });
 }
 
-std::shared_ptr<Texture> RingPicture() {
+std::shared_ptr<Texture> PaintRing() {
   return Paint("Ring", 128, [](Vec2 p) {
     const float r = glm::length(p);
     return r <= 0.96f && r >= 0.72f ? Color::white : Color::clear;
   });
 }
 
-std::shared_ptr<Texture> CirclePicture() {
+std::shared_ptr<Texture> PaintCircle() {
   return Paint("Circle", 64,
                [](Vec2 p) { return glm::length(p) <= 0.96f ? Color::white : Color::clear; });
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> SteeringWheelPicture() {
+  return Cached("SteeringWheel", [] { return PaintSteeringWheel(); });
+}
+
+std::shared_ptr<Texture> ArrowPicture(float degrees) {
+  return Cached("Arrow" + std::to_string(degrees), [degrees] { return PaintArrow(degrees); });
+}
+
+std::shared_ptr<Texture> StarPicture() {
+  return Cached("Star", [] { return PaintStar(); });
+}
+
+std::shared_ptr<Texture> HandPicture() {
+  return Cached("Hand", [] { return PaintHand(); });
+}
+
+std::shared_ptr<Texture> PedalPicture(bool accelerator) {
+  return Cached(accelerator ? "Accelerator" : "Brake",
+                [accelerator] { return PaintPedal(accelerator); });
+}
+
+std::shared_ptr<Texture> RingPicture() {
+  return Cached("Ring", [] { return PaintRing(); });
+}
+
+std::shared_ptr<Texture> CirclePicture() {
+  return Cached("Circle", [] { return PaintCircle(); });
+}
+
+std::vector<std::shared_ptr<Texture>> DirectionPictures() {
+  return {ArrowPicture(0),   ArrowPicture(90),  ArrowPicture(180),
+          ArrowPicture(270), ArrowPicture(315), ArrowPicture(45)};
 }
 
 }  // namespace game::ui

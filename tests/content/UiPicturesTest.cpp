@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/ingame/UiPictures.h"
+#include "engine/host/Host.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/PngFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/Window.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(UiPicturesTest, EachPictureIsPaintedOnceAndShared) {
+  EXPECT_EQ(game::ui::StarPicture(), game::ui::StarPicture());
+  EXPECT_EQ(game::ui::ArrowPicture(90), game::ui::DirectionPictures()[1]);
+  EXPECT_NE(game::ui::ArrowPicture(45), game::ui::ArrowPicture(315));
+  EXPECT_NE(game::ui::PedalPicture(true), game::ui::PedalPicture(false));
+}
+
+// Draws the shared circle picture over the whole screen with a renderer of its own and
+// returns the picture; an empty one when there is no display.
+PngImage DrawCircleWithFreshRenderer(const std::string& name) {
+  constexpr int kWidth = 320, kHeight = 180;
+  std::string error;
+  auto window = Window::Open({"test", kWidth, kHeight, /*hidden=*/true, /*vsync=*/false}, error);
+  if (!window) return {};
+  Screen::width = kWidth;
+  Screen::height = kHeight;
+  auto backend = GlRenderBackend::Create(false, error);
+  if (!backend) return {};
+  PngImage picture;
+  {
+    Host host;
+    host.Build([] {
+      GameObject* canvas = GameObject::Create("Canvas");
+      canvas->AddComponent<Canvas>();
+      RectTransform::Ensure(*canvas);
+      GameObject* o = GameObject::Create("Circle", canvas);
+      RectTransform& rt = RectTransform::Ensure(*o);
+      rt.anchorMin = {0, 0};
+      rt.anchorMax = {1, 1};
+      rt.sizeDelta = {0, 0};
+      Image* image = o->AddComponent<Image>();
+      image->color = Color::green;
+      image->sprite = game::ui::CirclePicture();
+    });
+    backend->DrawFrame(host.engine());
+    const std::string path = ::testing::TempDir() + name + ".png";
+    EXPECT_TRUE(backend->SaveScreenshot(path));
+    picture = PngFile::Read(path);
+  }
+  backend.reset();
+  window.reset();
+  Screen::Reset();
+  return picture;
+}
+
+// The shared picture outlives each renderer; every later renderer must still show it, not a
+// blank or stale copy from the one that went away.
+TEST(UiPicturesTest, SharedPictureShowsUnderEveryRendererInTurn) {
+  for (int round = 0; round < 3; ++round) {
+    const PngImage p = DrawCircleWithFreshRenderer("shared_circle_" + std::to_string(round));
+    if (p.width == 0) GTEST_SKIP() << "no display for OpenGL";
+    EXPECT_GT(p.At(p.width / 2, p.height / 2, 1), 200) << "round " << round;
+    EXPECT_LT(p.At(2, 2, 1), 60) << "round " << round;  // outside the circle
+  }
+}
+
+}  // namespace
