@@ -30,10 +30,13 @@ TEST_F(ServiceButtonsTest, EachButtonReachesItsServiceAndNothingBreaksWithoutThe
       {&GameManager::FreeCredit, "ShowFreeCredit"},
       {&GameManager::YouTubeScribeClick, "OnYoutubeSubscribeClick"},
   };
-  for (const auto& [press, call] : table) (gm->*press)();  // no services: no-ops
+  // Calls go through a local: g++ 12 at -O1 with the sanitizers reads `this` from a stale
+  // register when the fixture member is used here directly.
+  GameManager* const manager = gm;
+  for (const auto& [press, call] : table) (manager->*press)();  // no services: no-ops
   game::LevelServices::instance = &services;
   for (const auto& [press, call] : table) {
-    (gm->*press)();
+    (manager->*press)();
     EXPECT_EQ(services.Count(call), 1) << call;
   }
 }
