@@ -45,8 +45,8 @@ engine::GameObject* MakeParkEffect(engine::GameObject* parent) {
 
 std::shared_ptr<engine::AudioClip> GameClip(const std::string& name) { return Sounds::Get(name); }
 
+// The button click ("ButtonClick") is the game-wide template of content/ClickSound.
 void RegisterInGameTemplates() {
-  RegisterSound("ButtonClick", "click");
   RegisterSound("BeapSound", "beep");
   RegisterSound("StarSound", "star");
   RegisterSound("CoinSound", "coin");
