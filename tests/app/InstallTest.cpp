@@ -72,6 +72,9 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
                         report.string()},
                        log);
   if (override) setenv("ZELMORVANE_CONTENT_DIR", saved.c_str(), 1);
+  const fs::path versionOut = dir / "version.txt";
+  EXPECT_EQ(RunProgram({(moved / "bin/zelmorvane").string(), "--version"}, versionOut), 0);
+  EXPECT_EQ(Slurp(versionOut), "zelmorvane " ZELMORVANE_VERSION "\n");
   ASSERT_EQ(code, 0) << Slurp(log);
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);
