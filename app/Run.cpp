@@ -12,6 +12,7 @@
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DesktopNotificationService.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -27,6 +28,7 @@ bool OpenStore(const Options& o) {
     return false;
   }
   engine::Log::OpenFile(dir + "/zelmorvane.log");
+  engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
   engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
       engine::DesktopNotificationService::FileIn(dir)));
