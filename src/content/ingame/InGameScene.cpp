@@ -10,7 +10,7 @@
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
-#include "content/ingame/PlayerCars.h"
+#include "content/vehicles/CarBuilder.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
 #include "content/level/LevelLoader.h"
