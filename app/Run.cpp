@@ -5,6 +5,7 @@
 
 #include "Windowed.h"
 
+#include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "popups/DailyReward.h"
 #include "progress/GameData.h"
+#include "services/JAds.h"
 
 namespace {
 
@@ -72,6 +74,7 @@ int RunGame(const Options& original) {
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
   StoreChoice(o);
+  game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();
