@@ -4,6 +4,7 @@
 
 #include "Windowed.h"
 
+#include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "progress/GameData.h"
+#include "services/JAds.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ int RunGame(const Options& original) {
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
   StoreChoice(o);
+  game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();
