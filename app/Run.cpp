@@ -12,14 +12,15 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
-#include "content/ContentDir.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
+#include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "popups/DailyReward.h"
 #include "progress/GameData.h"
 #include "services/JAds.h"
 
@@ -46,6 +47,8 @@ bool OpenStore(const Options& o) {
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
   InstallLocalServices(dir);
+  engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
+      engine::DesktopNotificationService::FileIn(dir)));
   return true;
 }
 
@@ -71,6 +74,14 @@ void StoreChoice(const Options& o) {
   if (o.vehicle) game::GameData::SetVehicleNo(o.vehicle);
 }
 
+// The daily reward's day and the reminders still waiting in the data folder.
+void ReportRewards() {
+  engine::RunReport::Set("gameDay", game::DailyReward::GetDay());
+  const auto* notifications = engine::LocalNotificationService::Installed();
+  engine::RunReport::Set("notificationsScheduled",
+                         notifications ? notifications->Pending().size() : 0);
+}
+
 }  // namespace
 
 int RunGame(const Options& original) {
@@ -92,7 +103,9 @@ int RunGame(const Options& original) {
   } else {
     code = RunWindowed(o);
   }
+  ReportRewards();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
+  engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
   return code;
 }
