@@ -40,6 +40,7 @@ void TestRewardVideo::ShowRewardVideo() {
   startTime = engine::Time::time;
   if (closeBtn) closeBtn->SetActive(false);
   if (panel) panel->SetActive(true);
+  Update();  // the label reads the full length at once, not a frame later
 }
 
 void TestRewardVideo::Update() {

@@ -51,7 +51,7 @@ class JFreeCredit : public engine::Component {
   void CheckCreditStuff();
   void OnYoutubeSubscribeBy();
   void WatchYouTubeVideo();
-  void SubscribeSuccessfully();
+  static void SubscribeSuccessfully();
 };
 
 }  // namespace game
