@@ -80,7 +80,7 @@ void AnswerConfig(const Settings& s, const httplib::Request& req, httplib::Respo
   } else {
     res.set_content(found->second, "text/plain");
   }
-  std::printf("config for \"%s\": %d\n", app.c_str(), res.status);
+  std::printf("config for \"%s\": %d\n", app.c_str(), res.status == -1 ? 200 : res.status);
   std::fflush(stdout);
 }
 
@@ -98,7 +98,7 @@ void ServePicture(const Settings& s, const httplib::Request& req, httplib::Respo
     res.set_content(bytes.str(), png ? "image/png" : "image/jpeg");
   }
   std::printf("picture %s: %d\n", game::IsSafePictureName(name) ? name.c_str() : "(refused)",
-              res.status);
+              res.status == -1 ? 200 : res.status);
   std::fflush(stdout);
 }
 
