@@ -4,16 +4,19 @@
 
 #include "Windowed.h"
 
+#include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "progress/GameData.h"
+#include "services/JAds.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ bool OpenStore(const Options& o) {
     return false;
   }
   engine::Log::OpenFile(dir + "/zelmorvane.log");
+  engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
   return true;
 }
@@ -57,6 +61,7 @@ int RunGame(const Options& original) {
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
   StoreChoice(o);
+  game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();
