@@ -16,25 +16,25 @@ constexpr float kColumnMargin = 16;
 
 GameObject* SideCard(GameObject* screen, const std::string& name, bool right, Vec2 size,
                      const std::string& title) {
-  const Hang h = right ? hang::right : hang::left;
+  const Vec2 anchor = right ? kRight : kLeft;
   const float x = right ? -kColumnMargin : kColumnMargin;
-  Box(screen, name + "Edge", h, size + Vec2{6, 6}, {x + (right ? 3.0f : -3.0f), 0}, kPanelEdge);
-  GameObject* card = Box(screen, name, h, size, {x, 0}, kPanel)->gameObject();
-  Label(card, "Title", title, 24, hang::top, {size.x, 44}, {0, -6}, TextAnchor::MiddleCenter,
-        colors::gold, true);
+  Box(screen, name + "Edge", anchor, {x + (right ? 3.0f : -3.0f), 0}, size + Vec2{6, 6},
+      kPanelEdge);
+  GameObject* card = Box(screen, name, anchor, {x, 0}, size, colors::panel)->gameObject();
+  Title(card, "Title", kTop, {0, -6}, {size.x, 44}, title, 24);
   return card;
 }
 
 void InfoPanel(GameObject* card, std::vector<GameObject*>& info) {
-  GameObject* panel = Box(card, "Info", hang::centre, {252, 300}, {0, 6}, colors::dark)->gameObject();
-  const char* lines[] = {"SPONSORED", "A game from the", "makers of this one.",
-                         "Tap its picture to", "open its store page."};
-  float y = -24;
+  GameObject* panel =
+      Box(card, "Info", kCentre, {0, 6}, {252, 300}, colors::dark)->gameObject();
+  Title(panel, "Heading", kTop, {0, -14}, {240, 40}, "SPONSORED", 24);
+  const char* lines[] = {"A game from the", "makers of this one.", "Tap its picture to",
+                         "open its store page."};
+  float y = -74;
   for (const char* line : lines) {
-    Label(panel, line, line, line == lines[0] ? 24 : 19, hang::top, {240, 40}, {0, y},
-          TextAnchor::MiddleCenter, line == lines[0] ? colors::gold : colors::text,
-          line == lines[0]);
-    y -= line == lines[0] ? 60 : 40;
+    Label(panel, line, kTop, {0, y}, {240, 40}, line, 19);
+    y -= 40;
   }
   panel->SetActive(false);
   info.push_back(panel);
@@ -45,11 +45,10 @@ void InfoPanel(GameObject* card, std::vector<GameObject*>& info) {
 GameObject* BuildExitPage(GameObject* canvas, JMoreGameList& list, std::vector<GameObject*>& info) {
   GameObject* screen = Fill(canvas, "ExitPage");
   GameObject* card = SideCard(screen, "Card", true, {280, 500}, "YOU MAY LIKE");
-  engine::Image* pic = PictureSlot(card, "ExitSprite", hang::centre, {252, 336}, {0, 6});
+  engine::Image* pic = PictureSlot(card, "ExitSprite", kCentre, {0, 6}, {252, 336});
   pic->preserveAspect = true;
-  PressesButtonOf(card, "Play", "PLAY FREE", hang::bottom, {220, 52}, {0, 16},
-                  colors::buttonGreen, pic);
-  MakeButton(card, "InfoButton", "i", hang::topRight, {36, 36}, {-8, -8}, colors::buttonBlue,
+  PressesButtonOf(card, "Play", kBottom, {0, 16}, {220, 52}, "PLAY FREE", colors::green, pic);
+  MakeButton(card, "InfoButton", kTopRight, {-8, -8}, {36, 36}, "i", colors::blue,
              OnDisplay([](JAdsHandler& h) { h.OnShowInfoExitPage(); }), 22);
   InfoPanel(card, info);
   list.exitSprite = pic;
@@ -62,20 +61,16 @@ GameObject* BuildExitPage2(GameObject* canvas, JMoreGameList& list) {
   list.exitPics.clear();
   list.downloadPics.clear();
   for (int side = 0; side < 2; ++side) {
-    GameObject* card = SideCard(screen, side ? "Right" : "Left", side == 1, {280, 600},
-                                "MORE GAMES");
+    GameObject* card =
+        SideCard(screen, side ? "Right" : "Left", side == 1, {280, 600}, "MORE GAMES");
     for (int row = 0; row < 2; ++row) {
-      const int i = side * 2 + row;
+      const std::string i = std::to_string(side * 2 + row);
       const float top = -58.0f - row * 272.0f;
-      engine::Image* tile =
-          PictureSlot(card, "Tile" + std::to_string(i), hang::top, {200, 200}, {0, top});
-      engine::Image* get = Box(card, "Download" + std::to_string(i), hang::top, {200, 48},
-                               {0, top - 208}, colors::buttonGreen);
-      get->gameObject()->AddComponent<engine::Button>();
-      Label(get->gameObject(), "Caption", "DOWNLOAD", 22, hang::centre, {200, 48}, {0, 0},
-            TextAnchor::MiddleCenter, colors::text, true);
+      engine::Image* tile = PictureSlot(card, "Tile" + i, kTop, {0, top}, {200, 200});
+      engine::Button* get = MakeButton(card, "Download" + i, kTop, {0, top - 208}, {200, 48},
+                                       "DOWNLOAD", colors::green, nullptr, 22);
       list.exitPics.push_back(tile);
-      list.downloadPics.push_back(get);
+      list.downloadPics.push_back(get->gameObject()->GetComponent<engine::Image>());
     }
   }
   screen->SetActive(false);

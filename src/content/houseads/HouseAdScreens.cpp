@@ -45,7 +45,7 @@ HouseAdScreens BuildHouseAdScreens(GameObject* display) {
   big.canclickable = true;
 
   HouseAdScreens s;
-  s.canvas = MakeCanvas("AdsCanvas", kAdsCanvasOrder);
+  s.canvas = ui::Canvas("AdsCanvas", kAdsCanvasOrder);
   s.canvas->SetParent(display, false);
   s.camera = BuildAdsCamera(display);
   std::vector<GameObject*> info;

@@ -14,32 +14,28 @@ std::shared_ptr<engine::Texture> SlotPicture() {
 
 GameObject* DimmedPanel(GameObject* layer, Vec2 size) {
   layer->AddComponent<engine::Image>()->color = kDim;
-  Box(layer, "Edge", hang::centre, size + Vec2{8, 8}, {0, 0}, kPanelEdge);
-  return Box(layer, "Panel", hang::centre, size, {0, 0}, kPanel)->gameObject();
+  Box(layer, "Edge", kCentre, {0, 0}, size + Vec2{8, 8}, kPanelEdge);
+  return Box(layer, "Panel", kCentre, {0, 0}, size, colors::panel)->gameObject();
 }
 
-engine::Image* PictureSlot(GameObject* parent, const std::string& name, Hang h, Vec2 size,
-                           Vec2 pos) {
-  engine::Image* slot = Box(parent, name, h, size, pos, Color::white);
-  slot->sprite = SlotPicture();
+engine::Image* PictureSlot(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                           Vec2 size) {
+  engine::Image* slot = Box(parent, name, anchor, offset, size, Color::white, SlotPicture());
   slot->gameObject()->AddComponent<engine::Button>();
   return slot;
 }
 
 engine::Button* CloseButton(GameObject* panel, std::function<void()> onClick) {
-  return MakeButton(panel, "Close", "X", hang::topRight, {60, 60}, {26, 26}, colors::buttonGrey,
+  return MakeButton(panel, "Close", kTopRight, {26, 26}, {60, 60}, "X", colors::grey,
                     std::move(onClick), 30);
 }
 
-engine::Button* PressesButtonOf(GameObject* parent, const std::string& name,
-                                const std::string& caption, Hang h, Vec2 size, Vec2 pos,
-                                Color color, engine::Image* target, int fontSize) {
-  return MakeButton(
-      parent, name, caption, h, size, pos, color,
-      [target] {
-        if (auto* b = target->gameObject()->GetComponent<engine::Button>()) b->onClick.Invoke();
-      },
-      fontSize);
+engine::Button* PressesButtonOf(GameObject* parent, const std::string& name, Vec2 anchor,
+                                Vec2 offset, Vec2 size, const std::string& caption, Color color,
+                                engine::Image* target) {
+  return MakeButton(parent, name, anchor, offset, size, caption, color, [target] {
+    if (auto* b = target->gameObject()->GetComponent<engine::Button>()) b->onClick.Invoke();
+  });
 }
 
 }  // namespace game::houseads

@@ -1,23 +1,16 @@
 #pragma once
 // Shared pieces of the house-ad screens' layout.
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "content/menu/MenuUi.h"
-#include "engine/render/Texture.h"
+#include "content/ui/UiKit.h"
 #include "services/JAdsHandler.h"
-
-namespace engine {
-class Image;
-}
 
 namespace game::houseads {
 
-using namespace menu;
+using namespace ui;
 
-inline constexpr Color kPanel = Color::FromBytes(20, 34, 62);
-inline constexpr Color kPanelEdge = Color::FromBytes(255, 200, 40);
+inline constexpr Color kPanelEdge = colors::gold;
 inline constexpr Color kSlot = Color::FromBytes(36, 52, 84);
 inline constexpr Color kDim = Color::FromBytes(0, 0, 0, 180);
 
@@ -25,14 +18,14 @@ inline constexpr Color kDim = Color::FromBytes(0, 0, 0, 180);
 // gold edge; returns the panel.
 GameObject* DimmedPanel(GameObject* layer, Vec2 size);
 // A picture slot with a button: shows the plain slot colour until a picture arrives.
-engine::Image* PictureSlot(GameObject* parent, const std::string& name, Hang h, Vec2 size,
-                           Vec2 pos);
+engine::Image* PictureSlot(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                           Vec2 size);
 // The round close button in a panel's top-right corner.
 engine::Button* CloseButton(GameObject* panel, std::function<void()> onClick);
 // A button that presses another element's button (a "get it" under a picture).
-engine::Button* PressesButtonOf(GameObject* parent, const std::string& name,
-                                const std::string& caption, Hang h, Vec2 size, Vec2 pos,
-                                Color color, engine::Image* target, int fontSize = 24);
+engine::Button* PressesButtonOf(GameObject* parent, const std::string& name, Vec2 anchor,
+                                Vec2 offset, Vec2 size, const std::string& caption, Color color,
+                                engine::Image* target);
 
 // A button action on the house-ad display, looked up when pressed (skipped without one).
 template <class F> std::function<void()> OnDisplay(F call) {

@@ -7,8 +7,6 @@
 
 namespace game::houseads {
 
-using engine::TextAnchor;
-
 namespace {
 constexpr int kIconColumns = 3, kIconRows = 2;
 constexpr float kIcon = 160, kIconGap = 24;
@@ -17,24 +15,22 @@ constexpr float kIcon = 160, kIconGap = 24;
 GameObject* BuildMoreGames(GameObject* canvas, JMoreGameList& list) {
   GameObject* screen = Fill(canvas, "MoreGames");
   GameObject* panel = DimmedPanel(screen, {1120, 620});
-  Label(panel, "Title", "MORE GAMES", 44, hang::top, {800, 70}, {0, -14},
-        TextAnchor::MiddleCenter, colors::gold, true);
-  Label(panel, "Featured", "FEATURED", 24, hang::topLeft, {480, 36}, {36, -104},
-        TextAnchor::MiddleLeft, colors::text, true);
-  list.featureSprite = PictureSlot(panel, "FeatureSprite", hang::topLeft, {480, 270}, {36, -146});
+  Title(panel, "Title", kTop, {0, -14}, {800, 70}, "MORE GAMES", 44);
+  Label(panel, "Featured", kTopLeft, {36, -104}, {480, 36}, "FEATURED", 24, colors::text,
+        engine::TextAnchor::MiddleLeft, true);
+  list.featureSprite = PictureSlot(panel, "FeatureSprite", kTopLeft, {36, -146}, {480, 270});
   list.featureSprite->preserveAspect = true;
-  Label(panel, "Hint", "Tap a game to see it in the store", 20, hang::topLeft, {480, 36},
-        {36, -428}, TextAnchor::MiddleCenter);
+  Label(panel, "Hint", kTopLeft, {36, -428}, {480, 36}, "Tap a game to see it in the store", 20);
   list.moreGameIcons.clear();
   const float gridLeft = 36 + 480 + 40;
   for (int r = 0; r < kIconRows; ++r)
     for (int c = 0; c < kIconColumns; ++c) {
       const Vec2 at{gridLeft + c * (kIcon + kIconGap), -104 - r * (kIcon + kIconGap)};
-      list.moreGameIcons.push_back(PictureSlot(
-          panel, "Icon" + std::to_string(r * kIconColumns + c), hang::topLeft, {kIcon, kIcon}, at));
+      list.moreGameIcons.push_back(PictureSlot(panel, "Icon" + std::to_string(r * kIconColumns + c),
+                                               kTopLeft, at, {kIcon, kIcon}));
     }
-  MakeButton(panel, "Store", "ALL OUR GAMES", hang::bottom, {320, 60}, {0, 30},
-             colors::buttonBlue, OnDisplay([](JAdsHandler& h) { h.OpenAppStore(); }), 24);
+  MakeButton(panel, "Store", kBottom, {0, 30}, {320, 60}, "ALL OUR GAMES", colors::blue,
+             OnDisplay([](JAdsHandler& h) { h.OpenAppStore(); }), 24);
   CloseButton(panel, OnDisplay([](JAdsHandler& h) { h.HideAll(); }));
   screen->SetActive(false);
   return screen;
@@ -43,9 +39,8 @@ GameObject* BuildMoreGames(GameObject* canvas, JMoreGameList& list) {
 GameObject* BuildFreeCredit(GameObject* canvas, GameObject** content) {
   GameObject* screen = Fill(canvas, "FreeCredit");
   GameObject* panel = DimmedPanel(screen, {820, 520});
-  Label(panel, "Title", "FREE COINS", 44, hang::top, {700, 70}, {0, -14},
-        TextAnchor::MiddleCenter, colors::gold, true);
-  *content = Group(panel, "Content", hang::bottom, {780, 410}, {0, 20});
+  Title(panel, "Title", kTop, {0, -14}, {700, 70}, "FREE COINS", 44);
+  *content = Element(panel, "Content", kBottom, {0, 20}, {780, 410});
   CloseButton(panel, OnDisplay([](JAdsHandler& h) { h.HideAll(); }));
   screen->SetActive(false);
   return screen;
