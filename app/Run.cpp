@@ -1,6 +1,8 @@
 #include "Run.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "Windowed.h"
 
@@ -11,14 +13,29 @@
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/LocalGamesService.h"
+#include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "popups/DailyReward.h"
 #include "progress/GameData.h"
 #include "services/JAds.h"
 
 namespace {
+
+// The desktop's own games service and analytics, kept in the data folder. Setting
+// ZELMORVANE_SIGNIN_FAILS=1 makes every sign-in fail, to try the guest path.
+void InstallLocalServices(const std::string& dir) {
+  const char* fails = std::getenv("ZELMORVANE_SIGNIN_FAILS");
+  engine::LocalGamesService::Settings games{engine::LocalGamesService::RecordsIn(dir),
+                                            game::ContentPath("games-service.json")};
+  games.signInFails = fails && std::string(fails) == "1";
+  engine::GamesService::Install(std::make_shared<engine::LocalGamesService>(games));
+  engine::AnalyticsService::Install(std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
+}
 
 bool OpenStore(const Options& o) {
   const std::string dir = engine::DataDir::Resolve(o.dataDir);
@@ -29,6 +46,9 @@ bool OpenStore(const Options& o) {
   engine::Log::OpenFile(dir + "/zelmorvane.log");
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
+  InstallLocalServices(dir);
+  engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
+      engine::DesktopNotificationService::FileIn(dir)));
   return true;
 }
 
@@ -54,6 +74,14 @@ void StoreChoice(const Options& o) {
   if (o.vehicle) game::GameData::SetVehicleNo(o.vehicle);
 }
 
+// The daily reward's day and the reminders still waiting in the data folder.
+void ReportRewards() {
+  engine::RunReport::Set("gameDay", game::DailyReward::GetDay());
+  const auto* notifications = engine::LocalNotificationService::Installed();
+  engine::RunReport::Set("notificationsScheduled",
+                         notifications ? notifications->Pending().size() : 0);
+}
+
 }  // namespace
 
 int RunGame(const Options& original) {
@@ -75,7 +103,9 @@ int RunGame(const Options& original) {
   } else {
     code = RunWindowed(o);
   }
+  ReportRewards();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
+  engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
   return code;
 }
