@@ -27,11 +27,11 @@ GameObject* SideCard(GameObject* screen, const std::string& name, bool right, Ve
 
 void InfoPanel(GameObject* card, std::vector<GameObject*>& info) {
   GameObject* panel =
-      Box(card, "Info", kCentre, {0, 6}, {252, 300}, colors::dark)->gameObject();
-  Title(panel, "Heading", kTop, {0, -14}, {240, 40}, "SPONSORED", 24);
+      Box(card, "Info", kCentre, {0, 6}, {252, 336}, colors::dark)->gameObject();
+  Title(panel, "Heading", kTop, {0, -30}, {240, 40}, "SPONSORED", 24);
   const char* lines[] = {"A game from the", "makers of this one.", "Tap its picture to",
                          "open its store page."};
-  float y = -74;
+  float y = -90;
   for (const char* line : lines) {
     Label(panel, line, kTop, {0, y}, {240, 40}, line, 19);
     y -= 40;
@@ -47,8 +47,8 @@ GameObject* BuildExitPage(GameObject* canvas, JMoreGameList& list, std::vector<G
   GameObject* card = SideCard(screen, "Card", true, {280, 500}, "YOU MAY LIKE");
   engine::Image* pic = PictureSlot(card, "ExitSprite", kCentre, {0, 6}, {252, 336});
   pic->preserveAspect = true;
-  PressesButtonOf(card, "Play", kBottom, {0, 16}, {220, 52}, "PLAY FREE", colors::green, pic);
-  MakeButton(card, "InfoButton", kTopRight, {-8, -8}, {36, 36}, "i", colors::blue,
+  PressesButtonOf(card, "Play", kBottom, {0, 16}, {220, 52}, "GET IT", colors::green, pic);
+  MakeButton(card, "InfoButton", kTopRight, {14, 14}, {40, 40}, "i", colors::blue,
              OnDisplay([](JAdsHandler& h) { h.OnShowInfoExitPage(); }), 22);
   InfoPanel(card, info);
   list.exitSprite = pic;
