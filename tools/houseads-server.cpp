@@ -88,7 +88,7 @@ void ServePicture(const Settings& s, const httplib::Request& req, httplib::Respo
   const std::string name = req.matches[1];
   std::ifstream in;
   if (game::IsSafePictureName(name)) in.open(s.pictures + "/" + name, std::ios::binary);
-  if (!in) {
+  if (!in.is_open() || !in) {
     res.status = 404;
     res.set_content("no such picture", "text/plain");
   } else {
