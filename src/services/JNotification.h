@@ -13,7 +13,7 @@ class JNotification : public engine::Component {
   void Awake() override { instance = this; }
   void OnDestroy() override;
 
-  void ToastMessage(const std::string& text);
+  virtual void ToastMessage(const std::string& text);
   void InitializeNotification() {}
 };
 
