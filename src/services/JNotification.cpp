@@ -1,7 +1,6 @@
 #include "services/JNotification.h"
 
 #include "crosspromo/AdsDataHelper.h"
-
 #include "engine/platform/LocalNotificationService.h"
 #include "engine/platform/Toast.h"
 #include "engine/prefs/Prefs.h"
