@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "popups/DailyReward.h"
 #include "progress/GameData.h"
+#include "progress/PrefSetUpManager.h"
 #include "services/JAds.h"
 
 namespace {
@@ -52,10 +53,17 @@ bool OpenStore(const Options& o) {
   return true;
 }
 
+// Without --frames a run lasts 600 frames, and an autopilot run until the level's outcome (at
+// most an hour of game clock, should a level never end).
+int FrameLimit(const Options& o) {
+  if (o.frames >= 0) return o.frames;
+  return o.autopilot ? static_cast<int>(3600.0f / o.dt) : 600;
+}
+
 int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
-  const int frames = o.frames < 0 ? 600 : o.frames;
+  const int frames = FrameLimit(o);
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) host.Step();
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
@@ -88,6 +96,8 @@ int RunGame(const Options& original) {
   Options o = original;
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
+  // A first run is set up whatever scene it starts in, before the choice is stored over it.
+  game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;

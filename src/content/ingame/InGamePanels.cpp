@@ -4,6 +4,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/GameManager.h"
 
 namespace game {
@@ -51,18 +52,24 @@ void ServiceRow(GameObject* box, GameManager& gm) {
 }
 
 void PausePage(GameObject* canvas, GameManager& gm) {
-  auto [page, box] = Page(canvas, "PausePanel", {640, 500}, "PAUSED");
+  auto [page, box] = Page(canvas, "PausePanel", {640, 520}, "PAUSED");
   MakeButton(box, "Resume", kCentre, {0, 120}, {300, 70}, "Resume", colors::green,
              [&gm] { gm.OnHidePause(); });
-  MakeButton(box, "Retry", kCentre, {-80, 35}, {140, 62}, "Retry", colors::blue,
+  MakeButton(box, "Retry", kCentre, {-190, 40}, {170, 62}, "Retry", colors::blue,
              [&gm] { gm.OnRetryPause(); });
-  MakeButton(box, "Home", kCentre, {80, 35}, {140, 62}, "Menu", colors::blue,
+  MakeButton(box, "Home", kCentre, {0, 40}, {170, 62}, "Menu", colors::blue,
              [&gm] { gm.OnHomePause(); });
-  Label(box, "SteeringCaption", kCentre, {0, -35}, {600, 40}, "Steering wheel on the", 26);
-  MakeButton(box, "WheelLeft", kCentre, {-90, -90}, {170, 58}, "Left", colors::gold,
+  MakeButton(box, "ShowMe", kCentre, {190, 40}, {170, 62}, "Show me", colors::orange,
+             [&gm] { gm.OnShowMePause(); });
+  Label(box, "SteeringCaption", kCentre, {-120, -30}, {360, 40}, "Steering wheel on the", 26);
+  MakeButton(box, "WheelLeft", kCentre, {-200, -85}, {150, 58}, "Left", colors::gold,
              [&gm] { gm.OnSteeringChange(-1); });
-  MakeButton(box, "WheelRight", kCentre, {90, -90}, {170, 58}, "Right", colors::gold,
+  MakeButton(box, "WheelRight", kCentre, {-40, -85}, {150, 58}, "Right", colors::gold,
              [&gm] { gm.OnSteeringChange(1); });
+  Label(box, "GuideCaption", kCentre, {175, -30}, {240, 40}, "Reverse guide", 26);
+  engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",
+                                     colors::blue, [&gm] { gm.OnGuideLinesChange(); });
+  gm.guideLinesText = guide->GetComponentInChildren<engine::Text>();
   ServiceRow(box, gm);
   gm.pausePanel = page;
 }
@@ -81,11 +88,13 @@ void SaveMePage(GameObject* canvas, GameManager& gm) {
 
 void FailedPage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "LevelFailed", {600, 360}, "LEVEL FAILED");
-  Label(box, "Why", kCentre, {0, 40}, {560, 50}, "Mind the obstacles!", 30);
-  MakeButton(box, "Home", kCentre, {-120, -70}, {200, 74}, "Menu", colors::blue,
+  gm.failedReasonText = Label(box, "Why", kCentre, {0, 40}, {560, 50}, "Mind the obstacles!", 30);
+  MakeButton(box, "Home", kCentre, {-190, -70}, {170, 74}, "Menu", colors::blue,
              [&gm] { gm.OnHomeFail(); });
+  MakeButton(box, "ShowMe", kCentre, {0, -70}, {170, 74}, "Show me", colors::orange,
+             [&gm] { gm.OnShowMeFail(); });
   GameObject* retry =
-      MakeButton(box, "Retry", kCentre, {120, -70}, {200, 74}, "Retry", colors::green, [&gm] {
+      MakeButton(box, "Retry", kCentre, {190, -70}, {170, 74}, "Retry", colors::green, [&gm] {
         gm.OnRetryFail();
       })->gameObject();
   retry->SetActive(false);  // shown three seconds in
