@@ -12,8 +12,7 @@ using engine::LocalNotification;
 using engine::LocalNotificationService;
 
 bool JNotification::NotificationsAllowed() {
-  if (const AdsDataHelper* config = AdsDataHelper::instance) return config->showNotification;
-  return configurationShowNotification;
+  return AdsDataHelper::instance && AdsDataHelper::instance->showNotification;
 }
 
 void JNotification::Awake() {

@@ -36,6 +36,8 @@ TEST_F(Walkthrough, SplashToTheGameWithTheMouse) {
   Click("SignInCanvas/Box/PlayAsGuest");
   ASSERT_EQ(host.engine().activeSceneName(), "Menu");
   Wait(4.3f);
+  Click("DailyRewardCanvas/DailyRewardPanel/Box/Day1/Claim");  // the first day's reward
+  Wait(0.5f);
   BackKeyOpensAndClosesTheExitPage();
 
   Click("MenuCanvas/Title/PlayButton");
