@@ -1,6 +1,9 @@
 #include "services/JGameServices.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
+#include "engine/host/RunReport.h"
 #include "engine/platform/GamesService.h"
 #include "services/JAds.h"
 #include "services/JAllCalls.h"
@@ -58,6 +61,23 @@ void JGameServices::UnlockAchivements(int Ach_Index) {
   const int count = static_cast<int>(JAds::googleAchievementIDs.size());
   if (!IsConnected() || Ach_Index < 0 || Ach_Index >= count) return;
   engine::GamesService::Installed()->ReportProgress(JAds::googleAchievementIDs[Ach_Index], 100.0);
+}
+
+std::vector<int> JGameServices::UnlockedIndexes() {
+  std::vector<int> indexes;
+  const auto* service = engine::GamesService::Installed();
+  if (!service) return indexes;
+  const auto unlocked = service->UnlockedAchievements();
+  for (int i = 0; i < static_cast<int>(JAds::googleAchievementIDs.size()); ++i)
+    if (std::find(unlocked.begin(), unlocked.end(), JAds::googleAchievementIDs[i]) != unlocked.end())
+      indexes.push_back(i);
+  return indexes;
+}
+
+void JGameServices::Report() {
+  const auto* service = engine::GamesService::Installed();
+  engine::RunReport::Set("signedIn", service && service->IsSignedIn());
+  engine::RunReport::Set("achievements", UnlockedIndexes());
 }
 
 void JGameServices::ShowLeaderBoard() {

@@ -4,6 +4,7 @@
 // CallBackSignInGoogle. It talks only to engine::GamesService, so a phone build swaps the
 // service, not this adapter.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/NamedMethod.h"
@@ -35,6 +36,11 @@ class JGameServices : public engine::Component {
   void ShowGPlus() {}
   void HideGplus() {}
   void SignInInteractivity() {}
+
+  // The indexes (0 to 4) of the achievements this player has unlocked, for the run report.
+  static std::vector<int> UnlockedIndexes();
+  // "signedIn" and "achievements" in the run report.
+  static void Report();
 
   ENGINE_NAMED_METHODS(JGameServices, ENGINE_NAMED(JGameServices, SignIn))
 };

@@ -39,6 +39,7 @@ struct FakeGamesService : engine::GamesService {
   void ReportProgress(const std::string& id, double percent) override {
     reports.push_back(id + "@" + std::to_string(static_cast<int>(percent)));
   }
+  std::vector<std::string> UnlockedAchievements() const override { return {"a1", "a4", "other"}; }
   void ShowLeaderboardUI() override {}
   void ShowAchievementsUI() override {}
   void Poll(double) override {
@@ -109,6 +110,11 @@ TEST_F(JGameServicesTest, ReportsGoOutOnlyWhenSignedInAndOnlyForTheFiveAchieveme
   facade->SubmitScore(500);
   for (int n : {4, 5, 6, 7, 8, -1}) facade->UnlockAchivments(n);
   EXPECT_EQ(service->reports, (std::vector<std::string>{"board=500", "a4@100"}));
+}
+
+TEST_F(JGameServicesTest, TheReportNamesTheUnlockedIndexes) {
+  service->signedIn = true;
+  EXPECT_EQ(JGameServices::UnlockedIndexes(), (std::vector<int>{1, 4}));
 }
 
 }  // namespace
