@@ -16,7 +16,7 @@ void DollarHandler::EnteredBy(std::string_view colliderName) {
   isCollected = true;
   engine::Destroy(gameObject());
   PlayPickupSound("CoinSound");
-  GameData::SetCoins(GameData::GetCoins() + 10);
+  GameData::AddCoins(10);
 }
 
 }  // namespace game

@@ -50,7 +50,7 @@ void GameManager::OnUseCoinsToContinue() {
     Toast("Not Enough Coins");
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - 200);
+  GameData::AddCoins(-200);
   ContinuePlay();
 }
 
@@ -91,7 +91,7 @@ void GameManager::OnCallBackVideo() {
   }
   if (rewardFor == "XCoins") {
     rewardFor.clear();
-    GameData::SetCoins(GameData::GetCoins() + 200);
+    GameData::AddCoins(200);
     StartRoutine(AnimateCoins());
     Toast("Successfully get coins");
   }
@@ -101,7 +101,7 @@ void GameManager::OnCallBackVideo() {
 
 void GameManager::OnClaim10Min() {
   if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
-  GameData::SetCoins(GameData::GetCoins() + 100);
+  GameData::AddCoins(100);
   StartRoutine(AnimateCoins());
 }
 

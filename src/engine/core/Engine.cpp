@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -167,6 +168,7 @@ void Engine::Frame(float dt) {
   }
   for (auto& [type, s] : subsystems_) s->EndFrame();
   Input::EndFrame();  // key and button edges last one frame
+  Prefs::RetryPending();  // changes the store refused earlier; never waits on it
   if (needsCompact_) Compact();
 }
 

@@ -29,7 +29,8 @@ void Log::OpenFile(const std::string& path) {
   logFile = std::fopen(path.c_str(), "a");
 }
 
-void Log::FileLine(std::string_view text) {
+void Log::FileLine(std::string_view raw) {
+  const std::string text = PrintableText(raw);
   std::lock_guard lock(logMutex);
   if (!logFile) return;
   std::fprintf(logFile, "%.*s\n", static_cast<int>(text.size()), text.data());
