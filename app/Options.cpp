@@ -52,6 +52,8 @@ const std::map<std::string, OptionRule>& Table() {
       {"--level", {"N", "play level N straight away", [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
       {"--mode", {"M", "mode of --level (1 or 2)", [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},
       {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
+      {"--services", {"FILE", "service settings to use instead of data/services.json (or $ZELMORVANE_SERVICES)",
+                      [](Options& o, auto v) { o.services = v; return !v.empty(); }}},
       {"--autopilot", {nullptr, "let the level's route drive the car",
                        [](Options& o, auto) { return o.autopilot = true; }}},
   };

@@ -1,6 +1,6 @@
 #include "content/SaveNoticeBanner.h"
 
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "progress/SaveNotice.h"
@@ -9,13 +9,13 @@ namespace game {
 
 void InstallSaveNotice() {
   if (engine::FindObjectOfType<SaveNotice>()) return;
-  using namespace menu;
-  GameObject* canvas = MakeCanvas("SaveNoticeCanvas", 10000);
-  engine::Image* box = Box(canvas, "SaveNoticeBanner", hang::top, {1240, 56}, {0, -10},
-                           Color::FromBytes(150, 30, 30, 235));
+  engine::GameObject* canvas = ui::Canvas("SaveNoticeCanvas", 10000);
+  engine::Image* box = ui::Box(canvas, "SaveNoticeBanner", ui::kTop, {0, -10}, {1240, 56},
+                               ui::colors::red);
   box->raycastTarget = false;  // play goes on under it
-  engine::Text* text = Label(box->gameObject(), "SaveNoticeText", "", 18, hang::centre,
-                             {1220, 50}, {0, 0}, engine::TextAnchor::MiddleCenter, colors::text, true);
+  engine::Text* text = ui::Label(box->gameObject(), "SaveNoticeText", ui::kCentre, {0, 0},
+                                 {1220, 50}, "", 18, ui::colors::text,
+                                 engine::TextAnchor::MiddleCenter, true);
   text->raycastTarget = false;
   SaveNotice* notice = canvas->AddComponent<SaveNotice>();
   notice->banner = box->gameObject();

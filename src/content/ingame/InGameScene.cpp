@@ -2,25 +2,28 @@
 
 #include <string>
 
+#include "content/LaunchOptions.h"
+#include "content/PopUpPanel.h"
 #include "content/autopilot/AutopilotSetup.h"
 #include "content/ingame/InGameDriving.h"
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
-#include "content/ingame/PlayerCars.h"
+#include "content/vehicles/CarBuilder.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
-#include "content/ingame/UiKit.h"
+#include "content/ingame/WorldKit.h"
 #include "content/level/LevelLoader.h"
+#include "content/ui/UiKit.h"
 #include "content/vehicles/VehicleData.h"
-#include "content/LaunchOptions.h"
-#include "content/PopUpPanel.h"
+#include "driving/cam.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
@@ -69,17 +72,20 @@ void LevelError(const std::string& error) {
     shown += error.substr(from, at - from + 1);
     ++lines;
   }
-  if (lines < 3) shown += error.substr(from);
-  else shown += "...";
+  if (lines < 3)
+    shown += error.substr(from);
+  else
+    shown += "...";
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
   engine::GameObject* canvas = ui::Canvas("LevelError", 0);
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
-            ui::colors::stop)->bold = true;
+            ui::colors::red)
+      ->bold = true;
   ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
-  ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
+  ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::blue,
                  [] { engine::SceneManager::LoadScene("Menu"); });
 }
 
@@ -100,7 +106,21 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
   const LevelLayout layout = BuildLevelLayout(data, "Level" + std::to_string(level));
   PutAt(mode == 2 ? gm.levelsOnRoad : gm.Levels, level, layout.root);
   PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
+  if (layout.bayLines) gm.bayLines = layout.bayLines->GetComponent<engine::MeshRenderer>();
+  gm.bayColour = world::colors::bay;
+  // The way to go from the start: the route's first arrow, until a trigger says otherwise.
+  if (!data.directions.empty()) gm.startDirection = data.directions.front().arrow;
   return layout;
+}
+
+// A demonstration drive says so, over the controls the route works.
+void DemoBanner() {
+  engine::GameObject* canvas = ui::Canvas("DemoBanner", 5);
+  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -100}, {760, 60}, ui::colors::hud);
+  strip->raycastTarget = false;
+  ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60},
+            "DEMONSTRATION: watch how this level is done", 28, ui::colors::gold)
+      ->bold = true;
 }
 
 void Sunlight() {
@@ -111,11 +131,17 @@ void Sunlight() {
 
 // The gameplay camera behind the chosen car at its start, and the intro flight ending there.
 void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
-  const engine::GameObject* marker = (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
+  const engine::GameObject* marker =
+      (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
   const int v = GameData::GetVehicleNo();
-  engine::GameObject* car = v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
+  engine::GameObject* car =
+      v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
   engine::GameObject* eye = BuildGameplayCamera(car, marker);
-  BuildIntroCamera(data.intro, car, eye->transform().position());
+  if (auto* follow = eye->GetComponent<cam>()) {
+    follow->levelMin = data.ground.centre - data.ground.size * 0.5f;
+    follow->levelMax = data.ground.centre + data.ground.size * 0.5f;
+  }
+  BuildIntroCamera(data.intro, car, eye->transform());
 }
 
 }  // namespace
@@ -138,7 +164,9 @@ void BuildInGameScene() {
   BuildDrivingControls(*gm, gears);
   BuildPopUp();
   Cameras(*gm, file.value(), mode, level);
-  if (LaunchOptions::autopilot) {
+  gm->isDemo = GameManager::TakeDemoRequest();
+  if (gm->isDemo) DemoBanner();
+  if (LaunchOptions::autopilot || gm->isDemo) {
     const int v = GameData::GetVehicleNo();
     engine::GameObject* car = links::Entry(gm->car, v);
     const VehicleList* vehicles = ShippedVehicles();
