@@ -20,8 +20,7 @@ std::pair<GameObject*, GameObject*> Page(GameObject* canvas, const std::string& 
   GameObject* page = Fill(canvas, name);
   page->AddComponent<engine::Image>()->color = colors::dim;
   GameObject* box = Box(page, "Box", kCentre, {0, 0}, boxSize, colors::panel)->gameObject();
-  engine::Text* heading =
-      Label(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title, 46, colors::gold);
+  engine::Text* heading = Title(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title);
   heading->bold = true;
   page->SetActive(false);
   return {page, box};
@@ -36,17 +35,19 @@ void ServiceRow(GameObject* box, GameManager& gm) {
              {"MoreGames", "More", &GameManager::OnMoreGame},
              {"Leaderboard", "Top", &GameManager::OnLeaderBoard},
              {"Achievements", "Awards", &GameManager::OnAchievements}};
-  float x = -255;
+  // One caption size for the whole row, small enough for the longest word ("Awards").
+  float x = -250;
   for (const auto& b : row) {
     auto press = b.press;
-    MakeButton(box, b.name, kBottom, {x, 20}, {92, 56}, b.caption, colors::blue,
-               [&gm, press] { (gm.*press)(); });
-    x += 102;
+    MakeButton(
+        box, b.name, kBottom, {x, 20}, {100, 56}, b.caption, colors::blue,
+        [&gm, press] { (gm.*press)(); }, 20);
+    x += 106;
   }
-  gm.youtubeSubs_LS = MakeButton(box, "Subscribe", kBottom, {x + 50, 20}, {190, 56}, "Subscribe",
+  gm.youtubeSubs_LS = MakeButton(box, "Subscribe", kBottom, {x + 46, 20}, {176, 56}, "Subscribe",
                                  colors::red, [&gm] { gm.YouTubeScribeClick(); })
                           ->gameObject();
-  gm.freecredit_LS = MakeButton(box, "FreeCoins", kBottom, {x + 50, 20}, {190, 56}, "Free Coins",
+  gm.freecredit_LS = MakeButton(box, "FreeCoins", kBottom, {x + 46, 20}, {176, 56}, "Free Coins",
                                 colors::green, [&gm] { gm.FreeCredit(); })
                          ->gameObject();
 }
@@ -115,19 +116,10 @@ void RatePage(GameObject* canvas, GameManager& gm) {
 }
 
 void LoadingPage(GameManager& gm) {
-  GameObject* canvas = Canvas("LoadingCanvas", 30);
-  GameObject* page = Fill(canvas, "LoadingPanel");
-  page->AddComponent<engine::Image>()->color = Color::FromBytes(12, 16, 26);
-  Label(page, "Title", kCentre, {0, 80}, {600, 80}, "LOADING", 56, colors::gold)->bold = true;
-  Box(page, "Bar", kCentre, {0, -20}, {640, 36}, Color::FromBytes(50, 56, 70));
-  engine::Image* fill = Box(page, "Fill", kCentre, {0, -20}, {632, 28}, colors::green);
-  fill->type = engine::Image::Type::Filled;
-  fill->fillMethod = engine::Image::FillMethod::Horizontal;
-  fill->SetFillAmount(0);
-  gm.loadingFillImage = fill;
-  gm.percentageLoading = Label(page, "Percent", kCentre, {0, -80}, {300, 50}, "0%", 34);
-  page->SetActive(false);
-  gm.loadingPanel = page;
+  const LoadingScreen loading = MakeLoadingScreen(Canvas("LoadingCanvas", 30), "LoadingPanel");
+  gm.loadingPanel = loading.page;
+  gm.loadingFillImage = loading.fill;
+  gm.percentageLoading = loading.percentage;
 }
 
 }  // namespace
