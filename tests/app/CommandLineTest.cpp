@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace fs = std::filesystem;
 using testrun::RunGame;
@@ -143,6 +144,23 @@ TEST_F(CommandLineTest, ARefusedLevelIsNotASuccessfulRun) {
                          {"ZELMORVANE_CONTENT_DIR=" + content.string()});
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_EQ(ReadReport()["outcome"], "refused");
+}
+
+// A first run started straight in a level is set up like one started at the splash, and keeps
+// the level it was asked for (without the set-up "Sound" stayed unset and the first pause
+// muted the game for good).
+TEST_F(CommandLineTest, AFirstRunStartedInALevelIsSetUp) {
+  const auto r = RunGame(With({"--headless", "--level", "3", "--frames", "5"}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto opened = engine::PrefsStore::Open((dir / "data" / "prefs.sqlite").string());
+  ASSERT_TRUE(opened.store) << opened.error;
+  auto value = [&](const char* key) -> engine::PrefsStore::Value {
+    const engine::PrefsStore::Value* v = opened.store->Find(key);
+    return v ? *v : engine::PrefsStore::Value{};
+  };
+  EXPECT_EQ(value("Sound"), engine::PrefsStore::Value{std::string("On")});
+  EXPECT_EQ(value("FirstTime"), engine::PrefsStore::Value{1});
+  EXPECT_EQ(value("Level"), engine::PrefsStore::Value{3});
 }
 
 }  // namespace
