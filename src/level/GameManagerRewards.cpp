@@ -55,7 +55,7 @@ void GameManager::OnUseCoinsToContinue() {
     Toast("Not Enough Coins");
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - 200);
+  GameData::AddCoins(-200);
   ContinuePlay();
 }
 
@@ -98,7 +98,7 @@ void GameManager::OnCallBackVideo() {
   if (rewardFor == "XCoins") {
     rewardFor.clear();
     timedRewardActed_ = true;
-    GameData::SetCoins(GameData::GetCoins() + 200);
+    GameData::AddCoins(200);
     StartRoutine(AnimateCoins());
     Toast("Successfully get coins");
   }
@@ -112,8 +112,13 @@ void GameManager::OnClaim10Min() {
   if (timedRewardActed_) return;
   timedRewardActed_ = true;
   if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
+<<<<<<< HEAD
+  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  GameData::AddCoins(100);
+=======
   if (JAllCalls* s = JAllCalls::instance) s->HideAll();
   GameData::SetCoins(GameData::GetCoins() + 100);
+>>>>>>> main
   StartRoutine(AnimateCoins());
 }
 
@@ -200,7 +205,7 @@ engine::Routine GameManager::ShowLuckyReward() {
 void GameManager::PayLuckyBox(int box) {
   const int coins = box >= 0 && static_cast<size_t>(box) < luckyCoins.size() ? luckyCoins[box] : 0;
   if (coins <= 0) return;
-  GameData::SetCoins(GameData::GetCoins() + coins);
+  GameData::AddCoins(coins);
   if (GameObject* reward = Entry(rewardNo, box))
     if (auto* text = reward->GetComponentInChildren<engine::Text>(true))
       text->text = "+" + std::to_string(coins) + " COINS";
