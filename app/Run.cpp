@@ -1,11 +1,13 @@
 #include "Run.h"
 
 #include <cstdio>
+#include <random>
 
 #include "Windowed.h"
 
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
@@ -50,6 +52,13 @@ void StoreChoice(const Options& o) {
   if (o.vehicle) game::GameData::SetVehicleNo(o.vehicle);
 }
 
+// One generator for the whole run; the report names its seed so any run can be repeated.
+void SeedRandom(const Options& o) {
+  const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
+  engine::Random::Seed(seed);
+  engine::RunReport::Set("seed", static_cast<int64_t>(seed));
+}
+
 }  // namespace
 
 int RunGame(const Options& original) {
@@ -57,6 +66,7 @@ int RunGame(const Options& original) {
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
   StoreChoice(o);
+  SeedRandom(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();

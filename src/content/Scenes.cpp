@@ -6,7 +6,9 @@
 #include "content/SplashScene.h"
 #include "content/ingame/InGameScene.h"
 #include "content/vehicles/GarageVehicles.h"
+#include "content/LaunchOptions.h"
 #include "engine/scene/SceneManager.h"
+#include "props/buttons.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void RegisterScenes() {
   engine::SceneManager::Register("Menu", BuildMenuScene);
   RegisterClickSound();
   RegisterInGameScene();  // last: it only stands in for the scenes nobody else registered
+  engine::SceneManager::SetBuildOrder({"Splash", "SignInPage", "Menu", "InGame"});
+  buttons::quitApp = [] { LaunchOptions::stopRequested = true; };
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/UiKit.h"
 #include "content/level/LevelLoader.h"
+#include "content/props/PropLayout.h"
 #include "content/vehicles/VehicleData.h"
 #include "content/LaunchOptions.h"
 #include "content/PopUpPanel.h"
@@ -20,7 +21,6 @@
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
@@ -103,12 +103,6 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
   return layout;
 }
 
-void Sunlight() {
-  engine::GameObject* sun = engine::GameObject::Create("Sun");
-  sun->transform().SetEulerAngles({50, -30, 0});
-  sun->AddComponent<engine::Light>()->intensity = 1.1f;
-}
-
 // The gameplay camera behind the chosen car at its start, and the intro flight ending there.
 void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
   const engine::GameObject* marker = (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
@@ -130,7 +124,6 @@ void BuildInGameScene() {
   }
   GameManager* gm = Controller();
   const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
-  Sunlight();
   gm->car = BuildPlayerCars();
   const GearControls gears = BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
@@ -138,6 +131,8 @@ void BuildInGameScene() {
   BuildDrivingControls(*gm, gears);
   BuildPopUp();
   Cameras(*gm, file.value(), mode, level);
+  LightLevel(file.value().lighting);
+  AimPropsAt(links::Entry(gm->car, GameData::GetVehicleNo()));
   if (LaunchOptions::autopilot) {
     const int v = GameData::GetVehicleNo();
     engine::GameObject* car = links::Entry(gm->car, v);
@@ -148,6 +143,7 @@ void BuildInGameScene() {
 
 void RegisterInGameScene() {
   RegisterInGameTemplates();
+  RegisterScenePropTemplates();
   engine::SceneManager::Register("InGame", BuildInGameScene);
   if (!engine::SceneManager::Has("Menu")) engine::SceneManager::Register("Menu", BuildStandInMenu);
 }
