@@ -63,9 +63,11 @@ void zombie::Think(float dt) {
     behaviour = "climbOut";
     SetBodyAwake(true);
   } else if (behaviour == "climbOut") {
+    Stand();
     waitF -= dt;
     if (waitF <= 0) behaviour = "idle";
   } else if (behaviour == "idle") {
+    Stand();
     if (n > smellDistance) return;
     behaviour = "stalking";
     if (anim) anim->SetBool("walk", true);
@@ -77,7 +79,8 @@ void zombie::Think(float dt) {
       animSpeedGoal = Random::Range(0.1f, 1.0f);
     } else if (n <= exciteDistance) {
       if (energy < 0) {
-        energy += dt;  // resting: it stands
+        Stand();
+        energy += dt;  // resting
       } else {
         behaviour = "charge";
         animSpeedGoal = Random::Range(2.0f, 5.0f);
@@ -94,11 +97,18 @@ void zombie::Think(float dt) {
       animSpeedGoal = 1;
       behaviour = "stalking";
       energy = Random::Range(-5.0f, 0.0f);
+      Stand();  // out of breath
     } else {
       WalkTowardsTarget(dt);
       energy -= dt;
     }
   }
+}
+
+// Nothing rubs a zombie to a halt (it glides on its trigger sphere): it stops by itself.
+void zombie::Stand() {
+  if (!rbody || rbody->isKinematic()) return;
+  rbody->SetVelocity({0, rbody->velocity().y, 0});
 }
 
 void zombie::WalkTowardsTarget(float dt) {

@@ -48,6 +48,7 @@ class zombie : public engine::Component {
  private:
   void Think(float dt);
   void WalkTowardsTarget(float dt);
+  void Stand();
   void SetBodyAwake(bool awake);
   void LeavePuddle();
   void LeavePieces(engine::Vec3 burstPoint);
