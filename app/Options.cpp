@@ -44,6 +44,7 @@ struct OptionRule {
 const std::map<std::string, OptionRule>& Table() {
   static const std::map<std::string, OptionRule> table = {
       {"--help", {nullptr, "show this list", [](Options& o, auto) { return o.help = true; }}},
+      {"--version", {nullptr, "print the version and exit", [](Options& o, auto) { return o.version = true; }}},
       {"--headless", {nullptr, "run without a window, with a fixed frame time",
                       [](Options& o, auto) { return o.headless = true; }}},
       {"--frames", {"N", "stop after N frames", [](Options& o, auto v) { return ToInt(v, 0, 100000000, o.frames); }}},

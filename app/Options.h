@@ -7,6 +7,7 @@
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   bool autopilot = false;
   int frames = -1;  // -1: run until the window closes (headless: until the scene asks to stop)
   float dt = 1.0f / 60.0f;

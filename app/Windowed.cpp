@@ -9,6 +9,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -80,7 +81,7 @@ int RunWindowed(const Options& o) {
 bool SaveOffscreenScreenshot(engine::Engine& engine, const std::string& path) {
   std::string error;
   const int width = engine::Screen::width, height = engine::Screen::height;
-  auto window = engine::Window::Open({"zelmorvane", width, height, true, false}, error);
+  auto window = engine::Window::Open({"Zelmorvane Parking " + engine::DeviceInfo::appVersion(), width, height, true, false}, error);
   std::unique_ptr<engine::GlRenderBackend> backend;
   if (window) backend = engine::GlRenderBackend::Create(false, error);
   if (!backend) {

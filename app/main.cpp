@@ -3,6 +3,7 @@
 
 #include "Options.h"
 #include "Run.h"
+#include "engine/platform/DeviceInfo.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
   }
   if (options->help) {
     std::fputs(OptionsHelp().c_str(), stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("zelmorvane %s\n", engine::DeviceInfo::appVersion().c_str());
     return 0;
   }
   return RunGame(*options);

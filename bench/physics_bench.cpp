@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/CarBuilder.h"
+#include "content/vehicles/CarBuilder.h"
 #include "driving/GearManager.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Time.h"
@@ -55,8 +55,7 @@ void EnginePhysicsStep(benchmark::State& state) {
       box->transform().SetPosition(s.centre);
       box->AddComponent<engine::BoxCollider>()->SetSize(s.size);
     }
-    game::CarLook look;
-    game::BuildCar(look, {}, {}, {0, game::CarAxleHeight(look), 0});
+    game::BuildCar(game::StandardCar(), "Car");
   });
   host.SetAxis("Vertical", 1);
   host.SetAxis("Horizontal", 0.6f);
@@ -109,8 +108,7 @@ void EngineWholeFrame(benchmark::State& state) {
       box->transform().SetPosition(s.centre);
       box->AddComponent<engine::BoxCollider>()->SetSize(s.size);
     }
-    game::CarLook look;
-    game::BuildCar(look, {}, {}, {0, game::CarAxleHeight(look), 0});
+    game::BuildCar(game::StandardCar(), "Car");
   });
   host.SetAxis("Vertical", 1);
   host.SetAxis("Horizontal", 0.6f);

@@ -4,7 +4,7 @@
 #include "content/PopUpPanel.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "frontend/Menu.h"
 #include "frontend/VehicleCatalog.h"
 #include "progress/GameData.h"
@@ -40,11 +40,11 @@ void BuildMenuScene() {
   m->cars = backdrop.cars;
   FillVehicleTables(*m);
 
-  engine::GameObject* canvas = menu::MakeCanvas("MenuCanvas", 0);
+  engine::GameObject* canvas = ui::Canvas("MenuCanvas", 0);
   menu::BuildLevelPanels(*m, canvas);
   menu::BuildMainPanels(*m, canvas);
   menu::BuildGaragePanels(*m, canvas);
-  menu::BuildOverlayPanels(*m, menu::MakeCanvas("OverlayCanvas", 10));
+  menu::BuildOverlayPanels(*m, ui::Canvas("OverlayCanvas", 10));
   BuildPopUp();
   m->quitApp = [] { LaunchOptions::stopRequested = true; };
 }

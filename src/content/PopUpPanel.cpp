@@ -1,43 +1,42 @@
 #include "content/PopUpPanel.h"
 
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "popups/PopUpManager.h"
 
 namespace game {
 
-using namespace menu;
+using namespace ui;
 using engine::TextAnchor;
 
 PopUpManager* BuildPopUp() {
-  GameObject* canvas = MakeCanvas("PopUpCanvas", 20);
+  GameObject* canvas = Canvas("PopUpCanvas", 20);
   GameObject* root = Fill(canvas, "PopUp");
   root->AddComponent<engine::Image>()->color = colors::dim;
   root->transform().SetLocalScale({0, 0, 1});
   auto* p = root->AddComponent<PopUpManager>();
 
-  GameObject* box = Box(root, "Box", hang::centre, {720, 440}, {0, 0}, colors::panel)->gameObject();
-  p->titleTxt = Label(box, "Title", "", 42, hang::top, {720, 70}, {0, -16},
-                      TextAnchor::MiddleCenter, colors::gold, true);
-  p->destTTxt = Label(box, "Top", "", 30, hang::centre, {680, 50}, {0, 100},
-                      TextAnchor::MiddleCenter, colors::text, true);
-  p->destMTxt = Label(box, "Middle", "", 24, hang::centre, {680, 60}, {0, 40});
-  p->destBTxt = Label(box, "Bottom", "", 22, hang::centre, {680, 50}, {0, -15});
+  GameObject* box = Box(root, "Box", kCentre, {0, 0}, {720, 440}, colors::panel)->gameObject();
+  p->titleTxt = Label(box, "Title", kTop, {0, -16}, {720, 70}, "", 42, colors::gold,
+                      TextAnchor::MiddleCenter, true);
+  p->destTTxt = Label(box, "Top", kCentre, {0, 100}, {680, 50}, "", 30, colors::text,
+                      TextAnchor::MiddleCenter, true);
+  p->destMTxt = Label(box, "Middle", kCentre, {0, 40}, {680, 60}, "", 24);
+  p->destBTxt = Label(box, "Bottom", kCentre, {0, -15}, {680, 50}, "", 22);
 
   auto close = [p] { p->OnClosePopUP(); };
-  p->okGroup = Group(box, "OkGroup", hang::bottom, {720, 100}, {0, 0});
+  p->okGroup = Element(box, "OkGroup", kBottom, {0, 0}, {720, 100});
   p->okBtn =
-      MakeButton(p->okGroup, "Ok", "OK", hang::centre, {200, 64}, {0, 0}, colors::button, close);
-  p->yesNoGroup = Group(box, "YesNoGroup", hang::bottom, {720, 100}, {0, 0});
-  p->yesBtn = MakeButton(p->yesNoGroup, "Yes", "YES", hang::centre, {200, 64}, {-120, 0},
-                         colors::buttonGreen, nullptr);
-  p->noBtn = MakeButton(p->yesNoGroup, "No", "NO", hang::centre, {200, 64}, {120, 0},
-                        colors::buttonGrey, close);
-  p->retryBtn = MakeButton(box, "Retry", "RETRY", hang::bottom, {220, 64}, {0, 18},
-                           colors::buttonBlue, nullptr);
-  MakeButton(box, "Close", "X", hang::topRight, {56, 56}, {-10, -10}, colors::buttonGrey, close,
-             30);
+      MakeButton(p->okGroup, "Ok", kCentre, {0, 0}, {200, 64}, "OK", colors::orange, close, 26);
+  p->yesNoGroup = Element(box, "YesNoGroup", kBottom, {0, 0}, {720, 100});
+  p->yesBtn = MakeButton(p->yesNoGroup, "Yes", kCentre, {-120, 0}, {200, 64}, "YES", colors::green,
+                         nullptr, 26);
+  p->noBtn =
+      MakeButton(p->yesNoGroup, "No", kCentre, {120, 0}, {200, 64}, "NO", colors::grey, close, 26);
+  p->retryBtn =
+      MakeButton(box, "Retry", kBottom, {0, 18}, {220, 64}, "RETRY", colors::blue, nullptr, 26);
+  MakeButton(box, "Close", kTopRight, {-10, -10}, {56, 56}, "X", colors::grey, close, 30);
   p->yesNoGroup->SetActive(false);
   p->retryBtn->gameObject()->SetActive(false);
   return p;

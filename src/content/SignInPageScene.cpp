@@ -1,13 +1,13 @@
 #include "content/SignInPageScene.h"
 
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
-using namespace menu;
+using namespace ui;
 using engine::TextAnchor;
 
 void BuildSignInPageScene() {
@@ -15,15 +15,14 @@ void BuildSignInPageScene() {
   cam->SetTag("MainCamera");
   cam->AddComponent<engine::Camera>()->clearColor = Color::FromBytes(20, 40, 75);
 
-  GameObject* canvas = MakeCanvas("SignInCanvas", 0);
-  engine::Image* box = Box(canvas, "Box", hang::centre, {720, 420}, {0, 0}, colors::panel);
+  GameObject* canvas = Canvas("SignInCanvas", 0);
+  engine::Image* box = Box(canvas, "Box", kCentre, {0, 0}, {720, 420}, colors::panel);
   GameObject* b = box->gameObject();
-  Label(b, "Title", "ZELMORVANE", 64, hang::top, {720, 100}, {0, -30}, TextAnchor::MiddleCenter,
-        colors::gold, true);
-  Label(b, "Hint", "Sign in to keep your progress everywhere", 26, hang::centre, {680, 50},
-        {0, 30});
+  Label(b, "Title", kTop, {0, -30}, {720, 100}, "ZELMORVANE", 64, colors::gold,
+        TextAnchor::MiddleCenter, true);
+  Label(b, "Hint", kCentre, {0, 30}, {680, 50}, "Sign in to keep your progress everywhere", 26);
   MakeButton(
-      b, "PlayAsGuest", "Play as guest", hang::bottom, {340, 84}, {0, 50}, colors::button,
+      b, "PlayAsGuest", kBottom, {0, 50}, {340, 84}, "Play as guest", colors::orange,
       [] { engine::SceneManager::LoadScene("Menu"); }, 34);
 }
 

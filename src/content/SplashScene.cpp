@@ -1,7 +1,7 @@
 #include "content/SplashScene.h"
 
 #include "content/menu/MenuTextures.h"
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RawImage.h"
@@ -10,6 +10,7 @@
 
 namespace game {
 
+using namespace ui;
 using namespace menu;
 using engine::TextAnchor;
 
@@ -21,14 +22,14 @@ void BuildSplashScene() {
   cam->SetTag("MainCamera");
   cam->AddComponent<engine::Camera>()->clearColor = Color::black;
 
-  GameObject* canvas = MakeCanvas("SplashCanvas", 0);
+  GameObject* canvas = Canvas("SplashCanvas", 0);
   GameObject* picture = Fill(canvas, "Splash");
   auto* bg = picture->AddComponent<engine::RawImage>();
   bg->texture = SplashPicture();
-  Label(canvas, "Title", "ZELMORVANE", 96, hang::top, {1000, 130}, {0, -110},
-        TextAnchor::MiddleCenter, colors::gold, true);
-  Label(canvas, "Subtitle", "CAR PARKING", 44, hang::top, {1000, 60}, {0, -230},
-        TextAnchor::MiddleCenter, colors::text, true);
+  Label(canvas, "Title", kTop, {0, -110}, {1000, 130}, "ZELMORVANE", 96, colors::gold,
+        TextAnchor::MiddleCenter, true);
+  Label(canvas, "Subtitle", kTop, {0, -230}, {1000, 60}, "CAR PARKING", 44, colors::text,
+        TextAnchor::MiddleCenter, true);
 
   auto* loader = GameObject::Create("SplashLoader")->AddComponent<SplashLoader>();
   loader->bg = bg;

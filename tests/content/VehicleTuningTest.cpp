@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "content/ingame/WorldPhysics.h"
-#include "content/ingame/PlayerCars.h"
+#include "content/vehicles/CarBuilder.h"
 #include "content/vehicles/VehicleData.h"
 #include "driving/GearManager.h"
 #include "driving/vehicleController.h"

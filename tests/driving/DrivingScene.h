@@ -3,7 +3,7 @@
 // car standing on it, stepped headless at a fixed 50 frames a second with real physics.
 #include <gtest/gtest.h>
 
-#include "content/CarBuilder.h"
+#include "content/vehicles/CarBuilder.h"
 #include "driving/GearManager.h"
 #include "driving/vehicleController.h"
 #include "driving/wheel.h"
@@ -30,15 +30,15 @@ class DrivingTest : public testing::Test {
   static constexpr float kDt = 0.02f;
   engine::Host host{kDt};
   vehicleController* car = nullptr;
-  game::CarLook look;
+  game::VehicleData vehicle = game::StandardCar();
+  std::string carName = "Car";
 
   // The car on the ground facing `yaw` degrees, given a second to settle.
   void BuildScene(float yaw = 0, Vec3 at = {0, 0, 0}) {
     game::GearManager::gearisIn = 1;
     host.Build([&] {
       FlatGround();
-      GameObject* o = game::BuildCar(look, {}, {}, at + Vec3{0, game::CarAxleHeight(look), 0},
-                                     engine::AngleAxis(yaw, {0, 1, 0}));
+      GameObject* o = game::BuildCar(vehicle, carName, at, engine::AngleAxis(yaw, {0, 1, 0}));
       car = o->GetComponent<vehicleController>();
     });
     host.StepSeconds(1);

@@ -11,7 +11,7 @@ using namespace drivingtest;
 using game::wheel;
 
 TEST_F(DrivingTest, BuildsTheRigWithTheNamesTheLevelLooksFor) {
-  look.name = "Taxi";
+  carName = "Taxi";
   BuildScene();
   engine::Engine& e = host.engine();
   GameObject* physics = e.Find("Taxi physics");
@@ -39,7 +39,7 @@ TEST_F(DrivingTest, BuildsTheRigWithTheNamesTheLevelLooksFor) {
 
 TEST_F(DrivingTest, SizesTheCollidersFromTheWheels) {
   BuildScene();
-  const float r = look.wheelRadius;
+  const float r = vehicle.wheels.radius;
   EXPECT_NEAR(car->colRF->GetComponent<engine::SphereCollider>()->radius(), r, 1e-5f);
   const float dF = glm::distance(car->wheelLeftFront->transform().position(), car->wheelRightFront->transform().position());
   const auto* body = car->colBody->GetComponent<engine::BoxCollider>();
@@ -137,7 +137,7 @@ TEST_F(DrivingTest, AWheelWithNoGroundBelowHangsItsSuspensionRangeLow) {
   host.Build([&] {
     GameObject* half = FlatGround(40);  // ground only behind the car's middle
     half->transform().SetPosition({0, -0.5f, -20});
-    car = game::BuildCar(look, {}, {}, {0, game::CarAxleHeight(look), 0})->GetComponent<vehicleController>();
+    car = game::BuildCar(vehicle, carName)->GetComponent<vehicleController>();
   });
   car->rbody->SetIsKinematic(true);  // held level over the edge
   host.StepSeconds(2);
@@ -148,7 +148,7 @@ TEST_F(DrivingTest, AWheelWithNoGroundBelowHangsItsSuspensionRangeLow) {
   EXPECT_FALSE(car->touchLF);
   EXPECT_TRUE(car->touchLB);
   EXPECT_EQ(car->tiresOnGround, 2);
-  EXPECT_NEAR(lf->suspensionRange, look.wheelRadius * 0.5f, 1e-5f);
+  EXPECT_NEAR(lf->suspensionRange, vehicle.wheels.radius * 0.5f, 1e-5f);
   EXPECT_NEAR(car->wheelLeftFront->transform().localPosition().y, lf->WheelstartPos.y - lf->suspensionRange, 1e-3f);
   EXPECT_NEAR(car->wheelLeftBack->transform().localPosition().y, lb->WheelstartPos.y, 0.01f);
 }

@@ -2,8 +2,8 @@
 // the two steering wheels, the pedals of both layouts, the gear selector and the first
 // level's pointing hands.
 #include "content/ingame/InGameUi.h"
-#include "content/ingame/UiKit.h"
 #include "content/ingame/UiPictures.h"
+#include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -64,15 +64,15 @@ GearControls GearSelector(GameObject* hud, GameManager& gm) {
     *gate.point =
         Element(g.holder, std::string("point") + gate.name, kCentre, {-25, gate.y}, {1, 1});
   engine::Image* knob =
-      Box(g.holder, "Knob", kCentre, {-25, 35}, {46, 46}, colors::accent, CirclePicture());
+      Box(g.holder, "Knob", kCentre, {-25, 35}, {46, 46}, colors::gold, CirclePicture());
   knob->raycastTarget = false;
   g.knob = knob->gameObject();
   // The gear buttons; the driving controls bind them.
-  g.buttonP = MakeButton(g.holder, "ButtonP", kCentre, {38, 95}, {56, 50}, "P", colors::neutral, {})
+  g.buttonP = MakeButton(g.holder, "ButtonP", kCentre, {38, 95}, {56, 50}, "P", colors::blue, {})
                   ->gameObject();
-  g.buttonD = MakeButton(g.holder, "ButtonD", kCentre, {38, 35}, {56, 50}, "D", colors::go, {})
+  g.buttonD = MakeButton(g.holder, "ButtonD", kCentre, {38, 35}, {56, 50}, "D", colors::green, {})
                   ->gameObject();
-  g.buttonR = MakeButton(g.holder, "ButtonR", kCentre, {38, -80}, {56, 50}, "R", colors::stop, {})
+  g.buttonR = MakeButton(g.holder, "ButtonR", kCentre, {38, -80}, {56, 50}, "R", colors::red, {})
                   ->gameObject();
   gm.dirveHandObj = Hand(g.holder, "DriveHand", {95, 35});
   gm.ParkhandObj = Hand(g.holder, "ParkHand", {95, 95});
@@ -91,17 +91,17 @@ void TopBar(GameObject* hud, GameManager& gm) {
   gm.directionImage = arrow;
   gm.dImage = DirectionPictures();
   engine::Button* pause = MakeButton(hud, "PauseButton", kTopLeft, {20, -20}, {84, 84}, "II",
-                                     colors::neutral, [&gm] { gm.OnPauseBtn(); });
+                                     colors::blue, [&gm] { gm.OnPauseBtn(); });
   gm.InGameContent.push_back(pause->GetComponent<engine::Image>());
   engine::Button* camera = MakeButton(hud, "CameraButton", kTopRight, {-20, -20}, {110, 84}, "CAM",
-                                      colors::neutral, [&gm] { gm.OnSwitchCamera(); });
+                                      colors::blue, [&gm] { gm.OnSwitchCamera(); });
   gm.InGameContent.push_back(camera->GetComponent<engine::Image>());
 }
 
 // The ring fills as the check runs; a dark disc inside it carries the caption.
 void Gauge(GameObject* hud, GameManager& gm) {
   engine::Image* ring =
-      Box(hud, "ParkingGauge", kCentre, {0, 150}, {170, 170}, colors::go, RingPicture());
+      Box(hud, "ParkingGauge", kCentre, {0, 150}, {170, 170}, colors::green, RingPicture());
   ring->type = engine::Image::Type::Filled;
   ring->fillMethod = engine::Image::FillMethod::Radial360;
   ring->fillOrigin = 2;

@@ -1,8 +1,8 @@
 // The results screen, the timed-reward panel and the lucky-box panel of a completed level.
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LuckyStage.h"
-#include "content/ingame/UiKit.h"
 #include "content/ingame/UiPictures.h"
+#include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
@@ -30,7 +30,7 @@ void Scores(GameObject* middle, GameManager& gm) {
   for (const auto& r : rows) {
     Label(middle, std::string(r.caption) + "Caption", kCentre, {-150, r.y}, {260, 50}, r.caption,
           30, Color::white, engine::TextAnchor::MiddleLeft);
-    auto [text, border] = OutlinedNumber(middle, r.caption, {130, r.y}, 40, colors::accent);
+    auto [text, border] = OutlinedNumber(middle, r.caption, {130, r.y}, 40, colors::gold);
     *r.text = text;
     *r.border = border;
   }
@@ -62,17 +62,16 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
       Box(panel, "Middle", kCentre, {kMiddleOutX, 40}, {760, 470}, colors::panel)->gameObject();
   gm.middleContent = middle;
   gm.levelcleared =
-      Label(middle, "LevelCleared", kTop, {0, -12}, {700, 70}, "LEVEL CLEARED!", 50, colors::accent)
+      Label(middle, "LevelCleared", kTop, {0, -12}, {700, 70}, "LEVEL CLEARED!", 50, colors::gold)
           ->gameObject();
   gm.levelcleared->SetActive(false);
   gm.gamewin =
-      Label(middle, "GameWin", kTop, {0, -12}, {700, 70}, "ALL LEVELS DONE!", 50, colors::accent)
+      Label(middle, "GameWin", kTop, {0, -12}, {700, 70}, "ALL LEVELS DONE!", 50, colors::gold)
           ->gameObject();
   gm.gamewin->SetActive(false);
-  gm.ratebyWin =
-      MakeButton(middle, "RateByWin", kTopRight, {-16, -16}, {110, 50}, "Rate", colors::go, [&gm] {
-        gm.OnRateByWin();
-      })->gameObject();
+  gm.ratebyWin = MakeButton(middle, "RateByWin", kTopRight, {-16, -16}, {110, 50}, "Rate",
+                            colors::green, [&gm] { gm.OnRateByWin(); })
+                     ->gameObject();
   gm.ratebyWin->SetActive(false);
   Stars(middle, gm);
   Scores(middle, gm);
@@ -83,9 +82,9 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
     float x;
     Color color;
     void (GameManager::*press)();
-  } buttons[] = {{"Menu", -300, colors::neutral, &GameManager::OnHomeCom},
-                 {"Retry", 0, colors::neutral, &GameManager::OnRetryCom},
-                 {"Next", 300, colors::go, &GameManager::OnPlayCom}};
+  } buttons[] = {{"Menu", -300, colors::blue, &GameManager::OnHomeCom},
+                 {"Retry", 0, colors::blue, &GameManager::OnRetryCom},
+                 {"Next", 300, colors::green, &GameManager::OnPlayCom}};
   for (const auto& b : buttons) {
     auto press = b.press;
     GameObject* o =
@@ -102,15 +101,15 @@ void MinutesReward(GameObject* canvas, GameManager& gm) {
   GameObject* box =
       Box(canvas, "MinutesRewards", kCentre, {0, 0}, {600, 380}, colors::panel)->gameObject();
   box->transform().SetLocalScale({0, 0, 0});  // grown in by "next"
-  Label(box, "Title", kTop, {0, -20}, {560, 70}, "FREE COINS!", 48, colors::accent)->bold = true;
-  MakeButton(box, "Claim", kCentre, {-140, -40}, {240, 84}, "Claim 100", colors::go,
+  Label(box, "Title", kTop, {0, -20}, {560, 70}, "FREE COINS!", 48, colors::gold)->bold = true;
+  MakeButton(box, "Claim", kCentre, {-140, -40}, {240, 84}, "Claim 100", colors::green,
              [&gm] { gm.OnClaim10Min(); });
-  MakeButton(box, "Video", kCentre, {140, -40}, {240, 84}, "200 by Video", colors::accent,
+  MakeButton(box, "Video", kCentre, {140, -40}, {240, 84}, "200 by Video", colors::gold,
              [&gm] { gm.XCoinsClaim(); });
   GameObject* coins = Element(box, "CoinsAnimation", kCentre, {0, 70}, {400, 60});
   for (int i = 0; i < 5; ++i)
     Box(coins, "Coin" + std::to_string(i), kCentre, {-140.0f + 70.0f * i, 0}, {50, 50},
-        colors::accent, CirclePicture())
+        colors::gold, CirclePicture())
         ->raycastTarget = false;
   coins->SetActive(false);
   gm.coinsAnimationPack = coins;
@@ -121,23 +120,22 @@ void LuckyPanel(GameObject* canvas, GameManager& gm) {
   GameObject* panel = Element(canvas, "LuckyPanel", kCentre, {kLuckyOutX, 0}, {1280, 720});
   gm.luckyPanel = panel;
   gm.titeLuckyPanel =
-      Label(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX", 52, colors::accent)
+      Label(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX", 52, colors::gold)
           ->gameObject();
   gm.bottomTextLuckyPanel =
       Label(panel, "Hint", kBottom, {0, 40}, {900, 60}, "One of the three is empty!", 32)
           ->gameObject();
   gm.textForBetterThenNExtTime =
-      Label(panel, "BetterLuck", kBottom, {0, 110}, {900, 60}, "", 40, colors::stop);
+      Label(panel, "BetterLuck", kBottom, {0, 110}, {900, 60}, "", 40, colors::red);
   GameObject* claim =
-      MakeButton(panel, "Claim", kBottom, {0, 170}, {260, 80}, "Claim", colors::go, [&gm] {
+      MakeButton(panel, "Claim", kBottom, {0, 170}, {260, 80}, "Claim", colors::green, [&gm] {
         gm.OnLucky();
       })->gameObject();
   claim->SetActive(false);
   gm.luckyBtns = {claim};
-  GameObject* ok =
-      MakeButton(panel, "Ok", kBottom, {0, 170}, {260, 80}, "OK", colors::neutral, [&gm] {
-        gm.OnUnlucky();
-      })->gameObject();
+  GameObject* ok = MakeButton(panel, "Ok", kBottom, {0, 170}, {260, 80}, "OK", colors::blue, [&gm] {
+                     gm.OnUnlucky();
+                   })->gameObject();
   ok->SetActive(false);
   gm.unluckyBtns = {ok};
 }

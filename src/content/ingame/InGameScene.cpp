@@ -2,21 +2,21 @@
 
 #include <string>
 
+#include "content/LaunchOptions.h"
+#include "content/PopUpPanel.h"
 #include "content/autopilot/AutopilotSetup.h"
 #include "content/ingame/InGameDriving.h"
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
-#include "content/ingame/PlayerCars.h"
+#include "content/vehicles/CarBuilder.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
-#include "content/ingame/UiKit.h"
 #include "content/level/LevelLoader.h"
 #include "content/props/PropLayout.h"
+#include "content/ui/UiKit.h"
 #include "content/vehicles/VehicleData.h"
-#include "content/LaunchOptions.h"
-#include "content/PopUpPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
@@ -69,17 +69,20 @@ void LevelError(const std::string& error) {
     shown += error.substr(from, at - from + 1);
     ++lines;
   }
-  if (lines < 3) shown += error.substr(from);
-  else shown += "...";
+  if (lines < 3)
+    shown += error.substr(from);
+  else
+    shown += "...";
   engine::GameObject* eye = engine::GameObject::Create("Main Camera");
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
   engine::GameObject* canvas = ui::Canvas("LevelError", 0);
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
-            ui::colors::stop)->bold = true;
+            ui::colors::red)
+      ->bold = true;
   ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
-  ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::neutral,
+  ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::blue,
                  [] { engine::SceneManager::LoadScene("Menu"); });
 }
 
@@ -105,9 +108,11 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
 
 // The gameplay camera behind the chosen car at its start, and the intro flight ending there.
 void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
-  const engine::GameObject* marker = (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
+  const engine::GameObject* marker =
+      (mode == 2 ? gm.ACarPos : gm.carPos)[static_cast<size_t>(level)];
   const int v = GameData::GetVehicleNo();
-  engine::GameObject* car = v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
+  engine::GameObject* car =
+      v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
   engine::GameObject* eye = BuildGameplayCamera(car, marker);
   BuildIntroCamera(data.intro, car, eye->transform().position());
 }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "content/ingame/UiKit.h"
 #include "content/ingame/UiPictures.h"
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
+#include "content/ui/UiKit.h"
 #include "driving/SceneObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -50,12 +50,12 @@ GameObject* RewardLabel(GameObject* canvas, int number) {
   const bool lucky = number != 3;
   engine::Image* picture =
       ui::Box(canvas, "Reward" + std::to_string(number), ui::kBottomLeft, {0, 0}, {120, 120},
-              lucky ? ui::colors::accent : ui::Color::FromBytes(120, 120, 130),
+              lucky ? ui::colors::gold : ui::Color::FromBytes(120, 120, 130),
               lucky ? ui::StarPicture() : ui::CirclePicture());
   picture->raycastTarget = false;
   picture->rectTransform()->pivot = {0.5f, 0.5f};
   ui::Label(picture->gameObject(), "Text", ui::kBottom, {0, -40}, {240, 44},
-            lucky ? "LUCKY!" : "EMPTY", 34, lucky ? ui::colors::accent : ui::Color::white)
+            lucky ? "LUCKY!" : "EMPTY", 34, lucky ? ui::colors::gold : ui::Color::white)
       ->bold = true;
   picture->gameObject()->SetActive(false);
   return picture->gameObject();

@@ -1,6 +1,6 @@
 #include "content/ingame/StandInMenu.h"
 
-#include "content/ingame/UiKit.h"
+#include "content/ui/UiKit.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -14,9 +14,9 @@ void BuildStandInMenu() {
   engine::GameObject* canvas = ui::Canvas("MenuCanvas", 0);
   ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
   ui::Label(canvas, "Title", ui::kCentre, {0, 140}, {900, 100}, "ZELMORVANE PARKING", 64,
-            ui::colors::accent)
+            ui::colors::gold)
       ->bold = true;
-  ui::MakeButton(canvas, "Play", ui::kCentre, {0, -20}, {320, 110}, "Play", ui::colors::go,
+  ui::MakeButton(canvas, "Play", ui::kCentre, {0, -20}, {320, 110}, "Play", ui::colors::green,
                  [] { engine::SceneManager::LoadScene("InGame"); });
 }
 

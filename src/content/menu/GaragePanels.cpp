@@ -1,12 +1,14 @@
 // The garage's panels: back button, tab bar, vehicle arrows and the shop strip.
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/Menu.h"
 
 namespace game::menu {
+
+using namespace ui;
 
 namespace {
 
@@ -15,46 +17,49 @@ using engine::TextAnchor;
 // An arrow button inside a 150 x 130 holder hung on the left or right edge.
 GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float x,
                   std::function<void()> onClick) {
-  GameObject* holder = Group(canvas, name, right ? hang::right : hang::left, {150, 130}, {x, 20});
-  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0}, colors::button,
+  GameObject* holder = Element(canvas, name, right ? kRight : kLeft, {x, 20}, {150, 130});
+  MakeButton(holder, "Button", kCentre, {0, 0}, {100, 100}, right ? ">" : "<", colors::orange,
              std::move(onClick), 60);
   return holder;
 }
 
 void BuildStats(Menu& m, GameObject* tab) {
-  m.topSpeedTxt = Label(tab, "TopSpeed", "Top Speed: 50mph", 28, hang::left, {420, 44}, {40, 70},
-                        TextAnchor::MiddleLeft, colors::text, true);
+  m.topSpeedTxt = Label(tab, "TopSpeed", kLeft, {40, 70}, {420, 44}, "Top Speed: 50mph", 28,
+                        colors::text, TextAnchor::MiddleLeft, true);
   const char* names[] = {"SPEED", "BRAKE", "HANDLING"};
-  const Color fills[] = {colors::button, colors::buttonBlue, colors::buttonGreen};
+  const Color fills[] = {colors::orange, colors::blue, colors::green};
   engine::Image** bars[] = {&m.speedBar, &m.brakeBar, &m.handlingBar};
   for (int i = 0; i < 3; ++i) {
     const float y = 20.0f - 45.0f * static_cast<float>(i);
-    Label(tab, names[i], names[i], 22, hang::left, {140, 30}, {40, y}, TextAnchor::MiddleLeft);
-    *bars[i] = Bar(tab, std::string(names[i]) + "Bar", hang::left, {300, 22}, {190, y}, fills[i]);
+    Label(tab, names[i], kLeft, {40, y}, {140, 30}, names[i], 22, colors::text,
+          TextAnchor::MiddleLeft);
+    *bars[i] = Bar(tab, std::string(names[i]) + "Bar", kLeft, {190, y}, {300, 22}, fills[i]);
   }
 }
 
 void BuildShop(Menu& m, GameObject* tab) {
-  Box(tab, "CoinIcon", hang::centre, {40, 40}, {-10, 70}, Color::white)->sprite = CoinPicture();
-  m.priceText = Label(tab, "Price", "0", 34, hang::centre, {220, 50}, {125, 70},
-                      TextAnchor::MiddleLeft, colors::gold, true);
+  Box(tab, "CoinIcon", kCentre, {-10, 70}, {40, 40}, Color::white)->sprite = CoinPicture();
+  m.priceText = Label(tab, "Price", kCentre, {125, 70}, {220, 50}, "0", 34, colors::gold,
+                      TextAnchor::MiddleLeft, true);
   m.vehicleBuyBtn = MakeButton(
-                        tab, "Buy", "BUY", hang::centre, {260, 70}, {90, 0}, colors::buttonGreen,
+                        tab, "Buy", kCentre, {90, 0}, {260, 70}, "BUY", colors::green,
                         [&m] { m.OnPurchase(); }, 32)
                         ->gameObject();
-  engine::Image* owned = Box(tab, "Owned", hang::centre, {260, 70}, {90, 0}, colors::dark);
-  Label(owned->gameObject(), "Caption", "OWNED", 32, hang::centre, {260, 70}, {0, 0},
-        TextAnchor::MiddleCenter, colors::buttonGreen, true);
+  engine::Image* owned = Box(tab, "Owned", kCentre, {90, 0}, {260, 70}, colors::dark);
+  Label(owned->gameObject(), "Caption", kCentre, {0, 0}, {260, 70}, "OWNED", 32, colors::green,
+        TextAnchor::MiddleCenter, true);
   m.vehiclePurchasedSymbol = owned->gameObject();
-  engine::Button* watch = MakeButton(tab, "WatchToUnlock", "", hang::centre, {260, 60}, {90, -75},
-                                     colors::buttonBlue, [&m] {
-                                       m.OnClick();
-                                       m.OnWatchToUnlockCar();
-                                     });
-  Label(watch->gameObject(), "Watch", "WATCH", 20, hang::left, {100, 60}, {12, 0},
-        TextAnchor::MiddleLeft, colors::text, true);
-  m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", "5X VIDEO", 22, hang::right,
-                                  {136, 60}, {-12, 0}, TextAnchor::MiddleRight, colors::gold, true);
+  engine::Button* watch = MakeButton(
+      tab, "WatchToUnlock", kCentre, {90, -75}, {260, 60}, "", colors::blue,
+      [&m] {
+        m.OnClick();
+        m.OnWatchToUnlockCar();
+      },
+      26);
+  Label(watch->gameObject(), "Watch", kLeft, {12, 0}, {100, 60}, "WATCH", 20, colors::text,
+        TextAnchor::MiddleLeft, true);
+  m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", kRight, {-12, 0}, {136, 60},
+                                  "5X VIDEO", 22, colors::gold, TextAnchor::MiddleRight, true);
   m.watchToUnlockCar = watch->gameObject();
 }
 
@@ -67,8 +72,7 @@ void BuildShopStrip(Menu& m, GameObject* canvas) {
   BuildShop(m, tab);
   m.garageObj = tab;
   MakeButton(
-      s, "Play", "PLAY", hang::right, {260, 110}, {-40, 0}, colors::button, [&m] { m.OnParkNow(); },
-      46);
+      s, "Play", kRight, {-40, 0}, {260, 110}, "PLAY", colors::orange, [&m] { m.OnParkNow(); }, 46);
   m.bottomStorePanel = s;
 }
 
@@ -77,18 +81,18 @@ void BuildShopStrip(Menu& m, GameObject* canvas) {
 void BuildGaragePanels(Menu& m, GameObject* canvas) {
   // Hung from the bottom-left corner with the button just above the shop strip, so at y -800
   // it is below the screen whatever the window's shape.
-  GameObject* back = Group(canvas, "GarageBack", hang::bottomLeft, {220, 310}, {0, -800});
-  MakeButton(back, "Button", "BACK", hang::top, {180, 64}, {0, -10}, colors::buttonGrey,
-             [&m] { m.OnGarageBack(); });
+  GameObject* back = Element(canvas, "GarageBack", kBottomLeft, {0, -800}, {220, 310});
+  MakeButton(
+      back, "Button", kTop, {0, -10}, {180, 64}, "BACK", colors::grey, [&m] { m.OnGarageBack(); },
+      26);
   m.backButton = back;
 
   // Tab bar at the top centre, 90 high: at y 100 it is above the screen.
-  engine::Image* tabs = Box(canvas, "GarageTabs", hang::top, {320, 90}, {0, 100}, colors::strip);
-  Label(tabs->gameObject(), "Garage", "GARAGE", 34, hang::centre, {320, 80}, {0, 4},
-        TextAnchor::MiddleCenter, colors::text, true);
+  engine::Image* tabs = Box(canvas, "GarageTabs", kTop, {0, 100}, {320, 90}, colors::strip);
+  Label(tabs->gameObject(), "Garage", kCentre, {0, 4}, {320, 80}, "GARAGE", 34, colors::text,
+        TextAnchor::MiddleCenter, true);
   m.onButtonLeft =
-      Box(tabs->gameObject(), "Highlight", hang::bottom, {260, 6}, {0, 8}, colors::gold)
-          ->gameObject();
+      Box(tabs->gameObject(), "Highlight", kBottom, {0, 8}, {260, 6}, colors::gold)->gameObject();
   m.topTaps = tabs->gameObject();
 
   m.nextVehicle = Arrow(canvas, "NextVehicle", true, 820, [&m] { m.OnNextVehicle(); });

@@ -1,7 +1,7 @@
 // Level selection: four pages of four level buttons, the page arrows and the bottom strip.
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -10,6 +10,8 @@
 #include "progress/GameData.h"
 
 namespace game::menu {
+
+using namespace ui;
 
 namespace {
 
@@ -20,7 +22,7 @@ constexpr int kLevelsPerPage = 4;
 
 void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
                       const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
-  GameObject* b = Group(page, "Level" + std::to_string(levelNo), hang::centre, {160, 230}, {x, 0});
+  GameObject* b = Element(page, "Level" + std::to_string(levelNo), kCentre, {x, 0}, {160, 230});
   auto* picture = b->AddComponent<engine::RawImage>();
   const int mode = GameData::GetMode();
   if (mode >= 0 && static_cast<size_t>(mode) < pictures.size())
@@ -28,9 +30,9 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
   b->AddComponent<engine::Button>()->onClick.AddListener(
       [&m, levelNo] { m.OnLevelClick(levelNo); });
 
-  engine::Image* plate = Box(b, "Plate", hang::bottom, {160, 48}, {0, 0}, colors::strip);
-  Label(plate->gameObject(), "Number", "LEVEL " + std::to_string(levelNo), 24, hang::centre,
-        {160, 48}, {0, 0}, TextAnchor::MiddleCenter, colors::text, true);
+  engine::Image* plate = Box(b, "Plate", kBottom, {0, 0}, {160, 48}, colors::strip);
+  Label(plate->gameObject(), "Number", kCentre, {0, 0}, {160, 48},
+        "LEVEL " + std::to_string(levelNo), 24, colors::text, TextAnchor::MiddleCenter, true);
 
   auto* buttons = b->AddComponent<LevelButtons>();
   buttons->levelNo = levelNo;
@@ -38,22 +40,22 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
   buttons->imageToChange = picture;
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), -10};
-    Box(b, "EmptyStar", hang::top, {40, 40}, at, Color::FromBytes(40, 40, 50, 200))->sprite =
+    Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))->sprite =
         StarPicture();
-    engine::Image* star = Box(b, "Star", hang::top, {40, 40}, at, Color::white);
+    engine::Image* star = Box(b, "Star", kTop, at, {40, 40}, Color::white);
     star->sprite = StarPicture();
     buttons->stars.push_back(star->gameObject());
   }
-  engine::Image* lock = Box(b, "Lock", hang::centre, {160, 230}, {0, 0}, colors::dim);
-  Label(lock->gameObject(), "Caption", "LOCKED", 28, hang::centre, {160, 60}, {0, 10},
-        TextAnchor::MiddleCenter, colors::text, true);
+  engine::Image* lock = Box(b, "Lock", kCentre, {0, 0}, {160, 230}, colors::dim);
+  Label(lock->gameObject(), "Caption", kCentre, {0, 10}, {160, 60}, "LOCKED", 28, colors::text,
+        TextAnchor::MiddleCenter, true);
   buttons->lockObj = lock->gameObject();
 }
 
 GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float x,
                   std::function<void()> onClick) {
-  GameObject* holder = Group(canvas, name, right ? hang::right : hang::left, {150, 130}, {x, 30});
-  MakeButton(holder, "Button", right ? ">" : "<", hang::centre, {100, 100}, {0, 0}, colors::button,
+  GameObject* holder = Element(canvas, name, right ? kRight : kLeft, {x, 30}, {150, 130});
+  MakeButton(holder, "Button", kCentre, {0, 0}, {100, 100}, right ? ">" : "<", colors::orange,
              std::move(onClick), 60);
   return holder;
 }
@@ -67,7 +69,7 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
   for (int page = 1; page <= kPages; ++page) {
     // 700 wide and centred: at x -1000 or 1000 it is off either edge.
     GameObject* p =
-        Group(canvas, "LevelPage" + std::to_string(page), hang::centre, {700, 300}, {1000, 40});
+        Element(canvas, "LevelPage" + std::to_string(page), kCentre, {1000, 40}, {700, 300});
     for (int i = 0; i < kLevelsPerPage; ++i)
       BuildLevelButton(m, p, (page - 1) * kLevelsPerPage + i + 1,
                        -255.0f + 170.0f * static_cast<float>(i), pictures);
@@ -78,12 +80,13 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
 
   // Bottom strip and back button, 100 high: at y -200 they are below the screen.
   engine::Image* strip = Strip(canvas, "LevelStrip", false, 100, -200, colors::strip);
-  Label(strip->gameObject(), "Heading", "SELECT A LEVEL", 36, hang::centre, {600, 90}, {0, 0},
-        TextAnchor::MiddleCenter, colors::gold, true);
+  Label(strip->gameObject(), "Heading", kCentre, {0, 0}, {600, 90}, "SELECT A LEVEL", 36,
+        colors::gold, TextAnchor::MiddleCenter, true);
   m.stepDown = strip->gameObject();
-  GameObject* back = Group(canvas, "LevelBack", hang::bottomLeft, {220, 100}, {0, -200});
-  MakeButton(back, "Button", "BACK", hang::centre, {180, 64}, {0, 0}, colors::buttonGrey,
-             [&m] { m.OnLevelSelBack(); });
+  GameObject* back = Element(canvas, "LevelBack", kBottomLeft, {0, -200}, {220, 100});
+  MakeButton(
+      back, "Button", kCentre, {0, 0}, {180, 64}, "BACK", colors::grey,
+      [&m] { m.OnLevelSelBack(); }, 26);
   m.backButtonSel = back;
 }
 

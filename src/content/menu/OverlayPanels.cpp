@@ -2,12 +2,14 @@
 #include <initializer_list>
 
 #include "content/menu/MenuPanels.h"
-#include "content/menu/MenuUi.h"
+#include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/Menu.h"
 
 namespace game::menu {
+
+using namespace ui;
 
 namespace {
 
@@ -24,14 +26,14 @@ GameObject* MessagePanel(GameObject* canvas, const std::string& name, const std:
                          const std::string& body, std::initializer_list<Choice> choices) {
   GameObject* box = nullptr;
   GameObject* layer = Modal(canvas, name, {640, 360}, &box);
-  Label(box, "Heading", heading, 40, hang::top, {640, 70}, {0, -20}, TextAnchor::MiddleCenter,
-        colors::gold, true);
-  Label(box, "Body", body, 26, hang::centre, {580, 100}, {0, 20});
+  Label(box, "Heading", kTop, {0, -20}, {640, 70}, heading, 40, colors::gold,
+        TextAnchor::MiddleCenter, true);
+  Label(box, "Body", kCentre, {0, 20}, {580, 100}, body, 26);
   const float count = static_cast<float>(choices.size());
   float i = 0;
   for (const Choice& c : choices) {
     const float x = (i - (count - 1) / 2) * 200;
-    MakeButton(box, c.caption, c.caption, hang::bottom, {185, 64}, {x, 30}, c.color, c.onClick, 22);
+    MakeButton(box, c.caption, kBottom, {x, 30}, {185, 64}, c.caption, c.color, c.onClick, 22);
     ++i;
   }
   return layer;
@@ -40,63 +42,64 @@ GameObject* MessagePanel(GameObject* canvas, const std::string& name, const std:
 void BuildExitPage(Menu& m, GameObject* canvas) {
   GameObject* box = nullptr;
   m.ExitPage = Modal(canvas, "ExitPage", {660, 420}, &box);
-  Label(box, "Heading", "LEAVING ALREADY?", 40, hang::top, {660, 70}, {0, -20},
-        TextAnchor::MiddleCenter, colors::gold, true);
-  m.FeedBackUsTxt_Exit = Label(box, "FeedBack", "FEEDBACK US", 24, hang::centre, {600, 40}, {0, 85},
-                               TextAnchor::MiddleCenter, colors::text, true);
+  Label(box, "Heading", kTop, {0, -20}, {660, 70}, "LEAVING ALREADY?", 40, colors::gold,
+        TextAnchor::MiddleCenter, true);
+  m.FeedBackUsTxt_Exit = Label(box, "FeedBack", kCentre, {0, 85}, {600, 40}, "FEEDBACK US", 24,
+                               colors::text, TextAnchor::MiddleCenter, true);
   m.FeedBackUsTxt_Exit->gameObject()->SetActive(false);
-  m.rateTxt_Exit = Label(box, "RateQuestion", "", 28, hang::centre, {600, 50}, {0, 40});
+  m.rateTxt_Exit = Label(box, "RateQuestion", kCentre, {0, 40}, {600, 50}, "", 28);
   MakeButton(
-      box, "Rate", "RATE US", hang::centre, {240, 60}, {0, -40}, colors::buttonBlue,
+      box, "Rate", kCentre, {0, -40}, {240, 60}, "RATE US", colors::blue,
       [&m] { m.OnRateToGet200(); }, 24);
-  MakeButton(box, "Quit", "QUIT", hang::bottom, {200, 64}, {-120, 30}, colors::buttonGrey,
-             [&m] { m.OnQuit(); });
-  MakeButton(box, "Stay", "STAY", hang::bottom, {200, 64}, {120, 30}, colors::button,
-             [&m] { m.OnCloseExitPage(); });
+  MakeButton(
+      box, "Quit", kBottom, {-120, 30}, {200, 64}, "QUIT", colors::grey, [&m] { m.OnQuit(); }, 26);
+  MakeButton(
+      box, "Stay", kBottom, {120, 30}, {200, 64}, "STAY", colors::orange,
+      [&m] { m.OnCloseExitPage(); }, 26);
 }
 
 void BuildRewardPanels(Menu& m, GameObject* canvas) {
   m.unLockPanel =
       MessagePanel(canvas, "UnlockLevel", "LEVEL LOCKED", "Watch a video or share to unlock it",
-                   {{"WATCH VIDEO", colors::buttonGreen, [&m] { m.OnVideoForUnlock(); }},
-                    {"SHARE", colors::buttonBlue, [&m] { m.OnShareToUnlock(); }},
-                    {"CLOSE", colors::buttonGrey, [&m] { m.OnUnlockPanelClose(); }}});
+                   {{"WATCH VIDEO", colors::green, [&m] { m.OnVideoForUnlock(); }},
+                    {"SHARE", colors::blue, [&m] { m.OnShareToUnlock(); }},
+                    {"CLOSE", colors::grey, [&m] { m.OnUnlockPanelClose(); }}});
   m.succUnlockLevelPanelByVideo =
       MessagePanel(canvas, "LevelUnlockedByVideo", "LEVEL UNLOCKED", "Thanks for watching!",
-                   {{"OK", colors::button, [&m] { m.OnCloseSuccUnlockLevelPanelByVide(); }}});
+                   {{"OK", colors::orange, [&m] { m.OnCloseSuccUnlockLevelPanelByVide(); }}});
   m.succUnlockLevelPanelByShare =
       MessagePanel(canvas, "LevelUnlockedByShare", "LEVEL UNLOCKED", "Thanks for sharing!",
-                   {{"OK", colors::button, [&m] { m.OnCloseSuccUnlockLevelPanelByShare(); }}});
+                   {{"OK", colors::orange, [&m] { m.OnCloseSuccUnlockLevelPanelByShare(); }}});
   m.succ200CoinsPanelByVideo =
       MessagePanel(canvas, "CoinsByVideo", "+200 COINS", "Thanks for watching!",
-                   {{"OK", colors::button, [&m] { m.OnSuccess200CoinsPanelCloseByVideo(); }}});
+                   {{"OK", colors::orange, [&m] { m.OnSuccess200CoinsPanelCloseByVideo(); }}});
   m.succ200CoinsPanelByShare =
       MessagePanel(canvas, "CoinsByShare", "+200 COINS", "Thanks for sharing!",
-                   {{"OK", colors::button, [&m] { m.OnSuccess200CoinsPanelCloseByShare(); }}});
+                   {{"OK", colors::orange, [&m] { m.OnSuccess200CoinsPanelCloseByShare(); }}});
 }
 
 void BuildShopPanels(Menu& m, GameObject* canvas) {
   m.vehicleUnlockPanel =
       MessagePanel(canvas, "VehicleBought", "VEHICLE UNLOCKED", "It is yours now. Enjoy the ride!",
-                   {{"OK", colors::button, [&m] { m.OnVehicleUnlockPanelClose(); }}});
+                   {{"OK", colors::orange, [&m] { m.OnVehicleUnlockPanelClose(); }}});
   m.onWatchSuccessForCarPanel =
       MessagePanel(canvas, "VehicleByVideos", "VEHICLE UNLOCKED", "Thanks for watching!",
-                   {{"OK", colors::button, [&m] { m.CloseSuccCarPanel(); }}});
+                   {{"OK", colors::orange, [&m] { m.CloseSuccCarPanel(); }}});
   m.noCoinsPanel =
       MessagePanel(canvas, "NoCoins", "NOT ENOUGH COINS", "Watch a video to get 200 coins",
-                   {{"GET 200", colors::buttonGreen, [&m] { m.OnWatchToGet200(); }},
-                    {"CLOSE", colors::buttonGrey, [&m] { m.OnCloseNoCoinsPanel(); }}});
+                   {{"GET 200", colors::green, [&m] { m.OnWatchToGet200(); }},
+                    {"CLOSE", colors::grey, [&m] { m.OnCloseNoCoinsPanel(); }}});
 }
 
 void BuildLoadPanel(Menu& m, GameObject* canvas) {
   GameObject* layer = Fill(canvas, "Loading");
   layer->AddComponent<engine::Image>()->color = Color::FromBytes(12, 22, 40);
-  Label(layer, "Heading", "LOADING", 56, hang::centre, {800, 90}, {0, 80}, TextAnchor::MiddleCenter,
-        colors::gold, true);
-  m.loadingFillImage = Bar(layer, "Bar", hang::centre, {640, 34}, {0, 0}, colors::button);
+  Label(layer, "Heading", kCentre, {0, 80}, {800, 90}, "LOADING", 56, colors::gold,
+        TextAnchor::MiddleCenter, true);
+  m.loadingFillImage = Bar(layer, "Bar", kCentre, {0, 0}, {640, 34}, colors::orange);
   m.loadingFillImage->SetFillAmount(0);
-  m.percentageLoading = Label(layer, "Percentage", "0%", 32, hang::centre, {300, 60}, {0, -60},
-                              TextAnchor::MiddleCenter, colors::text, true);
+  m.percentageLoading = Label(layer, "Percentage", kCentre, {0, -60}, {300, 60}, "0%", 32,
+                              colors::text, TextAnchor::MiddleCenter, true);
   layer->SetActive(false);
   m.loadPanel = layer;
 }

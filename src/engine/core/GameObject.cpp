@@ -5,7 +5,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine* engine, std::string name) : engine_(engine), name_(std::move(name)) {}
+GameObject::GameObject(Engine* engine, std::string name)
+    : engine_(engine), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -41,7 +42,9 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = now;
   // Parents wake before children; children go quiet before their parents.
   if (now) engine_->ActivateHooks(this, true);
-  for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy(now);
+  // A copy: a child's hooks may reorder its siblings (a dialog raising itself when shown).
+  const std::vector<Transform*> children = transform_.children();
+  for (Transform* child : children) child->gameObject()->RefreshActiveInHierarchy(now);
   if (!now) engine_->ActivateHooks(this, false);
 }
 

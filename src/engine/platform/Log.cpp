@@ -25,6 +25,13 @@ void Log::OpenFile(const std::string& path) {
   logFile = std::fopen(path.c_str(), "a");
 }
 
+void Log::FileLine(std::string_view text) {
+  std::lock_guard lock(logMutex);
+  if (!logFile) return;
+  std::fprintf(logFile, "%.*s\n", static_cast<int>(text.size()), text.data());
+  std::fflush(logFile);
+}
+
 void Log::CloseFile() {
   std::lock_guard lock(logMutex);
   if (logFile) std::fclose(logFile);

@@ -12,6 +12,8 @@ class Log {
   // Also appends every later line to this file (created when missing).
   static void OpenFile(const std::string& path);
   static void CloseFile();
+  // Only to the log file: the run's heading lines, which would be noise on the terminal.
+  static void FileLine(std::string_view text);
   // Tests silence stderr; the file (if any) still receives lines.
   static void SetQuiet(bool quiet);
 };

@@ -26,6 +26,9 @@ class Text : public Graphic {
   int fontSize = 14;  // reference pixels
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
+  // Drawn smaller when needed so that no word is broken and the text stays inside its
+  // rectangle (never larger than fontSize).
+  bool resizeTextForBestFit = false;
 };
 
 }  // namespace engine

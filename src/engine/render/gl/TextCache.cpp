@@ -76,6 +76,49 @@ std::shared_ptr<Texture> TextCache::Get(const std::string& text, int pixelSize, 
   return it->second.texture;
 }
 
+int TextCache::WidestWord(const std::string& text, int pixelSize, bool bold) {
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return 0;
+  int widest = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    if (end > start) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, &h) == 0)
+        widest = std::max(widest, w);
+    }
+    start = end + 1;
+  }
+  return widest;
+}
+
+bool TextCache::Fits(const std::string& text, int pixelSize, bool bold, int width, int height,
+                     TextAlign align) {
+  if (width > 0 && WidestWord(text, pixelSize, bold) > width) return false;
+  if (height <= 0) return true;
+  const std::shared_ptr<Texture> picture = Get(text, pixelSize, bold, width, align);
+  return !picture || picture->height() <= height;
+}
+
+int TextCache::FitSize(const std::string& text, int pixelSize, bool bold, int width, int height,
+                       TextAlign align) {
+  constexpr int kSmallest = 6;
+  if (text.empty() || pixelSize <= kSmallest) return pixelSize;
+  const auto key = std::make_tuple(text, pixelSize, bold, width, height);
+  if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+  int size = pixelSize;
+  if (width > 0) {  // jump close to the answer first: glyph widths grow with the size
+    const int widest = WidestWord(text, size, bold);
+    if (widest > width) size = std::max(kSmallest, size * width / widest);
+  }
+  while (size > kSmallest && !Fits(text, size, bold, width, height, align))
+    size = std::max(kSmallest, size - std::max(1, size / 16));
+  if (fitted_.size() > 4096) fitted_.clear();
+  fitted_[key] = size;
+  return size;
+}
+
 void TextCache::EndFrame() {
   ++frame_;
   std::erase_if(entries_,

@@ -31,6 +31,11 @@ class TextCache {
   // fit that many pixels, each line aligned as asked. Null for an empty text or no font.
   std::shared_ptr<Texture> Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                                TextAlign align);
+  // The largest size up to `pixelSize` at which every word of `text` is at most `width`
+  // pixels wide and the text wrapped at `width` is at most `height` pixels high (a height
+  // of 0 sets no limit). Small texts in big boxes keep `pixelSize`.
+  int FitSize(const std::string& text, int pixelSize, bool bold, int width, int height,
+              TextAlign align);
   // Ages the pictures; those not asked for in kKeepFrames frames go.
   void EndFrame();
   int cached() const { return static_cast<int>(entries_.size()); }
@@ -45,9 +50,13 @@ class TextCache {
   };
   TTF_Font* Font(int pixelSize, bool bold);
   std::shared_ptr<Texture> Render(const Key& key);
+  bool Fits(const std::string& text, int pixelSize, bool bold, int width, int height,
+            TextAlign align);
+  int WidestWord(const std::string& text, int pixelSize, bool bold);
 
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<Key, Entry> entries_;
+  std::map<std::tuple<std::string, int, bool, int, int>, int> fitted_;
   long frame_ = 0;
   bool ready_ = false;
   bool warned_ = false;

@@ -170,9 +170,12 @@ void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c) {
   const float perUnit = Canvas::scaleFactor() * std::abs(frame.placement.scale.y);
   if (perUnit < 1e-4f) return;
   const Rect& r = frame.placement.local;
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * perUnit)));
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * perUnit)));
   const int wrap = r.width > 0 ? static_cast<int>(r.width * perUnit) : 0;
   const TextAlign align = HorizontalOf(text.alignment);
+  if (text.resizeTextForBestFit)
+    pixelSize = text_->FitSize(text.text, pixelSize, text.bold, wrap,
+                               static_cast<int>(r.height * perUnit), align);
   std::shared_ptr<Texture> picture = text_->Get(text.text, pixelSize, text.bold, wrap, align);
   if (!picture) return;
   keep_.push_back(picture);

@@ -1,13 +1,13 @@
-#include "content/ingame/PlayerCars.h"
+#include "content/vehicles/CarBuilder.h"
 
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/WorldKit.h"
 #include "content/meshes/BoxMesh.h"
 #include "content/meshes/WheelMesh.h"
 #include "content/vehicles/VehicleBodyMesh.h"
-#include "content/vehicles/VehicleData.h"
 #include "driving/vehicleController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace game {
@@ -95,11 +95,10 @@ void Tune(vehicleController& car, const VehicleTuning& t) {
   car.bodyPhysicsMat = Surface(t.bodyPhysicsMat);
 }
 
-}  // namespace
-
-GameObject* BuildPlayerCar(const VehicleData& v) {
-  GameObject* car = GameObject::Create("Car" + std::to_string(v.number));
-  car->SetActive(false);  // woken (and its rig built) by the level controller at the start
+// Everything of the car on `car`, which is either inactive or inside a build scope, so the
+// controller wakes only once it is complete. `origin` is the height of the car object's
+// origin over the ground.
+void Assemble(GameObject* car, const VehicleData& v, float origin) {
   auto* vc = car->AddComponent<vehicleController>();
   Tune(*vc, v.tuning);
   const Vec3 s = v.body.size;
@@ -108,17 +107,50 @@ GameObject* BuildPlayerCar(const VehicleData& v) {
       world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
                         {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
                          world::Paint(world::colors::lamp, true)});
-  body->transform().SetLocalPosition({0, bottom + s.y * 0.5f, 0});
+  body->transform().SetLocalPosition({0, bottom + s.y * 0.5f - origin, 0});
   vc->vehicleBody = body;
   Lamps(*vc, body, s);
   const VehicleWheels& w = v.wheels;
-  const float x = w.track * 0.5f, z = w.wheelbase * 0.5f;
-  vc->wheelLeftBack = Wheel(car, "WheelLB", {-x, w.radius, w.offset - z}, w);
-  vc->wheelLeftFront = Wheel(car, "WheelLF", {-x, w.radius, w.offset + z}, w);
-  vc->wheelRightBack = Wheel(car, "WheelRB", {x, w.radius, w.offset - z}, w);
-  vc->wheelRightFront = Wheel(car, "WheelRF", {x, w.radius, w.offset + z}, w);
+  const float x = w.track * 0.5f, y = w.radius - origin, z = w.wheelbase * 0.5f;
+  vc->wheelLeftBack = Wheel(car, "WheelLB", {-x, y, w.offset - z}, w);
+  vc->wheelLeftFront = Wheel(car, "WheelLF", {-x, y, w.offset + z}, w);
+  vc->wheelRightBack = Wheel(car, "WheelRB", {x, y, w.offset - z}, w);
+  vc->wheelRightFront = Wheel(car, "WheelRF", {x, y, w.offset + z}, w);
   vc->idleSound = EngineSound(car, "IdleSound", "idle", true);
   vc->reverseSound = EngineSound(car, "ReverseSound", "reverse", false);
+}
+
+}  // namespace
+
+VehicleData StandardCar(int number) {
+  VehicleData v;
+  v.number = number;
+  v.name = "Standard";
+  v.body.size = {1.8f, 1.4f, 4.2f};
+  v.body.colour = Color::FromBytes(200, 35, 35);
+  v.wheels.radius = 0.34f;
+  v.wheels.width = 0.26f;
+  v.wheels.track = 1.592f;
+  v.wheels.wheelbase = 2.688f;
+  v.tuning.bodyPhysicsMat.dynamicFriction = v.tuning.bodyPhysicsMat.staticFriction = 0.3f;
+  return v;
+}
+
+GameObject* BuildCar(const VehicleData& v, const std::string& objectName, Vec3 position,
+                     engine::Quat rotation) {
+  engine::Engine::BuildScope scope(*engine::Engine::current());
+  GameObject* car = GameObject::Create(objectName);
+  // Its origin at the wheels' centre, so the rig builds exactly where the car stands.
+  const float origin = v.wheels.radius;
+  car->transform().SetPositionAndRotation(position + engine::Vec3{0, origin, 0}, rotation);
+  Assemble(car, v, origin);
+  return car;
+}
+
+GameObject* BuildPlayerCar(const VehicleData& v) {
+  GameObject* car = GameObject::Create("Car" + std::to_string(v.number));
+  car->SetActive(false);  // woken (and its rig built) by the level controller at the start
+  Assemble(car, v, 0);
   return car;
 }
 
@@ -127,10 +159,7 @@ std::vector<GameObject*> BuildPlayerCars() {
   const VehicleList* list = ShippedVehicles();
   for (int n = 1; n <= kVehicleCount; ++n) {
     const VehicleData* found = list ? list->Find(n) : nullptr;
-    VehicleData fallback;
-    fallback.number = n;
-    fallback.body.colour = Color::FromBytes(200, 35, 35);
-    cars.push_back(BuildPlayerCar(found ? *found : fallback));
+    cars.push_back(BuildPlayerCar(found ? *found : StandardCar(n)));
   }
   return cars;
 }

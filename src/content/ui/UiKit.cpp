@@ -1,0 +1,127 @@
+#include "content/ui/UiKit.h"
+
+#include "content/ui/RaiseOnShow.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game::ui {
+
+GameObject* Canvas(const std::string& name, int sortingOrder) {
+  GameObject* o = GameObject::Create(name);
+  o->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+  engine::RectTransform::Ensure(*o);
+  return o;
+}
+
+GameObject* Element(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                    Vec2 size) {
+  GameObject* o = GameObject::Create(name, parent);
+  engine::RectTransform& rt = engine::RectTransform::Ensure(*o);
+  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
+  rt.sizeDelta = size;
+  rt.SetAnchoredPosition(offset);
+  return o;
+}
+
+GameObject* Fill(GameObject* parent, const std::string& name) {
+  GameObject* o = GameObject::Create(name, parent);
+  engine::RectTransform::Ensure(*o).Stretch();
+  return o;
+}
+
+engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
+                   Color color, std::shared_ptr<engine::Texture> picture) {
+  auto* image = Element(parent, name, anchor, offset, size)->AddComponent<engine::Image>();
+  image->color = color;
+  image->sprite = std::move(picture);
+  return image;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                    Vec2 size, const std::string& text, int fontSize, Color color,
+                    engine::TextAnchor align, bool bold) {
+  auto* label = Element(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->color = color;
+  label->alignment = align;
+  label->bold = bold;
+  label->resizeTextForBestFit = true;
+  label->raycastTarget = false;  // captions never take the pointer from what is under them
+  return label;
+}
+
+engine::Text* Title(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                    Vec2 size, const std::string& text, int fontSize) {
+  return Label(parent, name, anchor, offset, size, text, fontSize, colors::gold,
+               engine::TextAnchor::MiddleCenter, true);
+}
+
+Color CaptionColor(Color face) {
+  const float luma = 0.299f * face.r + 0.587f * face.g + 0.114f * face.b;
+  return luma > 0.7f ? colors::dark : colors::text;
+}
+
+engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                           Vec2 size, const std::string& caption, Color color,
+                           std::function<void()> onClick, int fontSize) {
+  engine::Image* face = Box(parent, name, anchor, offset, size, color);
+  auto* button = face->gameObject()->AddComponent<engine::Button>();
+  if (onClick) button->onClick.AddListener(std::move(onClick));
+  if (!caption.empty()) {
+    const int pixels = fontSize > 0 ? fontSize : static_cast<int>(size.y * 0.42f);
+    // A little margin on each side, so the caption never touches the face's edge.
+    Label(face->gameObject(), "Text", kCentre, {0, 0}, {size.x - 12, size.y}, caption, pixels,
+          CaptionColor(color), engine::TextAnchor::MiddleCenter, true);
+  }
+  return button;
+}
+
+engine::Image* Strip(GameObject* parent, const std::string& name, bool atTop, float height, float y,
+                     Color color) {
+  GameObject* o = GameObject::Create(name, parent);
+  engine::RectTransform& rt = engine::RectTransform::Ensure(*o);
+  rt.anchorMin = {0, atTop ? 1.0f : 0.0f};
+  rt.anchorMax = {1, atTop ? 1.0f : 0.0f};
+  rt.pivot = {0.5f, atTop ? 1.0f : 0.0f};
+  rt.sizeDelta = {0, height};
+  rt.SetAnchoredPosition({0, y});
+  auto* image = o->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+GameObject* Modal(GameObject* canvas, const std::string& name, Vec2 boxSize, GameObject** box) {
+  GameObject* layer = Fill(canvas, name);
+  layer->AddComponent<engine::Image>()->color = colors::dim;  // takes the pointer
+  layer->AddComponent<RaiseOnShow>();
+  engine::Image* b = Box(layer, "Box", kCentre, {0, 0}, boxSize, colors::panel);
+  if (box) *box = b->gameObject();
+  layer->SetActive(false);
+  return layer;
+}
+
+engine::Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
+                   Color color) {
+  engine::Image* track = Box(parent, name, anchor, offset, size, colors::dark);
+  engine::Image* fill = Box(track->gameObject(), "Fill", kLeft, {0, 0}, size, color);
+  fill->type = engine::Image::Type::Filled;
+  fill->fillMethod = engine::Image::FillMethod::Horizontal;
+  fill->fillOrigin = 0;
+  return fill;
+}
+
+std::pair<engine::Text*, engine::Text*> OutlinedNumber(GameObject* parent, const std::string& name,
+                                                       Vec2 offset, int fontSize, Color color) {
+  const Vec2 size{360, fontSize * 1.4f};
+  engine::Text* border =
+      Label(parent, name + "Border", kCentre, offset + Vec2{2, -2}, size, "0", fontSize,
+            engine::Color::black, engine::TextAnchor::MiddleCenter, true);
+  engine::Text* text = Label(parent, name, kCentre, offset, size, "0", fontSize, color,
+                             engine::TextAnchor::MiddleCenter, true);
+  return {text, border};
+}
+
+}  // namespace game::ui

@@ -1,0 +1,86 @@
+// Installs the game into a temporary prefix, as a packager would, and plays a level with the
+// installed executable: it must find its data beside itself, not in the source tree.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs a program with an argument list (no shell); its output goes to `log`. Returns the exit code.
+int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
+  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-install-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path prefix = dir / "prefix", log = dir / "log.txt";
+  ASSERT_EQ(RunProgram({ZELMORVANE_CMAKE_COMMAND, "--install", ZELMORVANE_BUILD_DIR, "--prefix", prefix.string()}, log), 0)
+      << Slurp(log);
+
+  for (const char* file : {"bin/zelmorvane", "share/zelmorvane/vehicles.json", "share/zelmorvane/levels/mode2/16.json",
+                           "share/applications/com.zelmorvane.Parking.desktop",
+                           "share/metainfo/com.zelmorvane.Parking.metainfo.xml",
+                           "share/icons/hicolor/48x48/apps/com.zelmorvane.Parking.png",
+                           "share/icons/hicolor/256x256/apps/com.zelmorvane.Parking.png",
+                           "share/man/man6/zelmorvane.6.gz"})
+    EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+
+  // Moved away from the build tree, and with no override, the game must find its own data.
+  const fs::path moved = dir / "moved";
+  fs::rename(prefix, moved);
+  const char* override = std::getenv("ZELMORVANE_CONTENT_DIR");
+  const std::string saved = override ? override : "";
+  unsetenv("ZELMORVANE_CONTENT_DIR");
+  const fs::path report = dir / "run.json";
+  const int code = RunProgram({(moved / "bin/zelmorvane").string(), "--headless", "--level", "2", "--mode", "1",
+                        "--autopilot", "--frames", "6000", "--data-dir", (dir / "save").string(), "--report",
+                        report.string()},
+                       log);
+  if (override) setenv("ZELMORVANE_CONTENT_DIR", saved.c_str(), 1);
+  const fs::path versionOut = dir / "version.txt";
+  EXPECT_EQ(RunProgram({(moved / "bin/zelmorvane").string(), "--version"}, versionOut), 0);
+  EXPECT_EQ(Slurp(versionOut), "zelmorvane " ZELMORVANE_VERSION "\n");
+  ASSERT_EQ(code, 0) << Slurp(log);
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  EXPECT_EQ(json["outcome"], "completed") << json.dump();
+  EXPECT_NE(Slurp(dir / "save" / "zelmorvane.log").find("zelmorvane " ZELMORVANE_VERSION), std::string::npos);
+  fs::remove_all(dir);
+}
+
+}  // namespace
