@@ -60,8 +60,10 @@ void exploder::explode(Vec3 burstPoint) {
   if (!particlesEmitter.empty()) {
     particlesEmitterObj = engine::Resources::Instantiate(
         particlesEmitter, transform().position() + particleEmitterOffset, transform().rotation());
-    if (particlesEmitterObj)
+    if (particlesEmitterObj) {
+      particlesEmitterId_ = particlesEmitterObj->GetInstanceID();
       particles = particlesEmitterObj->GetComponentInChildren<engine::ParticleSystem>();
+    }
   }
   Invoke("startCleanup", waitBeforeCleanup);
 }
@@ -139,9 +141,11 @@ bool exploder::Clean(GameObject* piece, float dt) {
 }
 
 void exploder::RemoveSelf() {
-  // The effect may have removed itself already (effect templates usually do).
-  if (IsAlive(particlesEmitterObj) && particles && !particles->IsAlive())
-    engine::Destroy(particlesEmitterObj);
+  // The effect may have removed itself already (effect templates usually do), and another
+  // object may since have been made at its address.
+  const bool effectHere = IsAlive(particlesEmitterObj) &&
+                          particlesEmitterObj->GetInstanceID() == particlesEmitterId_;
+  if (effectHere && particles && !particles->IsAlive()) engine::Destroy(particlesEmitterObj);
   engine::Destroy(gameObject());
 }
 

@@ -61,6 +61,7 @@ class exploder : public engine::Component {
   bool Clean(engine::GameObject* piece, float dt);
   void PlayBreakSound();
   void RemoveSelf();
+  uint64_t particlesEmitterId_ = 0;  // the effect may go before us, and memory is reused
 };
 
 }  // namespace game

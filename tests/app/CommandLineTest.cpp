@@ -54,17 +54,32 @@ TEST_F(CommandLineTest, HeadlessRunStepsTheGivenFramesAndReports) {
 
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
   for (const char* args : {"--bogus", "--frames", "--frames ten", "--dt -1", "--mode 3",
-                           "--headless=yes", "--scene NoSuchScene --headless --frames 1"}) {
+                           "--headless=yes", "--scene NoSuchScene --headless --frames 1",
+                           "--seed -1", "--seed 4294967296", "--seed 1e3"}) {
     const Result r = RunGame(std::string(args) + " " + DataDir());
     EXPECT_EQ(r.code, 2) << args << ": " << r.output;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
   }
 }
 
+// The report names the seed of the run's random numbers, so a run can be played again.
+TEST_F(CommandLineTest, TheReportNamesTheSeedGivenOrTheOneDrawn) {
+  fs::create_directories(dir);
+  const fs::path report = dir / "run.json";
+  auto seedOf = [&](const std::string& args) {
+    const Result r = RunGame("--headless --frames 2 " + args + DataDir() + " --report " + report.string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::ifstream in(report);
+    return nlohmann::json::parse(in)["seed"];
+  };
+  EXPECT_EQ(seedOf("--seed 4294967295 "), 4294967295u);
+  EXPECT_TRUE(seedOf("").is_number_unsigned());
+}
+
 TEST_F(CommandLineTest, HelpListsTheOptions) {
   const Result r = RunGame("--help");
   EXPECT_EQ(r.code, 0);
-  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report"})
+  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report", "--seed"})
     EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
