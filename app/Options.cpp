@@ -63,6 +63,8 @@ const std::map<std::string, OptionRule>& Table() {
       {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
       {"--seed", {"N", "seed of every random draw (0 to 4294967295), so a run repeats",
                   [](Options& o, auto v) { return ToSeed(v, o.seed); }}},
+      {"--services", {"FILE", "service settings to use instead of data/services.json (or $ZELMORVANE_SERVICES)",
+                      [](Options& o, auto v) { o.services = v; return !v.empty(); }}},
       {"--autopilot", {nullptr, "let the level's route drive the car",
                        [](Options& o, auto) { return o.autopilot = true; }}},
   };

@@ -12,6 +12,7 @@ struct Options {
   int frames = -1;  // -1: run until the window closes (headless: until the scene asks to stop)
   float dt = 1.0f / 60.0f;
   std::string dataDir;
+  std::string services;  // --services FILE
   std::string scene = "Splash";
   bool sceneGiven = false;
   std::string report;

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <random>
+#include <cstdlib>
+#include <memory>
 
 #include "Windowed.h"
 
+#include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "engine/core/Random.h"
@@ -12,13 +15,30 @@
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/LocalGamesService.h"
+#include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "popups/DailyReward.h"
 #include "progress/GameData.h"
+#include "progress/PrefSetUpManager.h"
+#include "services/JAds.h"
 
 namespace {
+
+// The desktop's own games service and analytics, kept in the data folder. Setting
+// ZELMORVANE_SIGNIN_FAILS=1 makes every sign-in fail, to try the guest path.
+void InstallLocalServices(const std::string& dir) {
+  const char* fails = std::getenv("ZELMORVANE_SIGNIN_FAILS");
+  engine::LocalGamesService::Settings games{engine::LocalGamesService::RecordsIn(dir),
+                                            game::ContentPath("games-service.json")};
+  games.signInFails = fails && std::string(fails) == "1";
+  engine::GamesService::Install(std::make_shared<engine::LocalGamesService>(games));
+  engine::AnalyticsService::Install(std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
+}
 
 bool OpenStore(const Options& o) {
   const std::string dir = engine::DataDir::Resolve(o.dataDir);
@@ -29,13 +49,23 @@ bool OpenStore(const Options& o) {
   engine::Log::OpenFile(dir + "/zelmorvane.log");
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
+  InstallLocalServices(dir);
+  engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
+      engine::DesktopNotificationService::FileIn(dir)));
   return true;
+}
+
+// Without --frames a run lasts 600 frames, and an autopilot run until the level's outcome (at
+// most an hour of game clock, should a level never end).
+int FrameLimit(const Options& o) {
+  if (o.frames >= 0) return o.frames;
+  return o.autopilot ? static_cast<int>(3600.0f / o.dt) : 600;
 }
 
 int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
-  const int frames = o.frames < 0 ? 600 : o.frames;
+  const int frames = FrameLimit(o);
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) host.Step();
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
@@ -61,14 +91,25 @@ void SeedRandom(const Options& o) {
   engine::RunReport::Set("seed", static_cast<int64_t>(seed));
 }
 
+// The daily reward's day and the reminders still waiting in the data folder.
+void ReportRewards() {
+  engine::RunReport::Set("gameDay", game::DailyReward::GetDay());
+  const auto* notifications = engine::LocalNotificationService::Installed();
+  engine::RunReport::Set("notificationsScheduled",
+                         notifications ? notifications->Pending().size() : 0);
+}
+
 }  // namespace
 
 int RunGame(const Options& original) {
   Options o = original;
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   if (!OpenStore(o)) return 1;
+  // A first run is set up whatever scene it starts in, before the choice is stored over it.
+  game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   SeedRandom(o);
+  game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();
@@ -82,7 +123,9 @@ int RunGame(const Options& original) {
   } else {
     code = RunWindowed(o);
   }
+  ReportRewards();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
+  engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
   return code;
 }

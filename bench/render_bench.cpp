@@ -1,87 +1,169 @@
-// Cost of drawing a frame with the OpenGL renderer at 1280 x 720 (under Xvfb that is Mesa's
-// software rasteriser): a bare frame (clear and swap, no scene) against the busy scene of
-// RenderScene.h (400 obstacles, a car, a trail, particles and a full UI overlay). Reports
-// the draw calls of the busy frame and its cost as a multiple of the bare frame.
-// ZELMORVANE_BENCH_SHOT=file.png also saves the busy frame.
+// Cost of drawing the game's real scenes with the OpenGL renderer at 1280 x 720 (under Xvfb
+// that is Mesa's software rasteriser): the menu, and levels with their autopilot driving from
+// the intro to the park. Every frame of the scene is followed by a bare frame (the renderer
+// clearing and presenting an empty scene) in the same window, so the ratio of the two holds
+// when the machine's speed drifts. One window serves every benchmark of the process.
+//   x_bare_p50, x_bare_p99   scene frame (median, 99th percentile) over the bare median
+//   draw_calls_p50/p99/max   draw calls per frame
+//   frame_ms_p50/p99/max     scene frame from the second frame on
+//   prep_ns_per_object       CPU drawing preparation (gathering, shadows, batching,
+//                            interface) per mesh renderer and interface graphic drawn
+// Goals: draw calls <= 60 at p99, x_bare_p50 <= 2.5, prep <= 50 ns per object, no frame over
+// 50 ms after the first. ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "RenderScene.h"
+#include "FrameSamples.h"
+#include "content/LaunchOptions.h"
+#include "content/Scenes.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
-#include "engine/render/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/FrameDrawer.h"
 #include "engine/window/Window.h"
+#include "level/GameManager.h"
+#include "progress/GameData.h"
 
 namespace {
 
 using namespace engine;
+using Clock = std::chrono::steady_clock;
+using benchstats::Max;
+using benchstats::Median;
+using benchstats::P99;
 
-double bareSeconds = 0;  // per frame, from the bare run (registered first, so it runs first)
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+double Ms(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
+// The process's one window and renderer; opening a second would measure another context.
 struct Stage {
   std::unique_ptr<Window> window;
   std::unique_ptr<GlRenderBackend> backend;
   std::string error;
 
-  bool Open() {
-    window = Window::Open({"render bench", 1280, 720, false, /*vsync=*/false}, error);
-    if (window) backend = GlRenderBackend::Create(true, error);
-    return backend != nullptr;
+  static Stage& Get() {
+    static Stage stage = [] {
+      Stage s;
+      s.window = Window::Open({"render bench", 1280, 720, false, /*vsync=*/false}, s.error);
+      if (s.window) s.backend = GlRenderBackend::Create(true, s.error);
+      return s;
+    }();
+    return stage;
   }
 };
 
-void BareFrame(benchmark::State& state) {
-  Stage stage;
-  if (!stage.Open()) {
+struct Samples {
+  std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs;
+};
+
+// One frame of the scene, then one bare frame (an engine with nothing in it).
+void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
+  auto start = Clock::now();
+  host.Step();
+  stage.window->Swap();
+  s.sceneMs.push_back(Ms(start));
+  const RenderStats& stats = stage.backend->stats();
+  s.drawCalls.push_back(stats.drawCalls);
+  s.uiDrawCalls.push_back(stats.uiDrawCalls);
+  if (stats.preparedObjects > 0)
+    s.prepNs.push_back(stats.prepSeconds * 1e9 / stats.preparedObjects);
+  start = Clock::now();
+  stage.backend->DrawFrame(empty);
+  stage.window->Swap();
+  s.bareMs.push_back(Ms(start));
+}
+
+void Report(benchmark::State& state, const Samples& s) {
+  std::vector<double> afterFirst(s.sceneMs.begin() + (s.sceneMs.empty() ? 0 : 1), s.sceneMs.end());
+  const double bare = Median(s.bareMs);
+  state.counters["frames"] = static_cast<double>(s.sceneMs.size());
+  state.counters["bare_ms_p50"] = bare;
+  state.counters["frame_ms_p50"] = Median(afterFirst);
+  state.counters["frame_ms_p99"] = P99(afterFirst);
+  state.counters["frame_ms_max"] = Max(afterFirst);
+  state.counters["first_frame_ms"] = s.sceneMs.empty() ? 0 : s.sceneMs.front();
+  if (bare > 0) {
+    state.counters["x_bare_p50"] = Median(afterFirst) / bare;
+    state.counters["x_bare_p99"] = P99(afterFirst) / bare;
+  }
+  state.counters["draw_calls_p50"] = Median(s.drawCalls);
+  state.counters["draw_calls_p99"] = P99(s.drawCalls);
+  state.counters["draw_calls_max"] = Max(s.drawCalls);
+  state.counters["ui_draw_calls_p50"] = Median(s.uiDrawCalls);
+  state.counters["prep_ns_per_object"] = Median(s.prepNs);
+}
+
+// The scene as its last frame left it (the bare frame drew over it since).
+void SaveShot(Stage& stage, Engine& scene, const std::string& name) {
+  const char* dir = std::getenv("ZELMORVANE_BENCH_SHOT");
+  if (!dir) return;
+  stage.backend->DrawFrame(scene);
+  stage.backend->SaveScreenshot(std::string(dir) + name + ".png");
+}
+
+// Loads `scene` and measures `frames` frames, or until the level's outcome with the autopilot.
+// `choose` runs once the run's (in-memory) store is open, as the menu's choices would.
+void RunScene(benchmark::State& state, const std::string& scene, int frames,
+              const std::string& shotName, const std::function<void()>& choose = [] {}) {
+  Stage& stage = Stage::Get();
+  if (!stage.backend) {
     state.SkipWithError(("no OpenGL window: " + stage.error).c_str());
     return;
   }
-  Host host;
-  FrameDrawer::Install(host.engine(), *stage.backend);
-  const auto start = std::chrono::steady_clock::now();
+  Log::SetQuiet(true);
+  game::RegisterScenes();
   for (auto _ : state) {
-    host.Step();
-    stage.window->Swap();
+    Samples samples;
+    {
+      Host host(1.0f / 60.0f);
+      Input::Reset();
+      FrameDrawer::Install(host.engine(), *stage.backend);
+      Engine empty;
+      host.engine().MakeCurrent();
+      choose();
+      game::LaunchOptions::stopRequested = false;
+      host.LoadScene(scene);
+      for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i)
+        MeasureFrame(host, empty, stage, samples);
+      SaveShot(stage, host.engine(), shotName);
+    }
+    Report(state, samples);
   }
-  bareSeconds = Seconds(start) / static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = stage.backend->stats().drawCalls;
-  state.counters["frame_ms"] = bareSeconds * 1000;
 }
 
-void BusyFrame(benchmark::State& state) {
-  Stage stage;
-  if (!stage.Open()) {
-    state.SkipWithError(("no OpenGL window: " + stage.error).c_str());
-    return;
-  }
-  Host host;
-  FrameDrawer::Install(host.engine(), *stage.backend);
-  host.Build([] { renderscene::Build(); });
-  host.Step(30);  // the trail and the dust build up
-  const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    host.Step();
-    stage.window->Swap();
-  }
-  const double frame = Seconds(start) / static_cast<double>(state.iterations());
-  const RenderStats& s = stage.backend->stats();
-  state.counters["draw_calls"] = s.drawCalls;
-  state.counters["instances"] = s.meshInstances;
-  state.counters["frame_ms"] = frame * 1000;
-  if (bareSeconds > 0) state.counters["x_bare"] = frame / bareSeconds;
-  if (const char* shot = std::getenv("ZELMORVANE_BENCH_SHOT")) stage.backend->SaveScreenshot(shot);
+void Level(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
+  game::LaunchOptions::autopilot = true;
+  const int frames = static_cast<int>((game::GameManager::LevelTimeFor(level, mode) + 20) * 60);
+  RunScene(state, "InGame", frames, "level-" + std::to_string(mode) + "-" + std::to_string(level),
+           [&] {
+             game::GameData::ResetRunValues();
+             game::GameData::SetMode(mode);
+             game::GameData::SetLevel(level);
+             game::GameData::SetVehicleNo(1);
+           });
+  game::LaunchOptions::autopilot = false;
+  state.counters["completed"] = game::LaunchOptions::stopRequested ? 1 : 0;
 }
+BENCHMARK(Level)
+    ->Args({2, 16})
+    ->Args({1, 16})
+    ->Args({1, 11})
+    ->ArgNames({"mode", "level"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
-BENCHMARK(BareFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+// The menu, five seconds of it (its backdrop turns, its buttons breathe).
+void Menu(benchmark::State& state) { RunScene(state, "Menu", 300, "menu"); }
+BENCHMARK(Menu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "content/SignInPageScene.h"
 #include "content/SplashScene.h"
 #include "content/ingame/InGameScene.h"
-#include "content/vehicles/GarageVehicles.h"
 #include "content/LaunchOptions.h"
 #include "engine/scene/SceneManager.h"
 #include "props/buttons.h"
@@ -13,7 +12,6 @@
 namespace game {
 
 void RegisterScenes() {
-  InstallGarageVehicles();
   engine::SceneManager::Register("Splash", BuildSplashScene);
   engine::SceneManager::Register("SignInPage", BuildSignInPageScene);
   engine::SceneManager::Register("Menu", BuildMenuScene);

@@ -225,7 +225,8 @@ void Menu::UpdateCurrency() {
   if (coinsTxt) coinsTxt->text = std::to_string(GameData::GetCoins());
   const int mode = GameData::GetMode();
   int stars = 0;
-  for (int level = 1; level <= 15; ++level) stars += GameData::GetCurrentLevelStar(level, mode);
+  // All sixteen levels of the mode, three stars each: 48 is every star.
+  for (int level = 1; level <= 16; ++level) stars += GameData::GetCurrentLevelStar(level, mode);
   if (starsTxt) starsTxt->text = std::to_string(stars) + "/48";
 }
 

@@ -30,6 +30,7 @@ void SetFill(engine::Image* bar, float amount) {
 
 void Menu::CheckDetail() {
   const int i = curretVehicleIndex;
+  if (vehicleNameTxt) vehicleNameTxt->text = At(vehicleName, i);
   if (priceText) priceText->text = At(priceInString, i);
   if (topSpeedTxt) topSpeedTxt->text = "Top Speed: " + ShortestDecimal(At(topSpeed, i)) + "mph";
   SetFill(speedBar, At(speed, i));
@@ -45,6 +46,7 @@ void Menu::CheckDetail() {
 
   const bool owned = GameData::IsVehicleUnlock(i);
   panel::SetActive(vehicleBuyBtn, !owned);
+  panel::SetActive(parkNowBtn, owned);  // a locked vehicle offers its price and videos instead
   panel::SetActive(vehiclePurchasedSymbol, owned);
   panel::SetActive(watchToUnlockCar, !owned);
   if (!owned) {

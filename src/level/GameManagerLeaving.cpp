@@ -45,7 +45,7 @@ void GameManager::OnHidePause() {
   HideBanner();
   if (SoundOn()) engine::AudioListener::SetVolume(1);
   Time::timeScale = 1;
-  ShowAllInGameContent();
+  if (started_) ShowAllInGameContent();  // during the intro flight the controls stay hidden
   if (pausePanel) pausePanel->SetActive(false);
   ApplySoundSetting();
 }
@@ -68,10 +68,11 @@ void GameManager::OnRetryPause() {
 
 // ---- Back key ----------------------------------------------------------------------------
 
+// While a loading bar runs the scene is on its way out: the key does nothing.
 void GameManager::BackKeyCheck() {
-  if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+  if (!engine::Input::GetKeyDown(engine::Key::Escape) || leaving_) return;
   if (isPageThere)
-    OnHomeCom();
+    HomeFromPage();
   else if (pausePanel && pausePanel->activeSelf())
     OnHidePause();
   else
@@ -80,9 +81,18 @@ void GameManager::BackKeyCheck() {
 
 // ---- Leaving -----------------------------------------------------------------------------
 
-void GameManager::LoadMenu() { StartRoutine(LoadMenuRoutine()); }
+// The scene is left once: a second press of a leaving button while the bar runs is ignored.
+void GameManager::LoadMenu() {
+  if (leaving_) return;
+  leaving_ = true;
+  StartRoutine(LoadMenuRoutine());
+}
 
-void GameManager::LoadLevelAgain() { StartRoutine(LoadLevelAgainRoutine()); }
+void GameManager::LoadLevelAgain() {
+  if (leaving_) return;
+  leaving_ = true;
+  StartRoutine(LoadLevelAgainRoutine());
+}
 
 engine::Routine GameManager::LoadingBar() {
   for (int i = 0; i <= 100; ++i) {

@@ -148,7 +148,11 @@ void GameManager::DeTweenLevelCompleted() {
 
 // ---- Buttons -----------------------------------------------------------------------------
 
+// The results buttons act once per showing: a double click on "Next" stores one level on
+// and counts one rating ask.
 void GameManager::OnPlayCom() {
+  if (resultsActed_) return;
+  resultsActed_ = true;
   OnClick();
   DeTweenLevelCompleted();
   GameData::SetLevel(GameData::GetLevel() + 1);
@@ -172,6 +176,7 @@ void GameManager::AskForRate() {
 }
 
 void GameManager::CheckForLuckyPanelElseLoadMenu() {
+  SetGauge(false, 0);  // the park is behind us; the boxes have the screen
   if (!canShowLuckyPanel) {
     LoadMenu();
     return;
@@ -183,12 +188,21 @@ void GameManager::CheckForLuckyPanelElseLoadMenu() {
 }
 
 void GameManager::OnRetryCom() {
+  if (resultsActed_) return;
+  resultsActed_ = true;
   OnClick();
   SetActive(LevelCompletedPanel, false);
   LoadLevelAgain();
 }
 
 void GameManager::OnHomeCom() {
+  if (resultsActed_) return;
+  resultsActed_ = true;
+  HomeFromPage();
+}
+
+// Also the back key's way out of any result page, whatever was pressed on it before.
+void GameManager::HomeFromPage() {
   HideAllHouseAds();
   OnClick();
   DeTweenLevelCompleted();

@@ -40,6 +40,10 @@ bool GameManager::saveMeOpen() const { return saveMePanel && saveMePanel->active
 // ---- Continue offer ----------------------------------------------------------------------
 
 void GameManager::OnSaveMe() {
+  if (isDemo) {
+    EndDemo();
+    return;
+  }
   HideAllInGameContent();
   SetActive(saveMePanel, true);
   PublishReport();
@@ -72,6 +76,7 @@ void GameManager::OnCloseSaveMe() {
   OnClick();
   SetActive(saveMePanel, false);
   isPageThere = false;
+  timeRanOut_ = true;
   ShowLevelFailed();
 }
 
@@ -91,6 +96,7 @@ void GameManager::OnCallBackVideo() {
   }
   if (rewardFor == "XCoins") {
     rewardFor.clear();
+    timedRewardActed_ = true;
     GameData::SetCoins(GameData::GetCoins() + 200);
     StartRoutine(AnimateCoins());
     Toast("Successfully get coins");
@@ -99,13 +105,19 @@ void GameManager::OnCallBackVideo() {
 
 // ---- Timed reward ------------------------------------------------------------------------
 
+// The timed reward pays once per showing: a second tap, or a video after the coins, does
+// nothing. A video that was not watched to the end leaves both buttons open.
 void GameManager::OnClaim10Min() {
+  if (timedRewardActed_) return;
+  timedRewardActed_ = true;
+  if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
   if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
   GameData::SetCoins(GameData::GetCoins() + 100);
   StartRoutine(AnimateCoins());
 }
 
 void GameManager::XCoinsClaim() {
+  if (timedRewardActed_) return;
   if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
   rewardFor = "XCoins";
   if (LevelServices* s = LevelServices::instance) s->GiveRewards();
@@ -147,13 +159,17 @@ void GameManager::SwipeTheLuckyBoxes() {
   for (int i = 0; i < 3; ++i) boxes[i]->transform().SetLocalPosition(p[order[i]]);
 }
 
+// One box is picked per showing: a box tapped while the others break open is not a second pick.
+// A lucky box pays its coins as it opens, and its label says how many.
 void GameManager::ShowRewards(int currentNo) {
+  if (luckyNo != 0) return;
   luckyNo = currentNo;
   SetActive(Entry(rewardNo, currentNo), true);
   if (currentNo == 3) {
     StartRoutine(ShowLuckyReward());
     return;
   }
+  PayLuckyBox(currentNo);
   for (int i = 1; i <= 3; ++i)
     if (i != currentNo) SetActive(Entry(luckyBoxes, i), false);
   if (GameObject* box = Entry(luckyBoxes, currentNo); box && middlePos) {
@@ -180,7 +196,19 @@ engine::Routine GameManager::ShowLuckyReward() {
   if (textForBetterThenNExtTime) textForBetterThenNExtTime->text = "Better Luck Next Time";
 }
 
+void GameManager::PayLuckyBox(int box) {
+  const int coins = box >= 0 && static_cast<size_t>(box) < luckyCoins.size() ? luckyCoins[box] : 0;
+  if (coins <= 0) return;
+  GameData::SetCoins(GameData::GetCoins() + coins);
+  if (GameObject* reward = Entry(rewardNo, box))
+    if (auto* text = reward->GetComponentInChildren<engine::Text>(true))
+      text->text = "+" + std::to_string(coins) + " COINS";
+  PublishReport();
+}
+
 void GameManager::OnLucky() {
+  if (luckyActed_) return;
+  luckyActed_ = true;
   GameObject* reward = Entry(rewardNo, luckyNo);
   DisableText(reward);
   tween::ScaleTo(reward, engine::TweenArgs::Scale({100, 100, 100}).Over(3.0f).Easing("linear"));
@@ -192,6 +220,9 @@ void GameManager::OnLucky() {
 }
 
 void GameManager::OnUnlucky() {
+  if (luckyActed_) return;
+  luckyActed_ = true;
+  for (GameObject* b : unluckyBtns) SetActive(b, false);
   DisableText(Entry(rewardNo, luckyNo));
   for (int i = 1; i <= 3; ++i)
     if (GameObject* box = Entry(luckyBoxes, i); box && box->parent())

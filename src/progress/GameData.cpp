@@ -47,6 +47,8 @@ int GameData::SteeringPos() {
   return pos == 0 ? -1 : pos;
 }
 void GameData::ChangeSteeringTo(int val) { Prefs::SetInt("SteeringPos", val); }
+bool GameData::GuideLinesOn() { return Prefs::GetInt("GuideLines", 1) != 0; }
+void GameData::SetGuideLines(bool on) { Prefs::SetInt("GuideLines", on ? 1 : 0); }
 
 bool GameData::IsNeverRate() { return IsTrue("IsNeverRate"); }
 void GameData::SetNeverRate() { Prefs::SetString("IsNeverRate", "true"); }

@@ -19,6 +19,9 @@ class GameData {
   static void SetVehicleNo(int no);
   static int SteeringPos();
   static void ChangeSteeringTo(int val);
+  // The reverse guide lines on the ground while in R: on unless the player switched them off.
+  static bool GuideLinesOn();
+  static void SetGuideLines(bool on);
   static bool IsNeverRate();
   static void SetNeverRate();
   static bool IsRated();

@@ -54,6 +54,11 @@ TEST_F(Walkthrough, SplashToTheGameWithTheMouse) {
   Wait(2.5f);
   Click("MenuCanvas/NextVehicle/Button");
   Wait(0.3f);
+  EXPECT_EQ(Find("MenuCanvas/GarageStore/Play"), nullptr);  // vehicle 2 is not ours yet
+  game::GameData::SetCoins(1000);
+  Click("MenuCanvas/GarageStore/GarageTab/Buy");
+  Click("OverlayCanvas/VehicleBought/Box/OK");
+  Wait(0.3f);
   Click("MenuCanvas/GarageStore/Play");
   EXPECT_EQ(game::GameData::GetVehicleNo(), 2);
   EXPECT_EQ(game::GameData::GetLevel(), 1);

@@ -83,6 +83,10 @@ TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
   Build();
   gm->OnClaim10Min();
   EXPECT_EQ(GameData::GetCoins(), 100);
+  host.StepSeconds(2);
+  EXPECT_EQ(gm->minutesRewards->transform().localScale().x, 0);
+  Unload();
+  Build();
   gm->XCoinsClaim();
   EXPECT_EQ(GameData::GetCoins(), 100);
   EXPECT_EQ(gm->rewardFor, "XCoins");
@@ -91,6 +95,41 @@ TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
   EXPECT_EQ(services.toasts, (std::vector<std::string>{"Successfully get coins"}));
   host.StepSeconds(2);
   EXPECT_EQ(gm->minutesRewards->transform().localScale().x, 0);
+}
+
+// Each way of taking the reward, then every other tap on the still-visible panel.
+TEST_F(RewardsTest, TheTimedRewardPaysOncePerShowingHoweverOftenItIsTapped) {
+  game::LevelServices::instance = &services;
+  const struct {
+    const char* first;
+    int paid;
+  } cases[] = {{"claim", 100}, {"video", 200}};
+  for (const auto& c : cases) {
+    GameData::SetCoins(0);
+    Build();
+    if (std::string(c.first) == "claim") {
+      gm->OnClaim10Min();
+    } else {
+      gm->XCoinsClaim();
+      gm->OnCallBackVideo();
+    }
+    for (int i = 0; i < 3; ++i) {
+      gm->OnClaim10Min();
+      gm->XCoinsClaim();
+      gm->OnCallBackVideo();
+    }
+    EXPECT_EQ(GameData::GetCoins(), c.paid) << c.first;
+    Unload();
+  }
+}
+
+// A video that was not watched to the end pays nothing and leaves the coins to claim.
+TEST_F(RewardsTest, AnUnfinishedVideoLeavesTheHundredToClaim) {
+  game::LevelServices::instance = &services;
+  Build();
+  gm->XCoinsClaim();
+  gm->OnClaim10Min();
+  EXPECT_EQ(GameData::GetCoins(), 100);
 }
 
 TEST(LuckyOrder, TheSixOrdersOfTheTable) {

@@ -7,6 +7,7 @@
 #include "content/level/Footprint.h"
 #include "content/meshes/BayLinesMesh.h"
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 #include "content/meshes/WheelMesh.h"
 #include "content/vehicles/VehicleBodyMesh.h"
 #include "engine/anim/Animator.h"
@@ -32,11 +33,18 @@ Color Darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 // Heights of the layers painted on the ground, so that nothing flickers.
 constexpr float kPavement = 0.004f, kAsphalt = 0.008f, kPaint = 0.013f;
 
+// One shared square a metre wide at each height, stretched to size: every pavement, asphalt
+// strip and painted line of a level draws in one batch.
 GameObject* FlatRect(GameObject* parent, const std::string& name, Vec2 size, float height,
                      Color colour, bool unlit = false) {
-  MeshBuilder b(name);
-  b.GroundRect(-size * 0.5f, size * 0.5f, height);
-  return MeshObject(parent, name, b.Finish(), {Paint(colour, unlit)});
+  auto square = SharedMesh::Get("FlatSquare", {height}, [height] {
+    MeshBuilder b("FlatSquare");
+    b.GroundRect({-0.5f, -0.5f}, {0.5f, 0.5f}, height);
+    return b.Finish();
+  });
+  GameObject* o = MeshObject(parent, name, square, {Paint(colour, unlit)});
+  o->transform().SetLocalScale({size.x, 1, size.y});
+  return o;
 }
 
 void House(GameObject* o, const Scenery& s) {

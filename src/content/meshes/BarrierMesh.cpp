@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 
 namespace game {
 
 std::shared_ptr<engine::Mesh> BarrierMesh::Build(Vec3 size) {
+  return SharedMesh::Get("Barrier", {size.x, size.y, size.z}, [&] { return Make(size); });
+}
+
+std::shared_ptr<engine::Mesh> BarrierMesh::Make(Vec3 size) {
   const Vec3 s = glm::max(glm::abs(size), Vec3(0.05f));
   const float plankH = s.y * 0.35f, plankY = s.y * 0.5f - plankH * 0.5f;
   const int stripes = std::max(2, static_cast<int>(std::lround(s.x / 0.4f)));

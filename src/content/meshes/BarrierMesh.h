@@ -10,7 +10,10 @@ namespace game {
 
 struct BarrierMesh {
   static constexpr int kRed = 0, kWhite = 1, kLegs = 2;
+  // Shared: the same parameters give the same mesh (see SharedMesh).
   static std::shared_ptr<engine::Mesh> Build(engine::Vec3 size);
+  // A fresh mesh of its own.
+  static std::shared_ptr<engine::Mesh> Make(engine::Vec3 size);
 };
 
 }  // namespace game

@@ -11,8 +11,12 @@ namespace game {
 
 struct BayLinesMesh {
   static constexpr float kLift = 0.012f;  // above the ground and its painted lines
+  // Shared: the same parameters give the same mesh (see SharedMesh).
   static std::shared_ptr<engine::Mesh> Build(engine::Vec2 size, float lineWidth = 0.15f,
                                              bool closed = false);
+  // A fresh mesh of its own.
+  static std::shared_ptr<engine::Mesh> Make(engine::Vec2 size, float lineWidth = 0.15f,
+                                            bool closed = false);
 };
 
 }  // namespace game

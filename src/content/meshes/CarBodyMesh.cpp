@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 
 namespace game {
 
@@ -26,6 +27,10 @@ Cabin MakeCabin(Vec3 s, float belt) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> CarBodyMesh::Build(Vec3 size) {
+  return SharedMesh::Get("CarBody", {size.x, size.y, size.z}, [&] { return Make(size); });
+}
+
+std::shared_ptr<engine::Mesh> CarBodyMesh::Make(Vec3 size) {
   const Vec3 s = glm::max(glm::abs(size), Vec3(0.1f));
   const float bottom = -s.y * 0.5f;
   const float belt = bottom + s.y * 0.55f;  // where the cabin sits on the lower body

@@ -13,7 +13,10 @@ namespace game {
 
 struct CarBodyMesh {
   static constexpr int kPaint = 0, kWindows = 1, kHeadlights = 2, kTailLights = 3;
+  // Shared: the same parameters give the same mesh (see SharedMesh).
   static std::shared_ptr<engine::Mesh> Build(engine::Vec3 size);
+  // A fresh mesh of its own.
+  static std::shared_ptr<engine::Mesh> Make(engine::Vec3 size);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 
 namespace game {
 
@@ -31,6 +32,10 @@ void Band(MeshBuilder& b, float h, float y0, float y1, int n) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> ConeMesh::Build(float height, int segments) {
+  return SharedMesh::Get("Cone", {height, static_cast<float>(segments)}, [&] { return Make(height, segments); });
+}
+
+std::shared_ptr<engine::Mesh> ConeMesh::Make(float height, int segments) {
   const float h = std::max(height, 0.05f);
   const int n = std::clamp(segments, 6, 48);
   const float foot = h * 0.05f;

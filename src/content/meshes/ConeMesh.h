@@ -10,7 +10,10 @@ namespace game {
 
 struct ConeMesh {
   static constexpr int kBody = 0, kBand = 1;
+  // Shared: the same parameters give the same mesh (see SharedMesh).
   static std::shared_ptr<engine::Mesh> Build(float height = 0.75f, int segments = 16);
+  // A fresh mesh of its own.
+  static std::shared_ptr<engine::Mesh> Make(float height = 0.75f, int segments = 16);
 };
 
 }  // namespace game

@@ -4,10 +4,15 @@
 #include <cmath>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 
 namespace game {
 
 std::shared_ptr<engine::Mesh> KerbMesh::Build(Vec3 size, float stoneLength) {
+  return SharedMesh::Get("Kerb", {size.x, size.y, size.z, stoneLength}, [&] { return Make(size, stoneLength); });
+}
+
+std::shared_ptr<engine::Mesh> KerbMesh::Make(Vec3 size, float stoneLength) {
   const Vec3 s = glm::max(glm::abs(size), Vec3(0.02f));
   const bool alongX = s.x >= s.z;
   const float length = alongX ? s.x : s.z;

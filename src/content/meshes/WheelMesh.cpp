@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ Vec3 Round(float angle, float r, float x) { return {x, r * std::cos(angle), r * 
 }  // namespace
 
 std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int segments) {
+  return SharedMesh::Get("Wheel", {radius, width, static_cast<float>(segments)}, [&] { return Make(radius, width, segments); });
+}
+
+std::shared_ptr<engine::Mesh> WheelMesh::Make(float radius, float width, int segments) {
   const float r = std::max(radius, 0.01f), half = std::max(width, 0.01f) * 0.5f;
   const int n = std::clamp(segments, 6, 64);
   const float rim = r * 0.62f;       // where rubber meets metal

@@ -10,7 +10,10 @@ namespace game {
 
 struct WheelMesh {
   static constexpr int kTyre = 0, kRim = 1;
+  // Shared: the same parameters give the same mesh (see SharedMesh).
   static std::shared_ptr<engine::Mesh> Build(float radius, float width, int segments = 20);
+  // A fresh mesh of its own.
+  static std::shared_ptr<engine::Mesh> Make(float radius, float width, int segments = 20);
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SharedMesh.h"
 
 namespace game {
 
@@ -129,13 +130,8 @@ std::shared_ptr<engine::Mesh> Make(BodyShape shape, Vec3 size) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> VehicleBodyMesh::Build(BodyShape shape, Vec3 size) {
-  using Key = std::tuple<int, int, int, int>;
-  static std::map<Key, std::shared_ptr<engine::Mesh>> made;
-  const Key key{static_cast<int>(shape), static_cast<int>(size.x * 100),
-                static_cast<int>(size.y * 100), static_cast<int>(size.z * 100)};
-  auto& mesh = made[key];
-  if (!mesh) mesh = Make(shape, size);
-  return mesh;
+  return SharedMesh::Get("VehicleBody", {static_cast<float>(shape), size.x, size.y, size.z},
+                         [&] { return Make(shape, size); });
 }
 
 BodyShape VehicleBodyMesh::ShapeNamed(std::string_view name) {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -148,6 +149,7 @@ void Engine::Frame(float dt) {
   Time::unscaledTime += dt;
   ++Time::frameCount;
 
+  MainThreadQueue::Pump();  // results of background work (HTTP replies) reach the game here
   RunStarts();
   FixedSteps(scaled);
   Time::deltaTime = scaled;

@@ -1,6 +1,6 @@
 #pragma once
 // Owns the scene: its objects, the timed sequences, the subsystems, and the frame order.
-//   Frame(dt): pending Starts, fixed steps (FixedUpdate, physics, events) for the accumulated
+//   Frame(dt): work posted to the main thread, pending Starts, fixed steps (FixedUpdate, physics, events) for the accumulated
 //   game time, Update, due routines and delayed calls, tweens, LateUpdate, drawing,
 //   deferred destruction, a pending scene load.
 #include <functional>

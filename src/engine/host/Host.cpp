@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LocalNotificationService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -28,6 +29,8 @@ void Host::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     engine_.Frame(dt_);
     ++frames_;
+    // Notifications fall due on the wall clock, whatever scene is up.
+    LocalNotificationService::PollInstalled(Time::unscaledTime);
   }
 }
 

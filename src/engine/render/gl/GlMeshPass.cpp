@@ -29,6 +29,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+flat out float vUnlit;
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
@@ -36,6 +37,7 @@ void main() {
   vUv = aUv * iUvScaleOffset.xy + iUvScaleOffset.zw;
   vColor = iColor;
   vEmission = iEmission.rgb;
+  vUnlit = iEmission.a;
 }
 )";
 
@@ -44,16 +46,16 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
+flat in float vUnlit;
 uniform sampler2D uTexture;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform int uUnlit;
 out vec4 fragColor;
 void main() {
   vec4 base = texture(uTexture, vUv) * vColor;
   vec3 rgb = base.rgb;
-  if (uUnlit == 0) {
+  if (vUnlit < 0.5) {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     // A little more ambient from the sky than from the ground keeps shaded sides readable.
@@ -76,7 +78,6 @@ bool GlMeshPass::Init(std::string& error) {
   lightDirection_ = shader_.Uniform("uLightDirection");
   lightColor_ = shader_.Uniform("uLightColor");
   ambient_ = shader_.Uniform("uAmbient");
-  unlit_ = shader_.Uniform("uUnlit");
   texture_ = shader_.Uniform("uTexture");
   glGenBuffers(1, &instanceBuffer_);
   return true;
@@ -115,7 +116,6 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
         std::min<uint32_t>(sub.indexCount, static_cast<uint32_t>(gl->indexCount) - start);
     if (count == 0) continue;
     glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));
-    glUniform1i(unlit_, b.unlit ? 1 : 0);
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(gl->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

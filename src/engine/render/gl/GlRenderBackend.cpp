@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -37,6 +39,19 @@ bool SoftwareRasteriser() {
     if (renderer.find(soft) != std::string::npos) return true;
   return false;
 }
+
+// Adds the seconds from its making to its end to `total`.
+class PrepTimer {
+ public:
+  explicit PrepTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+  ~PrepTimer() {
+    total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  double& total_;
+  std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace
 
@@ -81,7 +96,10 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
   }
   const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   const Transform& eye = camera.transform();
-  batcher_.Build(scene.meshes, viewProjection, eye.position());
+  {
+    PrepTimer timer(stats_.prepSeconds);
+    batcher_.Build(scene.meshes, viewProjection, eye.position());
+  }
   stats_.meshInstances += static_cast<int>(batcher_.instances().size());
   stats_.culled += batcher_.culled();
   meshPass_.Upload(batcher_);
@@ -89,9 +107,15 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
       meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
   stats_.drawCalls += effectsPass_.DrawShadows(shadows_.vertices(), viewProjection);
   stats_.drawCalls += meshPass_.Draw(batcher_, true, viewProjection, lighting_, meshes_, textures_);
-  effects_.BuildTrails(scene.trails, eye.position(), Time::time);
+  {
+    PrepTimer timer(stats_.prepSeconds);
+    effects_.BuildTrails(scene.trails, eye.position(), Time::time);
+  }
   stats_.drawCalls += effectsPass_.DrawTrails(effects_.trails(), viewProjection);
-  effects_.BuildParticles(scene.particles, eye.right(), eye.up());
+  {
+    PrepTimer timer(stats_.prepSeconds);
+    effects_.BuildParticles(scene.particles, eye.right(), eye.up());
+  }
   stats_.drawCalls += effectsPass_.DrawParticles(effects_.particles(), viewProjection);
 }
 
@@ -106,9 +130,13 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   glFrontFace(GL_CW);  // meshes wind clockwise seen from the front
   glDisable(GL_BLEND);
 
-  const FrameScene scene = FrameScene::Collect(engine);
+  FrameScene scene;
+  {
+    PrepTimer timer(stats_.prepSeconds);
+    scene = FrameScene::Collect(engine);
+    shadows_.Build(scene.meshes);
+  }
   lighting_ = LightingOf(scene.light);
-  shadows_.Build(scene.meshes);
   stats_.shadowCasters = shadows_.casters();
   if (scene.cameras.empty()) {
     glClearColor(0, 0, 0, 1);
@@ -116,8 +144,13 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   }
   for (size_t i = 0; i < scene.cameras.size(); ++i) DrawView(scene, i);
 
-  ui_.Build(engine);
-  stats_.drawCalls += uiPass_.Draw(ui_, Canvas::size(), textures_);
+  {
+    PrepTimer timer(stats_.prepSeconds);
+    ui_.Build(engine);
+  }
+  stats_.preparedObjects = static_cast<int>(scene.meshes.size()) + ui_.graphics();
+  stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);
+  stats_.drawCalls += stats_.uiDrawCalls;
   text_.EndFrame();
   target_.Resolve();
   if (present_) target_.PresentToWindow();

@@ -26,9 +26,14 @@ struct FrameScene;
 
 struct RenderStats {
   int drawCalls = 0;      // of the last frame
+  int uiDrawCalls = 0;    // of those, the interface's
   int meshInstances = 0;  // sub-meshes drawn
   int culled = 0;         // renderers outside every view
   int shadowCasters = 0;
+  // CPU drawing preparation (gathering, shadows, batching, interface) and what it covered:
+  // the mesh renderers and interface graphics of the frame.
+  double prepSeconds = 0;
+  int preparedObjects = 0;
 };
 
 class GlRenderBackend : public RenderBackend {

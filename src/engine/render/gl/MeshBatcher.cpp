@@ -27,7 +27,7 @@ bool InView(const Mat4& viewProjection, Vec3 centre, float radius) {
 }
 
 auto Order(const MeshBatch& b) {
-  return std::make_tuple(b.transparent, b.unlit, b.mirrored, b.texture, b.mesh, b.subMesh);
+  return std::make_tuple(b.transparent, b.mirrored, b.texture, b.mesh, b.subMesh);
 }
 
 bool SameBatch(const MeshBatch& a, const MeshBatch& b) { return Order(a) == Order(b); }
@@ -60,10 +60,11 @@ void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec
                             ? r.materials[static_cast<size_t>(i)].get()
                             : &fallback;
     Item item;
-    item.key = {&mesh, i, m->texture.get(), m->unlit, m->transparent, mirrored, 0, 1};
+    item.key = {&mesh, i, m->texture.get(), m->transparent, mirrored, 0, 1};
     std::memcpy(item.instance.model, &model[0][0], sizeof item.instance.model);
     Put(item.instance.color, m->color);
     Put(item.instance.emission, m->emissionColor);
+    item.instance.emission[3] = m->unlit ? 1.0f : 0.0f;
     item.instance.uvScaleOffset[0] = m->mainTextureScale.x;
     item.instance.uvScaleOffset[1] = m->mainTextureScale.y;
     item.instance.uvScaleOffset[2] = m->mainTextureOffset.x;

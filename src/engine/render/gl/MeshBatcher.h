@@ -2,8 +2,8 @@
 // Turns the frame's mesh renderers into few draw calls. Every visible sub-mesh becomes one
 // instance (its matrix, colour, emission and texture tiling); instances that share mesh,
 // sub-mesh, texture and render state form one instanced batch, so recoloured copies of one
-// mesh (a row of cones, four wheels) still cost one draw. Transparent surfaces are sorted
-// back to front and batched only where neighbours agree. Renderers outside the view are
+// mesh (a row of cones, four wheels), lit or unlit, still cost one draw. Transparent
+// surfaces are sorted back to front and batched only where neighbours agree. Renderers outside the view are
 // left out. No OpenGL here.
 #include <vector>
 
@@ -15,7 +15,8 @@ class Mesh;
 class MeshRenderer;
 class Texture;
 
-// Laid out as the mesh shader's instance attributes read it.
+// Laid out as the mesh shader's instance attributes read it. Lit and unlit copies of a mesh
+// share a batch: emission[3] says which (1 unlit).
 struct MeshInstance {
   float model[16];
   float color[4];
@@ -27,7 +28,6 @@ struct MeshBatch {
   const Mesh* mesh = nullptr;
   int subMesh = 0;
   const Texture* texture = nullptr;
-  bool unlit = false;
   bool transparent = false;
   bool mirrored = false;  // negative scale turns the winding over
   int first = 0;          // into instances()

@@ -210,6 +210,7 @@ void UiGeometry::AddObject(GameObject& object) {
     if (!g->isActiveAndEnabled()) continue;
     const Color tint = TintOf(*g);
     if (tint.a <= 0) continue;
+    ++graphics_;
     if (auto* image = dynamic_cast<const Image*>(g))
       AddImage(*image, frame, tint);
     else if (auto* raw = dynamic_cast<const RawImage*>(g))
@@ -223,6 +224,7 @@ void UiGeometry::Build(const Engine& engine) {
   vertices_.clear();
   batches_.clear();
   keep_.clear();
+  graphics_ = 0;
   for (Canvas* canvas : UIDrawOrder::Canvases(engine)) {
     const std::vector<GameObject*> objects = UIDrawOrder::Objects(*canvas);
     selectables_.clear();

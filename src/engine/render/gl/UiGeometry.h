@@ -43,6 +43,7 @@ class UiGeometry {
   void Build(const Engine& engine);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
+  int graphics() const { return graphics_; }  // drawn in the last Build
 
  private:
   // Where an element lies: its placement and the turns of it and its parents.
@@ -62,6 +63,7 @@ class UiGeometry {
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
   std::vector<const Selectable*> selectables_;
+  int graphics_ = 0;
   std::vector<std::shared_ptr<Texture>> keep_;  // text pictures drawn this frame
 };
 

@@ -1,0 +1,80 @@
+#include "engine/platform/DesktopNotificationService.h"
+
+#include <algorithm>
+
+#include "engine/platform/DesktopNotifier.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+DesktopNotificationService::DesktopNotificationService(std::string path, Presenter presenter)
+    : path_(std::move(path)),
+      presenter_(presenter ? std::move(presenter) : Presenter(&DesktopNotifier::Present)),
+      list_(NotificationFile::Load(path_)),
+      startedAt_(Clock::Now()) {
+  for (const LocalNotification& n : list_.pending) fromEarlierRun_.push_back(n.id);
+}
+
+std::string DesktopNotificationService::FileIn(const std::string& dataDir) {
+  return dataDir + "/notifications.json";
+}
+
+void DesktopNotificationService::RegisterChannel(const NotificationChannel& channel) {
+  auto same = [&](const NotificationChannel& c) { return c.id == channel.id; };
+  std::erase_if(channels_, same);
+  channels_.push_back(channel);
+}
+
+std::optional<LocalNotification> DesktopNotificationService::CreateNotification() {
+  return LocalNotification{};
+}
+
+int DesktopNotificationService::Schedule(const LocalNotification& n) {
+  LocalNotification entry = n;
+  entry.id = list_.nextId++;
+  list_.pending.push_back(entry);
+  NotificationFile::Save(path_, list_);
+  return entry.id;
+}
+
+bool DesktopNotificationService::SetReschedule(int id, bool reschedule) {
+  for (LocalNotification& n : list_.pending)
+    if (n.id == id) {
+      n.reschedule = reschedule;
+      NotificationFile::Save(path_, list_);
+      return true;
+    }
+  return false;
+}
+
+std::vector<LocalNotification> DesktopNotificationService::Pending() const {
+  return list_.pending;
+}
+
+bool DesktopNotificationService::FellDueWhileAway(const LocalNotification& n) const {
+  const bool earlier = std::find(fromEarlierRun_.begin(), fromEarlierRun_.end(), n.id) !=
+                       fromEarlierRun_.end();
+  return earlier && n.deliveryTime <= startedAt_;
+}
+
+void DesktopNotificationService::Poll(const DateTime& now) {
+  std::vector<LocalNotification> due;
+  for (const LocalNotification& n : list_.pending)
+    if (n.deliveryTime <= now) due.push_back(n);
+  if (due.empty()) return;
+  std::erase_if(list_.pending, [&](const LocalNotification& n) { return n.deliveryTime <= now; });
+  // Off the list first: a crash while showing never shows the same one twice.
+  NotificationFile::Save(path_, list_);
+  std::sort(due.begin(), due.end(), [](const LocalNotification& a, const LocalNotification& b) {
+    return a.deliveryTime < b.deliveryTime;
+  });
+  for (const LocalNotification& n : due) {
+    presenter_(n);
+    if (FellDueWhileAway(n))
+      ReportExpired(n);
+    else
+      ReportDelivered(n);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "popups/DailyReward.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "frontend/Menu.h"
+#include "progress/GameData.h"
+#include "services/JNotification.h"
+
+namespace game {
+
+namespace {
+
+void ScalePanel(engine::GameObject* panel, float scale) {
+  engine::TweenArgs a;
+  a.x = a.y = a.z = scale;
+  a.time = 0.25f;
+  a.delay = 0.12f;
+  a.easetype = "easeInCirc";
+  a.isLocal = true;
+  engine::tween::ScaleTo(panel, std::move(a));
+}
+
+}  // namespace
+
+int DailyReward::GetDay() { return engine::Prefs::GetInt("GameDay", 1); }
+
+void DailyReward::SetDay(int day) { engine::Prefs::SetInt("GameDay", day <= 4 ? day : 1); }
+
+void DailyReward::GainSomethingByTime() {
+  if (isLoadedPanel) return;
+  isGain = true;
+  isLoadedPanel = true;
+  SetDailyRewardPanel();
+  LoadRewardPanel();
+}
+
+void DailyReward::SetHighlight(int day, bool on) {
+  if (day < 0 || day >= static_cast<int>(claimButton.size()) || !claimButton[day]) return;
+  engine::Button* button = claimButton[day];
+  button->interactable = on;
+  if (auto* anim = button->gameObject()->GetComponent<engine::Animator>()) anim->SetEnabled(on);
+  for (engine::Transform* child : button->transform().children())
+    if (child->gameObject()->name() == "Shine") child->gameObject()->SetActive(on);
+  if (day < static_cast<int>(todaySymbol.size()) && todaySymbol[day])
+    todaySymbol[day]->SetActive(on);
+}
+
+void DailyReward::SetDailyRewardPanel() {
+  for (size_t i = 0; i < claimButton.size(); ++i) SetHighlight(static_cast<int>(i), false);
+  SetHighlight(GetDay(), true);
+}
+
+void DailyReward::LoadRewardPanel() {
+  if (!panel) return;
+  panel->SetActive(true);
+  ScalePanel(panel, 1);
+}
+
+void DailyReward::UnLoadRewardPanel() {
+  if (panel) ScalePanel(panel, 0);
+}
+
+void DailyReward::OnClaimReward(int coins) {
+  ClaimedNow();
+  GameData::SetCoins(GameData::GetCoins() + coins);
+  if (Menu* m = Menu::instance) m->OnClaimDailyReward();
+}
+
+void DailyReward::ClaimedNow() {
+  if (isClaimed) return;
+  isClaimed = true;
+  SetDay(GetDay() + 1);
+  gameObject()->SendMessage("StartNextTime", engine::SendMessageOptions::DontRequireReceiver);
+  isGain = false;
+  if (Menu* m = Menu::instance) m->OnClaimDailyReward();
+  if (JNotification* n = JNotification::instance)
+    n->SetNotification(24, 0, 0, "Today Reward", "Today Reward is available Tap to play and claim",
+                       "game_reward");
+  UnLoadRewardPanel();
+}
+
+void DailyReward::AnimateToUP() { StartRoutine(ClaimAfterASecond()); }
+
+engine::Routine DailyReward::ClaimAfterASecond() {
+  co_await engine::WaitForSeconds{1.0f};
+  ClaimedNow();
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+#pragma once
+// The one way from game code (level, menu, pop-ups, sign-in page, splash) into the services:
+// ads, house ads, the games service, social actions and toasts. It owns no service; each
+// operation forwards to its adapter through the adapter's `instance` and is skipped when that
+// adapter is absent. Results come back as direct calls on Menu, GameManager or SignInPage.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+class JAllCalls : public engine::Component {
+ public:
+  static inline JAllCalls* instance = nullptr;
+
+  // The social action waiting for the player to come back, and when the player left.
+  std::string freeCreditType;
+  float nativeOutTime = 0;
+  int whatsAppNCount = 0;
+  int whatsAppGCount = 0;
+  int subscriptionCount = 0;
+
+  void Awake() override { instance = this; }
+  void OnDestroy() override;
+
+  // ---- Advertising
+  // After a delay drawn uniformly from [xval, yval] game seconds, the orchestrator's ad for `at`.
+  void ShowAdAt(const std::string& at, float xval, float yval);
+  void ShowBanner();
+  void HideBanner();
+  void ShowLoadingAds();
+  void ShowDirectAds();
+  void ShowRewardedAdGoolge();
+  // Starts a rewarded video; a finished one comes back as OnCallBackVideo on the screens.
+  void GiveRewards();
+  bool IsAdsDisable();
+  void ShowCSmallBanner();
+  void ShowBigAd();
+  void ShowMoreGames();
+  void ShowExitPage();
+  void ShowExitPage2();
+  void ShowFreeCredit();
+  void HideAll();
+
+  // ---- Games service
+  void SignInGoogle();
+  bool IsConnectedWithGoogle();
+  void CallBackSignInGoogle();
+  void SignOutGoogle();
+  void ShowLeaderboard();
+  void ShowAchivements();
+  void ResetAllAchivements();
+  void ShowGPlus();
+  void HideGPlus();
+  void SubmitScore(int _score);
+  void UnlockAchivments(int n);
+  void SetGPlus();
+  void SetGPlus(float x, float y);
+
+  // ---- Social actions and free credits
+  void Share();
+  void OnWhatsAppShare();
+  void WhatsAppNormalShareToGetCoins();
+  void WhatsAppGroupShareToGetCoins();
+  void OnYoutubeSubscribeClick();
+  void OnYoutubeSubscribeBy();
+  void LikeFBPage();
+  static bool IsSignInGoogleCreditGet();
+  static void SetIsSignInGoogleCreditGet(const std::string& _val);
+  static bool IsSignInFacebookCreditGet();
+  static void SetIsSignInFacebookCreditGet(const std::string& _val);
+  static bool IsWhatsAppGroupCreditGet();
+  static void SetIsWhatsAppGroupCreditGet(const std::string& _val);
+  static bool IsWhatsAppNormalCreditGet();
+  static void SetIsWhatsAppNormalCreditGet(const std::string& _val);
+  static bool IsSubscribeChannel();
+  static void SetIsSubscribeChannelTo(const std::string& _val);
+
+  // ---- Other
+  void OnRate();
+  void ToastMessage(const std::string& msg);
+  void InitFacebook();
+  void SignInFacebook();
+  void SignOutFacebook();
+  void GetUserData();
+  void LoadFriendsApps();
+  void GetFriendList() {}
+  void OnInviteFriends() {}
+  void CallBackOnInviteSucc() {}
+  void CallBackSignInFacebook() {}
+  void SendAnalyticsUserAt(const std::string& /*page*/) {}
+  bool IsConnectedWithFacebook() { return false; }
+  std::shared_ptr<engine::Texture> GetFbProfileImage();
+  // The legal pages of JAds, opened with the open-address facility.
+  void OpenTermsOfUse();
+  void OpenPrivacyPolicy();
+
+  // ---- Callbacks to the screens (each receiver only if present, in this order)
+  static void OnCallBackVideoToScreens();          // Menu, then GameManager
+  static void CallBackOnYouTubeSubscripeToScreens();  // Menu, then GameManager
+  static void OnCallBackSignWithGoogleToScreens();    // Menu, then SignInPage
+
+  ENGINE_NAMED_METHODS(JAllCalls, ENGINE_NAMED(JAllCalls, ShowBanner),
+                       ENGINE_NAMED(JAllCalls, HideBanner), ENGINE_NAMED(JAllCalls, HideAll),
+                       ENGINE_NAMED(JAllCalls, GiveRewards))
+
+ private:
+  engine::Routine AdAfterDelay(std::string at, float xval, float yval);
+};
+
+}  // namespace game

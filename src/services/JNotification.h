@@ -1,0 +1,58 @@
+#pragma once
+// The notification adapter: schedules the game's local notifications (the daily reward's
+// reminder, the engagement reminders) through the device's local-notification service, and
+// shows every toast of the game. Scheduling only happens while the house-ad configuration
+// switches notifications on; toasts always show.
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/platform/Clock.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class LocalNotificationService;
+struct LocalNotification;
+}  // namespace engine
+
+namespace game {
+
+class JNotification : public engine::Component {
+ public:
+  static inline JNotification* instance = nullptr;
+  static constexpr const char* rewardID = "game_reward";
+  static constexpr const char* engageMentID = "game_engagement";
+
+  // The local-notification service; the process's installed one unless the scene sets another.
+  engine::LocalNotificationService* manager = nullptr;
+  bool isInitialize = false;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void InitializeNotification();
+  void SendNotification(const std::string& title, const std::string& body,
+                        const engine::DateTime& deliveryTime,
+                        std::optional<int> badgeNumber = std::nullopt, bool reschedule = false,
+                        const std::string& channelId = "", const std::string& smallIcon = "",
+                        const std::string& largeIcon = "");
+  void SetNotification(int hours, int minute, int seconds, const std::string& title,
+                       const std::string& msg, const std::string& notificationId);
+  void SetEngagementNotification();
+  void ToastMessage(const std::string& msg);
+
+  // The house-ad configuration's showNotification switch.
+  static bool NotificationsAllowed();
+  // Stands for that switch until the configuration is read here (tests set it).
+  static inline bool configurationShowNotification = false;
+
+ private:
+  void OnDelivered(const engine::LocalNotification& n);
+  engine::Routine AfterDelivery();
+  int deliveredListener_ = 0;
+  int expiredListener_ = 0;
+};
+
+}  // namespace game

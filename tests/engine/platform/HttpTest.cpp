@@ -1,0 +1,182 @@
+// engine::Http against a real server on 127.0.0.1: replies come back on the main thread
+// through the frame loop's queue, and every failure is an answer, never a hang.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "engine/host/Host.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using engine::Http;
+using engine::HttpLimits;
+using engine::HttpReply;
+using testsupport::LoopbackServer;
+
+constexpr HttpLimits kShort{500, 800, 1024};
+
+// Pumps the main-thread queue until the reply arrives (bounded by the request's own time-out).
+HttpReply AwaitPost(const std::string& url, HttpLimits limits = kShort) {
+  std::optional<HttpReply> reply;
+  Http::PostForm(url, {{"appid", "zelmorvane"}}, [&](const HttpReply& r) { reply = r; }, limits);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!reply && std::chrono::steady_clock::now() < deadline) {
+    engine::MainThreadQueue::Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(reply.has_value()) << "no reply within 10 s";
+  return reply.value_or(HttpReply{});
+}
+
+TEST(HttpTest, FormPostSendsTheFieldAndAnswersTheBodyOnThePumpingThread) {
+  LoopbackServer s;
+  std::string received;
+  s.server.Post("/config", [&](const httplib::Request& req, httplib::Response& res) {
+    received = req.get_param_value("appid");
+    res.set_content("1#a:b#reply", "text/plain");
+  });
+  s.Start();
+  std::optional<HttpReply> reply;
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id deliveredOn;
+  Http::PostForm(s.Url("/config"), {{"appid", "zel morvane&x"}}, [&](const HttpReply& r) {
+    reply = r;
+    deliveredOn = std::this_thread::get_id();
+  }, kShort);
+  EXPECT_FALSE(reply.has_value()) << "the reply waits for the frame loop";
+  while (!reply) {
+    engine::MainThreadQueue::Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(reply->ok) << reply->error;
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_EQ(reply->body, "1#a:b#reply");
+  EXPECT_EQ(received, "zel morvane&x");
+  EXPECT_EQ(deliveredOn, mainThread);
+}
+
+TEST(HttpTest, DownloadAnswersBytes) {
+  LoopbackServer s;
+  const std::string png("\x89PNG\r\n\x1a\n\0\0\0", 11);
+  s.server.Get("/pic.png", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(png, "image/png");
+  });
+  s.Start();
+  const HttpReply r = Http::DownloadNow(s.Url("/pic.png"), kShort);
+  EXPECT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(r.body, png);
+}
+
+// A port where nothing listens: bound once, then released.
+int ClosedPort() {
+  LoopbackServer s;
+  return s.port();
+}
+
+// Accepts one connection and closes it without a word.
+struct SilentCloser {
+  int fd = -1;
+  int port = 0;
+  std::thread thread;
+  SilentCloser() {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd, 1);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    port = ntohs(a.sin_port);
+    thread = std::thread([this] {
+      const int c = accept(fd, nullptr, nullptr);
+      if (c >= 0) close(c);
+    });
+  }
+  ~SilentCloser() {
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+    thread.join();
+  }
+};
+
+TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
+  std::atomic<bool> stopping = false;
+  LoopbackServer s;
+  s.server.Post("/error", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 500;
+    res.set_content("oops", "text/plain");
+  });
+  s.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
+    for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    res.set_content("late", "text/plain");
+  });
+  s.server.Post("/big", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(4096, 'x'), "text/plain");
+  });
+  s.server.Post("/chunked", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+      const std::string part(700, 'y');
+      sink.write(part.data(), part.size());
+      sink.write(part.data(), part.size());
+      sink.done();
+      return true;
+    });
+  });
+  s.Start();
+  SilentCloser closer;
+  const struct {
+    const char* name;
+    std::string url;
+    const char* reasonHas;
+  } cases[] = {
+      {"nothing listening", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", ""},
+      {"closed without a reply", "http://127.0.0.1:" + std::to_string(closer.port) + "/x", ""},
+      {"HTTP error", s.Url("/error"), "500"},
+      {"slower than the time-out", s.Url("/slow"), ""},
+      {"larger than the cap", s.Url("/big"), "larger than 1024"},
+      {"larger than the cap, unannounced", s.Url("/chunked"), "larger than 1024"},
+      {"not a web address", "ftp://127.0.0.1/x", "not an http"},
+      {"a file address", "file:///etc/passwd", "not an http"},
+  };
+  for (const auto& c : cases) {
+    const auto started = std::chrono::steady_clock::now();
+    const HttpReply r = AwaitPost(c.url);
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_FALSE(r.error.empty()) << c.name;
+    EXPECT_NE(r.error.find(c.reasonHas), std::string::npos) << c.name << ": " << r.error;
+    EXPECT_TRUE(r.body.empty()) << c.name;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.name;
+  }
+  stopping = true;
+}
+
+TEST(HttpTest, TheFrameLoopDeliversPostedWorkBeforeUpdate) {
+  engine::Host host;
+  int ran = 0;
+  engine::MainThreadQueue::Post([&] { ++ran; });
+  EXPECT_EQ(ran, 0);
+  host.Step();
+  EXPECT_EQ(ran, 1);
+  host.Step();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(HttpTest, OnlyWebAddressesAreWebAddresses) {
+  EXPECT_TRUE(Http::IsWebAddress("http://127.0.0.1/"));
+  EXPECT_TRUE(Http::IsWebAddress("HTTPS://example.org"));
+  for (const char* url : {"", "ftp://x", "file:///x", "market://details?id=x", "httpx://x"})
+    EXPECT_FALSE(Http::IsWebAddress(url)) << url;
+}
+
+}  // namespace
