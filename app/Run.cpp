@@ -26,6 +26,7 @@
 #include "progress/GameData.h"
 #include "progress/PrefSetUpManager.h"
 #include "services/JAds.h"
+#include "services/JGameServices.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ int RunGame(const Options& original) {
     code = RunWindowed(o);
   }
   ReportRewards();
+  game::JGameServices::Report();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
