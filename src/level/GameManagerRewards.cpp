@@ -112,13 +112,8 @@ void GameManager::OnClaim10Min() {
   if (timedRewardActed_) return;
   timedRewardActed_ = true;
   if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
-<<<<<<< HEAD
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
-  GameData::AddCoins(100);
-=======
   if (JAllCalls* s = JAllCalls::instance) s->HideAll();
-  GameData::SetCoins(GameData::GetCoins() + 100);
->>>>>>> main
+  GameData::AddCoins(100);
   StartRoutine(AnimateCoins());
 }
 
