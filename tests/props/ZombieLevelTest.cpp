@@ -12,7 +12,7 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
 #include "progress/GameData.h"
 #include "props/houseLights.h"
 #include "props/zombie.h"
@@ -51,7 +51,7 @@ std::string ZombieRun(uint32_t seed, int frames, int* houses = nullptr) {
   engine::Log::SetQuiet(true);
   engine::Input::Reset();
   GameData::ResetRunValues();
-  game::LevelServices::instance = nullptr;
+  game::JAllCalls::instance = nullptr;
   GameData::SetMode(2);
   GameData::SetLevel(12);
   GameData::SetVehicleNo(1);
