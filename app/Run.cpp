@@ -9,6 +9,7 @@
 #include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
+#include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
@@ -104,6 +105,7 @@ int RunGame(const Options& original) {
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::RegisterScenes();
+  game::ReportHouseAds();  // all false until the house ads' pictures arrive
   if (!engine::SceneManager::Has(o.scene)) {
     std::fprintf(stderr, "zelmorvane: there is no scene called %s\n", o.scene.c_str());
     return 2;
