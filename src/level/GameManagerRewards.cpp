@@ -8,7 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
@@ -25,7 +26,7 @@ namespace tween = engine::tween;
 namespace {
 
 void Toast(const char* text) {
-  if (LevelServices* s = LevelServices::instance) s->ToastMessage(text);
+  if (JNotification* n = JNotification::instance) n->ToastMessage(text);
 }
 
 void DisableText(GameObject* reward) {
@@ -54,7 +55,7 @@ void GameManager::OnUseCoinsToContinue() {
     Toast("Not Enough Coins");
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - 200);
+  GameData::AddCoins(-200);
   ContinuePlay();
 }
 
@@ -69,7 +70,7 @@ void GameManager::ContinuePlay() {
 void GameManager::OnWatchToContinue() {
   OnClick();
   rewardFor = "Time";
-  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+  if (JAllCalls* s = JAllCalls::instance) s->GiveRewards();
 }
 
 void GameManager::OnCloseSaveMe() {
@@ -97,7 +98,7 @@ void GameManager::OnCallBackVideo() {
   if (rewardFor == "XCoins") {
     rewardFor.clear();
     timedRewardActed_ = true;
-    GameData::SetCoins(GameData::GetCoins() + 200);
+    GameData::AddCoins(200);
     StartRoutine(AnimateCoins());
     Toast("Successfully get coins");
   }
@@ -111,16 +112,16 @@ void GameManager::OnClaim10Min() {
   if (timedRewardActed_) return;
   timedRewardActed_ = true;
   if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
-  GameData::SetCoins(GameData::GetCoins() + 100);
+  if (JAllCalls* s = JAllCalls::instance) s->HideAll();
+  GameData::AddCoins(100);
   StartRoutine(AnimateCoins());
 }
 
 void GameManager::XCoinsClaim() {
   if (timedRewardActed_) return;
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  if (JAllCalls* s = JAllCalls::instance) s->HideAll();
   rewardFor = "XCoins";
-  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+  if (JAllCalls* s = JAllCalls::instance) s->GiveRewards();
 }
 
 engine::Routine GameManager::AnimateCoins() {
@@ -199,7 +200,7 @@ engine::Routine GameManager::ShowLuckyReward() {
 void GameManager::PayLuckyBox(int box) {
   const int coins = box >= 0 && static_cast<size_t>(box) < luckyCoins.size() ? luckyCoins[box] : 0;
   if (coins <= 0) return;
-  GameData::SetCoins(GameData::GetCoins() + coins);
+  GameData::AddCoins(coins);
   if (GameObject* reward = Entry(rewardNo, box))
     if (auto* text = reward->GetComponentInChildren<engine::Text>(true))
       text->text = "+" + std::to_string(coins) + " COINS";
