@@ -8,6 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/prefs/Prefs.h"
 #include "engine/render/gl/PngFile.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +34,13 @@ Result RunGameWith(const std::string& prefix, const std::string& args) {
   const int status = pipe ? pclose(pipe) : -1;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 class WindowedRunTest : public ::testing::Test {
@@ -68,6 +81,44 @@ TEST_F(WindowedRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
   const engine::PngImage p = engine::PngFile::Read(shot.string());
   EXPECT_EQ(p.width, 1280);
   EXPECT_EQ(p.height, 720);
+}
+
+}  // namespace
+
+namespace {
+
+// The window comes back at the size and in the full-screen state of the last run, and a
+// size larger than the screen is brought onto it.
+TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
+  const fs::path report = dir / "run.json";
+  auto run = [&] {
+    const Result r = RunGameWith("", "--frames 3 --report " + report.string() + " " + DataDir());
+    EXPECT_EQ(r.code, 0) << r.output;
+    return nlohmann::json::parse(ReadFile(report));
+  };
+  auto remember = [&](int width, int height, int fullscreen) {
+    engine::Prefs::Open((dir / "data" / "prefs.sqlite").string());
+    engine::Prefs::SetInt("WindowWidth", width);
+    engine::Prefs::SetInt("WindowHeight", height);
+    engine::Prefs::SetInt("WindowFullscreen", fullscreen);
+    engine::Prefs::Close();
+  };
+  nlohmann::json first = run();  // a fresh store: the default size, on the screen
+  EXPECT_EQ(first["fullscreen"], false);
+  EXPECT_GT(first["windowWidth"].get<int>(), 0);
+  remember(900, 500, 0);
+  nlohmann::json second = run();
+  EXPECT_EQ(second["windowWidth"], 900);
+  EXPECT_EQ(second["windowHeight"], 500);
+  remember(900, 500, 1);
+  nlohmann::json third = run();
+  EXPECT_EQ(third["fullscreen"], true);
+  EXPECT_EQ(third["windowWidth"], 900);  // the size it goes back to
+  remember(6000, 3000, 0);
+  nlohmann::json fourth = run();
+  EXPECT_LT(fourth["windowWidth"].get<int>(), 6000);
+  EXPECT_NEAR(fourth["windowWidth"].get<float>() / fourth["windowHeight"].get<float>(), 2.0f, 0.02f);
 }
 
 }  // namespace
