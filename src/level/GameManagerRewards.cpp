@@ -10,6 +10,7 @@
 #include "level/GameManager.h"
 #include "level/LevelServices.h"
 #include "level/SceneLinks.h"
+#include "popups/PopUpManager.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
 
@@ -52,6 +53,9 @@ void GameManager::OnSaveMe() {
 void GameManager::OnUseCoinsToContinue() {
   if (GameData::GetCoins() < 200) {
     Toast("Not Enough Coins");
+    // The toast may have nowhere to show; the pop-up always says why nothing happened.
+    if (PopUpManager* p = PopUpManager::instance)
+      p->SetMessage(PopUpManager::TypeOfButton::ok, PopUpManager::TypeOfMessage::notEnoughCoins);
     return;
   }
   GameData::SetCoins(GameData::GetCoins() - 200);

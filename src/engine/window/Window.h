@@ -2,8 +2,8 @@
 // The game's window: an SDL2 window with an OpenGL 3.3 core context, vsync, resizable,
 // fullscreen on demand. A shown window opens centred and never larger than the screen's
 // usable area, and full screen also works where no window manager would honour the request
-// (it then covers the display itself). Opening it writes the drawable size into Screen, and so does every
-// resize the event pump reports. A hidden window gives a context for offscreen drawing
+// (it then covers the display itself). Opening it writes the drawable size into Screen, and so does
+// every resize the event pump reports. A hidden window gives a context for offscreen drawing
 // (tests, headless screenshots) and may use SDL's offscreen video driver.
 #include <memory>
 #include <string>

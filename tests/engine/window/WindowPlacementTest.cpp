@@ -1,8 +1,7 @@
 // The game's window on a real display (skipped without one; under xvfb-run there is no
 // window manager, which is the case full screen has to handle by itself).
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +16,8 @@ using engine::Window;
 std::unique_ptr<Window> OpenShown(int width, int height) {
   if (!std::getenv("DISPLAY")) return nullptr;
   std::string error;
-  auto window = Window::Open({"placement", width, height, /*hidden=*/false, /*vsync=*/false}, error);
+  auto window =
+      Window::Open({"placement", width, height, /*hidden=*/false, /*vsync=*/false}, error);
   if (!window) std::fprintf(stderr, "%s\n", error.c_str());
   return window;
 }
