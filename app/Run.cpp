@@ -24,6 +24,7 @@
 #include "progress/GameData.h"
 #include "progress/PrefSetUpManager.h"
 #include "services/JAds.h"
+#include "services/JGameServices.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ int RunGame(const Options& original) {
     code = RunWindowed(o);
   }
   ReportRewards();
+  game::JGameServices::Report();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();

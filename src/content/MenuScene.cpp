@@ -4,6 +4,7 @@
 #include "content/PopUpPanel.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/GarageVehicles.h"
 #include "frontend/Menu.h"
@@ -26,6 +27,8 @@ void BuildMenuScene() {
   menu::BuildMainPanels(*m, canvas);
   menu::BuildGaragePanels(*m, canvas);
   menu::BuildOverlayPanels(*m, ui::Canvas("OverlayCanvas", 10));
+  menu::BuildFreeGift(m->bottomPanel);
+  menu::BuildDailyRewardPanel();
   BuildPopUp();
   m->quitApp = [] { LaunchOptions::stopRequested = true; };
 }

@@ -28,6 +28,8 @@ class JAllCalls : public engine::Component {
 
   void Awake() override { instance = this; }
   void OnDestroy() override;
+  // Completes the pending social action when the player comes back (JAllCallsSocial.cpp).
+  void OnApplicationFocus(bool hasFocus) override;
 
   // ---- Advertising
   // After a delay drawn uniformly from [xval, yval] game seconds, the orchestrator's ad for `at`.
@@ -71,6 +73,8 @@ class JAllCalls : public engine::Component {
   void OnYoutubeSubscribeClick();
   void OnYoutubeSubscribeBy();
   void LikeFBPage();
+  // The channel counts as subscribed, without coins, after repeated too-early returns.
+  void SetSubscriptionOnOverCount();
   static bool IsSignInGoogleCreditGet();
   static void SetIsSignInGoogleCreditGet(const std::string& _val);
   static bool IsSignInFacebookCreditGet();

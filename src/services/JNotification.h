@@ -43,10 +43,8 @@ class JNotification : public engine::Component {
   void SetEngagementNotification();
   void ToastMessage(const std::string& msg);
 
-  // The house-ad configuration's showNotification switch.
+  // The house-ad configuration's showNotification switch (off while there is none).
   static bool NotificationsAllowed();
-  // Stands for that switch until the configuration is read here (tests set it).
-  static inline bool configurationShowNotification = false;
 
  private:
   void OnDelivered(const engine::LocalNotification& n);

@@ -33,9 +33,12 @@ TEST_F(Walkthrough, SplashToTheGameWithTheMouse) {
   ASSERT_TRUE(host.LoadScene("Splash"));
   Wait(4.1f);
   ASSERT_EQ(host.engine().activeSceneName(), "SignInPage");
-  Click("SignInCanvas/Box/PlayAsGuest");
+  Click("SignInCanvas/PrivacyPage/Continue");
+  Click("SignInCanvas/SignInPanel/PlayAsGuest");
   ASSERT_EQ(host.engine().activeSceneName(), "Menu");
   Wait(4.3f);
+  Click("DailyRewardCanvas/DailyRewardPanel/Box/Day1/Claim");  // the first day's reward
+  Wait(0.5f);
   BackKeyOpensAndClosesTheExitPage();
 
   Click("MenuCanvas/Title/PlayButton");
