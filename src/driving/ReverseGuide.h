@@ -23,7 +23,7 @@ class ReverseGuide : public engine::Component {
  public:
   vehicleController* car = nullptr;  // found when empty
   float length = 5;                  // metres of path shown
-  float lineWidth = 0.12f;
+  float lineWidth = 0.22f;
   float assumedSpeed = 2.5f;         // m/s the path is worked out for at a crawl
   bool shown = true;                 // the player's setting
 

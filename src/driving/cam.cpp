@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace game {
@@ -145,7 +146,14 @@ engine::Routine cam::ReverseSequence(Vec3 target, float speed) {
   }
 }
 
+// From the seat the driver sees out through the windscreen, not the car's own shell and
+// wheels from inside: they are not drawn while the inside view is on.
 void cam::ShowInside(bool on) {
+  FindCar();
+  if (_vehicleController)
+    for (engine::GameObject* part : {_vehicleController->vehicleBody, _vehicleController->wheels})
+      if (part)
+        for (engine::MeshRenderer* r : part->GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(!on);
   if (_inView) _inView->SetActive(on);
   if (LevelHooks* level = LevelHooks::instance)
     if (level->inview) level->inview->SetActive(on);

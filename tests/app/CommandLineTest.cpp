@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PrefsStore.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -86,6 +88,24 @@ TEST_F(CommandLineTest, ARefusedLevelIsNotASuccessfulRun) {
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   std::ifstream in(report);
   EXPECT_EQ(nlohmann::json::parse(in)["outcome"], "refused");
+}
+
+// A first run started straight in a level is set up like one started at the splash, and keeps
+// the level it was asked for (without the set-up "Sound" stayed unset and the first pause
+// muted the game for good).
+TEST_F(CommandLineTest, AFirstRunStartedInALevelIsSetUp) {
+  fs::create_directories(dir);
+  const Result r = RunGame("--headless --level 3 --frames 5 " + DataDir());
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto opened = engine::PrefsStore::Open((dir / "data" / "prefs.sqlite").string());
+  ASSERT_TRUE(opened.store) << opened.error;
+  auto value = [&](const char* key) -> engine::PrefsStore::Value {
+    const engine::PrefsStore::Value* v = opened.store->Find(key);
+    return v ? *v : engine::PrefsStore::Value{};
+  };
+  EXPECT_EQ(value("Sound"), engine::PrefsStore::Value{std::string("On")});
+  EXPECT_EQ(value("FirstTime"), engine::PrefsStore::Value{1});
+  EXPECT_EQ(value("Level"), engine::PrefsStore::Value{3});
 }
 
 }  // namespace

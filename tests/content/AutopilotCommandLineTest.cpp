@@ -43,4 +43,23 @@ TEST(AutopilotCommandLine, EndsTheRunWhenTheLevelIsParked) {
   fs::remove_all(dir);
 }
 
+// Without --frames the pilot's run lasts until the outcome, not a fixed 600 frames.
+TEST(AutopilotCommandLine, WithoutFramesRunsToTheOutcome) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-autopilot-noframes-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path report = dir / "run.json";
+  std::string output;
+  const int code = RunGame("--headless --level 1 --mode 1 --autopilot --data-dir " +
+                               (dir / "data").string() + " --report " + report.string(),
+                           output);
+  ASSERT_EQ(code, 0) << output;
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  EXPECT_EQ(json["outcome"], "completed");
+  EXPECT_GT(json["frames"].get<int>(), 600);
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include <set>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 #include "content/houseads/HouseAdScreens.h"
@@ -64,10 +67,13 @@ inline std::string ConfigLine(const std::string& exit, const std::string& featur
 inline std::string Png(int w, int h, uint8_t red) {
   engine::PngImage image{w, h, {}};
   for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), {red, 90, 40, 255});
-  const std::string path = ::testing::TempDir() + "houseads_rig.png";
+  // One file per test process: ctest runs many of them at once.
+  const std::string path = ::testing::TempDir() + "houseads_rig_" + std::to_string(getpid()) + ".png";
   engine::PngFile::Write(path, image);
   std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::remove(path.c_str());
+  return bytes;
 }
 
 class PictureServer {
@@ -155,10 +161,10 @@ class PictureServer {
 class HouseAdRig {
  public:
   HouseAdRig() {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetQuiet(getenv("HOUSEADS_DEBUG") == nullptr);
     engine::OpenUrl::StartRecording();
     engine::OpenUrl::ClearRecorded();
-    PictureDownload::limits = {500, 1500, 64 * 1024};
+    PictureDownload::limits = {3000, 6000, 64 * 1024};  // generous: the suite runs in parallel
   }
   ~HouseAdRig() {
     host.reset();
@@ -188,7 +194,7 @@ class HouseAdRig {
   }
 
   // Steps frames (with short real pauses for the network) until `done` holds.
-  bool RunUntil(const std::function<bool()>& done, double realSeconds = 6) {
+  bool RunUntil(const std::function<bool()>& done, double realSeconds = 20) {
     const auto deadline = Clock::now() + std::chrono::duration<double>(realSeconds);
     while (!done()) {
       if (Clock::now() > deadline) return false;

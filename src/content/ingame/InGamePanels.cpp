@@ -68,7 +68,7 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   Label(box, "GuideCaption", kCentre, {175, -30}, {240, 40}, "Reverse guide", 26);
   engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",
                                      colors::blue, [&gm] { gm.OnGuideLinesChange(); });
-  gm.guideLinesText = guide->GetComponentInChildren<engine::Text>();
+  gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
   ServiceRow(box, gm);
   gm.pausePanel = page;
 }

@@ -116,7 +116,7 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
 // A demonstration drive says so, over the controls the route works.
 void DemoBanner() {
   engine::GameObject* canvas = ui::Canvas("DemoBanner", 5);
-  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -100}, {760, 60}, ui::colors::hud);
+  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);  // below the arrow
   strip->raycastTarget = false;
   ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60},
             "DEMONSTRATION: watch how this level is done", 28, ui::colors::gold)

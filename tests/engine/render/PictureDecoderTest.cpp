@@ -7,6 +7,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/host/Host.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/gl/PngFile.h"
@@ -28,7 +30,7 @@ std::string ShippedJpeg() {
 
 std::string SmallPng() {
   PngImage image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
-  const std::string path = ::testing::TempDir() + "decoder_small.png";
+  const std::string path = ::testing::TempDir() + "decoder_small_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(PngFile::Write(path, image));
   return ReadFile(path);
 }
