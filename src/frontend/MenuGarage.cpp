@@ -4,12 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CameraFlight.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
 #include "frontend/NumberText.h"
 #include "frontend/PanelTween.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -106,7 +106,7 @@ void Menu::OnPurchase() {
 }
 
 void Menu::OnVehicleUnlockPanelClose() {
-  if (auto* s = FrontEndServices::instance) s->HideAll();
+  if (auto* s = JAllCalls::instance) s->HideAll();
   panel::SetActive(vehicleUnlockPanel, false);
   OnClick();
 }
@@ -119,7 +119,7 @@ void Menu::OnCloseNoCoinsPanel() {
 void Menu::OnWatchToUnlockCar() {
   const int i = curretVehicleIndex;
   rewardFor = "Car";
-  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+  if (auto* s = JAllCalls::instance) s->GiveRewards();
   watchCount_ = At(watchNTime, i) - GameData::AlreadyWatchVideo(i);
   ShowWatchCount(i);
   if (PopUpManager* p = PopUpManager::instance)
@@ -145,7 +145,7 @@ void Menu::CarVideoWatched() {
 }
 
 void Menu::LoadRewardAgain() {
-  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+  if (auto* s = JAllCalls::instance) s->GiveRewards();
 }
 
 void Menu::CloseSuccCarPanel() { panel::SetActive(onWatchSuccessForCarPanel, false); }

@@ -1,11 +1,11 @@
 // Menu: choosing the mode and the level, and leaving for the garage and the game.
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/LevelButtons.h"
 #include "frontend/Menu.h"
 #include "frontend/PanelTween.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -104,7 +104,7 @@ void Menu::OnLevelClick(int levelNo) {
     return;
   }
   levelToUnlock = levelNo;
-  if (auto* s = FrontEndServices::instance) s->ShowExitPage();
+  if (auto* s = JAllCalls::instance) s->ShowExitPage();
   panel::SetActive(unLockPanel, true);
 }
 

@@ -1,24 +1,25 @@
 // Menu: asking for rewarded videos, shares and ratings, and paying when they come back.
 #include "engine/core/Engine.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/LevelButtons.h"
 #include "frontend/Menu.h"
 #include "frontend/PanelTween.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 
 namespace game {
 
 namespace {
 
-FrontEndServices* Services() { return FrontEndServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 
 void GiveRewards() {
   if (auto* s = Services()) s->GiveRewards();
 }
 
 void ShareNative() {
-  if (auto* s = Services()) s->OnShareNative();
+  if (auto* s = Services()) s->Share();
 }
 
 void HouseAdCard() {
@@ -75,7 +76,7 @@ void Menu::OnRateToGet200() {
 void Menu::OnCallBackVideo() {
   if (rewardFor == "Get200") {
     CallBackGet200CoinsByVideo();
-    if (auto* s = Services()) s->ToastMessage("Successfully get coins");
+    if (JNotification* n = JNotification::instance) n->ToastMessage("Successfully get coins");
   } else if (rewardFor == "UnlockLevel") {
     CallBackUnlockLevelByVideo();
   } else if (rewardFor == "Car") {

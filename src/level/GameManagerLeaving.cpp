@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAdsHandler.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ using engine::Time;
 
 namespace {
 bool SoundOn() { return engine::Prefs::GetString("Sound", "") == "On"; }
-LevelServices* Services() { return LevelServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 }  // namespace
 
 void GameManager::ApplySoundSetting() { engine::AudioListener::SetVolume(SoundOn() ? 1.0f : 0.0f); }
@@ -141,31 +142,31 @@ void GameManager::ShowAd(const std::string& at, float xval, float yval) {
 
 engine::Routine GameManager::ShowAdRoutine(std::string at, float xval, float yval) {
   co_await engine::NextFrame{};
-  if (LevelServices* s = Services()) s->ShowAdAt(at, xval, yval);
+  if (JAllCalls* s = Services()) s->ShowAdAt(at, xval, yval);
 }
 
 void GameManager::ShowBanner() {
-  if (LevelServices* s = Services()) s->ShowBanner();
+  if (JAllCalls* s = Services()) s->ShowBanner();
 }
 
 void GameManager::HideBanner() {
-  if (LevelServices* s = Services()) s->HideBanner();
+  if (JAllCalls* s = Services()) s->HideBanner();
 }
 
 void GameManager::ShowGPlus() {
-  if (LevelServices* s = Services()) s->ShowGPlus();
+  if (JAllCalls* s = Services()) s->ShowGPlus();
 }
 
 void GameManager::HideGPlus() {
-  if (LevelServices* s = Services()) s->HideGPlus();
+  if (JAllCalls* s = Services()) s->HideGPlus();
 }
 
 void GameManager::ShowCBannerAd() {
-  if (LevelServices* s = Services()) s->ShowCSmallBanner();
+  if (JAllCalls* s = Services()) s->ShowCSmallBanner();
 }
 
 void GameManager::HideAllHouseAds() {
-  if (LevelServices* s = Services()) s->HideAllHouseAds();
+  if (JAdsHandler* h = JAdsHandler::instance) h->HideAll();
 }
 
 }  // namespace game

@@ -7,9 +7,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void SetNumber(engine::Text* text, int value) {
   if (text) text->text = std::to_string(value);
 }
 
-LevelServices* Services() { return LevelServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 
 }  // namespace
 
@@ -124,11 +124,11 @@ engine::Routine GameManager::TotalCountUpAndRest() {
 }
 
 void GameManager::SubmitScoreToLead() {
-  if (LevelServices* s = Services()) s->SubmitScore(GameData::GetTotalScore());
+  if (JAllCalls* s = Services()) s->SubmitScore(GameData::GetTotalScore());
 }
 
 void GameManager::UnLockAch() {
-  LevelServices* s = Services();
+  JAllCalls* s = Services();
   if (!s) return;
   const int level = GameData::GetLevel();  // still the completed level
   struct Row {
@@ -165,7 +165,7 @@ void GameManager::OnPlayCom() {
     ++noOfRateTimeAsk;
   } else {
     GameData::startTime() = static_cast<float>(Time::time);
-    if (LevelServices* s = Services()) s->ShowExitPage2();
+    if (JAllCalls* s = Services()) s->ShowExitPage2();
     tween::ScaleTo(minutesRewards, engine::TweenArgs::Scale({1, 1, 1}).Over(0.5f).Easing("linear"));
   }
 }
@@ -210,11 +210,11 @@ void GameManager::HomeFromPage() {
 }
 
 void GameManager::OnRateByWin() {
-  if (LevelServices* s = Services()) s->OnRate();
+  if (JAllCalls* s = Services()) s->OnRate();
 }
 
 void GameManager::OnRateNormal() {
-  if (LevelServices* s = Services()) s->OnRate();
+  if (JAllCalls* s = Services()) s->OnRate();
 }
 
 void GameManager::OnNeverRate() {

@@ -8,7 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "level/SceneLinks.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
@@ -26,7 +27,7 @@ namespace tween = engine::tween;
 namespace {
 
 void Toast(const char* text) {
-  if (LevelServices* s = LevelServices::instance) s->ToastMessage(text);
+  if (JNotification* n = JNotification::instance) n->ToastMessage(text);
 }
 
 void DisableText(GameObject* reward) {
@@ -73,7 +74,7 @@ void GameManager::ContinuePlay() {
 void GameManager::OnWatchToContinue() {
   OnClick();
   rewardFor = "Time";
-  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+  if (JAllCalls* s = JAllCalls::instance) s->GiveRewards();
 }
 
 void GameManager::OnCloseSaveMe() {
@@ -115,16 +116,16 @@ void GameManager::OnClaim10Min() {
   if (timedRewardActed_) return;
   timedRewardActed_ = true;
   if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  if (JAllCalls* s = JAllCalls::instance) s->HideAll();
   GameData::SetCoins(GameData::GetCoins() + 100);
   StartRoutine(AnimateCoins());
 }
 
 void GameManager::XCoinsClaim() {
   if (timedRewardActed_) return;
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  if (JAllCalls* s = JAllCalls::instance) s->HideAll();
   rewardFor = "XCoins";
-  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+  if (JAllCalls* s = JAllCalls::instance) s->GiveRewards();
 }
 
 engine::Routine GameManager::AnimateCoins() {

@@ -41,7 +41,8 @@ class JNotification : public engine::Component {
   void SetNotification(int hours, int minute, int seconds, const std::string& title,
                        const std::string& msg, const std::string& notificationId);
   void SetEngagementNotification();
-  void ToastMessage(const std::string& msg);
+  // Virtual so that tests can record toasts.
+  virtual void ToastMessage(const std::string& msg);
 
   // The house-ad configuration's showNotification switch (off while there is none).
   static bool NotificationsAllowed();

@@ -102,8 +102,8 @@ TEST_F(ResultsTest, AchievementsByCompletedLevel) {
   };
   for (const Case& c : cases) {
     Prefs::OpenInMemory();
-    services = FakeServices{};
-    game::LevelServices::instance = &services;
+    services.Clear();
+    services.Install();
     GameData::SetLevel(c.level);
     CompleteAfter(5, 1);
     FinishAnimation();
@@ -113,7 +113,7 @@ TEST_F(ResultsTest, AchievementsByCompletedLevel) {
 }
 
 TEST_F(ResultsTest, VehicleThreeUnlockedAddsAchievementSeven) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameData::UnLockVehicle(3, "true");
   CompleteAfter(5, 1);
   FinishAnimation();
@@ -123,7 +123,7 @@ TEST_F(ResultsTest, VehicleThreeUnlockedAddsAchievementSeven) {
 }
 
 TEST_F(ResultsTest, AFinalLevelShowsTheWinTitleAndAsksForTheWinAd) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameData::SetLevel(16);
   Build();
   host.Build([this] {
@@ -169,7 +169,7 @@ TEST_F(ResultsTest, TheRatingPromptOpensOnTheSixthQuickNext) {
 }
 
 TEST_F(ResultsTest, RatingThroughTheStoreKeepsThePromptComingButTheSavedAnswersStopIt) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameManager::noOfRateTimeAsk = 5;
   for (int round = 0; round < 2; ++round) {
     Build();
@@ -204,7 +204,7 @@ TEST_F(ResultsTest, NeverRateIsStoredAndLeavesForTheMenu) {
 }
 
 TEST_F(ResultsTest, NextAMinuteAfterTheLastOfferOpensTheTimedReward) {
-  game::LevelServices::instance = &services;
+  services.Install();
   Build();
   host.StepSeconds(61);
   gm->OnPlayCom();

@@ -32,7 +32,7 @@ struct RewardsTest : LevelTest {
 };
 
 TEST_F(RewardsTest, TheCoinContinueRefusesAt199AndLeavesZeroAt200) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameData::SetCoins(199);
   RunOutOfTime();
   gm->OnUseCoinsToContinue();
@@ -62,7 +62,7 @@ TEST_F(RewardsTest, AfterAContinueTheOfferReopensSixtySecondsLaterWithoutTheBeep
 }
 
 TEST_F(RewardsTest, AWatchedVideoContinuesOnceAndARepeatedCallbackPaysNothing) {
-  game::LevelServices::instance = &services;
+  services.Install();
   RunOutOfTime();
   gm->OnCallBackVideo();  // nothing pending yet
   EXPECT_TRUE(gm->saveMePanel->activeSelf());
@@ -79,7 +79,7 @@ TEST_F(RewardsTest, AWatchedVideoContinuesOnceAndARepeatedCallbackPaysNothing) {
 }
 
 TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
-  game::LevelServices::instance = &services;
+  services.Install();
   Build();
   gm->OnClaim10Min();
   EXPECT_EQ(GameData::GetCoins(), 100);
@@ -99,7 +99,7 @@ TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
 
 // Each way of taking the reward, then every other tap on the still-visible panel.
 TEST_F(RewardsTest, TheTimedRewardPaysOncePerShowingHoweverOftenItIsTapped) {
-  game::LevelServices::instance = &services;
+  services.Install();
   const struct {
     const char* first;
     int paid;
@@ -125,7 +125,7 @@ TEST_F(RewardsTest, TheTimedRewardPaysOncePerShowingHoweverOftenItIsTapped) {
 
 // A video that was not watched to the end pays nothing and leaves the coins to claim.
 TEST_F(RewardsTest, AnUnfinishedVideoLeavesTheHundredToClaim) {
-  game::LevelServices::instance = &services;
+  services.Install();
   Build();
   gm->XCoinsClaim();
   gm->OnClaim10Min();
