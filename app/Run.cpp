@@ -8,16 +8,19 @@
 
 #include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
+#include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "popups/DailyReward.h"
@@ -39,19 +42,40 @@ void InstallLocalServices(const std::string& dir) {
   engine::AnalyticsService::Install(std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
 }
 
-bool OpenStore(const Options& o) {
-  const std::string dir = engine::DataDir::Resolve(o.dataDir);
-  if (dir.empty()) {
-    std::fprintf(stderr, "zelmorvane: cannot use the data folder\n");
-    return false;
+// Held for the whole run: one game per data folder.
+std::unique_ptr<engine::DataDirLock> dataDirLock;
+
+// 0 when the data folder is ours, else the exit code (with one line said).
+int ClaimDataDir(const Options& o, std::string& dir) {
+  dir = engine::DataDir::Resolve(o.dataDir);
+  engine::DataDirLock::Status status;
+  std::string error;
+  dataDirLock = engine::DataDirLock::Claim(dir, status, error);
+  if (dataDirLock) return 0;
+  const std::string shown = engine::PrintableText(dir);
+  if (status == engine::DataDirLock::Status::kInUse) {
+    std::fprintf(stderr, "zelmorvane: another copy of the game is already using the data folder %s\n",
+                 shown.c_str());
+    return 1;
   }
+  // A folder the player named must work; the default one may fail, and play goes on unsaved.
+  if (!o.dataDir.empty() || std::getenv("ZELMORVANE_DATA_DIR")) {
+    std::fprintf(stderr, "zelmorvane: cannot use the data folder %s: %s\n", shown.c_str(),
+                 error.c_str());
+    return 2;
+  }
+  engine::Log::Line("The data folder " + dir + " cannot be used (" + error +
+                    "); progress will not be saved.");
+  return 0;
+}
+
+void OpenStore(const std::string& dir) {
   engine::Log::OpenFile(dir + "/zelmorvane.log");
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
   InstallLocalServices(dir);
   engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
       engine::DesktopNotificationService::FileIn(dir)));
-  return true;
 }
 
 // Without --frames a run lasts 600 frames, and an autopilot run until the level's outcome (at
@@ -64,6 +88,7 @@ int FrameLimit(const Options& o) {
 int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
+  game::InstallSaveNotice();
   const int frames = FrameLimit(o);
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) host.Step();
   engine::RunReport::Set("scene", host.engine().activeSceneName());
@@ -96,18 +121,22 @@ void ReportRewards() {
 int RunGame(const Options& original) {
   Options o = original;
   if (o.level && !o.sceneGiven) o.scene = "InGame";
-  if (!OpenStore(o)) return 1;
+  game::RegisterScenes();
+  // Every check comes before anything is saved: a refused run changes nothing.
+  if (!engine::SceneManager::Has(o.scene)) {
+    std::fprintf(stderr, "zelmorvane: there is no scene called %s\n",
+                 engine::PrintableText(o.scene).c_str());
+    return 2;
+  }
+  std::string dir;
+  if (const int refused = ClaimDataDir(o, dir)) return refused;
+  OpenStore(dir);
   // A first run is set up whatever scene it starts in, before the choice is stored over it.
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
-  game::RegisterScenes();
-  if (!engine::SceneManager::Has(o.scene)) {
-    std::fprintf(stderr, "zelmorvane: there is no scene called %s\n", o.scene.c_str());
-    return 2;
-  }
   int code = 0;
   if (o.headless) {
     code = RunHeadless(o);
@@ -119,5 +148,6 @@ int RunGame(const Options& original) {
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
+  dataDirLock.reset();
   return code;
 }

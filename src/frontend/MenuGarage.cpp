@@ -1,5 +1,6 @@
 // Menu: the garage, where vehicles are browsed, bought with coins or unlocked by videos.
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -98,8 +99,11 @@ void Menu::OnPurchase() {
     panel::SetActive(noCoinsPanel, true);
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - cost);
-  GameData::UnLockVehicle(i, "true");
+  {
+    engine::PrefsBatch purchase;  // the coins and the vehicle are saved together or not at all
+    GameData::AddCoins(-cost);
+    GameData::UnLockVehicle(i, "true");
+  }
   panel::SetActive(vehicleUnlockPanel, true);
   CheckDetail();
   UpdateCurrency();

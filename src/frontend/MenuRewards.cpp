@@ -26,7 +26,7 @@ void HouseAdCard() {
   if (auto* s = Services()) s->ShowExitPage();
 }
 
-void AddCoins(int coins) { GameData::SetCoins(GameData::GetCoins() + coins); }
+void AddCoins(int coins) { GameData::AddCoins(coins); }
 
 // Unlocks the level and lets every level button show it.
 void UnlockLevelInCurrentMode(int level) {

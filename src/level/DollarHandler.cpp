@@ -19,7 +19,7 @@ void DollarHandler::EnteredBy(std::string_view colliderName) {
   PlayPickupSound("CoinSound");
   // A demonstration drive shows the coins being taken but pays none.
   if (const GameManager* level = GameManager::instance; level && level->isDemo) return;
-  GameData::SetCoins(GameData::GetCoins() + 10);
+  GameData::AddCoins(10);
 }
 
 }  // namespace game

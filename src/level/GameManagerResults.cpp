@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
@@ -38,6 +39,8 @@ int GameManager::ScoreFor(float elapsedSeconds, int stars) {
 
 void GameManager::OnLevelCompleted() {
   if (isPageThere) return;
+  // The unlock, the stars, the best and the total are saved together or not at all.
+  engine::PrefsBatch completion;
   StopBeap();
   UnLockNextLevel();
   isPageThere = true;
@@ -71,7 +74,7 @@ void GameManager::SetScore() {
   GameData::SetCurrentLevelStar(level, stars, mode);
   const int score = ScoreFor(static_cast<float>(Time::time) - _startTime, stars);
   if (score >= GameData::GetLevelBest(level, mode)) GameData::SetLevelBest(score, level, mode);
-  GameData::SetTotalScore(GameData::GetTotalScore() + score);
+  GameData::AddTotalScore(score);
   lastScore_ = score;
   animatedScore = score;
   animatedBestScore = GameData::GetLevelBest(level, mode);

@@ -8,10 +8,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "services/JAllCalls.h"
-#include "services/JNotification.h"
 #include "level/SceneLinks.h"
 #include "popups/PopUpManager.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
 
@@ -59,7 +59,7 @@ void GameManager::OnUseCoinsToContinue() {
       p->SetMessage(PopUpManager::TypeOfButton::ok, PopUpManager::TypeOfMessage::notEnoughCoins);
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - 200);
+  GameData::AddCoins(-200);
   ContinuePlay();
 }
 
@@ -102,7 +102,7 @@ void GameManager::OnCallBackVideo() {
   if (rewardFor == "XCoins") {
     rewardFor.clear();
     timedRewardActed_ = true;
-    GameData::SetCoins(GameData::GetCoins() + 200);
+    GameData::AddCoins(200);
     StartRoutine(AnimateCoins());
     Toast("Successfully get coins");
   }
@@ -117,7 +117,7 @@ void GameManager::OnClaim10Min() {
   timedRewardActed_ = true;
   if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
   if (JAllCalls* s = JAllCalls::instance) s->HideAll();
-  GameData::SetCoins(GameData::GetCoins() + 100);
+  GameData::AddCoins(100);
   StartRoutine(AnimateCoins());
 }
 
@@ -204,7 +204,7 @@ engine::Routine GameManager::ShowLuckyReward() {
 void GameManager::PayLuckyBox(int box) {
   const int coins = box >= 0 && static_cast<size_t>(box) < luckyCoins.size() ? luckyCoins[box] : 0;
   if (coins <= 0) return;
-  GameData::SetCoins(GameData::GetCoins() + coins);
+  GameData::AddCoins(coins);
   if (GameObject* reward = Entry(rewardNo, box))
     if (auto* text = reward->GetComponentInChildren<engine::Text>(true))
       text->text = "+" + std::to_string(coins) + " COINS";

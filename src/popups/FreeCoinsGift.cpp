@@ -22,7 +22,7 @@ void FreeCoinsGift::GainSomethingByTime() {
 void FreeCoinsGift::OnClaimGift() {
   if (!isReady) return;  // one claim pays once
   Show(false);
-  GameData::SetCoins(GameData::GetCoins() + coins);
+  GameData::AddCoins(coins);
   gameObject()->SendMessage("StartNextTime", engine::SendMessageOptions::DontRequireReceiver);
   if (Menu* m = Menu::instance) m->UpdateCurrency();
   if (JNotification* n = JNotification::instance)

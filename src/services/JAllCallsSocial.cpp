@@ -18,7 +18,7 @@ constexpr float kLeastSecondsAway = 3.0f;
 float Now() { return static_cast<float>(engine::Time::unscaledTime); }
 
 void Pay(int coins, const std::string& toast) {
-  GameData::SetCoins(GameData::GetCoins() + coins);
+  GameData::AddCoins(coins);
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(toast);
 }
 
@@ -28,7 +28,7 @@ void JAllCalls::CallBackSignInGoogle() {
   if (!IsSignInGoogleCreditGet()) {
     SetIsSignInGoogleCreditGet("true");
     ToastMessage("Successfully Get 250 Coins for Sign In");
-    GameData::SetCoins(GameData::GetCoins() + 250);
+    GameData::AddCoins(250);
   }
   OnCallBackSignWithGoogleToScreens();
 }

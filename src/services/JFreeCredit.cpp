@@ -21,7 +21,7 @@ void Toast(const std::string& text) {
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(text);
 }
 
-void AddCoins(int coins) { GameData::SetCoins(GameData::GetCoins() + coins); }
+void AddCoins(int coins) { GameData::AddCoins(coins); }
 
 }  // namespace
 

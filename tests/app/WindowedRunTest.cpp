@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "RunProgram.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/gl/PngFile.h"
 
@@ -20,21 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result RunGameWith(const std::string& prefix, const std::string& args) {
-  const std::string cmd = prefix + " " + ZELMORVANE_BINARY + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using testrun::RunGame;
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path);
@@ -46,16 +32,16 @@ std::string ReadFile(const fs::path& path) {
 class WindowedRunTest : public ::testing::Test {
  protected:
   fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-window-" + std::to_string(::getpid()) + "-" +
+      fs::temp_directory_path() / ("zelmorvane window-" + std::to_string(::getpid()) + "-" +
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { fs::create_directories(dir); }
   void TearDown() override { fs::remove_all(dir); }
-  std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
+  std::string DataDir() const { return (dir / "data").string(); }
 };
 
 TEST_F(WindowedRunTest, WithoutADisplayItSaysSoInOneLine) {
-  const Result r = RunGameWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                               "--frames 1 " + DataDir());
+  const auto r = RunGame({"--frames", "1", "--data-dir", DataDir()},
+                         {"-DISPLAY", "-WAYLAND_DISPLAY", "-SDL_VIDEODRIVER"});
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
@@ -64,7 +50,7 @@ TEST_F(WindowedRunTest, WithoutADisplayItSaysSoInOneLine) {
 TEST_F(WindowedRunTest, WindowRunSavesItsLastFrame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
   const fs::path shot = dir / "window.png";
-  const Result r = RunGameWith("", "--frames 5 --screenshot " + shot.string() + " " + DataDir());
+  const auto r = RunGame({"--frames", "5", "--screenshot", shot.string(), "--data-dir", DataDir()});
   ASSERT_EQ(r.code, 0) << r.output;
   const engine::PngImage p = engine::PngFile::Read(shot.string());
   EXPECT_GT(p.width, 0);
@@ -73,8 +59,8 @@ TEST_F(WindowedRunTest, WindowRunSavesItsLastFrame) {
 
 TEST_F(WindowedRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
   const fs::path shot = dir / "headless.png";
-  const Result r =
-      RunGameWith("", "--headless --frames 3 --screenshot " + shot.string() + " " + DataDir());
+  const auto r = RunGame(
+      {"--headless", "--frames", "3", "--screenshot", shot.string(), "--data-dir", DataDir()});
   if (r.code == 1 && r.output.find("cannot draw") != std::string::npos)
     GTEST_SKIP() << "no OpenGL here: " << r.output;
   ASSERT_EQ(r.code, 0) << r.output;
@@ -83,17 +69,14 @@ TEST_F(WindowedRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
   EXPECT_EQ(p.height, 720);
 }
 
-}  // namespace
-
-namespace {
-
 // The window comes back at the size and in the full-screen state of the last run, and a
 // size larger than the screen is brought onto it.
 TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
   const fs::path report = dir / "run.json";
   auto run = [&] {
-    const Result r = RunGameWith("", "--frames 3 --report " + report.string() + " " + DataDir());
+    const auto r =
+        RunGame({"--frames", "3", "--report", report.string(), "--data-dir", DataDir()});
     EXPECT_EQ(r.code, 0) << r.output;
     return nlohmann::json::parse(ReadFile(report));
   };
@@ -104,21 +87,22 @@ TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
     engine::Prefs::SetInt("WindowFullscreen", fullscreen);
     engine::Prefs::Close();
   };
-  nlohmann::json first = run();  // a fresh store: the default size, on the screen
+  const nlohmann::json first = run();  // a fresh store: the default size, on the screen
   EXPECT_EQ(first["fullscreen"], false);
   EXPECT_GT(first["windowWidth"].get<int>(), 0);
   remember(900, 500, 0);
-  nlohmann::json second = run();
+  const nlohmann::json second = run();
   EXPECT_EQ(second["windowWidth"], 900);
   EXPECT_EQ(second["windowHeight"], 500);
   remember(900, 500, 1);
-  nlohmann::json third = run();
+  const nlohmann::json third = run();
   EXPECT_EQ(third["fullscreen"], true);
   EXPECT_EQ(third["windowWidth"], 900);  // the size it goes back to
   remember(6000, 3000, 0);
-  nlohmann::json fourth = run();
+  const nlohmann::json fourth = run();
   EXPECT_LT(fourth["windowWidth"].get<int>(), 6000);
-  EXPECT_NEAR(fourth["windowWidth"].get<float>() / fourth["windowHeight"].get<float>(), 2.0f, 0.02f);
+  EXPECT_NEAR(fourth["windowWidth"].get<float>() / fourth["windowHeight"].get<float>(), 2.0f,
+              0.02f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the camera's trip to the garage viewpoint.
 #include "MenuHarness.h"
 #include "content/vehicles/VehicleData.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CameraFlight.h"
@@ -86,6 +87,17 @@ TEST_F(Garage, ArrowsStopAtTheEnds) {
   m.OnPreVehicle();
   EXPECT_EQ(m.curretVehicleIndex, 11);
   EXPECT_EQ(GameData::GetVehicleNo(), 1);  // browsing alone saves nothing
+}
+
+TEST_F(Garage, APurchaseIsSavedInOneTransaction) {
+  GameData::SetCoins(1500);
+  Menu& m = OpenMenu();
+  Show(m, 2);
+  const int before = engine::Prefs::commitCount();
+  m.OnPurchase();
+  EXPECT_EQ(engine::Prefs::commitCount(), before + 1);  // the coins and the vehicle together
+  EXPECT_EQ(GameData::GetCoins(), 500);
+  EXPECT_TRUE(GameData::IsVehicleUnlock(2));
 }
 
 TEST_F(Garage, BuyingNeedsTheWholePrice) {

@@ -59,6 +59,21 @@ TEST_F(ResultsTest, ALowerScoreKeepsTheBestButReplacesTheStars) {
   EXPECT_EQ(gm->animatedTotalScore, 1800);
 }
 
+TEST_F(ResultsTest, TheCompletionIsSavedInOneTransaction) {
+  GameData::SetLevel(3);
+  GameData::SetTotalScore(100);
+  Build();
+  Play();
+  GameData::starCollected() = 2;
+  host.StepSeconds(31);
+  const int before = engine::Prefs::commitCount();
+  gm->OnLevelCompleted();
+  EXPECT_EQ(engine::Prefs::commitCount(), before + 1);  // unlock, stars, best and total at once
+  EXPECT_TRUE(GameData::IsLevelUnlock(4, 1));
+  EXPECT_EQ(GameData::GetCurrentLevelStar(3, 1), 2);
+  EXPECT_GT(GameData::GetTotalScore(), 100);
+}
+
 TEST_F(ResultsTest, ModeTwoAlwaysCountsThreeStars) {
   GameData::SetMode(2);
   GameData::SetLevel(5);
