@@ -16,6 +16,7 @@ struct Options {
   bool sceneGiven = false;
   std::string report;
   std::string screenshot;
+  std::string script;  // --script FILE: timed actions (engine/host/ScriptRunner.h)
   int level = 0, mode = 0, vehicle = 0;  // 0: not given
 };
 

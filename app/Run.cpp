@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "Windowed.h"
 
@@ -13,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
+#include "engine/host/ScriptRunner.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
@@ -85,12 +88,24 @@ int FrameLimit(const Options& o) {
   return o.autopilot ? static_cast<int>(3600.0f / o.dt) : 600;
 }
 
+// The actions of --script, when given.
+std::optional<engine::ScriptRunner> script;
+
+// A scripted run without --frames lasts until its last action has had half a second to act.
+bool ScriptDone(const Options& o) {
+  return script && o.frames < 0 && script->finished() &&
+         engine::Time::unscaledTime >= script->endTime() + 0.5;
+}
+
 int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
   game::InstallSaveNotice();
-  const int frames = FrameLimit(o);
-  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) host.Step();
+  const int frames = script && o.frames < 0 ? std::numeric_limits<int>::max() : FrameLimit(o);
+  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested && !ScriptDone(o); ++i) {
+    if (script) script->RunDue(host, engine::Time::unscaledTime);
+    host.Step();
+  }
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
   engine::RunReport::Set("time", engine::Time::time);
@@ -128,6 +143,14 @@ int RunGame(const Options& original) {
                  engine::PrintableText(o.scene).c_str());
     return 2;
   }
+  if (!o.script.empty()) {
+    std::string error;
+    script = engine::ScriptRunner::Load(o.script, error);
+    if (!script) {
+      std::fprintf(stderr, "zelmorvane: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::string dir;
   if (const int refused = ClaimDataDir(o, dir)) return refused;
   OpenStore(dir);
@@ -141,9 +164,10 @@ int RunGame(const Options& original) {
   if (o.headless) {
     code = RunHeadless(o);
   } else {
-    code = RunWindowed(o);
+    code = RunWindowed(o, script ? &*script : nullptr);
   }
   ReportRewards();
+  if (script) engine::RunReport::Set("scriptMisses", script->misses());
   game::JGameServices::Report();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);

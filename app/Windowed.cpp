@@ -1,5 +1,7 @@
 #include "Windowed.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "content/LaunchOptions.h"
@@ -7,7 +9,9 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/ScriptRunner.h"
 #include "engine/host/RunReport.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/DeviceInfo.h"
@@ -44,7 +48,7 @@ void WireObjectClicks() {
 
 }  // namespace
 
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, engine::ScriptRunner* script) {
   std::string error;
   // The size and full-screen state the player left the game in.
   const engine::WindowState remembered = engine::WindowState::Load();
@@ -73,9 +77,18 @@ int RunWindowed(const Options& o) {
     game::InstallSaveNotice();
     engine::EventPump pump(window.get());
     engine::FramePacer pacer;
+    if (script) {
+      SDL_Window* handle = window->handle();
+      engine::Window* w = window.get();
+      script->onResize = [handle, w](int width, int height) {
+        SDL_SetWindowSize(handle, width, height);
+        w->UpdateScreenSize();
+      };
+    }
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
       host.SetDt(pacer.NextFrame());
+      if (script) script->RunDue(host, engine::Time::unscaledTime);
       host.Step();
       window->Swap();
     }

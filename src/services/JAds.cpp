@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
 
 namespace game {
 namespace {
@@ -78,14 +79,15 @@ const Field* FindField(const std::string& name) {
 }  // namespace
 
 bool JAds::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Problem(path, "cannot be read; the shipped values stay");
+  std::string text;
+  engine::SmallFileError error;
+  constexpr size_t kMaxBytes = 1024 * 1024;  // a few hundred bytes are settings enough
+  if (!engine::ReadSmallFile(path, kMaxBytes, text, error)) {
+    Problem(path, error.missing ? "cannot be read; the shipped values stay"
+                                : error.what + "; the shipped values stay");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Problem(path, "is not a JSON object; the shipped values stay");
     return false;
