@@ -56,6 +56,10 @@ const std::map<std::string, OptionRule>& Table() {
       {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
       {"--services", {"FILE", "service settings to use instead of data/services.json (or $ZELMORVANE_SERVICES)",
                       [](Options& o, auto v) { o.services = v; return !v.empty(); }}},
+      {"--ads-viewer", {"MODE", "what a headless run does with every ad: watch (to the end, the default), skip (close it at once) or nofill (no network fills)",
+                        [](Options& o, auto v) { o.adsViewer = v; return v == "watch" || v == "skip" || v == "nofill"; }}},
+      {"--ads-fill", {"RATE", "share of ad loads that fill, 0 to 1 (default 0.9)",
+                      [](Options& o, auto v) { return ToFloat(v, 0.0f, 1.0f, o.adsFill); }}},
       {"--autopilot", {nullptr, "let the level's route drive the car",
                        [](Options& o, auto) { return o.autopilot = true; }}},
   };

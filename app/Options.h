@@ -12,6 +12,8 @@ struct Options {
   float dt = 1.0f / 60.0f;
   std::string dataDir;
   std::string services;  // --services FILE
+  std::string adsViewer;  // --ads-viewer watch|skip|nofill (headless); empty: watch
+  float adsFill = -1;     // --ads-fill RATE; below 0: the local networks' own rate
   std::string scene = "Splash";
   bool sceneGiven = false;
   std::string report;

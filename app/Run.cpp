@@ -22,6 +22,7 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalAds.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/prefs/Prefs.h"
@@ -116,6 +117,17 @@ int RunHeadless(const Options& o) {
   return 0;
 }
 
+// The desktop's own ads: a windowed run's player closes them; a headless run's viewer does
+// what --ads-viewer says. The ads' time passes on the frame clock.
+void SetUpLocalAds(const Options& o) {
+  engine::LocalAdSettings& ads = engine::LocalAds::settings;
+  if (!o.headless) ads.viewer = engine::AdViewer::Player;
+  else if (o.adsViewer == "skip") ads.viewer = engine::AdViewer::Skip;
+  else if (o.adsViewer == "nofill") ads.viewer = engine::AdViewer::NoFill;
+  else ads.viewer = engine::AdViewer::Watch;
+  if (o.adsFill >= 0) ads.fillRate = o.adsFill;
+}
+
 // --level, --mode and --vehicle choose what the gameplay scene plays, as the menu would.
 void StoreChoice(const Options& o) {
   if (o.level) game::GameData::SetLevel(o.level);
@@ -158,6 +170,7 @@ int RunGame(const Options& original) {
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
+  SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   int code = 0;
