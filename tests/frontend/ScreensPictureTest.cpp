@@ -194,7 +194,7 @@ TEST_P(Screens, TheLevelItsPauseAndItsResults) {
   const PngImage timesUp = Shoot("times_up");
   ExpectShown(timesUp, "InGamePages/SaveMePanel/Box/UseCoins");
   gm->OnUseCoinsToContinue();
-  host_->StepSeconds(0.6f);
+  host_->StepSeconds(3.5f);  // the short toast saying the same has gone; the pop-up stays
   const PngImage noCoins = Shoot("not_enough_coins");
   ExpectShown(noCoins, "PopUpCanvas/PopUp/Box/OkGroup/Ok");
   EXPECT_FALSE(OnTop(Find("InGamePages/SaveMePanel/Box/UseCoins")));
