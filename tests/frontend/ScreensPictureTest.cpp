@@ -157,6 +157,18 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   EXPECT_EQ(m.vehicleNameTxt->text, "City Hatch");
   ExpectOtherLevelPagesHidden(0);
 
+  // A vehicle not yet owned offers its price and its videos instead of a drive.
+  m.OnNextVehicle();
+  host_->StepSeconds(0.3f);
+  const PngImage locked = Shoot("garage_locked");
+  ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/Buy");
+  ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/WatchToUnlock");
+  EXPECT_TRUE(Drawn(m.priceText->gameObject()));
+  EXPECT_EQ(m.priceText->text, "1,000");
+  EXPECT_FALSE(Drawn(m.parkNowBtn));
+  m.OnPreVehicle();
+  host_->StepSeconds(0.3f);
+
   // The exit page opened while the level loads lies over the loading screen.
   m.OnParkNow();
   host_->Step();
