@@ -39,6 +39,7 @@ TEST_F(MenuRewards, TheNewestPanelLiesOnTop) {
   m.CheckDetail();
   m.OnPurchase();
   ASSERT_TRUE(m.noCoinsPanel->activeSelf());
+  EXPECT_FALSE(host.ClickUI(Find("MenuCanvas/GarageStore/GarageTab/Buy")));  // under the dim
   ASSERT_TRUE(host.ClickUI(Find("OverlayCanvas/NoCoins/Box/GET 200")));
   EXPECT_EQ(m.rewardFor, "Get200");
   m.OnCallBackVideo();

@@ -136,7 +136,11 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   EXPECT_TRUE(Drawn(m.coinsTxt->gameObject()));
   EXPECT_TRUE(Drawn(m.starsTxt->gameObject()));
   ExpectOtherLevelPagesHidden(0);
-  ExpectHidden("MenuCanvas/GarageStore");
+  for (const char* away :
+       {"MenuCanvas/GarageStore", "MenuCanvas/GarageTabs", "MenuCanvas/GarageBack",
+        "MenuCanvas/ModeSelection", "MenuCanvas/Settings", "MenuCanvas/LevelStrip",
+        "MenuCanvas/NextLevelPage", "MenuCanvas/BackLevelPage", "MenuCanvas/NextVehicle"})
+    ExpectHidden(away);
 
   m.OnPlayAtMenu();
   host_->StepSeconds(0.7f);
@@ -147,6 +151,9 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   ExpectShown(levels, "MenuCanvas/NextLevelPage/Button");
   ExpectOtherLevelPagesHidden(1);
   EXPECT_FALSE(Drawn(m.playBottonMenu));
+  for (const char* away :
+       {"MenuCanvas/Title", "MenuCanvas/ModeSelection", "MenuCanvas/BottomPanel"})
+    ExpectHidden(away);
 
   m.OnLevelClick(1);
   host_->StepSeconds(4.8f);
