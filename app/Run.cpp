@@ -12,6 +12,7 @@
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
+#include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
@@ -173,6 +174,7 @@ int RunGame(const Options& original) {
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
+  game::ReportHouseAds();  // all false until the house ads' pictures arrive
   int code = 0;
   if (o.headless) {
     code = RunHeadless(o);
