@@ -87,6 +87,7 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     }
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
+      if (script && o.frames < 0 && script->OverAt(engine::Time::unscaledTime)) break;
       host.SetDt(pacer.NextFrame());
       if (script) script->RunDue(host, engine::Time::unscaledTime);
       host.Step();
