@@ -70,7 +70,9 @@ bool GlRenderBackend::Init(std::string& error) {
   if (!meshPass_.Init(error) || !effectsPass_.Init(error) || !uiPass_.Init(error)) return false;
   live_ = this;
   GpuRelease::texture = [](unsigned id) {
-    if (live_) live_->textures_.Release(id);
+    if (!live_) return;
+    live_->textures_.Release(id);
+    live_->uiPass_.atlas().Release(id);
   };
   GpuRelease::mesh = [](unsigned id) {
     if (live_) live_->meshes_.Release(id);
