@@ -1,6 +1,7 @@
 #include "Run.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "Windowed.h"
@@ -12,6 +13,8 @@
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
@@ -23,6 +26,17 @@
 
 namespace {
 
+// The desktop's own games service and analytics, kept in the data folder. Setting
+// ZELMORVANE_SIGNIN_FAILS=1 makes every sign-in fail, to try the guest path.
+void InstallLocalServices(const std::string& dir) {
+  const char* fails = std::getenv("ZELMORVANE_SIGNIN_FAILS");
+  engine::LocalGamesService::Settings games{engine::LocalGamesService::RecordsIn(dir),
+                                            game::ContentPath("games-service.json")};
+  games.signInFails = fails && std::string(fails) == "1";
+  engine::GamesService::Install(std::make_shared<engine::LocalGamesService>(games));
+  engine::AnalyticsService::Install(std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
+}
+
 bool OpenStore(const Options& o) {
   const std::string dir = engine::DataDir::Resolve(o.dataDir);
   if (dir.empty()) {
@@ -32,6 +46,7 @@ bool OpenStore(const Options& o) {
   engine::Log::OpenFile(dir + "/zelmorvane.log");
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
+  InstallLocalServices(dir);
   engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
       engine::DesktopNotificationService::FileIn(dir)));
   return true;

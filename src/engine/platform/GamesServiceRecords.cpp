@@ -1,0 +1,102 @@
+#include "engine/platform/GamesServiceRecords.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+// The file's JSON, or a discarded value when it is missing, too big or not JSON.
+nlohmann::json ReadJson(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nlohmann::json::value_t::discarded;
+  if (std::filesystem::file_size(path, error) > kMaxFileBytes || error) {
+    Log::Line("games service: " + path + " is too large, ignored");
+    return nlohmann::json::value_t::discarded;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded()) Log::Line("games service: " + path + " is not readable, starting afresh");
+  return json;
+}
+
+std::string Str(const nlohmann::json& j, const char* key) {
+  return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : "";
+}
+
+}  // namespace
+
+void GamesServiceRecords::Record(const std::string& board, const LeaderboardEntry& entry) {
+  auto& entries = boards[board];
+  auto own = std::find_if(entries.begin(), entries.end(),
+                          [&](const LeaderboardEntry& e) { return e.player == entry.player; });
+  if (own != entries.end()) {
+    if (own->score >= entry.score) return;
+    entries.erase(own);
+  }
+  entries.push_back(entry);
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
+  if (entries.size() > kMaxEntries) entries.resize(kMaxEntries);
+}
+
+GamesServiceRecords GamesServiceRecords::Load(const std::string& path) {
+  GamesServiceRecords records;
+  const nlohmann::json json = ReadJson(path);
+  if (!json.is_object()) return records;
+  records.playerName = Str(json, "player");
+  if (json.contains("boards") && json["boards"].is_object()) {
+    for (const auto& [board, list] : json["boards"].items()) {
+      if (!list.is_array()) continue;
+      for (const auto& e : list) {
+        if (!e.is_object() || !e.contains("score") || !e["score"].is_number_integer()) continue;
+        records.Record(board, {Str(e, "player"), e["score"].get<long long>(), Str(e, "when")});
+      }
+    }
+  }
+  if (json.contains("unlocked") && json["unlocked"].is_object()) {
+    for (const auto& [id, when] : json["unlocked"].items())
+      if (when.is_string()) records.unlocked[id] = when.get<std::string>();
+  }
+  return records;
+}
+
+bool GamesServiceRecords::Save(const std::string& path) const {
+  nlohmann::json json = {{"player", playerName}, {"boards", nlohmann::json::object()},
+                         {"unlocked", unlocked}};
+  for (const auto& [board, entries] : boards) {
+    auto& list = json["boards"][board] = nlohmann::json::array();
+    for (const auto& e : entries) list.push_back({{"player", e.player}, {"score", e.score}, {"when", e.when}});
+  }
+  // Written beside and renamed over, so a crash never leaves half a file.
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << json.dump(1) << '\n';
+    if (!out) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temp, path, error);
+  return !error;
+}
+
+std::vector<AchievementInfo> LoadAchievementCatalogue(const std::string& path) {
+  std::vector<AchievementInfo> list;
+  const nlohmann::json json = ReadJson(path);
+  if (!json.is_object() || !json.contains("achievements") || !json["achievements"].is_array()) return list;
+  for (const auto& a : json["achievements"])
+    if (a.is_object()) list.push_back({Str(a, "id"), Str(a, "name"), Str(a, "description")});
+  return list;
+}
+
+}  // namespace engine

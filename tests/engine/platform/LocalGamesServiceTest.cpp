@@ -1,0 +1,117 @@
+// The desktop games service: sign-in after a wait (or failing), the best totals and the unlocked
+// achievements kept in the data folder across runs, and its screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/host/Host.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/GamesServiceScreen.h"
+#include "engine/platform/LocalGamesService.h"
+#include "engine/platform/Log.h"
+
+namespace fs = std::filesystem;
+using engine::LocalGamesService;
+
+namespace {
+
+struct LocalGamesServiceTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("zelmorvane-games-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    engine::Log::SetQuiet(true);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "catalogue.json") << R"({"achievements": [
+      {"id": "a0", "name": "Zero", "description": "never"},
+      {"id": "a1", "name": "One", "description": "park once"}]})";
+    engine::Clock::SetFixedNow({2026, 12, 24, 10, 0, 0});
+  }
+  void TearDown() override {
+    engine::Clock::ClearFixedNow();
+    fs::remove_all(dir);
+  }
+  LocalGamesService::Settings Settings(bool fails = false) {
+    return {(dir / "games.json").string(), (dir / "catalogue.json").string(), 1.0, fails};
+  }
+  // Signs in and waits out the service's answer; returns what it answered.
+  static int SignIn(LocalGamesService& s) {
+    int answer = -1;
+    s.Configure({});
+    s.Authenticate([&](bool ok) { answer = ok; });
+    s.Poll(10.0);
+    EXPECT_EQ(answer, -1) << "answered before its wait";
+    s.Poll(10.5);
+    EXPECT_EQ(answer, -1);
+    s.Poll(11.0);
+    return answer;
+  }
+};
+
+TEST_F(LocalGamesServiceTest, SignInAnswersAfterItsWaitAndCanBeMadeToFail) {
+  LocalGamesService ok(Settings());
+  EXPECT_FALSE(ok.IsSignedIn());
+  EXPECT_EQ(SignIn(ok), 1);
+  EXPECT_TRUE(ok.IsSignedIn());
+
+  LocalGamesService failing(Settings(/*fails=*/true));
+  EXPECT_EQ(SignIn(failing), 0);
+  EXPECT_FALSE(failing.IsSignedIn());
+}
+
+TEST_F(LocalGamesServiceTest, ReportsNeedASignedInPlayerAndLastAcrossRuns) {
+  {
+    LocalGamesService s(Settings());
+    s.ReportScore("board", 500);
+    s.ReportProgress("a1", 100);
+    EXPECT_TRUE(s.records().boards.empty());
+    EXPECT_TRUE(s.records().unlocked.empty());
+    SignIn(s);
+    s.ReportScore("board", 500);
+    s.ReportScore("board", 300);  // a worse total never replaces the player's best
+    s.ReportProgress("a1", 50);   // only a full unlock counts
+    s.ReportProgress("a1", 100);
+  }
+  LocalGamesService next(Settings());
+  ASSERT_EQ(next.records().boards.at("board").size(), 1u);
+  EXPECT_EQ(next.records().boards.at("board")[0].score, 500);
+  EXPECT_EQ(next.records().unlocked.at("a1"), "2026-12-24 10:00:00");
+  EXPECT_FALSE(next.IsSignedIn()) << "each run signs in afresh";
+}
+
+TEST_F(LocalGamesServiceTest, ADamagedRecordsFileStartsAfreshWithoutAbort) {
+  std::ofstream(dir / "games.json") << "{\"boards\": {\"board\": [{\"score\": 1e999}]}, \"unlocked\": [";
+  LocalGamesService s(Settings());
+  EXPECT_TRUE(s.records().boards.empty());
+  SignIn(s);
+  s.ReportScore("board", 42);
+  EXPECT_EQ(LocalGamesService(Settings()).records().boards.at("board")[0].score, 42);
+}
+
+TEST_F(LocalGamesServiceTest, ScreensListTheBoardAndEveryAchievement) {
+  engine::Host host;
+  LocalGamesService s(Settings());
+  SignIn(s);
+  s.ReportScore("board", 1234);
+  s.ReportProgress("a1", 100);
+
+  s.ShowLeaderboardUI();
+  auto& screen = engine::GamesServiceScreen::Get();
+  EXPECT_EQ(screen.title(), "Leaderboard");
+  ASSERT_EQ(screen.rows().size(), 1u);
+  EXPECT_NE(screen.rows()[0].find("1234"), std::string::npos);
+  EXPECT_NE(screen.rows()[0].find(s.playerName()), std::string::npos);
+
+  s.ShowAchievementsUI();
+  EXPECT_EQ(screen.title(), "Achievements");
+  const auto rows = screen.rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], "Zero | never | Locked");
+  EXPECT_EQ(rows[1], "One | park once | Unlocked 2026-12-24");
+
+  screen.Close();
+  EXPECT_FALSE(screen.isOpen());
+}
+
+}  // namespace
