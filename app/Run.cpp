@@ -1,5 +1,6 @@
 #include "Run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/PerfReport.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/LocalAnalytics.h"
@@ -56,7 +58,15 @@ int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
   const int frames = o.frames < 0 ? 600 : o.frames;
-  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) host.Step();
+  engine::PerfReport perf;
+  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    host.Step();
+    perf.AddFrame(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+        0);  // nothing is drawn
+  }
+  engine::RunReport::Set("perf", perf.ToJson());
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
   engine::RunReport::Set("time", engine::Time::time);
@@ -92,6 +102,7 @@ int RunGame(const Options& original) {
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
+  game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
   game::RegisterScenes();
   if (!engine::SceneManager::Has(o.scene)) {
     std::fprintf(stderr, "zelmorvane: there is no scene called %s\n", o.scene.c_str());

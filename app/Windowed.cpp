@@ -1,5 +1,6 @@
 #include "Windowed.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "content/LaunchOptions.h"
@@ -7,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/host/Host.h"
+#include "engine/host/PerfReport.h"
 #include "engine/host/RunReport.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/DeviceInfo.h"
@@ -20,6 +22,12 @@
 #include "engine/window/Window.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 bool SaveShot(engine::RenderBackend& backend, const std::string& path) {
   if (path.empty() || backend.SaveScreenshot(path)) return true;
@@ -63,13 +71,19 @@ int RunWindowed(const Options& o) {
     engine::FrameDrawer::Install(host.engine(), *backend);
     if (!host.LoadScene(o.scene)) return 1;
     engine::EventPump pump(window.get());
-    engine::FramePacer pacer;
+    engine::FramePacer pacer(window->refreshRate());
+    engine::PerfReport perf;
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+      const auto polling = Clock::now();
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
+      const double pollMs = MsSince(polling);
       host.SetDt(pacer.NextFrame());
+      const auto drawing = Clock::now();
       host.Step();
       window->Swap();
+      perf.AddFrame(pollMs + MsSince(drawing), backend->stats().drawCalls);
     }
+    engine::RunReport::Set("perf", perf.ToJson());
     engine::RunReport::Set("scene", host.engine().activeSceneName());
     engine::RunReport::Set("frames", host.frames());
     if (!SaveShot(*backend, o.screenshot)) code = 1;

@@ -18,7 +18,7 @@ class Texture;
 class GlUiAtlas {
  public:
   static constexpr int kSize = 1024;
-  static constexpr int kMaxHeight = kSize / 4;  // taller pictures keep their own texture
+  static constexpr int kMaxHeight = kSize / 4 + 2;  // taller pictures (and border) keep their own
 
   enum class Placement { Placed, Unsuitable, Full };
   // Where `texture` lies in the atlas as (u, v, width, height) in atlas texture coordinates;

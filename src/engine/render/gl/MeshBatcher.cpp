@@ -6,6 +6,8 @@
 #include <tuple>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine {
@@ -39,7 +41,60 @@ void Put(float* out, const Color& c) {
   out[3] = c.a;
 }
 
+void PutSlot(MeshInstance& instance, int slot, const Material& m) {
+  float* color = slot == 0 ? instance.color : instance.moreColors[slot - 1];
+  float* emission = slot == 0 ? instance.emission : instance.moreEmissions[slot - 1];
+  Put(color, m.color);
+  Put(emission, m.emissionColor);
+  emission[3] = m.unlit ? 1.0f : 0.0f;
+}
+
+const Material kFallback;
+
+const Material& MaterialOf(const MeshRenderer& r, size_t i) {
+  return i < r.materials.size() && r.materials[i] ? *r.materials[i] : kFallback;
+}
+
 }  // namespace
+
+bool MeshBatcher::SubMeshesApart(const Mesh& mesh) {
+  if (mesh.subMeshesApart >= 0 && mesh.apartRevision == mesh.revision())
+    return mesh.subMeshesApart == 1;
+  bool apart = mesh.subMeshCount() > 1 && mesh.subMeshCount() <= MeshInstance::kSlots;
+  std::vector<int> owner(mesh.positions.size(), -1);
+  uint32_t next = mesh.GetSubMesh(0).indexStart;
+  for (int s = 0; apart && s < mesh.subMeshCount(); ++s) {
+    const SubMesh sub = mesh.GetSubMesh(s);
+    apart = sub.indexStart == next && sub.indexStart + sub.indexCount <= mesh.indices.size();
+    next = sub.indexStart + sub.indexCount;
+    for (uint32_t i = sub.indexStart; apart && i < next; ++i) {
+      const uint32_t v = mesh.indices[i];
+      if (v >= owner.size()) continue;  // the upload drops such faces
+      apart = owner[v] == -1 || owner[v] == s;
+      owner[v] = s;
+    }
+  }
+  mesh.subMeshesApart = apart ? 1 : 0;
+  mesh.apartRevision = mesh.revision();
+  return apart;
+}
+
+bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
+  const Mesh& mesh = *r.mesh;
+  const int n = mesh.subMeshCount();
+  if (n < 2 || n > MeshInstance::kSlots || r.materials.size() < static_cast<size_t>(n))
+    return false;
+  for (int i = 0; i < n; ++i) {
+    const Material& m = MaterialOf(r, static_cast<size_t>(i));
+    const Material& first = i == 0 ? m : *materials[0];
+    if (m.transparent || m.texture != first.texture ||
+        m.mainTextureScale != first.mainTextureScale ||
+        m.mainTextureOffset != first.mainTextureOffset)
+      return false;
+    materials[i] = &m;
+  }
+  return SubMeshesApart(mesh);
+}
 
 void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec3 eye) {
   const Mesh& mesh = *r.mesh;
@@ -51,26 +106,32 @@ void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec
     ++culled_;
     return;
   }
-  static const Material fallback;
   const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+  Item item{};
+  std::memcpy(item.instance.model, &model[0][0], sizeof item.instance.model);
+  item.distance = glm::distance(eye, centre);
+  auto tiling = [&item](const Material& m) {
+    item.instance.uvScaleOffset[0] = m.mainTextureScale.x;
+    item.instance.uvScaleOffset[1] = m.mainTextureScale.y;
+    item.instance.uvScaleOffset[2] = m.mainTextureOffset.x;
+    item.instance.uvScaleOffset[3] = m.mainTextureOffset.y;
+  };
+  const Material* all[MeshInstance::kSlots] = {};
+  if (Mergeable(r, all)) {
+    item.key = {&mesh, MeshBatch::kAllSubMeshes, all[0]->texture.get(), false, mirrored, 0, 1};
+    for (int i = 0; i < mesh.subMeshCount(); ++i) PutSlot(item.instance, i, *all[i]);
+    tiling(*all[0]);
+    opaqueItems_.push_back(item);
+    return;
+  }
   const int subMeshes =
       std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
   for (int i = 0; i < subMeshes; ++i) {
-    const Material* m = static_cast<size_t>(i) < r.materials.size() && r.materials[i]
-                            ? r.materials[static_cast<size_t>(i)].get()
-                            : &fallback;
-    Item item;
-    item.key = {&mesh, i, m->texture.get(), m->transparent, mirrored, 0, 1};
-    std::memcpy(item.instance.model, &model[0][0], sizeof item.instance.model);
-    Put(item.instance.color, m->color);
-    Put(item.instance.emission, m->emissionColor);
-    item.instance.emission[3] = m->unlit ? 1.0f : 0.0f;
-    item.instance.uvScaleOffset[0] = m->mainTextureScale.x;
-    item.instance.uvScaleOffset[1] = m->mainTextureScale.y;
-    item.instance.uvScaleOffset[2] = m->mainTextureOffset.x;
-    item.instance.uvScaleOffset[3] = m->mainTextureOffset.y;
-    item.distance = glm::distance(eye, centre);
-    (m->transparent ? transparentItems_ : opaqueItems_).push_back(item);
+    const Material& m = MaterialOf(r, static_cast<size_t>(i));
+    item.key = {&mesh, i, m.texture.get(), m.transparent, mirrored, 0, 1};
+    PutSlot(item.instance, 0, m);
+    tiling(m);
+    (m.transparent ? transparentItems_ : opaqueItems_).push_back(item);
   }
 }
 
