@@ -100,7 +100,7 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
   const Transform& eye = camera.transform();
   {
     PrepTimer timer(stats_.prepSeconds);
-    batcher_.Build(scene.meshes, viewProjection, eye.position());
+    batcher_.Build(scene.meshes, scene.meshMatrices, viewProjection, eye.position());
   }
   stats_.meshInstances += static_cast<int>(batcher_.instances().size());
   stats_.culled += batcher_.culled();
@@ -136,7 +136,7 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   {
     PrepTimer timer(stats_.prepSeconds);
     scene = FrameScene::Collect(engine);
-    shadows_.Build(scene.meshes);
+    shadows_.Build(scene.meshes, scene.meshMatrices);
   }
   lighting_ = LightingOf(scene.light);
   stats_.shadowCasters = shadows_.casters();
@@ -148,7 +148,7 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
 
   {
     PrepTimer timer(stats_.prepSeconds);
-    ui_.Build(engine);
+    ui_.Build(scene.canvases);
   }
   stats_.preparedObjects = static_cast<int>(scene.meshes.size()) + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);

@@ -14,17 +14,22 @@ namespace engine {
 
 namespace {
 
-// A bounding sphere against the six planes of the view volume (rows of the clip matrix).
-bool InView(const Mat4& viewProjection, Vec3 centre, float radius) {
+// The six planes of the view volume (rows of the clip matrix), normalised, facing inwards.
+void ViewPlanes(const Mat4& viewProjection, Vec4 (&planes)[6]) {
   const glm::mat4 m = glm::transpose(viewProjection);
   const Vec4 rows[4] = {m[0], m[1], m[2], m[3]};
-  const Vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-                          rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
-  for (const Vec4& p : planes) {
-    const float len = glm::length(Vec3(p));
-    if (len < 1e-12f) continue;
-    if ((glm::dot(Vec3(p), centre) + p.w) / len < -radius) return false;
+  const Vec4 raw[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                       rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  for (int i = 0; i < 6; ++i) {
+    const float len = glm::length(Vec3(raw[i]));
+    planes[i] = len < 1e-12f ? Vec4(0, 0, 0, 1) : raw[i] / len;  // a degenerate plane keeps all
   }
+}
+
+// A bounding sphere against the planes.
+bool InView(const Vec4 (&planes)[6], Vec3 centre, float radius) {
+  for (const Vec4& p : planes)
+    if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
   return true;
 }
 
@@ -96,13 +101,14 @@ bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
   return SubMeshesApart(mesh);
 }
 
-void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec3 eye) {
+void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& model, Vec3 eye) {
   const Mesh& mesh = *r.mesh;
-  const Mat4 model = r.transform().localToWorldMatrix();
   const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
-  const Vec3 scale = r.transform().lossyScale();
-  const float maxScale = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  if (!InView(viewProjection, centre, glm::length(mesh.bounds.extents) * maxScale)) {
+  // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
+  const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
+                                             glm::dot(Vec3(model[1]), Vec3(model[1])),
+                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+  if (!InView(planes_, centre, glm::length(mesh.bounds.extents) * maxScale)) {
     ++culled_;
     return;
   }
@@ -135,8 +141,9 @@ void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec
   }
 }
 
-void MeshBatcher::Emit(std::vector<Item>& items, std::vector<MeshBatch>& out) {
-  for (const Item& item : items) {
+void MeshBatcher::Emit(const std::vector<Item>& items, std::vector<MeshBatch>& out) {
+  for (uint32_t i : order_) {
+    const Item& item = items[i];
     if (out.empty() || !SameBatch(out.back(), item.key)) {
       out.push_back(item.key);
       out.back().first = static_cast<int>(instances_.size());
@@ -147,21 +154,40 @@ void MeshBatcher::Emit(std::vector<Item>& items, std::vector<MeshBatch>& out) {
   }
 }
 
+// Items are large; they are sorted by their place in `order_`, not moved.
+template <class Before> void MeshBatcher::Sort(const std::vector<Item>& items, Before before) {
+  order_.resize(items.size());
+  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](uint32_t a, uint32_t b) { return before(items[a], items[b]); });
+}
+
 void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
                         const Mat4& viewProjection, Vec3 eye) {
+  matrices_.clear();
+  for (const MeshRenderer* r : renderers)
+    matrices_.push_back(r ? r->transform().localToWorldMatrix() : Mat4(1));
+  const std::vector<Mat4> matrices = std::move(matrices_);
+  Build(renderers, matrices, viewProjection, eye);
+  matrices_ = std::move(matrices);
+}
+
+void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
+                        const std::vector<Mat4>& matrices, const Mat4& viewProjection, Vec3 eye) {
   opaqueItems_.clear();
   transparentItems_.clear();
   instances_.clear();
   opaque_.clear();
   transparent_.clear();
   culled_ = 0;
-  for (const MeshRenderer* r : renderers)
-    if (r && r->mesh && !r->mesh->indices.empty()) Collect(*r, viewProjection, eye);
-  std::stable_sort(opaqueItems_.begin(), opaqueItems_.end(),
-                   [](const Item& a, const Item& b) { return Order(a.key) < Order(b.key); });
-  std::stable_sort(transparentItems_.begin(), transparentItems_.end(),
-                   [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  ViewPlanes(viewProjection, planes_);
+  for (size_t i = 0; i < renderers.size() && i < matrices.size(); ++i)
+    if (const MeshRenderer* r = renderers[i]; r && r->mesh && !r->mesh->indices.empty())
+      Collect(*r, matrices[i], eye);
+  instances_.reserve(opaqueItems_.size() + transparentItems_.size());
+  Sort(opaqueItems_, [](const Item& a, const Item& b) { return Order(a.key) < Order(b.key); });
   Emit(opaqueItems_, opaque_);
+  Sort(transparentItems_, [](const Item& a, const Item& b) { return a.distance > b.distance; });
   Emit(transparentItems_, transparent_);
 }
 

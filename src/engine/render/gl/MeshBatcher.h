@@ -7,6 +7,7 @@
 // colours of all its materials in the instance (the vertices say which sub-mesh they are
 // of); other sub-meshes get a batch each. Transparent surfaces are sorted back to front and
 // batched only where neighbours agree. Renderers outside the view are left out. No OpenGL.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -46,6 +47,9 @@ class MeshBatcher {
  public:
   void Build(const std::vector<const MeshRenderer*>& renderers, const Mat4& viewProjection,
              Vec3 eye);
+  // With each renderer's object-to-world matrix already worked out (in step with renderers).
+  void Build(const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices,
+             const Mat4& viewProjection, Vec3 eye);
   // Whether the sub-meshes of `mesh` can draw in one call (see Mesh::subMeshesApart).
   static bool SubMeshesApart(const Mesh& mesh);
 
@@ -60,11 +64,15 @@ class MeshBatcher {
     MeshInstance instance;
     float distance;
   };
-  void Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec3 eye);
+  void Collect(const MeshRenderer& r, const Mat4& model, Vec3 eye);
   // The materials of every sub-mesh, when they allow one draw for all; else false.
   static bool Mergeable(const MeshRenderer& r, const Material** materials);
-  void Emit(std::vector<Item>& items, std::vector<MeshBatch>& out);
+  template <class Before> void Sort(const std::vector<Item>& items, Before before);
+  void Emit(const std::vector<Item>& items, std::vector<MeshBatch>& out);
 
+  Vec4 planes_[6];  // of the view being built
+  std::vector<uint32_t> order_;
+  std::vector<Mat4> matrices_;  // for the Build that works them out itself
   std::vector<Item> opaqueItems_;
   std::vector<Item> transparentItems_;
   std::vector<MeshInstance> instances_;
