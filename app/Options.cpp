@@ -5,6 +5,8 @@
 #include <map>
 #include <string_view>
 
+#include "content/level/LevelLoader.h"
+
 namespace {
 
 bool ToInt(std::string_view text, int lo, int hi, int& out) {
@@ -15,16 +17,13 @@ bool ToInt(std::string_view text, int lo, int hi, int& out) {
   return true;
 }
 
+// Both read the whole text as one plain number: no spaces, no sign '+', nothing after it.
 bool ToFloat(std::string_view text, float lo, float hi, float& out) {
-  try {
-    size_t used = 0;
-    const float v = std::stof(std::string(text), &used);
-    if (used != text.size() || !(v >= lo && v <= hi)) return false;
-    out = v;
-    return true;
-  } catch (...) {
-    return false;
-  }
+  float v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size() || !(v >= lo && v <= hi)) return false;
+  out = v;
+  return true;
 }
 
 struct OptionRule {
@@ -94,6 +93,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       error = "bad value for " + arg + ": '" + value + "'";
       return std::nullopt;
     }
+  }
+  // The level must be one of the chosen mode's (a stored mode has as many as mode 1).
+  const int levels = game::LevelCountOfMode(options.mode ? options.mode : 1);
+  if (options.level > levels) {
+    error = "bad value for --level: '" + std::to_string(options.level) + "' (mode " +
+            std::to_string(options.mode ? options.mode : 1) + " has levels 1 to " +
+            std::to_string(levels) + ")";
+    return std::nullopt;
   }
   return options;
 }

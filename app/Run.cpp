@@ -9,22 +9,27 @@
 
 #include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
+#include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/PerfReport.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "popups/DailyReward.h"
 #include "progress/GameData.h"
+#include "progress/PrefSetUpManager.h"
 #include "services/JAds.h"
+#include "services/JGameServices.h"
 
 namespace {
 
@@ -39,25 +44,54 @@ void InstallLocalServices(const std::string& dir) {
   engine::AnalyticsService::Install(std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
 }
 
-bool OpenStore(const Options& o) {
-  const std::string dir = engine::DataDir::Resolve(o.dataDir);
-  if (dir.empty()) {
-    std::fprintf(stderr, "zelmorvane: cannot use the data folder\n");
-    return false;
+// Held for the whole run: one game per data folder.
+std::unique_ptr<engine::DataDirLock> dataDirLock;
+
+// 0 when the data folder is ours, else the exit code (with one line said).
+int ClaimDataDir(const Options& o, std::string& dir) {
+  dir = engine::DataDir::Resolve(o.dataDir);
+  engine::DataDirLock::Status status;
+  std::string error;
+  dataDirLock = engine::DataDirLock::Claim(dir, status, error);
+  if (dataDirLock) return 0;
+  const std::string shown = engine::PrintableText(dir);
+  if (status == engine::DataDirLock::Status::kInUse) {
+    std::fprintf(stderr, "zelmorvane: another copy of the game is already using the data folder %s\n",
+                 shown.c_str());
+    return 1;
   }
+  // A folder the player named must work; the default one may fail, and play goes on unsaved.
+  if (!o.dataDir.empty() || std::getenv("ZELMORVANE_DATA_DIR")) {
+    std::fprintf(stderr, "zelmorvane: cannot use the data folder %s: %s\n", shown.c_str(),
+                 error.c_str());
+    return 2;
+  }
+  engine::Log::Line("The data folder " + dir + " cannot be used (" + error +
+                    "); progress will not be saved.");
+  return 0;
+}
+
+void OpenStore(const std::string& dir) {
   engine::Log::OpenFile(dir + "/zelmorvane.log");
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
   engine::Prefs::Open(dir + "/prefs.sqlite");
   InstallLocalServices(dir);
   engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
       engine::DesktopNotificationService::FileIn(dir)));
-  return true;
+}
+
+// Without --frames a run lasts 600 frames, and an autopilot run until the level's outcome (at
+// most an hour of game clock, should a level never end).
+int FrameLimit(const Options& o) {
+  if (o.frames >= 0) return o.frames;
+  return o.autopilot ? static_cast<int>(3600.0f / o.dt) : 600;
 }
 
 int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
-  const int frames = o.frames < 0 ? 600 : o.frames;
+  game::InstallSaveNotice();
+  const int frames = FrameLimit(o);
   engine::PerfReport perf;
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) {
     const auto start = std::chrono::steady_clock::now();
@@ -97,17 +131,23 @@ void ReportRewards() {
 int RunGame(const Options& original) {
   Options o = original;
   if (o.level && !o.sceneGiven) o.scene = "InGame";
-  if (!OpenStore(o)) return 1;
+  game::RegisterScenes();
+  // Every check comes before anything is saved: a refused run changes nothing.
+  if (!engine::SceneManager::Has(o.scene)) {
+    std::fprintf(stderr, "zelmorvane: there is no scene called %s\n",
+                 engine::PrintableText(o.scene).c_str());
+    return 2;
+  }
+  std::string dir;
+  if (const int refused = ClaimDataDir(o, dir)) return refused;
+  OpenStore(dir);
+  // A first run is set up whatever scene it starts in, before the choice is stored over it.
+  game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
-  game::RegisterScenes();
-  if (!engine::SceneManager::Has(o.scene)) {
-    std::fprintf(stderr, "zelmorvane: there is no scene called %s\n", o.scene.c_str());
-    return 2;
-  }
   int code = 0;
   if (o.headless) {
     code = RunHeadless(o);
@@ -115,8 +155,10 @@ int RunGame(const Options& original) {
     code = RunWindowed(o);
   }
   ReportRewards();
+  game::JGameServices::Report();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
+  dataDirLock.reset();
   return code;
 }

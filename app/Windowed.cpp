@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "content/LaunchOptions.h"
+#include "content/SaveNoticeBanner.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -70,6 +71,7 @@ int RunWindowed(const Options& o) {
     engine::Host host(1.0f / 60.0f, /*keepPrefs=*/true);
     engine::FrameDrawer::Install(host.engine(), *backend);
     if (!host.LoadScene(o.scene)) return 1;
+    game::InstallSaveNotice();
     engine::EventPump pump(window.get());
     engine::FramePacer pacer(window->refreshRate());
     engine::PerfReport perf;

@@ -18,8 +18,7 @@ PopUpManager* BuildPopUp() {
   auto* p = root->AddComponent<PopUpManager>();
 
   GameObject* box = Box(root, "Box", kCentre, {0, 0}, {720, 440}, colors::panel)->gameObject();
-  p->titleTxt = Label(box, "Title", kTop, {0, -16}, {720, 70}, "", 42, colors::gold,
-                      TextAnchor::MiddleCenter, true);
+  p->titleTxt = Title(box, "Title", kTop, {0, -16}, {720, 70}, "");
   p->destTTxt = Label(box, "Top", kCentre, {0, 100}, {680, 50}, "", 30, colors::text,
                       TextAnchor::MiddleCenter, true);
   p->destMTxt = Label(box, "Middle", kCentre, {0, 40}, {680, 60}, "", 24);

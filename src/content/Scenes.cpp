@@ -5,13 +5,11 @@
 #include "content/SignInPageScene.h"
 #include "content/SplashScene.h"
 #include "content/ingame/InGameScene.h"
-#include "content/vehicles/GarageVehicles.h"
 #include "engine/scene/SceneManager.h"
 
 namespace game {
 
 void RegisterScenes() {
-  InstallGarageVehicles();
   engine::SceneManager::Register("Splash", BuildSplashScene);
   engine::SceneManager::Register("SignInPage", BuildSignInPageScene);
   engine::SceneManager::Register("Menu", BuildMenuScene);

@@ -1,19 +1,25 @@
 #include "driving/ButtonController.h"
 
+#include <algorithm>
+
 #include "driving/SceneObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 
 namespace game {
 
-void ButtonController::OnTriggerStay(engine::Collider*) {
+void ButtonController::OnTriggerStay(engine::Collider* other) {
+  if (other && std::find(inside_.begin(), inside_.end(), other) == inside_.end())
+    inside_.push_back(other);
   if (isStay) return;
   isStay = true;
   if (messageTo) messageTo->SendMessage("AnimateIn", engine::SendMessageOptions::DontRequireReceiver);
   Sound("ButtonIn");
 }
 
-void ButtonController::OnTriggerExit(engine::Collider*) {
+void ButtonController::OnTriggerExit(engine::Collider* other) {
+  std::erase(inside_, other);
+  if (!inside_.empty() || !isStay) return;
   isStay = false;
   if (messageTo) messageTo->SendMessage("AnimateOut", engine::SendMessageOptions::DontRequireReceiver);
   Sound("ButtonOut");

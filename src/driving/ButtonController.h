@@ -1,7 +1,10 @@
 #pragma once
 // A drive-over switch: while something stays in its trigger zone the object `messageTo`
-// is told "AnimateIn" (once, when the stay begins); when it leaves, "AnimateOut". Each
+// is told "AnimateIn" (once, when the first collider arrives), and "AnimateOut" when the
+// last one has left; a car's body and four wheels are one arrival and one departure. Each
 // change plays the "ButtonIn" or "ButtonOut" sound object.
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -17,6 +20,7 @@ class ButtonController : public engine::Component {
 
  private:
   void Sound(const char* templateName);
+  std::vector<engine::Collider*> inside_;  // the colliders now in the zone
 };
 
 }  // namespace game

@@ -39,6 +39,7 @@ void PathCamera::SetOrbitPath(Vec3 centre, float radius, float height, Vec3 fini
     path.push_back(centre + Vec3{std::sin(a) * radius, h + finish.y - centre.y, std::cos(a) * radius});
   }
   path.push_back(finish);
+  lookPath.clear();
   lookAtPoint = centre;
 }
 
@@ -78,7 +79,9 @@ void PathCamera::Place(float t) {
   if (path.empty()) return;
   engine::Transform& me = transform();
   me.SetPosition(PointOnPath(path, t));
-  me.LookAt(lookAtTarget ? lookAtTarget->transform().position() : lookAtPoint, engine::kUp);
+  Vec3 look = lookAtTarget ? lookAtTarget->transform().position() : lookAtPoint;
+  if (lookPath.size() == path.size()) look = PointOnPath(lookPath, t);
+  me.LookAt(look, engine::kUp);
 }
 
 void PathCamera::StartGame() {

@@ -1,7 +1,8 @@
 #pragma once
 // The intro camera: flies once along a smooth path through the scene's points (a
-// Catmull-Rom spline, the whole path in `duration` seconds), looking at a target, then
-// starts the level with StartGame and removes itself. A tap on the scene or any key but
+// Catmull-Rom spline, the whole path in `duration` seconds), looking along a second path
+// through each point's own look-at point (or, without one, at a target), then starts the
+// level with StartGame and removes itself. A tap on the scene or any key but
 // the back key skips the flight.
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace game {
 class PathCamera : public engine::Component {
  public:
   std::vector<engine::Vec3> path;           // the points the flight passes through
+  std::vector<engine::Vec3> lookPath;       // what it looks at at each of them (or empty)
   engine::GameObject* lookAtTarget = nullptr;
   engine::Vec3 lookAtPoint{0, 0, 0};        // looked at when there is no target
   float duration = 4;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
@@ -52,7 +53,19 @@ void SteeringWheel::Start() {
   events->AddListener(engine::EventTriggerType::PointerDown, [this](const auto& e) { PressEvent(e); });
   events->AddListener(engine::EventTriggerType::Drag, [this](const auto& e) { DragEvent(e); });
   events->AddListener(engine::EventTriggerType::PointerUp, [this](const auto& e) { ReleaseEvent(e); });
+  PivotAtCentre();
   ComputeCentre();
+}
+
+// The picture turns about its pivot: moved to its middle, with the picture left where it was,
+// it turns in place instead of swinging round a corner.
+void SteeringWheel::PivotAtCentre() {
+  if (!rectT) return;
+  const engine::Rect r = rectT->rect();
+  const Vec2 shift = (Vec2{0.5f, 0.5f} - rectT->pivot) * Vec2{r.width, r.height};
+  const Vec2 scale{rectT->transform().localScale().x, rectT->transform().localScale().y};
+  rectT->pivot = {0.5f, 0.5f};
+  rectT->SetAnchoredPosition(rectT->anchoredPosition() + shift * scale);
 }
 
 // The picture's bottom-left and top-right corners on screen; the centre between them.
@@ -96,9 +109,15 @@ void SteeringWheel::ReleaseEvent(const engine::PointerEventData& e) {
   wheelBeingHeld = false;
 }
 
+// Keys and a controller's stick turn the wheel too, toward the lock their axis asks for;
+// let go, it comes back to the middle as after a finger.
 void SteeringWheel::Update() {
-  if (!wheelBeingHeld && std::abs(wheelAngle) > 1e-6f) {
-    const float d = wheelReleasedSpeed * engine::Time::deltaTime;
+  const float dt = engine::Time::deltaTime;
+  const float axis = engine::Input::GetAxis("Horizontal");
+  if (!wheelBeingHeld && std::abs(axis) > kAxisDeadZone) {
+    wheelAngle = engine::MoveTowards(wheelAngle, axis * maximumSteeringAngle, keySteeringSpeed * dt);
+  } else if (!wheelBeingHeld && std::abs(wheelAngle) > 1e-6f) {
+    const float d = wheelReleasedSpeed * dt;
     if (std::abs(d) > std::abs(wheelAngle)) wheelAngle = 0;
     else wheelAngle = engine::MoveTowards(wheelAngle, 0, d);
   }

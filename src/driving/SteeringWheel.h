@@ -3,7 +3,9 @@
 // ±maximumSteeringAngle degrees (positive is clockwise, to the right). Released, it
 // returns to the middle at wheelReleasedSpeed degrees a second. The angle accumulates the
 // change of the finger's unsigned angle from screen-up around the wheel's centre, added
-// on the right half and taken away on the left half.
+// on the right half and taken away on the left half. Keys and a controller's stick (the
+// "Horizontal" axis) turn it as well while no finger holds it, so its picture always shows the
+// steering and the car reaches full lock.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Image.h"
@@ -24,6 +26,10 @@ class SteeringWheel : public engine::Component {
   float wheelAngle = 0;
   float wheelPrevAngle = 0;
   bool wheelBeingHeld = false;
+  // Degrees a second at which keys or a controller's stick turn the wheel (full lock in half
+  // a second).
+  float keySteeringSpeed = 400;
+  static constexpr float kAxisDeadZone = 0.02f;
 
   float GetAngle() const { return wheelAngle; }
   float GetClampedValue() const {
@@ -47,6 +53,7 @@ class SteeringWheel : public engine::Component {
  private:
   float FingerAngle(engine::Vec2 p) const;
   void ComputeCentre();
+  void PivotAtCentre();
   void HandOver();
   engine::Vec2 centreScreen_{0, 0};  // the screen size centerPoint was measured on
 };

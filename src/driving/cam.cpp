@@ -1,9 +1,14 @@
 #include "driving/cam.h"
 
+#include <algorithm>
+
 #include "driving/LevelHooks.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/physics/RaycastHit.h"
 
 namespace game {
 
@@ -12,6 +17,10 @@ using engine::Vec3;
 namespace {
 constexpr float kViewZ = 11.7f;
 constexpr float kMaxFieldOfView = 169.9f;
+constexpr float kEdgeMargin = 0.5f;    // metres the camera keeps inside the ground's edge
+constexpr float kWallMargin = 0.4f;    // ... and in front of a wall
+constexpr float kSightHeight = 1.2f;   // above the car's origin: where it is looked at from
+constexpr float kSeatLook = 10;        // metres ahead the driver looks
 }  // namespace
 
 void cam::FindCar() {
@@ -45,6 +54,10 @@ void cam::FixedUpdate() {
 void cam::MoveCamera(float dt) {
   const engine::Transform* car = CarTransform();
   if (!car) return;
+  if (currentCamIndex == -1) {
+    SitInside(*car);
+    return;
+  }
   const Vec3 p = car->position();
   Vec3 look;
   if (useCarRotation) {
@@ -57,13 +70,44 @@ void cam::MoveCamera(float dt) {
   }
   finalLookPos = look;
   engine::Transform& me = transform();
-  me.SetPosition(engine::Lerp(me.position(), goalPos, followSpeed * dt));
+  me.SetPosition(KeepInside(p + car->up() * kSightHeight, engine::Lerp(me.position(), goalPos, followSpeed * dt)));
   if (tiltWithSlopes) {
     goalRot = engine::LookRotation(finalLookPos - me.position(), car->up());
     me.SetRotation(engine::Nlerp(me.rotation(), goalRot, followSpeed * 0.05f));
   } else {
     me.LookAt(finalLookPos, engine::kUp);
   }
+}
+
+// A real driver's view: from the seat, looking along the nose (over the shoulder, along the
+// tail, while the reverse view is on), rolling with the car.
+void cam::SitInside(const engine::Transform& car) {
+  const Vec3 f = car.forward(), u = car.up(), r = car.right();
+  const Vec3 eye = car.position() + r * seatOffset.x + u * seatOffset.y + f * seatOffset.z;
+  const float way = followPosition.z > 0 ? -1.0f : 1.0f;
+  goalPos = eye;
+  finalLookPos = eye + f * (way * kSeatLook);
+  transform().SetPosition(eye);
+  transform().LookAt(finalLookPos, u);
+}
+
+Vec3 cam::KeepInside(Vec3 carPoint, Vec3 wanted) const {
+  if (levelMin.x <= levelMax.x && levelMin.y <= levelMax.y) {
+    wanted.x = engine::Clamp(wanted.x, levelMin.x + kEdgeMargin, levelMax.x - kEdgeMargin);
+    wanted.z = engine::Clamp(wanted.z, levelMin.y + kEdgeMargin, levelMax.y - kEdgeMargin);
+  }
+  const Vec3 way = wanted - carPoint;
+  const float distance = glm::length(way);
+  if (distance < 1e-3f) return wanted;
+  const Vec3 dir = way / distance;
+  // Only fixed scenery hides the car: moving things (the car itself, traffic) have bodies.
+  for (const engine::RaycastHit& hit :
+       engine::Physics::RaycastAll(carPoint, dir, distance + kWallMargin, engine::Physics::kDefaultRaycastLayers,
+                                   engine::QueryTriggerInteraction::Ignore)) {
+    if (hit.rigidbody) continue;
+    return carPoint + dir * std::max(hit.distance - kWallMargin, 0.0f);
+  }
+  return wanted;
 }
 
 void cam::OnDriveCam() {
@@ -102,7 +146,14 @@ engine::Routine cam::ReverseSequence(Vec3 target, float speed) {
   }
 }
 
+// From the seat the driver sees out through the windscreen, not the car's own shell and
+// wheels from inside: they are not drawn while the inside view is on.
 void cam::ShowInside(bool on) {
+  FindCar();
+  if (_vehicleController)
+    for (engine::GameObject* part : {_vehicleController->vehicleBody, _vehicleController->wheels})
+      if (part)
+        for (engine::MeshRenderer* r : part->GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(!on);
   if (_inView) _inView->SetActive(on);
   if (LevelHooks* level = LevelHooks::instance)
     if (level->inview) level->inview->SetActive(on);

@@ -2,7 +2,9 @@
 // The gameplay camera: follows the car from behind while driving forward and swings round
 // to its front while reversing (followPosition.z runs between -11.7 and +11.7 at 20 units
 // a second), widens its field of view with forward speed, and cycles between a normal, a
-// high and an inside view.
+// high and an inside view (the driver's seat, looking the way the car travels). It stays
+// inside the level: never beyond its ground, never behind a wall or a house it would look
+// through.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
@@ -29,6 +31,10 @@ class cam : public engine::Component {
   int currentCamIndex = 0;  // 0 normal, 1 high, -1 inside
   engine::GameObject* _inView = nullptr;
   engine::RoutineHandle drive, revers;
+  // The level's ground (x, z), which the camera keeps inside; no bounds when min > max.
+  engine::Vec2 levelMin{1, 1}, levelMax{-1, -1};
+  // The driver's eye in the car's axes (x right, y up above the car's origin, z forward).
+  engine::Vec3 seatOffset{-0.35f, 0.8f, -0.2f};
 
   void OnDriveCam();
   void OnReviewCam();
@@ -45,6 +51,10 @@ class cam : public engine::Component {
   void FindCar();
   const engine::Transform* CarTransform() const;
   void MoveCamera(float dt);
+  void SitInside(const engine::Transform& car);
+  // The nearest place to `wanted` that the car can be seen from: on the level's ground and in
+  // front of any solid scenery between the car and the camera.
+  engine::Vec3 KeepInside(engine::Vec3 carPoint, engine::Vec3 wanted) const;
   void ShowInside(bool on);
   engine::Routine DriveSequence(engine::Vec3 target, float speed);
   engine::Routine ReverseSequence(engine::Vec3 target, float speed);

@@ -17,6 +17,9 @@ using engine::Vec3;
 
 namespace {
 
+constexpr float kRolling = 0.02f;   // m/s along the nose below which the car stands
+constexpr float kBrakeShare = 0.5f;  // of the force that would stop the car in one step
+
 // Spherical interpolation of two vectors as directions from the origin, their lengths
 // interpolated linearly.
 Vec3 SlerpVector(Vec3 a, Vec3 b, float t) {
@@ -86,12 +89,14 @@ void vehicleController::Push(float dt) {
   const float power = horsepower * 400 * dt;
   if (inputY > 0 && (FtiresOnGround > 0 || airTime < 0.6f)) {
     rbody->AddForce(forward * (inputY * static_cast<float>(GearManager::gearisIn)) * power);
-  } else if (BtiresOnGround > 0 && inputY < 0 &&
-             ((forward.x < 0 && velocity.x < 0) || (forward.x > 0 && velocity.x > 0))) {
-    // A brake stops the car but never drives it backwards: at a crawl it pushes only as hard
-    // as stopping takes, so a standing car's jitter does not send it creeping back.
-    const float stopping = rbody->mass() * std::abs(glm::dot(velocity, forward)) / dt;
-    rbody->AddForce(forward * std::max(inputY * power, -stopping));
+  } else if (BtiresOnGround > 0 && inputY < 0) {
+    // The brake works against the travel along the nose, forward or backward, and never
+    // drives the car: at a crawl it pushes at most half as hard as stopping in one step takes
+    // (the tyres do the rest), so it cannot overshoot and rock a standing car to and fro.
+    const float along = glm::dot(velocity, forward);
+    const float stopping = kBrakeShare * rbody->mass() * std::abs(along) / dt;
+    const float push = std::min(-inputY * power, stopping);
+    if (std::abs(along) > kRolling) rbody->AddForce(forward * (along > 0 ? -push : push));
   }
   if (tiresOnGround > 0 || airTime < 0.3f) {
     rbody->AddForce(body.right() * xVel * (tireGrip * -140) * dt);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "progress/GameData.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void LevelButtons::SetStar() {
   const int earned = GameData::GetCurrentLevelStar(levelNo, GameData::GetMode());
   for (int i = 0; i < earned && static_cast<size_t>(i) < stars.size(); ++i)
     if (stars[static_cast<size_t>(i)]) stars[static_cast<size_t>(i)]->SetActive(true);
+  ShowName(GameData::GetMode());
   CheckLock();
 }
 
@@ -22,7 +24,13 @@ void LevelButtons::CheckLock() {
 void LevelButtons::OnModeChage(int modeNo) {
   if (imageToChange && modeNo >= 0 && static_cast<size_t>(modeNo) < modeImages.size())
     imageToChange->texture = modeImages[static_cast<size_t>(modeNo)];
+  ShowName(modeNo);
   CheckLock();
+}
+
+void LevelButtons::ShowName(int modeNo) {
+  if (nameTxt && modeNo >= 0 && static_cast<size_t>(modeNo) < modeNames.size())
+    nameTxt->text = modeNames[static_cast<size_t>(modeNo)];
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
-// One level button of level selection: its stars, its lock mark and the picture of the
-// chosen mode. The stars are set once, when the button is created.
+// One level button of level selection: its stars, its lock mark, and the picture and the
+// level's name in the chosen mode. The stars are set once, when the button is created.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class GameObject;
 class RawImage;
+class Text;
 class Texture;
 }  // namespace engine
 
@@ -21,12 +23,15 @@ class LevelButtons : public engine::Component {
   engine::GameObject* lockObj = nullptr;
   std::vector<std::shared_ptr<engine::Texture>> modeImages;  // by mode number
   engine::RawImage* imageToChange = nullptr;
+  std::vector<std::string> modeNames;  // the level's name, by mode number
+  engine::Text* nameTxt = nullptr;
 
   void Awake() override { SetStar(); }
 
   void SetStar();
   void CheckLock();
   void OnModeChage(int modeNo);
+  void ShowName(int modeNo);
 };
 
 }  // namespace game

@@ -9,16 +9,16 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
 #include "frontend/CameraFlight.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/NumberText.h"
 #include "frontend/PanelTween.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
 namespace {
 
-FrontEndServices* Services() { return FrontEndServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void Menu::Awake() {
 
 void Menu::Start() {
   if (countSBig == 0) {
-    if (auto* s = Services()) s->ShowCBigAds();
+    if (auto* s = Services()) s->ShowBigAd();
     countSBig = 1;
   }
   HideBanner();
@@ -182,7 +182,7 @@ void Menu::OnQuit() {
 // ---- Small buttons -------------------------------------------------------------------------
 
 void Menu::OnMoreGame() {
-  if (auto* s = Services()) s->ShowMoreGame();
+  if (auto* s = Services()) s->ShowMoreGames();
 }
 void Menu::OnLeaderBoard() {
   if (auto* s = Services()) s->ShowLeaderboard();
@@ -194,7 +194,7 @@ void Menu::FreeCredit() {
   if (auto* s = Services()) s->ShowFreeCredit();
 }
 void Menu::OnShare() {
-  if (auto* s = Services()) s->OnShareNative();
+  if (auto* s = Services()) s->Share();
 }
 void Menu::TermsOfUse() {
   if (auto* s = Services()) s->OpenTermsOfUse();
@@ -225,14 +225,15 @@ void Menu::UpdateCurrency() {
   if (coinsTxt) coinsTxt->text = std::to_string(GameData::GetCoins());
   const int mode = GameData::GetMode();
   int stars = 0;
-  for (int level = 1; level <= 15; ++level) stars += GameData::GetCurrentLevelStar(level, mode);
+  // All sixteen levels of the mode, three stars each: 48 is every star.
+  for (int level = 1; level <= 16; ++level) stars += GameData::GetCurrentLevelStar(level, mode);
   if (starsTxt) starsTxt->text = std::to_string(stars) + "/48";
 }
 
 void Menu::OnClaimDailyReward() { UpdateCurrency(); }
 
 void Menu::SetAvailablityList() {
-  const bool subscribed = FrontEndServices::IsSubscribeChannel();
+  const bool subscribed = JAllCalls::IsSubscribeChannel();
   panel::SetActive(youtubeSubs_LS, !subscribed);
   panel::SetActive(freecredit_LS, subscribed);
 }

@@ -60,11 +60,13 @@ class Menu : public engine::Component {
   // Garage.
   GameObject* garageCam = nullptr;
   std::vector<GameObject*> cars;  // by vehicle number; entry 0 is never touched
+  engine::Text* vehicleNameTxt = nullptr;
   engine::Text* priceText = nullptr;
   engine::Text* topSpeedTxt = nullptr;
   engine::Image* speedBar = nullptr;
   engine::Image* brakeBar = nullptr;
   engine::Image* handlingBar = nullptr;
+  GameObject* parkNowBtn = nullptr;  // the garage's play button: only for an owned vehicle
   GameObject* vehicleBuyBtn = nullptr;
   GameObject* vehiclePurchasedSymbol = nullptr;
   GameObject* watchToUnlockCar = nullptr;
@@ -73,15 +75,19 @@ class Menu : public engine::Component {
   GameObject* onWatchSuccessForCarPanel = nullptr;
   GameObject* noCoinsPanel = nullptr;
 
-  // Per-vehicle tables, index = vehicle number (0 is a placeholder). `price`,
-  // `priceInString` and `watchNTime` are fixed; the scene may replace the others.
+  // Per-vehicle tables, index = vehicle number (0 is a placeholder). The scene fills them
+  // from the vehicle data; the built-in `price`, `priceInString` and `watchNTime` stand in
+  // when it has none.
+  std::vector<std::string> vehicleName;
   std::vector<int> price;
   std::vector<std::string> priceInString;
   std::vector<int> watchNTime;
   std::vector<float> speed, brake, handling, topSpeed;
 
   // Level selection.
-  std::vector<GameObject*> Levelsets;  // pages 1 to 4; entry 0 is not used
+  std::vector<GameObject*> Levelsets;    // pages 1 to 4; entry 0 is not used
+  engine::Text* levelPageTxt = nullptr;  // the mode and the page shown
+  std::vector<std::string> modeNames;    // by mode number
   GameObject* unLockPanel = nullptr;
 
   // Reward success panels.
@@ -185,6 +191,7 @@ class Menu : public engine::Component {
   void OnParkNow();
   void SetLevelSet();
   void CheckCurrentSet();
+  void ShowLevelPageCaption();
   void HideCurrentSet();
 
   // ---- Reward callbacks (MenuRewards.cpp) ----------------------------------------------

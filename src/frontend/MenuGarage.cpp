@@ -1,15 +1,16 @@
 // Menu: the garage, where vehicles are browsed, bought with coins or unlocked by videos.
 #include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CameraFlight.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
 #include "frontend/NumberText.h"
 #include "frontend/PanelTween.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ void SetFill(engine::Image* bar, float amount) {
 
 void Menu::CheckDetail() {
   const int i = curretVehicleIndex;
+  if (vehicleNameTxt) vehicleNameTxt->text = At(vehicleName, i);
   if (priceText) priceText->text = At(priceInString, i);
   if (topSpeedTxt) topSpeedTxt->text = "Top Speed: " + ShortestDecimal(At(topSpeed, i)) + "mph";
   SetFill(speedBar, At(speed, i));
@@ -45,6 +47,7 @@ void Menu::CheckDetail() {
 
   const bool owned = GameData::IsVehicleUnlock(i);
   panel::SetActive(vehicleBuyBtn, !owned);
+  panel::SetActive(parkNowBtn, owned);  // a locked vehicle offers its price and videos instead
   panel::SetActive(vehiclePurchasedSymbol, owned);
   panel::SetActive(watchToUnlockCar, !owned);
   if (!owned) {
@@ -92,15 +95,18 @@ void Menu::OnPurchase() {
     panel::SetActive(noCoinsPanel, true);
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - cost);
-  GameData::UnLockVehicle(i, "true");
+  {
+    engine::PrefsBatch purchase;  // the coins and the vehicle are saved together or not at all
+    GameData::AddCoins(-cost);
+    GameData::UnLockVehicle(i, "true");
+  }
   panel::SetActive(vehicleUnlockPanel, true);
   CheckDetail();
   UpdateCurrency();
 }
 
 void Menu::OnVehicleUnlockPanelClose() {
-  if (auto* s = FrontEndServices::instance) s->HideAll();
+  if (auto* s = JAllCalls::instance) s->HideAll();
   panel::SetActive(vehicleUnlockPanel, false);
   OnClick();
 }
@@ -113,7 +119,7 @@ void Menu::OnCloseNoCoinsPanel() {
 void Menu::OnWatchToUnlockCar() {
   const int i = curretVehicleIndex;
   rewardFor = "Car";
-  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+  if (auto* s = JAllCalls::instance) s->GiveRewards();
   watchCount_ = At(watchNTime, i) - GameData::AlreadyWatchVideo(i);
   ShowWatchCount(i);
   if (PopUpManager* p = PopUpManager::instance)
@@ -139,7 +145,7 @@ void Menu::CarVideoWatched() {
 }
 
 void Menu::LoadRewardAgain() {
-  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+  if (auto* s = JAllCalls::instance) s->GiveRewards();
 }
 
 void Menu::CloseSuccCarPanel() { panel::SetActive(onWatchSuccessForCarPanel, false); }

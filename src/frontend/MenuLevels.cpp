@@ -1,10 +1,11 @@
 // Menu: choosing the mode and the level, and leaving for the garage and the game.
 #include "engine/core/Engine.h"
-#include "frontend/FrontEndServices.h"
+#include "engine/ui/Text.h"
 #include "frontend/LevelButtons.h"
 #include "frontend/Menu.h"
 #include "frontend/PanelTween.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void Menu::OnLevelSelPlay(int mode) {
   if (!IsClicable()) return;
   GameData::SetMode(mode);
   for (LevelButtons* b : AllLevelButtons()) b->OnModeChage(mode);
+  ShowLevelPageCaption();
   DeTweenModeSelection();
   CloseSettingOnTheWay();
   Invoke("TweenSelection", 0.56f);
@@ -47,6 +49,19 @@ void Menu::CheckCurrentSet() {
   }
   if (k == 1) panel::SetActive(backLevelSel, false);
   if (k == kPages) panel::SetActive(nextLevelSel, false);
+  ShowLevelPageCaption();
+}
+
+// "PARKING LOT  ·  PAGE 2 / 4": which mode's levels these are and where in them.
+void Menu::ShowLevelPageCaption() {
+  if (!levelPageTxt) return;
+  const int mode = GameData::GetMode();
+  std::string caption = mode > 0 && static_cast<size_t>(mode) < modeNames.size()
+                            ? modeNames[static_cast<size_t>(mode)]
+                            : "MODE " + std::to_string(mode);
+  if (currentSet > 0)
+    caption += "  \u00b7  PAGE " + std::to_string(currentSet) + " / " + std::to_string(kPages);
+  levelPageTxt->text = caption;
 }
 
 void Menu::HideCurrentSet() {
@@ -89,7 +104,7 @@ void Menu::OnLevelClick(int levelNo) {
     return;
   }
   levelToUnlock = levelNo;
-  if (auto* s = FrontEndServices::instance) s->ShowExitPage();
+  if (auto* s = JAllCalls::instance) s->ShowExitPage();
   panel::SetActive(unLockPanel, true);
 }
 
@@ -103,6 +118,8 @@ void Menu::OnMenuPlay() {
 void Menu::OnParkNow() {
   OnClick();
   if (!IsClicable()) return;
+  // A locked vehicle is bought or unlocked by videos first, never driven for free.
+  if (!GameData::IsVehicleUnlock(curretVehicleIndex)) return;
   GameData::SetVehicleNo(curretVehicleIndex);
   ShowBanner();
   HideGPlus();

@@ -3,7 +3,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
 #include "frontend/PanelTween.h"
 

@@ -1,31 +1,32 @@
 // Menu: asking for rewarded videos, shares and ratings, and paying when they come back.
 #include "engine/core/Engine.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/LevelButtons.h"
 #include "frontend/Menu.h"
 #include "frontend/PanelTween.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 
 namespace game {
 
 namespace {
 
-FrontEndServices* Services() { return FrontEndServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 
 void GiveRewards() {
   if (auto* s = Services()) s->GiveRewards();
 }
 
 void ShareNative() {
-  if (auto* s = Services()) s->OnShareNative();
+  if (auto* s = Services()) s->Share();
 }
 
 void HouseAdCard() {
   if (auto* s = Services()) s->ShowExitPage();
 }
 
-void AddCoins(int coins) { GameData::SetCoins(GameData::GetCoins() + coins); }
+void AddCoins(int coins) { GameData::AddCoins(coins); }
 
 // Unlocks the level and lets every level button show it.
 void UnlockLevelInCurrentMode(int level) {
@@ -75,7 +76,7 @@ void Menu::OnRateToGet200() {
 void Menu::OnCallBackVideo() {
   if (rewardFor == "Get200") {
     CallBackGet200CoinsByVideo();
-    if (auto* s = Services()) s->ToastMessage("Successfully get coins");
+    if (JNotification* n = JNotification::instance) n->ToastMessage("Successfully get coins");
   } else if (rewardFor == "UnlockLevel") {
     CallBackUnlockLevelByVideo();
   } else if (rewardFor == "Car") {

@@ -2,15 +2,15 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "frontend/CameraFlight.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
 #include "frontend/PanelTween.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
 engine::Routine Menu::ShowAd(std::string place, float min, float max) {
   co_await engine::NextFrame{};
-  if (auto* s = FrontEndServices::instance) s->ShowAdAt(place, min, max);
+  if (auto* s = JAllCalls::instance) s->ShowAdAt(place, min, max);
 }
 
 void Menu::TweenM() {

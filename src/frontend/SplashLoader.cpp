@@ -4,7 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/FrontEndServices.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void SplashLoader::Start() {
 
 engine::Routine SplashLoader::LoadNext() {
   co_await engine::WaitForSeconds{4};
-  engine::SceneManager::LoadScene(FrontEndServices::IsSignInGoogleCreditGet() ? "Menu"
+  engine::SceneManager::LoadScene(JAllCalls::IsSignInGoogleCreditGet() ? "Menu"
                                                                               : "SignInPage");
 }
 

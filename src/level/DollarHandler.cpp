@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
+#include "level/GameManager.h"
 #include "level/PickupSound.h"
 #include "progress/GameData.h"
 
@@ -16,7 +17,9 @@ void DollarHandler::EnteredBy(std::string_view colliderName) {
   isCollected = true;
   engine::Destroy(gameObject());
   PlayPickupSound("CoinSound");
-  GameData::SetCoins(GameData::GetCoins() + 10);
+  // A demonstration drive shows the coins being taken but pays none.
+  if (const GameManager* level = GameManager::instance; level && level->isDemo) return;
+  GameData::AddCoins(10);
 }
 
 }  // namespace game

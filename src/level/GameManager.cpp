@@ -108,6 +108,7 @@ void GameManager::Start() {
   HideAllInGameContent();
   if (GameData::GetLevel() == 1) ShowOrHideDriveHand(true);
   SetAvailablityList();  // the subscribe or the free-coins button, whichever applies
+  ShowGuideLinesSetting();
   PublishReport();
 }
 
@@ -146,7 +147,9 @@ void GameManager::StartGame() {
   SetTimer();
   stopTimer = false;
   _startTime = static_cast<float>(Time::time);
+  started_ = true;
   ShowAllInGameContent();
+  if (startDirection >= 0) ShowDirection(startDirection);
 }
 
 // The level actually played: a store without a level (0 or missing) plays level 1, so it
@@ -206,8 +209,10 @@ void GameManager::StopBeap() {
 
 // ---- Controls ----------------------------------------------------------------------------
 
+// A car fully in the bay needs no arrow: the next trigger it drives into after leaving the
+// bay shows one again.
 void GameManager::ShowDirection(int d) {
-  if (!directionImage) return;
+  if (!directionImage || isStay) return;
   directionImage->SetEnabled(true);
   if (d >= 0 && static_cast<size_t>(d) < dImage.size()) directionImage->texture = dImage[d];
 }

@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "driving/LevelHooks.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 class AudioSource;
 class Image;
+class MeshRenderer;
 class RawImage;
 class Text;
 }  // namespace engine
@@ -123,6 +125,22 @@ class GameManager : public engine::Component, public LevelHooks {
   GameObject* titeLuckyPanel = nullptr;
   GameObject* bottomTextLuckyPanel = nullptr;
 
+  // ---- Guidance: the arrow at the start, the bay's colour, why park did nothing ----
+  int startDirection = -1;                    // arrow picture shown when play begins; -1: none
+  engine::MeshRenderer* bayLines = nullptr;   // the bay's painted lines
+  engine::Color bayColour{1, 0.8f, 0.1f, 1};  // ... while the car is not fully inside
+  engine::Color bayInsideColour{0.2f, 0.9f, 0.35f, 1};
+  GameObject* parkHintObj = nullptr;          // says why shifting into P did not park ...
+  engine::Text* parkHintText = nullptr;       // ... in this text
+  engine::Text* failedReasonText = nullptr;   // the level-failed page's reason
+  engine::Text* guideLinesText = nullptr;     // the pause page's guide-lines switch caption
+  std::vector<int> luckyCoins{0, 100, 50, 0}; // what each lucky box pays, indexed like luckyBoxes
+
+  // ---- Demonstration drive ("Show me") ----
+  // Set by "Show me": the next load of the level is driven by its route and stores nothing.
+  static inline bool demoRequested = false;
+  bool isDemo = false;  // this load is a demonstration drive
+
   // ---- Service buttons ----
   GameObject* youtubeSubs_LS = nullptr;
   GameObject* freecredit_LS = nullptr;
@@ -166,6 +184,8 @@ class GameManager : public engine::Component, public LevelHooks {
   void BeamFiveSecond();
   void OnClick();
   void OnSteeringChange(int changeBy);
+  void OnGuideLinesChange();  // the pause page's switch for the reverse guide lines
+  void ShowGuideLinesSetting();
   void OnSwitchCamera();
   void Accelerat();
   void OnReleaseAccel();
@@ -231,6 +251,12 @@ class GameManager : public engine::Component, public LevelHooks {
   void OnUnlucky();
   void OnUnlockyClaim() {}
 
+  // ---- Demonstration drive ----
+  void OnShowMePause();
+  void OnShowMeFail();
+  // Takes the pending "Show me" request: true once after either "Show me" button.
+  static bool TakeDemoRequest();
+
   // ---- Service buttons ----
   void OnShare();
   void OnMoreGame();
@@ -276,11 +302,13 @@ class GameManager : public engine::Component, public LevelHooks {
   engine::Routine CountUp(engine::Text* text, engine::Text* border, int target, int limit);
   engine::Routine TotalCountUpAndRest();
   void SlideResultsIn();
+  void HomeFromPage();
   // Rewards.
   engine::Routine AnimateCoins();
   engine::Routine ShowLuckyReward();
   void ContinuePlay();
   void StopBeap();
+  void PayLuckyBox(int box);
   // The driving components (GameManagerDriving.cpp).
   void FindDriving();
   void CarEnableIdleSound();
@@ -288,9 +316,21 @@ class GameManager : public engine::Component, public LevelHooks {
   engine::Vec3 CarPosition();
   std::optional<engine::Vec3> CameraPosition();  // the gameplay camera's, if there is one
   static int CurrentGear();
+  // Guidance (GameManagerGuidance.cpp).
+  void ShowBayInside(bool inside);
+  void ShowParkHint();
+  engine::Routine HideParkHintLater();
+  void EndDemo();
   // The run report.
   void PublishReport();
 
+  bool started_ = false;          // the intro flight is over and the level runs
+  bool leaving_ = false;          // a loading bar runs: the scene is being left
+  bool resultsActed_ = false;     // a results button was pressed
+  bool timedRewardActed_ = false; // the timed reward was paid or claimed
+  bool luckyActed_ = false;       // a lucky-box button was pressed
+  bool timeRanOut_ = false;       // the failure is a declined continue offer
+  engine::RoutineHandle parkHintRoutine_;
   bool completed_ = false;
   bool failed_ = false;
   int lastScore_ = 0;

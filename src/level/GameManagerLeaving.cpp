@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAdsHandler.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ using engine::Time;
 
 namespace {
 bool SoundOn() { return engine::Prefs::GetString("Sound", "") == "On"; }
-LevelServices* Services() { return LevelServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 }  // namespace
 
 void GameManager::ApplySoundSetting() { engine::AudioListener::SetVolume(SoundOn() ? 1.0f : 0.0f); }
@@ -45,7 +46,7 @@ void GameManager::OnHidePause() {
   HideBanner();
   if (SoundOn()) engine::AudioListener::SetVolume(1);
   Time::timeScale = 1;
-  ShowAllInGameContent();
+  if (started_) ShowAllInGameContent();  // during the intro flight the controls stay hidden
   if (pausePanel) pausePanel->SetActive(false);
   ApplySoundSetting();
 }
@@ -68,10 +69,11 @@ void GameManager::OnRetryPause() {
 
 // ---- Back key ----------------------------------------------------------------------------
 
+// While a loading bar runs the scene is on its way out: the key does nothing.
 void GameManager::BackKeyCheck() {
-  if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
+  if (!engine::Input::GetKeyDown(engine::Key::Escape) || leaving_) return;
   if (isPageThere)
-    OnHomeCom();
+    HomeFromPage();
   else if (pausePanel && pausePanel->activeSelf())
     OnHidePause();
   else
@@ -80,9 +82,18 @@ void GameManager::BackKeyCheck() {
 
 // ---- Leaving -----------------------------------------------------------------------------
 
-void GameManager::LoadMenu() { StartRoutine(LoadMenuRoutine()); }
+// The scene is left once: a second press of a leaving button while the bar runs is ignored.
+void GameManager::LoadMenu() {
+  if (leaving_) return;
+  leaving_ = true;
+  StartRoutine(LoadMenuRoutine());
+}
 
-void GameManager::LoadLevelAgain() { StartRoutine(LoadLevelAgainRoutine()); }
+void GameManager::LoadLevelAgain() {
+  if (leaving_) return;
+  leaving_ = true;
+  StartRoutine(LoadLevelAgainRoutine());
+}
 
 engine::Routine GameManager::LoadingBar() {
   for (int i = 0; i <= 100; ++i) {
@@ -131,31 +142,31 @@ void GameManager::ShowAd(const std::string& at, float xval, float yval) {
 
 engine::Routine GameManager::ShowAdRoutine(std::string at, float xval, float yval) {
   co_await engine::NextFrame{};
-  if (LevelServices* s = Services()) s->ShowAdAt(at, xval, yval);
+  if (JAllCalls* s = Services()) s->ShowAdAt(at, xval, yval);
 }
 
 void GameManager::ShowBanner() {
-  if (LevelServices* s = Services()) s->ShowBanner();
+  if (JAllCalls* s = Services()) s->ShowBanner();
 }
 
 void GameManager::HideBanner() {
-  if (LevelServices* s = Services()) s->HideBanner();
+  if (JAllCalls* s = Services()) s->HideBanner();
 }
 
 void GameManager::ShowGPlus() {
-  if (LevelServices* s = Services()) s->ShowGPlus();
+  if (JAllCalls* s = Services()) s->ShowGPlus();
 }
 
 void GameManager::HideGPlus() {
-  if (LevelServices* s = Services()) s->HideGPlus();
+  if (JAllCalls* s = Services()) s->HideGPlus();
 }
 
 void GameManager::ShowCBannerAd() {
-  if (LevelServices* s = Services()) s->ShowCSmallBanner();
+  if (JAllCalls* s = Services()) s->ShowCSmallBanner();
 }
 
 void GameManager::HideAllHouseAds() {
-  if (LevelServices* s = Services()) s->HideAllHouseAds();
+  if (JAdsHandler* h = JAdsHandler::instance) h->HideAll();
 }
 
 }  // namespace game

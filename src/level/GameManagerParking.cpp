@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/GameManager.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
@@ -24,6 +25,7 @@ void GameManager::OnPark(const std::string& currentCol) {
     isMiddle = true;
   if (isFront && isback && isMiddle && !isStay) {
     isStay = true;
+    ShowBayInside(true);
     if (GameData::GetLevel() == 1) SetActive(ParkhandObj, true);
   }
 }
@@ -41,6 +43,7 @@ void GameManager::OnNotPark(const std::string& currentCol) {
 }
 
 void GameManager::StopParking() {
+  if (isStay) ShowBayInside(false);
   isStay = false;
   if (GameData::GetLevel() == 1) HideHandForPark();
   if (parkingRoutine) StopRoutine(parkingRoutine);
@@ -59,7 +62,10 @@ void GameManager::SetGauge(bool visible, float fill) {
 // ---- The parking check -------------------------------------------------------------------
 
 void GameManager::OnParkGear() {
-  if (!isStay) return;
+  if (!isStay) {
+    ShowParkHint();
+    return;
+  }
   if (parkingRoutine) StopRoutine(parkingRoutine);
   parkingRoutine = StartRoutine(CheckForParking());
   SetGauge(true, 0);
@@ -76,7 +82,10 @@ engine::Routine GameManager::CheckForParking() {
   HideAllInGameContent();
   co_await engine::WaitForSeconds{1.0f};
   parkingRoutine = {};
-  OnLevelCompleted();
+  if (isDemo)
+    EndDemo();
+  else
+    OnLevelCompleted();
 }
 
 void GameManager::LoadEffect() {
@@ -93,7 +102,11 @@ void GameManager::LevelFailedByCrash() {
 }
 
 void GameManager::ShowLevelFailed() {
-  if (isPageThere) return;
+  if (isPageThere || leaving_) return;
+  if (isDemo) {
+    EndDemo();
+    return;
+  }
   StopBeap();
   Invoke("ShowBanner", 1.46f);
   Invoke("ShowCBannerAd", 0.35f);
@@ -101,6 +114,7 @@ void GameManager::ShowLevelFailed() {
   isPageThere = true;
   failed_ = true;
   HideAllInGameContent();
+  if (failedReasonText) failedReasonText->text = timeRanOut_ ? "Time ran out!" : "Mind the obstacles!";
   SetActive(levelFailedObj, true);
   Invoke("ShowRetryLFButton", 3.0f);
   PublishReport();

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void SetNumber(engine::Text* text, int value) {
   if (text) text->text = std::to_string(value);
 }
 
-LevelServices* Services() { return LevelServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 
 }  // namespace
 
@@ -38,6 +39,8 @@ int GameManager::ScoreFor(float elapsedSeconds, int stars) {
 
 void GameManager::OnLevelCompleted() {
   if (isPageThere) return;
+  // The unlock, the stars, the best and the total are saved together or not at all.
+  engine::PrefsBatch completion;
   StopBeap();
   UnLockNextLevel();
   isPageThere = true;
@@ -71,7 +74,7 @@ void GameManager::SetScore() {
   GameData::SetCurrentLevelStar(level, stars, mode);
   const int score = ScoreFor(static_cast<float>(Time::time) - _startTime, stars);
   if (score >= GameData::GetLevelBest(level, mode)) GameData::SetLevelBest(score, level, mode);
-  GameData::SetTotalScore(GameData::GetTotalScore() + score);
+  GameData::AddTotalScore(score);
   lastScore_ = score;
   animatedScore = score;
   animatedBestScore = GameData::GetLevelBest(level, mode);
@@ -124,11 +127,11 @@ engine::Routine GameManager::TotalCountUpAndRest() {
 }
 
 void GameManager::SubmitScoreToLead() {
-  if (LevelServices* s = Services()) s->SubmitScore(GameData::GetTotalScore());
+  if (JAllCalls* s = Services()) s->SubmitScore(GameData::GetTotalScore());
 }
 
 void GameManager::UnLockAch() {
-  LevelServices* s = Services();
+  JAllCalls* s = Services();
   if (!s) return;
   const int level = GameData::GetLevel();  // still the completed level
   struct Row {
@@ -148,7 +151,11 @@ void GameManager::DeTweenLevelCompleted() {
 
 // ---- Buttons -----------------------------------------------------------------------------
 
+// The results buttons act once per showing: a double click on "Next" stores one level on
+// and counts one rating ask.
 void GameManager::OnPlayCom() {
+  if (resultsActed_) return;
+  resultsActed_ = true;
   OnClick();
   DeTweenLevelCompleted();
   GameData::SetLevel(GameData::GetLevel() + 1);
@@ -161,7 +168,7 @@ void GameManager::OnPlayCom() {
     ++noOfRateTimeAsk;
   } else {
     GameData::startTime() = static_cast<float>(Time::time);
-    if (LevelServices* s = Services()) s->ShowExitPage2();
+    if (JAllCalls* s = Services()) s->ShowExitPage2();
     tween::ScaleTo(minutesRewards, engine::TweenArgs::Scale({1, 1, 1}).Over(0.5f).Easing("linear"));
   }
 }
@@ -172,6 +179,7 @@ void GameManager::AskForRate() {
 }
 
 void GameManager::CheckForLuckyPanelElseLoadMenu() {
+  SetGauge(false, 0);  // the park is behind us; the boxes have the screen
   if (!canShowLuckyPanel) {
     LoadMenu();
     return;
@@ -183,12 +191,21 @@ void GameManager::CheckForLuckyPanelElseLoadMenu() {
 }
 
 void GameManager::OnRetryCom() {
+  if (resultsActed_) return;
+  resultsActed_ = true;
   OnClick();
   SetActive(LevelCompletedPanel, false);
   LoadLevelAgain();
 }
 
 void GameManager::OnHomeCom() {
+  if (resultsActed_) return;
+  resultsActed_ = true;
+  HomeFromPage();
+}
+
+// Also the back key's way out of any result page, whatever was pressed on it before.
+void GameManager::HomeFromPage() {
   HideAllHouseAds();
   OnClick();
   DeTweenLevelCompleted();
@@ -196,11 +213,11 @@ void GameManager::OnHomeCom() {
 }
 
 void GameManager::OnRateByWin() {
-  if (LevelServices* s = Services()) s->OnRate();
+  if (JAllCalls* s = Services()) s->OnRate();
 }
 
 void GameManager::OnRateNormal() {
-  if (LevelServices* s = Services()) s->OnRate();
+  if (JAllCalls* s = Services()) s->OnRate();
 }
 
 void GameManager::OnNeverRate() {

@@ -8,7 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
@@ -25,7 +26,7 @@ namespace tween = engine::tween;
 namespace {
 
 void Toast(const char* text) {
-  if (LevelServices* s = LevelServices::instance) s->ToastMessage(text);
+  if (JNotification* n = JNotification::instance) n->ToastMessage(text);
 }
 
 void DisableText(GameObject* reward) {
@@ -40,6 +41,10 @@ bool GameManager::saveMeOpen() const { return saveMePanel && saveMePanel->active
 // ---- Continue offer ----------------------------------------------------------------------
 
 void GameManager::OnSaveMe() {
+  if (isDemo) {
+    EndDemo();
+    return;
+  }
   HideAllInGameContent();
   SetActive(saveMePanel, true);
   PublishReport();
@@ -50,7 +55,7 @@ void GameManager::OnUseCoinsToContinue() {
     Toast("Not Enough Coins");
     return;
   }
-  GameData::SetCoins(GameData::GetCoins() - 200);
+  GameData::AddCoins(-200);
   ContinuePlay();
 }
 
@@ -65,13 +70,14 @@ void GameManager::ContinuePlay() {
 void GameManager::OnWatchToContinue() {
   OnClick();
   rewardFor = "Time";
-  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+  if (JAllCalls* s = JAllCalls::instance) s->GiveRewards();
 }
 
 void GameManager::OnCloseSaveMe() {
   OnClick();
   SetActive(saveMePanel, false);
   isPageThere = false;
+  timeRanOut_ = true;
   ShowLevelFailed();
 }
 
@@ -91,7 +97,8 @@ void GameManager::OnCallBackVideo() {
   }
   if (rewardFor == "XCoins") {
     rewardFor.clear();
-    GameData::SetCoins(GameData::GetCoins() + 200);
+    timedRewardActed_ = true;
+    GameData::AddCoins(200);
     StartRoutine(AnimateCoins());
     Toast("Successfully get coins");
   }
@@ -99,16 +106,22 @@ void GameManager::OnCallBackVideo() {
 
 // ---- Timed reward ------------------------------------------------------------------------
 
+// The timed reward pays once per showing: a second tap, or a video after the coins, does
+// nothing. A video that was not watched to the end leaves both buttons open.
 void GameManager::OnClaim10Min() {
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
-  GameData::SetCoins(GameData::GetCoins() + 100);
+  if (timedRewardActed_) return;
+  timedRewardActed_ = true;
+  if (rewardFor == "XCoins") rewardFor.clear();  // a late video callback pays nothing more
+  if (JAllCalls* s = JAllCalls::instance) s->HideAll();
+  GameData::AddCoins(100);
   StartRoutine(AnimateCoins());
 }
 
 void GameManager::XCoinsClaim() {
-  if (LevelServices* s = LevelServices::instance) s->HideAllFacade();
+  if (timedRewardActed_) return;
+  if (JAllCalls* s = JAllCalls::instance) s->HideAll();
   rewardFor = "XCoins";
-  if (LevelServices* s = LevelServices::instance) s->GiveRewards();
+  if (JAllCalls* s = JAllCalls::instance) s->GiveRewards();
 }
 
 engine::Routine GameManager::AnimateCoins() {
@@ -147,13 +160,17 @@ void GameManager::SwipeTheLuckyBoxes() {
   for (int i = 0; i < 3; ++i) boxes[i]->transform().SetLocalPosition(p[order[i]]);
 }
 
+// One box is picked per showing: a box tapped while the others break open is not a second pick.
+// A lucky box pays its coins as it opens, and its label says how many.
 void GameManager::ShowRewards(int currentNo) {
+  if (luckyNo != 0) return;
   luckyNo = currentNo;
   SetActive(Entry(rewardNo, currentNo), true);
   if (currentNo == 3) {
     StartRoutine(ShowLuckyReward());
     return;
   }
+  PayLuckyBox(currentNo);
   for (int i = 1; i <= 3; ++i)
     if (i != currentNo) SetActive(Entry(luckyBoxes, i), false);
   if (GameObject* box = Entry(luckyBoxes, currentNo); box && middlePos) {
@@ -180,7 +197,19 @@ engine::Routine GameManager::ShowLuckyReward() {
   if (textForBetterThenNExtTime) textForBetterThenNExtTime->text = "Better Luck Next Time";
 }
 
+void GameManager::PayLuckyBox(int box) {
+  const int coins = box >= 0 && static_cast<size_t>(box) < luckyCoins.size() ? luckyCoins[box] : 0;
+  if (coins <= 0) return;
+  GameData::AddCoins(coins);
+  if (GameObject* reward = Entry(rewardNo, box))
+    if (auto* text = reward->GetComponentInChildren<engine::Text>(true))
+      text->text = "+" + std::to_string(coins) + " COINS";
+  PublishReport();
+}
+
 void GameManager::OnLucky() {
+  if (luckyActed_) return;
+  luckyActed_ = true;
   GameObject* reward = Entry(rewardNo, luckyNo);
   DisableText(reward);
   tween::ScaleTo(reward, engine::TweenArgs::Scale({100, 100, 100}).Over(3.0f).Easing("linear"));
@@ -192,6 +221,9 @@ void GameManager::OnLucky() {
 }
 
 void GameManager::OnUnlucky() {
+  if (luckyActed_) return;
+  luckyActed_ = true;
+  for (GameObject* b : unluckyBtns) SetActive(b, false);
   DisableText(Entry(rewardNo, luckyNo));
   for (int i = 1; i <= 3; ++i)
     if (GameObject* box = Entry(luckyBoxes, i); box && box->parent())

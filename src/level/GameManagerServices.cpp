@@ -1,44 +1,40 @@
 // The service buttons of the gameplay scene and the channel-subscription callback.
 #include "engine/prefs/Prefs.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
 #include "level/SceneLinks.h"
 #include "popups/PopUpManager.h"
 
 namespace game {
 
 namespace {
-LevelServices* Services() { return LevelServices::instance; }
+JAllCalls* Services() { return JAllCalls::instance; }
 
-// Without the services the subscription is what the store says.
-bool Subscribed() {
-  if (LevelServices* s = Services()) return s->IsSubscribeChannel();
-  return engine::Prefs::GetString("IsSubscribeChannel", "") == "true";
-}
+bool Subscribed() { return JAllCalls::IsSubscribeChannel(); }
 }  // namespace
 
 void GameManager::OnShare() {
-  if (LevelServices* s = Services()) s->Share();
+  if (JAllCalls* s = Services()) s->Share();
 }
 
 void GameManager::OnMoreGame() {
-  if (LevelServices* s = Services()) s->ShowMoreGames();
+  if (JAllCalls* s = Services()) s->ShowMoreGames();
 }
 
 void GameManager::OnLeaderBoard() {
-  if (LevelServices* s = Services()) s->ShowLeaderboard();
+  if (JAllCalls* s = Services()) s->ShowLeaderboard();
 }
 
 void GameManager::OnAchievements() {
-  if (LevelServices* s = Services()) s->ShowAchivements();
+  if (JAllCalls* s = Services()) s->ShowAchivements();
 }
 
 void GameManager::FreeCredit() {
-  if (LevelServices* s = Services()) s->ShowFreeCredit();
+  if (JAllCalls* s = Services()) s->ShowFreeCredit();
 }
 
 void GameManager::YouTubeScribeClick() {
-  if (LevelServices* s = Services()) s->OnYoutubeSubscribeClick();
+  if (JAllCalls* s = Services()) s->OnYoutubeSubscribeClick();
 }
 
 void GameManager::SetAvailablityList() {

@@ -65,7 +65,7 @@ void DailyReward::UnLoadRewardPanel() {
 
 void DailyReward::OnClaimReward(int coins) {
   ClaimedNow();
-  GameData::SetCoins(GameData::GetCoins() + coins);
+  GameData::AddCoins(coins);
   if (Menu* m = Menu::instance) m->OnClaimDailyReward();
 }
 

@@ -11,8 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 
@@ -151,7 +151,7 @@ void PopUpManager::OnWatchToGetGmes() {
 }
 
 void PopUpManager::ShowRewardVideo() {
-  if (auto* s = FrontEndServices::instance) s->GiveRewards();
+  if (auto* s = JAllCalls::instance) s->GiveRewards();
 }
 
 }  // namespace game

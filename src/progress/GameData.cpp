@@ -1,5 +1,8 @@
 #include "progress/GameData.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <optional>
 
 #include "engine/core/Time.h"
@@ -25,8 +28,15 @@ std::optional<RunValues>& Run() {
 
 int GameData::GetCoins() { return Prefs::GetInt("Coins", 0); }
 void GameData::SetCoins(int coins) { Prefs::SetInt("Coins", coins); }
+void GameData::AddCoins(int amount) { SetCoins(SaturatingAdd(GetCoins(), amount)); }
 int GameData::GetTotalScore() { return Prefs::GetInt("TotalScore", 0); }
 void GameData::SetTotalScore(int totalScore) { Prefs::SetInt("TotalScore", totalScore); }
+void GameData::AddTotalScore(int score) { SetTotalScore(SaturatingAdd(GetTotalScore(), score)); }
+
+int GameData::SaturatingAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
 int GameData::GetMode() { return Prefs::GetInt("Mode", 1); }
 void GameData::SetMode(int modeVal) { Prefs::SetInt("Mode", modeVal); }
 
@@ -37,8 +47,9 @@ int GameData::GetLevel() {
 void GameData::SetLevel(int no) { Prefs::SetInt("Level", no); }
 
 int GameData::GetVehicleNo() {
+  // A number the garage does not have (a hand-edited or old save) plays the first vehicle.
   const int vehicle = Prefs::GetInt("Vehicle", 0);
-  return vehicle == 0 ? 1 : vehicle;
+  return vehicle >= 1 && vehicle <= kVehicleCount ? vehicle : 1;
 }
 void GameData::SetVehicleNo(int no) { Prefs::SetInt("Vehicle", no); }
 
@@ -47,6 +58,8 @@ int GameData::SteeringPos() {
   return pos == 0 ? -1 : pos;
 }
 void GameData::ChangeSteeringTo(int val) { Prefs::SetInt("SteeringPos", val); }
+bool GameData::GuideLinesOn() { return Prefs::GetInt("GuideLines", 1) != 0; }
+void GameData::SetGuideLines(bool on) { Prefs::SetInt("GuideLines", on ? 1 : 0); }
 
 bool GameData::IsNeverRate() { return IsTrue("IsNeverRate"); }
 void GameData::SetNeverRate() { Prefs::SetString("IsNeverRate", "true"); }

@@ -9,8 +9,15 @@ class GameData {
  public:
   static int GetCoins();
   static void SetCoins(int coins);
+  // Adds (or with a negative amount takes) coins, stopping at the integer limits instead of
+  // wrapping around.
+  static void AddCoins(int amount);
   static int GetTotalScore();
   static void SetTotalScore(int totalScore);
+  static void AddTotalScore(int score);  // saturating like AddCoins
+  // a + b held at the integer limits.
+  static int SaturatingAdd(int a, int b);
+  static constexpr int kVehicleCount = 12;
   static int GetMode();
   static void SetMode(int modeVal);
   static int GetLevel();
@@ -19,6 +26,9 @@ class GameData {
   static void SetVehicleNo(int no);
   static int SteeringPos();
   static void ChangeSteeringTo(int val);
+  // The reverse guide lines on the ground while in R: on unless the player switched them off.
+  static bool GuideLinesOn();
+  static void SetGuideLines(bool on);
   static bool IsNeverRate();
   static void SetNeverRate();
   static bool IsRated();

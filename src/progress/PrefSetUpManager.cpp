@@ -20,7 +20,9 @@ void WriteDateGroup(std::initializer_list<const char*> keys, int offsetSeconds) 
 }
 }  // namespace
 
-void PrefSetUpManager::Awake() {
+void PrefSetUpManager::Awake() { SetUpStore(); }
+
+void PrefSetUpManager::SetUpStore() {
   if (Prefs::GetInt("FirstTime", 0) > 0) return;
   Prefs::SetInt("FirstTime", 1);
   Prefs::SetInt("Level", 1);

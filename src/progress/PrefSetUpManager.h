@@ -8,6 +8,9 @@ namespace game {
 class PrefSetUpManager : public engine::Component {
  public:
   void Awake() override;
+  // The set-up itself: does nothing once the store has been set up. The app runs it before
+  // its first scene, whichever that is; the splash scene's component runs it too.
+  static void SetUpStore();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "services/JAdController.h"
 #include "services/JAds.h"
 #include "services/JAdsHandler.h"
+#include "popups/SignInPage.h"
 #include "services/JFacebook.h"
 #include "services/JGameServices.h"
 #include "services/JNotification.h"
@@ -91,10 +92,6 @@ void JAllCalls::SignInGoogle() {
 }
 bool JAllCalls::IsConnectedWithGoogle() { return Games() && Games()->IsConnected(); }
 
-void JAllCalls::CallBackSignInGoogle() {
-  // The one-time sign-in credit belongs to the social credits; the screens hear of it here.
-  OnCallBackSignWithGoogleToScreens();
-}
 
 void JAllCalls::SignOutGoogle() {
   if (JGameServices* g = Games()) g->SignOut();
@@ -135,11 +132,6 @@ void JAllCalls::Share() {
 void JAllCalls::OnWhatsAppShare() { Share(); }
 void JAllCalls::LikeFBPage() { engine::OpenUrl::Open(JAds::facebookPage); }
 
-// Paid social actions wait for the player's return to the app (free credits).
-void JAllCalls::WhatsAppNormalShareToGetCoins() {}
-void JAllCalls::WhatsAppGroupShareToGetCoins() {}
-void JAllCalls::OnYoutubeSubscribeClick() {}
-void JAllCalls::OnYoutubeSubscribeBy() {}
 
 bool JAllCalls::IsSignInGoogleCreditGet() { return Flag("IsSignInGoogleCreditGet"); }
 void JAllCalls::SetIsSignInGoogleCreditGet(const std::string& _val) {
@@ -186,7 +178,7 @@ void JAllCalls::LoadFriendsApps() {
   if (JFacebook* f = Social()) f->LoadFriendsInfo(5);
 }
 std::shared_ptr<engine::Texture> JAllCalls::GetFbProfileImage() {
-  return Social() ? Social()->UserProfileImage() : nullptr;
+  return Social() ? Social()->UserProfileImage : nullptr;
 }
 
 void JAllCalls::OpenTermsOfUse() { engine::OpenUrl::Open(JAds::termsOfUseUrl); }
@@ -206,7 +198,7 @@ void JAllCalls::CallBackOnYouTubeSubscripeToScreens() {
 
 void JAllCalls::OnCallBackSignWithGoogleToScreens() {
   if (Menu* m = Menu::instance) m->OnCallBackSignWithGoogle();
-  // The sign-in page hears of it too once it exists.
+  if (SignInPage* page = SignInPage::instance) page->OnCallBackSignWithGoogle();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // ads, house ads, the games service, social actions and toasts. It owns no service; each
 // operation forwards to its adapter through the adapter's `instance` and is skipped when that
 // adapter is absent. Results come back as direct calls on Menu, GameManager or SignInPage.
+// The operations are virtual so that tests can stand a recording facade in its place.
 #include <memory>
 #include <string>
 
@@ -28,49 +29,53 @@ class JAllCalls : public engine::Component {
 
   void Awake() override { instance = this; }
   void OnDestroy() override;
+  // Completes the pending social action when the player comes back (JAllCallsSocial.cpp).
+  void OnApplicationFocus(bool hasFocus) override;
 
   // ---- Advertising
   // After a delay drawn uniformly from [xval, yval] game seconds, the orchestrator's ad for `at`.
-  void ShowAdAt(const std::string& at, float xval, float yval);
-  void ShowBanner();
-  void HideBanner();
-  void ShowLoadingAds();
-  void ShowDirectAds();
-  void ShowRewardedAdGoolge();
+  virtual void ShowAdAt(const std::string& at, float xval, float yval);
+  virtual void ShowBanner();
+  virtual void HideBanner();
+  virtual void ShowLoadingAds();
+  virtual void ShowDirectAds();
+  virtual void ShowRewardedAdGoolge();
   // Starts a rewarded video; a finished one comes back as OnCallBackVideo on the screens.
-  void GiveRewards();
-  bool IsAdsDisable();
-  void ShowCSmallBanner();
-  void ShowBigAd();
-  void ShowMoreGames();
-  void ShowExitPage();
-  void ShowExitPage2();
-  void ShowFreeCredit();
-  void HideAll();
+  virtual void GiveRewards();
+  virtual bool IsAdsDisable();
+  virtual void ShowCSmallBanner();
+  virtual void ShowBigAd();
+  virtual void ShowMoreGames();
+  virtual void ShowExitPage();
+  virtual void ShowExitPage2();
+  virtual void ShowFreeCredit();
+  virtual void HideAll();
 
   // ---- Games service
-  void SignInGoogle();
-  bool IsConnectedWithGoogle();
-  void CallBackSignInGoogle();
-  void SignOutGoogle();
-  void ShowLeaderboard();
-  void ShowAchivements();
-  void ResetAllAchivements();
-  void ShowGPlus();
-  void HideGPlus();
-  void SubmitScore(int _score);
-  void UnlockAchivments(int n);
-  void SetGPlus();
-  void SetGPlus(float x, float y);
+  virtual void SignInGoogle();
+  virtual bool IsConnectedWithGoogle();
+  virtual void CallBackSignInGoogle();
+  virtual void SignOutGoogle();
+  virtual void ShowLeaderboard();
+  virtual void ShowAchivements();
+  virtual void ResetAllAchivements();
+  virtual void ShowGPlus();
+  virtual void HideGPlus();
+  virtual void SubmitScore(int _score);
+  virtual void UnlockAchivments(int n);
+  virtual void SetGPlus();
+  virtual void SetGPlus(float x, float y);
 
   // ---- Social actions and free credits
-  void Share();
-  void OnWhatsAppShare();
-  void WhatsAppNormalShareToGetCoins();
-  void WhatsAppGroupShareToGetCoins();
-  void OnYoutubeSubscribeClick();
-  void OnYoutubeSubscribeBy();
-  void LikeFBPage();
+  virtual void Share();
+  virtual void OnWhatsAppShare();
+  virtual void WhatsAppNormalShareToGetCoins();
+  virtual void WhatsAppGroupShareToGetCoins();
+  virtual void OnYoutubeSubscribeClick();
+  virtual void OnYoutubeSubscribeBy();
+  virtual void LikeFBPage();
+  // The channel counts as subscribed, without coins, after repeated too-early returns.
+  void SetSubscriptionOnOverCount();
   static bool IsSignInGoogleCreditGet();
   static void SetIsSignInGoogleCreditGet(const std::string& _val);
   static bool IsSignInFacebookCreditGet();
@@ -83,23 +88,23 @@ class JAllCalls : public engine::Component {
   static void SetIsSubscribeChannelTo(const std::string& _val);
 
   // ---- Other
-  void OnRate();
-  void ToastMessage(const std::string& msg);
-  void InitFacebook();
-  void SignInFacebook();
-  void SignOutFacebook();
-  void GetUserData();
-  void LoadFriendsApps();
-  void GetFriendList() {}
-  void OnInviteFriends() {}
-  void CallBackOnInviteSucc() {}
-  void CallBackSignInFacebook() {}
-  void SendAnalyticsUserAt(const std::string& /*page*/) {}
-  bool IsConnectedWithFacebook() { return false; }
-  std::shared_ptr<engine::Texture> GetFbProfileImage();
+  virtual void OnRate();
+  virtual void ToastMessage(const std::string& msg);
+  virtual void InitFacebook();
+  virtual void SignInFacebook();
+  virtual void SignOutFacebook();
+  virtual void GetUserData();
+  virtual void LoadFriendsApps();
+  virtual void GetFriendList() {}
+  virtual void OnInviteFriends() {}
+  virtual void CallBackOnInviteSucc() {}
+  virtual void CallBackSignInFacebook() {}
+  virtual void SendAnalyticsUserAt(const std::string& /*page*/) {}
+  virtual bool IsConnectedWithFacebook() { return false; }
+  virtual std::shared_ptr<engine::Texture> GetFbProfileImage();
   // The legal pages of JAds, opened with the open-address facility.
-  void OpenTermsOfUse();
-  void OpenPrivacyPolicy();
+  virtual void OpenTermsOfUse();
+  virtual void OpenPrivacyPolicy();
 
   // ---- Callbacks to the screens (each receiver only if present, in this order)
   static void OnCallBackVideoToScreens();          // Menu, then GameManager

@@ -1,7 +1,13 @@
 #pragma once
-// The games-service adapter (sign-in, leaderboard, achievements). This is its outline: the
-// facade reaches it through `instance`; the service itself is built on it later.
+// The games-service adapter: player sign-in, the one leaderboard of total score and the five
+// achievements. The facade is its only caller; a successful sign-in goes back to the facade's
+// CallBackSignInGoogle. It talks only to engine::GamesService, so a phone build swaps the
+// service, not this adapter.
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/NamedMethod.h"
 
 namespace game {
 
@@ -9,22 +15,34 @@ class JGameServices : public engine::Component {
  public:
   static inline JGameServices* instance = nullptr;
 
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  bool isInitialize = false;
+  std::string PlusUrl;
 
-  void SignIn() {}
-  bool IsConnected() { return false; }
+  void Awake() override { instance = this; }
+  void Update() override;
+  void OnDestroy() override;
+
+  bool IsConnected();
+  void Initialize();
+  void SignIn();
+  void SubmitScore(int score);
+  void UnlockAchivements(int Ach_Index);
+  void ShowLeaderBoard();
+  void ShowAchivements();
+  // Not offered by this game's service.
   void SignOut() {}
-  void ShowLeaderBoard() {}
-  void ShowAchivements() {}
   void ResetAllAchivements() {}
+  void SetGPlus(float /*x*/, float /*y*/) {}
   void ShowGPlus() {}
   void HideGplus() {}
-  void SubmitScore(int /*score*/) {}
-  void UnlockAchivements(int /*n*/) {}
-  void SetGPlus(float /*x*/, float /*y*/) {}
+  void SignInInteractivity() {}
+
+  // The indexes (0 to 4) of the achievements this player has unlocked, for the run report.
+  static std::vector<int> UnlockedIndexes();
+  // "signedIn" and "achievements" in the run report.
+  static void Report();
+
+  ENGINE_NAMED_METHODS(JGameServices, ENGINE_NAMED(JGameServices, SignIn))
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "services/JNotification.h"
 
+#include "crosspromo/AdsDataHelper.h"
 #include "engine/platform/LocalNotificationService.h"
 #include "engine/platform/Toast.h"
 #include "engine/prefs/Prefs.h"
@@ -10,7 +11,9 @@ using engine::Clock;
 using engine::LocalNotification;
 using engine::LocalNotificationService;
 
-bool JNotification::NotificationsAllowed() { return configurationShowNotification; }
+bool JNotification::NotificationsAllowed() {
+  return AdsDataHelper::instance && AdsDataHelper::instance->showNotification;
+}
 
 void JNotification::Awake() {
   instance = this;

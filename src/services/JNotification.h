@@ -41,12 +41,11 @@ class JNotification : public engine::Component {
   void SetNotification(int hours, int minute, int seconds, const std::string& title,
                        const std::string& msg, const std::string& notificationId);
   void SetEngagementNotification();
-  void ToastMessage(const std::string& msg);
+  // Virtual so that tests can record toasts.
+  virtual void ToastMessage(const std::string& msg);
 
-  // The house-ad configuration's showNotification switch.
+  // The house-ad configuration's showNotification switch (off while there is none).
   static bool NotificationsAllowed();
-  // Stands for that switch until the configuration is read here (tests set it).
-  static inline bool configurationShowNotification = false;
 
  private:
   void OnDelivered(const engine::LocalNotification& n);

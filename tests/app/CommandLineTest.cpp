@@ -1,91 +1,166 @@
-// Runs the real executable as a player or a script would.
+// Runs the real executable as a player or a script would, with an argument list (the test
+// folder's name holds a space on purpose).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "RunProgram.h"
+#include "engine/prefs/PrefsStore.h"
+
 namespace fs = std::filesystem;
+using testrun::RunGame;
 
 namespace {
 
-struct Result {
-  int code;
-  std::string output;
-};
+using Args = std::vector<std::string>;
 
-Result RunGame(const std::string& args) {
-  const std::string cmd = std::string(ZELMORVANE_BINARY) + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 struct CommandLineTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zelmorvane-cli-" + std::to_string(::getpid()) + "-" +
+  fs::path dir = fs::temp_directory_path() / ("zelmorvane cli " + std::to_string(::getpid()) + " " +
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::remove_all(dir); }
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
   void TearDown() override { fs::remove_all(dir); }
-  std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
+  std::string Data() const { return (dir / "data").string(); }
+  std::string Report() const { return (dir / "run.json").string(); }
+  Args With(Args args) const {
+    args.insert(args.end(), {"--data-dir", Data()});
+    return args;
+  }
+  nlohmann::json ReadReport() const {
+    std::ifstream in(Report());
+    return nlohmann::json::parse(in);
+  }
 };
 
 TEST_F(CommandLineTest, HeadlessRunStepsTheGivenFramesAndReports) {
-  const fs::path report = dir / "run.json";
-  fs::create_directories(dir);
-  const Result r = RunGame("--headless --frames 240 " + DataDir() + " --report " + report.string());
+  const auto r = RunGame(With({"--headless", "--frames", "240", "--report", Report()}));
   ASSERT_EQ(r.code, 0) << r.output;
-  std::ifstream in(report);
-  const auto json = nlohmann::json::parse(in);
+  const auto json = ReadReport();
   EXPECT_EQ(json["frames"], 240);
   EXPECT_EQ(json["scene"].get<std::string>().empty(), false);
   EXPECT_NEAR(json["time"].get<double>(), 4.0, 1e-3);
   EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+  EXPECT_FALSE(json.contains("saveNotices"));
 }
 
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
-  for (const char* args : {"--bogus", "--frames", "--frames ten", "--dt -1", "--mode 3",
-                           "--headless=yes", "--scene NoSuchScene --headless --frames 1"}) {
-    const Result r = RunGame(std::string(args) + " " + DataDir());
-    EXPECT_EQ(r.code, 2) << args << ": " << r.output;
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
+  const std::vector<Args> wrong = {
+      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--dt", "-1"}, {"--mode", "3"},
+      {"--headless=yes"}, {"--scene", "NoSuchScene", "--headless", "--frames", "1"},
+      // every number is read the same way: no spaces around it, no '+'
+      {"--frames", " 5"}, {"--dt", " 0.5"}, {"--dt", "0.5 "}, {"--frames", "+5"}, {"--dt", "+0.5"},
+      {"--level", " 3"}};
+  for (const Args& args : wrong) {
+    const auto r = RunGame(With(args));
+    EXPECT_EQ(r.code, 2) << args[0] << ": " << r.output;
+    EXPECT_EQ(Lines(r.output), 1) << args[0] << ": " << r.output;
+  }
+  const auto r = RunGame(With({"--headless", "--frames", "5", "--dt", "0.25", "--report", Report()}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NEAR(ReadReport()["time"].get<double>(), 1.25, 1e-3);
+}
+
+TEST_F(CommandLineTest, ALevelTheModeLacksIsRefusedBeforeAnythingIsSaved) {
+  for (const Args& args : std::vector<Args>{{"--level", "99"},
+                                            {"--level", "17", "--mode", "2"},
+                                            {"--level", "17"},
+                                            {"--level", "3", "--scene", "NoSuchScene"}}) {
+    const auto r = RunGame(With(args));
+    EXPECT_EQ(r.code, 2) << args[1] << ": " << r.output;
+    EXPECT_EQ(Lines(r.output), 1) << r.output;
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite")) << args[1];
+  }
+  // and the next run is unharmed
+  const auto r = RunGame(With({"--headless", "--level", "16", "--mode", "2", "--frames", "2",
+                               "--report", Report()}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(ReadReport()["level"], 16);
+}
+
+TEST_F(CommandLineTest, AnUnusableDataFolderIsOneLineAndExitCodeTwo) {
+  const fs::path file = dir / "a file";
+  std::ofstream(file) << "x";
+  for (const std::string& folder : {file.string(), std::string("/proc/self"), (file / "below").string()}) {
+    const auto r = RunGame({"--headless", "--frames", "1", "--data-dir", folder});
+    EXPECT_EQ(r.code, 2) << folder << ": " << r.output;
+    EXPECT_EQ(Lines(r.output), 1) << folder << ": " << r.output;
+    EXPECT_NE(r.output.find("cannot use the data folder"), std::string::npos) << r.output;
   }
 }
 
+TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderDoesNotStart) {
+  fs::create_directories(Data());
+  // The first copy, as far as the folder can tell.
+  const int held = ::open((dir / "data" / "zelmorvane.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  const auto r = RunGame(With({"--headless", "--frames", "1"}));
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_EQ(Lines(r.output), 1) << r.output;
+  EXPECT_NE(r.output.find("another copy of the game is already using"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite"));
+  ::close(held);
+  EXPECT_EQ(RunGame(With({"--headless", "--frames", "1"})).code, 0);
+}
+
+TEST_F(CommandLineTest, AStoreThatIsNotAFileIsToldAndPlayGoesOn) {
+  fs::create_directories(Data());
+  ASSERT_EQ(mkfifo((dir / "data" / "prefs.sqlite").c_str(), 0600), 0);
+  const auto r = RunGame(With({"--headless", "--frames", "3", "--report", Report()}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto notices = ReadReport()["saveNotices"];
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].get<std::string>().rfind("Progress cannot be saved: ", 0), 0u) << notices[0];
+}
+
 TEST_F(CommandLineTest, HelpListsTheOptions) {
-  const Result r = RunGame("--help");
+  const auto r = RunGame({"--help"});
   EXPECT_EQ(r.code, 0);
   for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report"})
     EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
-
-}  // namespace
-
-namespace {
 
 // A level whose file is broken is refused, and the run says so with its exit code.
 TEST_F(CommandLineTest, ARefusedLevelIsNotASuccessfulRun) {
   const fs::path content = dir / "content";
   fs::create_directories(content);
   fs::copy(fs::path(ZELMORVANE_SOURCE_DIR) / "data", content, fs::copy_options::recursive);
-  std::ofstream(content / "levels" / "mode1" / "03.json") << "{ \"mode\": 1, broken";
-  const fs::path report = dir / "run.json";
-  const std::string cmd = "ZELMORVANE_CONTENT_DIR=" + content.string() + " " +
-                          std::string(ZELMORVANE_BINARY) + " --headless --level 3 --mode 1 --frames 30 " +
-                          DataDir() + " --report " + report.string() + " >/dev/null 2>&1";
-  const int status = std::system(cmd.c_str());
-  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-  std::ifstream in(report);
-  EXPECT_EQ(nlohmann::json::parse(in)["outcome"], "refused");
+  std::ofstream(content / "levels" / "mode1" / "03.json") << "{ \"mode\": 1, broken \x01\xff";
+  const auto r = RunGame(With({"--headless", "--level", "3", "--mode", "1", "--frames", "30",
+                               "--report", Report()}),
+                         {"ZELMORVANE_CONTENT_DIR=" + content.string()});
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_EQ(ReadReport()["outcome"], "refused");
+}
+
+// A first run started straight in a level is set up like one started at the splash, and keeps
+// the level it was asked for (without the set-up "Sound" stayed unset and the first pause
+// muted the game for good).
+TEST_F(CommandLineTest, AFirstRunStartedInALevelIsSetUp) {
+  const auto r = RunGame(With({"--headless", "--level", "3", "--frames", "5"}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto opened = engine::PrefsStore::Open((dir / "data" / "prefs.sqlite").string());
+  ASSERT_TRUE(opened.store) << opened.error;
+  auto value = [&](const char* key) -> engine::PrefsStore::Value {
+    const engine::PrefsStore::Value* v = opened.store->Find(key);
+    return v ? *v : engine::PrefsStore::Value{};
+  };
+  EXPECT_EQ(value("Sound"), engine::PrefsStore::Value{std::string("On")});
+  EXPECT_EQ(value("FirstTime"), engine::PrefsStore::Value{1});
+  EXPECT_EQ(value("Level"), engine::PrefsStore::Value{3});
 }
 
 }  // namespace

@@ -8,41 +8,28 @@
 #include <filesystem>
 #include <string>
 
+#include "RunProgram.h"
 #include "engine/render/gl/PngFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result RunGameWith(const std::string& prefix, const std::string& args) {
-  const std::string cmd = prefix + " " + ZELMORVANE_BINARY + " " + args + " 2>&1";
-  Result r{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using testrun::RunGame;
 
 class WindowedRunTest : public ::testing::Test {
  protected:
   fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-window-" + std::to_string(::getpid()) + "-" +
+      fs::temp_directory_path() / ("zelmorvane window-" + std::to_string(::getpid()) + "-" +
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { fs::create_directories(dir); }
   void TearDown() override { fs::remove_all(dir); }
-  std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
+  std::string DataDir() const { return (dir / "data").string(); }
 };
 
 TEST_F(WindowedRunTest, WithoutADisplayItSaysSoInOneLine) {
-  const Result r = RunGameWith("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                               "--frames 1 " + DataDir());
+  const auto r = RunGame({"--frames", "1", "--data-dir", DataDir()},
+                         {"-DISPLAY", "-WAYLAND_DISPLAY", "-SDL_VIDEODRIVER"});
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
   EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
@@ -51,7 +38,7 @@ TEST_F(WindowedRunTest, WithoutADisplayItSaysSoInOneLine) {
 TEST_F(WindowedRunTest, WindowRunSavesItsLastFrame) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
   const fs::path shot = dir / "window.png";
-  const Result r = RunGameWith("", "--frames 5 --screenshot " + shot.string() + " " + DataDir());
+  const auto r = RunGame({"--frames", "5", "--screenshot", shot.string(), "--data-dir", DataDir()});
   ASSERT_EQ(r.code, 0) << r.output;
   const engine::PngImage p = engine::PngFile::Read(shot.string());
   EXPECT_GT(p.width, 0);
@@ -60,8 +47,8 @@ TEST_F(WindowedRunTest, WindowRunSavesItsLastFrame) {
 
 TEST_F(WindowedRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
   const fs::path shot = dir / "headless.png";
-  const Result r =
-      RunGameWith("", "--headless --frames 3 --screenshot " + shot.string() + " " + DataDir());
+  const auto r = RunGame(
+      {"--headless", "--frames", "3", "--screenshot", shot.string(), "--data-dir", DataDir()});
   if (r.code == 1 && r.output.find("cannot draw") != std::string::npos)
     GTEST_SKIP() << "no OpenGL here: " << r.output;
   ASSERT_EQ(r.code, 0) << r.output;

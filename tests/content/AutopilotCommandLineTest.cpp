@@ -10,18 +10,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "RunProgram.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-int RunGame(const std::string& args, std::string& output) {
-  const std::string command = std::string(ZELMORVANE_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(AutopilotCommandLine, EndsTheRunWhenTheLevelIsParked) {
   const fs::path dir =
@@ -29,17 +22,34 @@ TEST(AutopilotCommandLine, EndsTheRunWhenTheLevelIsParked) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path report = dir / "run.json";
-  std::string output;
-  const std::string args = "--headless --level 2 --mode 1 --vehicle 3 --autopilot --frames 20000";
-  const int code = RunGame(
-      args + " --data-dir " + (dir / "data").string() + " --report " + report.string(), output);
-  ASSERT_EQ(code, 0) << output;
+  const auto r = testrun::RunGame({"--headless", "--level", "2", "--mode", "1", "--vehicle", "3",
+                                   "--autopilot", "--frames", "20000", "--data-dir",
+                                   (dir / "data").string(), "--report", report.string()});
+  ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);
   EXPECT_EQ(json["outcome"], "completed");
   EXPECT_EQ(json["autopilot"], "parked");
   EXPECT_LT(json["frames"].get<int>(), 20000);
   EXPECT_EQ(json["vehicle"], 3);
+  fs::remove_all(dir);
+}
+
+// Without --frames the pilot's run lasts until the outcome, not a fixed 600 frames.
+TEST(AutopilotCommandLine, WithoutFramesRunsToTheOutcome) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-autopilot-noframes-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path report = dir / "run.json";
+  const auto r = testrun::RunGame({"--headless", "--level", "1", "--mode", "1", "--autopilot",
+                                   "--data-dir", (dir / "data").string(), "--report",
+                                   report.string()});
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  EXPECT_EQ(json["outcome"], "completed");
+  EXPECT_GT(json["frames"].get<int>(), 600);
   fs::remove_all(dir);
 }
 

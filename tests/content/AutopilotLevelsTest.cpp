@@ -12,7 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "progress/GameData.h"
 
 using game::GameData;
@@ -37,7 +38,8 @@ TEST_P(AutopilotParks, TheLevelBeforeTheCountdownEndsWithoutTouchingAnything) {
   engine::Log::SetQuiet(true);
   engine::Input::Reset();
   GameData::ResetRunValues();
-  game::LevelServices::instance = nullptr;
+  game::JAllCalls::instance = nullptr;
+    game::JNotification::instance = nullptr;
   GameData::SetMode(d.mode);
   GameData::SetLevel(d.level);
   GameData::SetVehicleNo(d.vehicle);

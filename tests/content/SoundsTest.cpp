@@ -21,7 +21,7 @@ const std::vector<Expected> kClips = {
     {"click", 0.05f, false}, {"beep", 0.2f, false},    {"star", 0.6f, false},
     {"coin", 0.35f, false},  {"explode", 1.2f, false}, {"crash", 0.6f, false},
     {"brake", 0.8f, false},  {"idle", 1.0f, true},     {"rev", 1.0f, true},
-    {"reverse", 1.0f, true},
+    {"reverse", 1.0f, true}, {"switchIn", 0.25f, false}, {"switchOut", 0.25f, false},
 };
 
 float Peak(const std::vector<float>& s) {

@@ -28,26 +28,23 @@ TEST(VehicleData, TheShippedListLoads) {
   EXPECT_EQ(game::ShippedVehicles()->Find(13), nullptr);
 }
 
-// The garage's fixed prices and video counts, and the stats of the first five vehicles.
+// The garage's fixed prices and video counts, the stats of the first five vehicles, and a
+// speed bar that agrees with every top speed shown.
 TEST(VehicleData, TheGarageTableIsTheGamesOwn) {
   const int price[] = {0,      1000,   5000,   20000,  50000,  80000,
                        150000, 170000, 190000, 220000, 250000, 275000};
   const int watch[] = {5, 6, 8, 10, 10, 10, 10, 10, 10, 10, 10, 10};
   struct Stats {
-    float speed, brake, handling, topSpeed;
-  } firstFive[] = {{0.4f, 0.9f, 0.6f, 50},
-                   {0.6f, 0.7f, 0.4f, 60},
-                   {0.75f, 0.5f, 0.8f, 75},
-                   {0.8f, 0.65f, 0.6f, 78},
-                   {0.9f, 0.8f, 0.7f, 40}};
+    float brake, handling, topSpeed;
+  } firstFive[] = {{0.9f, 0.6f, 50}, {0.7f, 0.4f, 60}, {0.5f, 0.8f, 75}, {0.65f, 0.6f, 78}, {0.8f, 0.7f, 40}};
   const auto* list = game::ShippedVehicles();
   ASSERT_NE(list, nullptr);
   for (int n = 1; n <= 12; ++n) {
     const auto& g = list->Find(n)->garage;
     EXPECT_EQ(g.price, price[n - 1]) << n;
     EXPECT_EQ(g.watchNTime, watch[n - 1]) << n;
+    EXPECT_NEAR(g.speed, g.topSpeed / game::kFullSpeedBar, 0.005f) << n;
     if (n > 5) continue;
-    EXPECT_FLOAT_EQ(g.speed, firstFive[n - 1].speed) << n;
     EXPECT_FLOAT_EQ(g.brake, firstFive[n - 1].brake) << n;
     EXPECT_FLOAT_EQ(g.handling, firstFive[n - 1].handling) << n;
     EXPECT_FLOAT_EQ(g.topSpeed, firstFive[n - 1].topSpeed) << n;
@@ -119,24 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
 }  // namespace
 
 #include "content/vehicles/GarageVehicles.h"
-#include "frontend/VehicleCatalog.h"
+#include "frontend/Menu.h"
 
 namespace {
 
-TEST(GarageVehicles, TheGarageShowsTheVehiclesOfTheDataFile) {
-  const auto before = game::VehicleCatalog::All();
-  ASSERT_TRUE(game::InstallGarageVehicles());
-  const auto& shown = game::VehicleCatalog::All();
+// The garage shows the data file's vehicles, and nothing else decides its prices.
+TEST(GarageVehicles, TheGarageTablesComeFromTheDataFile) {
+  game::Menu menu;
+  ASSERT_TRUE(game::FillGarageTables(menu));
   const auto* list = game::ShippedVehicles();
   for (int n = 1; n <= 12; ++n) {
     const auto& v = *list->Find(n);
-    EXPECT_EQ(shown[n - 1].name, v.name);
-    EXPECT_EQ(shown[n - 1].price, v.garage.price);
-    EXPECT_FLOAT_EQ(shown[n - 1].topSpeed, v.garage.topSpeed);
-    EXPECT_EQ(shown[n - 1].bodyColor, v.body.colour);
-    EXPECT_EQ(shown[n - 1].bodySize, v.body.size);
+    const auto i = static_cast<size_t>(n);
+    EXPECT_EQ(menu.vehicleName[i], v.name);
+    EXPECT_EQ(menu.price[i], v.garage.price);
+    EXPECT_EQ(menu.watchNTime[i], v.garage.watchNTime);
+    EXPECT_FLOAT_EQ(menu.speed[i], v.garage.speed);
+    EXPECT_FLOAT_EQ(menu.topSpeed[i], v.garage.topSpeed);
   }
-  game::VehicleCatalog::Use(before);
+  EXPECT_EQ(menu.priceInString[7], "1,50,000");
+  EXPECT_EQ(menu.vehicleName[12], "Velocity RS");
 }
 
 }  // namespace

@@ -60,7 +60,6 @@ TEST(GarageBars, OfTheLaterVehiclesFollowTheirTuning) {
     const auto& t = v.tuning;
     const float friction = (t.tirePhysicsMat.dynamicFriction + game::kGroundFriction) / 2;
     const float braking = 8 * t.horsepower / 110 + 9.81f * friction;
-    EXPECT_NEAR(v.garage.speed, std::min(1.0f, t.horsepower / 500), 0.01f) << v.name;
     EXPECT_NEAR(v.garage.handling, std::min(1.0f, t.steering * t.tireGrip / 10000), 0.01f)
         << v.name;
     EXPECT_NEAR(v.garage.brake, std::min(1.0f, braking / 40), 0.01f) << v.name;

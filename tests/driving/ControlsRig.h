@@ -17,7 +17,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "progress/GameData.h"
 
 namespace drivingtest {
@@ -39,7 +40,8 @@ struct ControlsTest : ::testing::Test {
     Screen::Reset();
     RunReport::Clear();
     GameData::ResetRunValues();
-    game::LevelServices::instance = nullptr;
+    game::JAllCalls::instance = nullptr;
+    game::JNotification::instance = nullptr;
     Random::Seed(11);
     Clicks() = 0;
     Resources::Register("ButtonClick", [](GameObject* parent) {

@@ -1,6 +1,8 @@
 // The garage: captions of each vehicle, browsing, buying with coins, unlocking by videos and
 // the camera's trip to the garage viewpoint.
 #include "MenuHarness.h"
+#include "content/vehicles/VehicleData.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frontend/CameraFlight.h"
@@ -60,8 +62,9 @@ TEST_F(Garage, EveryPriceHasItsText) {
 TEST_F(Garage, CaptionsAndBarsOfAVehicle) {
   Menu& m = OpenMenu();
   Show(m, 3);
+  EXPECT_EQ(m.vehicleNameTxt->text, "Riviera Coupe");
   EXPECT_EQ(m.topSpeedTxt->text, "Top Speed: 75mph");
-  EXPECT_FLOAT_EQ(m.speedBar->fillAmount(), 0.75f);
+  EXPECT_NEAR(m.speedBar->fillAmount(), 75 / game::kFullSpeedBar, 0.005f);  // agrees with it
   EXPECT_FLOAT_EQ(m.brakeBar->fillAmount(), 0.5f);
   EXPECT_FLOAT_EQ(m.handlingBar->fillAmount(), 0.8f);
   m.topSpeed[3] = 62.5f;
@@ -84,6 +87,17 @@ TEST_F(Garage, ArrowsStopAtTheEnds) {
   m.OnPreVehicle();
   EXPECT_EQ(m.curretVehicleIndex, 11);
   EXPECT_EQ(GameData::GetVehicleNo(), 1);  // browsing alone saves nothing
+}
+
+TEST_F(Garage, APurchaseIsSavedInOneTransaction) {
+  GameData::SetCoins(1500);
+  Menu& m = OpenMenu();
+  Show(m, 2);
+  const int before = engine::Prefs::commitCount();
+  m.OnPurchase();
+  EXPECT_EQ(engine::Prefs::commitCount(), before + 1);  // the coins and the vehicle together
+  EXPECT_EQ(GameData::GetCoins(), 500);
+  EXPECT_TRUE(GameData::IsVehicleUnlock(2));
 }
 
 TEST_F(Garage, BuyingNeedsTheWholePrice) {
@@ -171,13 +185,25 @@ TEST_F(Garage, LeavingBeforeTheCameraIsParkedKeepsItWithItsAnimation) {
   EXPECT_EQ(m.camAnim->state(), "Menu");
 }
 
-TEST_F(Garage, ParkNowSavesTheShownVehicleOwnedOrNot) {
+// A locked vehicle offers its price and its videos, never a free drive.
+TEST_F(Garage, PlayIsOnlyForAnOwnedVehicle) {
   Menu& m = OpenGarage();
   Wait(1.0f);
   m.OnNextVehicle();
   Wait(0.3f);
   m.OnNextVehicle();
   ASSERT_EQ(m.curretVehicleIndex, 3);
+  EXPECT_FALSE(m.parkNowBtn->activeSelf());
+  EXPECT_TRUE(m.vehicleBuyBtn->activeSelf());
+  EXPECT_TRUE(m.watchToUnlockCar->activeSelf());
+  Wait(0.3f);
+  m.OnParkNow();  // even called directly, it does not start the level
+  EXPECT_EQ(GameData::GetVehicleNo(), 1);
+  EXPECT_FALSE(m.loadPanel->activeSelf());
+
+  GameData::SetCoins(5000);
+  m.OnPurchase();
+  EXPECT_TRUE(m.parkNowBtn->activeSelf());
   Wait(0.3f);
   m.OnParkNow();
   EXPECT_EQ(GameData::GetVehicleNo(), 3);

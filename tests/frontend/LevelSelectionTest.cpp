@@ -2,6 +2,7 @@
 // what a click on a locked or an open level does.
 #include "MenuHarness.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "frontend/LevelButtons.h"
 #include "progress/GameData.h"
 
@@ -33,6 +34,23 @@ class LevelSelection : public MenuHarness {
     return n;
   }
 };
+
+// Cards carry the names their level files give; the strip says which mode and page is up.
+TEST_F(LevelSelection, CardsShowTheLevelNamesAndTheStripTheModeAndPage) {
+  Menu& m = OpenLevelSelection(1);
+  EXPECT_EQ(Button(1)->nameTxt->text, "First Bay");
+  EXPECT_EQ(Button(16)->nameTxt->text, "Final Exam");
+  EXPECT_EQ(m.levelPageTxt->text, "PARKING LOT  \u00b7  PAGE 1 / 4");
+  m.OnNextLevelSel();
+  EXPECT_EQ(m.levelPageTxt->text, "PARKING LOT  \u00b7  PAGE 2 / 4");
+  m.OnLevelSelBack();
+  Wait(0.6f);
+  m.OnPlayAtMenu();
+  Wait(0.6f);
+  m.OnLevelSelPlay(2);
+  EXPECT_EQ(Button(1)->nameTxt->text, "Kerbside Stop");
+  EXPECT_EQ(m.levelPageTxt->text, "CITY ROADS  \u00b7  PAGE 2 / 4");
+}
 
 TEST_F(LevelSelection, StartsOnThePageOfTheSavedLevel) {
   struct Case {

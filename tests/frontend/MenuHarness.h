@@ -17,16 +17,33 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/FrontEndServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "frontend/Menu.h"
 
 namespace fe {
 
 using engine::GameObject;
 
-class RecordingServices : public game::FrontEndServices {
+// Stands in for the service facade (and the toast adapter) and records what the menu asks.
+class RecordingServices : public game::JAllCalls {
  public:
   std::vector<std::string> calls;
+
+  struct Toasts : game::JNotification {
+    std::vector<std::string>* into = nullptr;
+    void ToastMessage(const std::string& text) override { into->push_back("Toast " + text); }
+  } notification;
+
+  void Install() {
+    notification.into = &calls;
+    game::JAllCalls::instance = this;
+    game::JNotification::instance = &notification;
+  }
+  static void Uninstall() {
+    game::JAllCalls::instance = nullptr;
+    game::JNotification::instance = nullptr;
+  }
 
   int Count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
@@ -49,16 +66,12 @@ class RecordingServices : public game::FrontEndServices {
   void OpenPrivacyPolicy() override { calls.push_back("OpenPrivacyPolicy"); }
   void ShowBanner() override { calls.push_back("ShowBanner"); }
   void HideBanner() override { calls.push_back("HideBanner"); }
-  void ShowCBigAds() override { calls.push_back("ShowCBigAds"); }
-  void ShowMoreGame() override { calls.push_back("ShowMoreGame"); }
+  void ShowBigAd() override { calls.push_back("ShowCBigAds"); }
+  void ShowMoreGames() override { calls.push_back("ShowMoreGame"); }
   void ShowExitPage2() override { calls.push_back("ShowExitPage2"); }
   void ShowExitPage() override { calls.push_back("ShowExitPage"); }
   void HideAll() override { calls.push_back("HideAll"); }
-  void OnShareNative() override { calls.push_back("OnShareNative"); }
-  bool ToastMessage(std::string_view text) override {
-    calls.push_back("Toast " + std::string(text));
-    return true;
-  }
+  void Share() override { calls.push_back("OnShareNative"); }
 };
 
 inline float X(GameObject* o) { return o->transform().localPosition().x; }
@@ -82,10 +95,10 @@ class MenuHarness : public ::testing::Test {
     engine::RunReport::Clear();
     engine::Log::SetQuiet(true);
     game::Menu::countSBig = 0;
-    game::FrontEndServices::instance = &services;
+    services.Install();
     game::RegisterScenes();
   }
-  void TearDown() override { game::FrontEndServices::instance = nullptr; }
+  void TearDown() override { RecordingServices::Uninstall(); }
 
   // Loads the menu scene and runs its first frame.
   game::Menu& OpenMenu() {

@@ -8,7 +8,6 @@
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlFixture.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/FrontEndServices.h"
 #include "frontend/Menu.h"
 
 using namespace gltest;

@@ -139,7 +139,7 @@ TEST_F(MenuRewards, PopUpCoinOfferAsksTheMenuForAVideo) {
 }
 
 TEST_F(MenuRewards, NothingBreaksWithoutServices) {
-  game::FrontEndServices::instance = nullptr;
+  RecordingServices::Uninstall();
   Menu& m = OpenMainMenu();
   m.OnWatchToGet200();
   m.OnShare();

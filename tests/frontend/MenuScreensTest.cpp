@@ -339,18 +339,18 @@ TEST_F(MenuScreens, ScreensAskForTheirAdsAFrameLater) {
   EXPECT_EQ(services.Count("ShowAdAt upgrade 1.45 1.65"), 1);
 }
 
-TEST_F(MenuScreens, StarsCounterAddsLevelsOneToFifteenOfTheMode) {
+TEST_F(MenuScreens, StarsCounterAddsAllSixteenLevelsOfTheMode) {
   for (int level = 1; level <= 16; ++level) {
     GameData::SetCurrentLevelStar(level, 2, 1);
     GameData::SetCurrentLevelStar(level, 3, 2);
   }
   GameData::SetCoins(1234);
   Menu& m = OpenMenu();
-  EXPECT_EQ(m.starsTxt->text, "30/48");
+  EXPECT_EQ(m.starsTxt->text, "32/48");
   EXPECT_EQ(m.coinsTxt->text, "1234");
   GameData::SetMode(2);
   m.UpdateCurrency();
-  EXPECT_EQ(m.starsTxt->text, "45/48");
+  EXPECT_EQ(m.starsTxt->text, "48/48");  // every star of the mode
 }
 
 TEST_F(MenuScreens, BackKeyOpensTheExitPageWhichTypesItsQuestion) {

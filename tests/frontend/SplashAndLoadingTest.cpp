@@ -37,7 +37,8 @@ TEST_F(SplashAndLoading, SplashWaitsFourSecondsThenPicksTheScene) {
 TEST_F(SplashAndLoading, GuestButtonOfTheSignInPageOpensTheMenu) {
   ASSERT_TRUE(host.LoadScene("SignInPage"));
   host.Step();
-  ASSERT_TRUE(host.ClickUI(Find("SignInCanvas/Box/PlayAsGuest")));
+  ASSERT_TRUE(host.ClickUI(Find("SignInCanvas/PrivacyPage/Continue")));
+  ASSERT_TRUE(host.ClickUI(Find("SignInCanvas/SignInPanel/PlayAsGuest")));
   EXPECT_EQ(host.engine().activeSceneName(), "Menu");
 }
 

@@ -33,9 +33,12 @@ TEST_F(Walkthrough, SplashToTheGameWithTheMouse) {
   ASSERT_TRUE(host.LoadScene("Splash"));
   Wait(4.1f);
   ASSERT_EQ(host.engine().activeSceneName(), "SignInPage");
-  Click("SignInCanvas/Box/PlayAsGuest");
+  Click("SignInCanvas/PrivacyPage/Continue");
+  Click("SignInCanvas/SignInPanel/PlayAsGuest");
   ASSERT_EQ(host.engine().activeSceneName(), "Menu");
   Wait(4.3f);
+  Click("DailyRewardCanvas/DailyRewardPanel/Box/Day1/Claim");  // the first day's reward
+  Wait(0.5f);
   BackKeyOpensAndClosesTheExitPage();
 
   Click("MenuCanvas/Title/PlayButton");
@@ -53,6 +56,11 @@ TEST_F(Walkthrough, SplashToTheGameWithTheMouse) {
   ASSERT_EQ(Menu::instance->currentPage, "Garage");
   Wait(2.5f);
   Click("MenuCanvas/NextVehicle/Button");
+  Wait(0.3f);
+  EXPECT_EQ(Find("MenuCanvas/GarageStore/Play"), nullptr);  // vehicle 2 is not ours yet
+  game::GameData::SetCoins(1000);
+  Click("MenuCanvas/GarageStore/GarageTab/Buy");
+  Click("OverlayCanvas/VehicleBought/Box/OK");
   Wait(0.3f);
   Click("MenuCanvas/GarageStore/Play");
   EXPECT_EQ(game::GameData::GetVehicleNo(), 2);

@@ -147,7 +147,7 @@ TEST_F(CountdownTest, TheSteeringLayoutChosenInPauseTakesEffectOnResume) {
 
 TEST_F(CountdownTest, PauseShowsTheBannerAfterRealTimeAndAsksForThePausedAd) {
   FakeServices services;
-  game::LevelServices::instance = &services;
+  services.Install();
   Build();
   Play();
   gm->OnPauseBtn();

@@ -30,7 +30,8 @@ struct DrivingTest : ::testing::Test {
     RunReport::Clear();
     GameData::ResetRunValues();
     GameManager::noOfRateTimeAsk = 0;
-    game::LevelServices::instance = nullptr;
+    game::JAllCalls::instance = nullptr;
+    game::JNotification::instance = nullptr;
     game::RegisterScenes();
   }
   ~DrivingTest() override {

@@ -21,7 +21,8 @@ struct InGameInterfaceTest : ::testing::Test {
     Log::SetQuiet(true);
     Input::Reset();
     GameData::ResetRunValues();
-    game::LevelServices::instance = nullptr;
+    game::JAllCalls::instance = nullptr;
+    game::JNotification::instance = nullptr;
     game::RegisterScenes();
   }
   ~InGameInterfaceTest() override {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
+#include "driving/GearManager.h"
 #include "driving/PathCamera.h"
+#include "driving/SteeringWheel.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
@@ -113,6 +115,62 @@ TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
   const PngImage lucky = Shoot("lucky");
   const Color crate = At(lucky, 615, 360);
   EXPECT_GT(crate.r, crate.b + 0.2f);  // a wooden crate in the middle
+}
+
+// The wheel turned to each lock stays in its place at the lower left, drawn turned: its rim
+// is where it was and the picture differs between the two ways.
+TEST_F(InGamePictureTest, TheWheelTurnsInPlaceBothWays) {
+  EndIntro();
+  const Rect box = game::SteeringWheel::instance->rectT->WorldRect();
+  std::vector<PngImage> shots;
+  for (Key key : {Key::Left, Key::Right}) {
+    host_->PressKey(key);
+    host_->StepSeconds(1.2f);
+    shots.push_back(Shoot(key == Key::Left ? "wheel_left" : "wheel_right"));
+    host_->ReleaseKey(key);
+  }
+  host_->StepSeconds(1.2f);
+  PngImage middle = Shoot("wheel_middle");
+  const int cx = static_cast<int>(box.center().x), cy = static_cast<int>(box.center().y);
+  const int r = static_cast<int>(box.width * 0.5f);
+  int differ = 0;
+  for (int dy = -r + 8; dy < r - 8; dy += 6)
+    for (int dx = -r + 8; dx < r - 8; dx += 6) {
+      const Color a = At(shots[0], cx + dx, cy + dy), b = At(shots[1], cx + dx, cy + dy);
+      differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
+    }
+  EXPECT_GT(differ, 20);  // the two locks look different
+  // The dark rim at the wheel's left and right edges is there in every shot: it turned in place.
+  shots.push_back(std::move(middle));
+  for (const PngImage* p : {&shots[0], &shots[1], &shots[2]}) {
+    EXPECT_LT(At(*p, cx - r + 6, cy).r, 0.35f);
+    EXPECT_LT(At(*p, cx + r - 6, cy).r, 0.35f);
+  }
+}
+
+// The intro's first moment looks down at the bay; in R the guide lines lie behind the car.
+TEST_F(InGamePictureTest, TheIntroLooksAtTheBayAndTheGuideLinesShowInReverse) {
+  Shoot("intro");
+  EndIntro();
+  auto* gears = FindObjectOfType<game::GearManager>();
+  ASSERT_NE(gears, nullptr);
+  gears->OnReverse();
+  host_->PressKey(Key::Right);
+  host_->StepSeconds(2);
+  const PngImage guide = Shoot("guide_lines");
+  host_->ReleaseKey(Key::Right);
+  // Red, yellow and green paint on the ground between the controls and the horizon.
+  int red = 0, yellow = 0, green = 0;
+  for (int y = 330; y < 520; y += 2)  // below the direction arrow
+    for (int x = 200; x < 1080; x += 2) {
+      const Color c = At(guide, x, y);
+      red += c.r > 0.75f && c.g < 0.35f && c.b < 0.35f;
+      yellow += c.r > 0.8f && c.g > 0.65f && c.b < 0.3f;
+      green += c.g > 0.7f && c.r < 0.4f && c.b < 0.5f;
+    }
+  EXPECT_GT(red, 5);
+  EXPECT_GT(yellow, 5);
+  EXPECT_GT(green, 5);
 }
 
 }  // namespace

@@ -9,18 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "RunProgram.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-int RunGame(const std::string& args, std::string& output) {
-  const std::string cmd = std::string(ZELMORVANE_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  char buffer[512];
-  while (pipe && fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = pipe ? pclose(pipe) : -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
   const fs::path dir =
@@ -28,11 +21,10 @@ TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path report = dir / "run.json";
-  std::string output;
-  const int code = RunGame("--headless --level 10 --mode 2 --vehicle 1 --frames 30 --data-dir " +
-                               (dir / "data").string() + " --report " + report.string(),
-                           output);
-  ASSERT_EQ(code, 0) << output;
+  const auto r = testrun::RunGame({"--headless", "--level", "10", "--mode", "2", "--vehicle", "1",
+                                   "--frames", "30", "--data-dir", (dir / "data").string(),
+                                   "--report", report.string()});
+  ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);
   EXPECT_EQ(json["scene"], "InGame");

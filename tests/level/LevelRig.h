@@ -22,7 +22,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "level/LevelServices.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 #include "progress/GameData.h"
 
 namespace leveltest {
@@ -62,12 +63,28 @@ inline void RegisterRecordingTemplates() {
   }
 }
 
-class FakeServices : public game::LevelServices {
+// Stands in for the service facade (and the toast adapter) and records what the level asks.
+class FakeServices : public game::JAllCalls {
  public:
   std::vector<std::string> calls;
   std::vector<int> achievements;
   std::vector<std::string> toasts;
-  bool subscribed = false;
+
+  struct Toasts : game::JNotification {
+    std::vector<std::string>* into = nullptr;
+    void ToastMessage(const std::string& text) override { into->push_back(text); }
+  } notification;
+
+  // Installs this facade and its toast adapter.
+  void Install() {
+    notification.into = &toasts;
+    game::JAllCalls::instance = this;
+    game::JNotification::instance = &notification;
+  }
+  static void Uninstall() {
+    game::JAllCalls::instance = nullptr;
+    game::JNotification::instance = nullptr;
+  }
 
   void ShowAdAt(const std::string& at, float, float) override { calls.push_back("ShowAdAt " + at); }
   void ShowGPlus() override { calls.push_back("ShowGPlus"); }
@@ -78,18 +95,21 @@ class FakeServices : public game::LevelServices {
   void OnRate() override { calls.push_back("OnRate"); }
   void ShowExitPage2() override { calls.push_back("ShowExitPage2"); }
   void GiveRewards() override { calls.push_back("GiveRewards"); }
-  void HideAllFacade() override { calls.push_back("HideAllFacade"); }
+  void HideAll() override { calls.push_back("HideAllFacade"); }
   void Share() override { calls.push_back("Share"); }
   void ShowMoreGames() override { calls.push_back("ShowMoreGames"); }
   void ShowLeaderboard() override { calls.push_back("ShowLeaderboard"); }
   void ShowAchivements() override { calls.push_back("ShowAchivements"); }
   void ShowFreeCredit() override { calls.push_back("ShowFreeCredit"); }
   void OnYoutubeSubscribeClick() override { calls.push_back("OnYoutubeSubscribeClick"); }
-  bool IsSubscribeChannel() override { return subscribed; }
   void ShowBanner() override { calls.push_back("ShowBanner"); }
   void HideBanner() override { calls.push_back("HideBanner"); }
-  void HideAllHouseAds() override { calls.push_back("HideAllHouseAds"); }
-  void ToastMessage(const std::string& text) override { toasts.push_back(text); }
+
+  void Clear() {
+    calls.clear();
+    achievements.clear();
+    toasts.clear();
+  }
 
   int Count(const std::string& call) const {
     int n = 0;
@@ -114,13 +134,13 @@ struct LevelTest : ::testing::Test {
     RunReport::Clear();
     GameData::ResetRunValues();
     GameManager::noOfRateTimeAsk = 0;
-    game::LevelServices::instance = nullptr;
+    FakeServices::Uninstall();
     Random::Seed(7);
     Spawned().clear();
     RegisterRecordingTemplates();
   }
   ~LevelTest() override {
-    game::LevelServices::instance = nullptr;
+    FakeServices::Uninstall();
     Time::timeScale = 1;
   }
 

@@ -59,6 +59,21 @@ TEST_F(ResultsTest, ALowerScoreKeepsTheBestButReplacesTheStars) {
   EXPECT_EQ(gm->animatedTotalScore, 1800);
 }
 
+TEST_F(ResultsTest, TheCompletionIsSavedInOneTransaction) {
+  GameData::SetLevel(3);
+  GameData::SetTotalScore(100);
+  Build();
+  Play();
+  GameData::starCollected() = 2;
+  host.StepSeconds(31);
+  const int before = engine::Prefs::commitCount();
+  gm->OnLevelCompleted();
+  EXPECT_EQ(engine::Prefs::commitCount(), before + 1);  // unlock, stars, best and total at once
+  EXPECT_TRUE(GameData::IsLevelUnlock(4, 1));
+  EXPECT_EQ(GameData::GetCurrentLevelStar(3, 1), 2);
+  EXPECT_GT(GameData::GetTotalScore(), 100);
+}
+
 TEST_F(ResultsTest, ModeTwoAlwaysCountsThreeStars) {
   GameData::SetMode(2);
   GameData::SetLevel(5);
@@ -102,8 +117,8 @@ TEST_F(ResultsTest, AchievementsByCompletedLevel) {
   };
   for (const Case& c : cases) {
     Prefs::OpenInMemory();
-    services = FakeServices{};
-    game::LevelServices::instance = &services;
+    services.Clear();
+    services.Install();
     GameData::SetLevel(c.level);
     CompleteAfter(5, 1);
     FinishAnimation();
@@ -113,7 +128,7 @@ TEST_F(ResultsTest, AchievementsByCompletedLevel) {
 }
 
 TEST_F(ResultsTest, VehicleThreeUnlockedAddsAchievementSeven) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameData::UnLockVehicle(3, "true");
   CompleteAfter(5, 1);
   FinishAnimation();
@@ -123,7 +138,7 @@ TEST_F(ResultsTest, VehicleThreeUnlockedAddsAchievementSeven) {
 }
 
 TEST_F(ResultsTest, AFinalLevelShowsTheWinTitleAndAsksForTheWinAd) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameData::SetLevel(16);
   Build();
   host.Build([this] {
@@ -169,7 +184,7 @@ TEST_F(ResultsTest, TheRatingPromptOpensOnTheSixthQuickNext) {
 }
 
 TEST_F(ResultsTest, RatingThroughTheStoreKeepsThePromptComingButTheSavedAnswersStopIt) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameManager::noOfRateTimeAsk = 5;
   for (int round = 0; round < 2; ++round) {
     Build();
@@ -204,7 +219,7 @@ TEST_F(ResultsTest, NeverRateIsStoredAndLeavesForTheMenu) {
 }
 
 TEST_F(ResultsTest, NextAMinuteAfterTheLastOfferOpensTheTimedReward) {
-  game::LevelServices::instance = &services;
+  services.Install();
   Build();
   host.StepSeconds(61);
   gm->OnPlayCom();

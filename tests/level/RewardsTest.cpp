@@ -32,7 +32,7 @@ struct RewardsTest : LevelTest {
 };
 
 TEST_F(RewardsTest, TheCoinContinueRefusesAt199AndLeavesZeroAt200) {
-  game::LevelServices::instance = &services;
+  services.Install();
   GameData::SetCoins(199);
   RunOutOfTime();
   gm->OnUseCoinsToContinue();
@@ -62,7 +62,7 @@ TEST_F(RewardsTest, AfterAContinueTheOfferReopensSixtySecondsLaterWithoutTheBeep
 }
 
 TEST_F(RewardsTest, AWatchedVideoContinuesOnceAndARepeatedCallbackPaysNothing) {
-  game::LevelServices::instance = &services;
+  services.Install();
   RunOutOfTime();
   gm->OnCallBackVideo();  // nothing pending yet
   EXPECT_TRUE(gm->saveMePanel->activeSelf());
@@ -79,10 +79,14 @@ TEST_F(RewardsTest, AWatchedVideoContinuesOnceAndARepeatedCallbackPaysNothing) {
 }
 
 TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
-  game::LevelServices::instance = &services;
+  services.Install();
   Build();
   gm->OnClaim10Min();
   EXPECT_EQ(GameData::GetCoins(), 100);
+  host.StepSeconds(2);
+  EXPECT_EQ(gm->minutesRewards->transform().localScale().x, 0);
+  Unload();
+  Build();
   gm->XCoinsClaim();
   EXPECT_EQ(GameData::GetCoins(), 100);
   EXPECT_EQ(gm->rewardFor, "XCoins");
@@ -91,6 +95,41 @@ TEST_F(RewardsTest, TheTimedRewardPaysAHundredAtOnceOrTwoHundredForAVideo) {
   EXPECT_EQ(services.toasts, (std::vector<std::string>{"Successfully get coins"}));
   host.StepSeconds(2);
   EXPECT_EQ(gm->minutesRewards->transform().localScale().x, 0);
+}
+
+// Each way of taking the reward, then every other tap on the still-visible panel.
+TEST_F(RewardsTest, TheTimedRewardPaysOncePerShowingHoweverOftenItIsTapped) {
+  services.Install();
+  const struct {
+    const char* first;
+    int paid;
+  } cases[] = {{"claim", 100}, {"video", 200}};
+  for (const auto& c : cases) {
+    GameData::SetCoins(0);
+    Build();
+    if (std::string(c.first) == "claim") {
+      gm->OnClaim10Min();
+    } else {
+      gm->XCoinsClaim();
+      gm->OnCallBackVideo();
+    }
+    for (int i = 0; i < 3; ++i) {
+      gm->OnClaim10Min();
+      gm->XCoinsClaim();
+      gm->OnCallBackVideo();
+    }
+    EXPECT_EQ(GameData::GetCoins(), c.paid) << c.first;
+    Unload();
+  }
+}
+
+// A video that was not watched to the end pays nothing and leaves the coins to claim.
+TEST_F(RewardsTest, AnUnfinishedVideoLeavesTheHundredToClaim) {
+  services.Install();
+  Build();
+  gm->XCoinsClaim();
+  gm->OnClaim10Min();
+  EXPECT_EQ(GameData::GetCoins(), 100);
 }
 
 TEST(LuckyOrder, TheSixOrdersOfTheTable) {

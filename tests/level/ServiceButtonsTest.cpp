@@ -34,7 +34,7 @@ TEST_F(ServiceButtonsTest, EachButtonReachesItsServiceAndNothingBreaksWithoutThe
   // register when the fixture member is used here directly.
   GameManager* const manager = gm;
   for (const auto& [press, call] : table) (manager->*press)();  // no services: no-ops
-  game::LevelServices::instance = &services;
+  services.Install();
   for (const auto& [press, call] : table) {
     (manager->*press)();
     EXPECT_EQ(services.Count(call), 1) << call;
@@ -42,12 +42,12 @@ TEST_F(ServiceButtonsTest, EachButtonReachesItsServiceAndNothingBreaksWithoutThe
 }
 
 TEST_F(ServiceButtonsTest, TheSubscriptionCallbackSwapsTheButtonsAndShowsTheMessage) {
-  game::LevelServices::instance = &services;
+  services.Install();
   BuildWithButtons();
   gm->SetAvailablityList();
   EXPECT_TRUE(gm->youtubeSubs_LS->activeSelf());
   EXPECT_FALSE(gm->freecredit_LS->activeSelf());
-  services.subscribed = true;
+  game::JAllCalls::SetIsSubscribeChannelTo("true");
   gm->CallBackOnYouTubeSubscripe();
   EXPECT_FALSE(gm->youtubeSubs_LS->activeSelf());
   EXPECT_TRUE(gm->freecredit_LS->activeSelf());

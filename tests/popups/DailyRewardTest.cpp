@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../services/RecordingNotifications.h"
+#include "crosspromo/AdsDataHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/host/Host.h"
 #include "engine/platform/Clock.h"
@@ -34,10 +35,8 @@ struct DailyRewardTest : ::testing::Test {
   void SetUp() override {
     engine::Log::SetQuiet(true);
     Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:00"));
-    game::JNotification::configurationShowNotification = true;
   }
   void TearDown() override {
-    game::JNotification::configurationShowNotification = false;
     Clock::ClearFixedNow();
     engine::Log::SetQuiet(false);
   }
@@ -45,8 +44,9 @@ struct DailyRewardTest : ::testing::Test {
   void Build(const char* due = "2026-12-23 10:00:00") {
     Prefs::SetString("DailyReward", due);
     host.Build([&] {
-      engine::GameObject::Create("Notification")->AddComponent<game::JNotification>()->manager =
-          &service;
+      engine::GameObject* services = engine::GameObject::Create("Services");
+      services->AddComponent<game::AdsDataHelper>()->showNotification = true;
+      services->AddComponent<game::JNotification>()->manager = &service;
       engine::GameObject* o = engine::GameObject::Create("DailyReward");
       timer = o->AddComponent<game::SubTimer>();
       timer->prefString = "DailyReward";

@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frontend/FrontEndServices.h"
+#include "services/JAllCalls.h"
 #include "popups/PopUpManager.h"
 
 using game::PopUpManager;
@@ -20,7 +20,7 @@ using M = PopUpManager::TypeOfMessage;
 
 namespace {
 
-class CountingServices : public game::FrontEndServices {
+class CountingServices : public game::JAllCalls {
  public:
   int rewards = 0;
   void GiveRewards() override { ++rewards; }
@@ -32,11 +32,11 @@ class PopUp : public ::testing::Test {
     engine::Log::SetQuiet(true);
     engine::Audio::Reset();
     game::RegisterClickSound();
-    game::FrontEndServices::instance = &services;
+    game::JAllCalls::instance = &services;
     host.Build([&] { p = game::BuildPopUp(); });
     host.Step();
   }
-  void TearDown() override { game::FrontEndServices::instance = nullptr; }
+  void TearDown() override { game::JAllCalls::instance = nullptr; }
 
   float Scale() const { return p->transform().localScale().x; }
   int Clicks() {

@@ -104,3 +104,33 @@ TEST_F(GameDataTest, RunValuesStartAtTheGameClockAndZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameDataTest, CoinsAndScoresStopAtTheIntegerLimits) {
+  struct Case {
+    int start, add, result;
+  } cases[] = {{2147483647, 10, 2147483647}, {2147483600, 100, 2147483647}, {100, -200, -100},
+               {-2147483647 - 1, -10, -2147483647 - 1}, {20, 10, 30}};
+  for (const Case& c : cases) {
+    GameData::SetCoins(c.start);
+    GameData::AddCoins(c.add);
+    EXPECT_EQ(GameData::GetCoins(), c.result) << c.start << " + " << c.add;
+    GameData::SetTotalScore(c.start);
+    GameData::AddTotalScore(c.add);
+    EXPECT_EQ(GameData::GetTotalScore(), c.result) << c.start << " + " << c.add;
+  }
+}
+
+TEST_F(GameDataTest, AStoredVehicleTheGarageLacksPlaysTheFirst) {
+  for (const int stored : {999, 13, -1, -2147483647 - 1, 0}) {
+    Prefs::SetInt("Vehicle", stored);
+    EXPECT_EQ(GameData::GetVehicleNo(), 1) << stored;
+  }
+  for (const int stored : {1, 7, 12}) {
+    Prefs::SetInt("Vehicle", stored);
+    EXPECT_EQ(GameData::GetVehicleNo(), stored);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingNotifications.h"
+#include "crosspromo/AdsDataHelper.h"
 #include "engine/host/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ToastLayer.h"
@@ -14,23 +15,23 @@ namespace {
 
 struct JNotificationTest : ::testing::Test {
   RecordingNotifications service;
+  bool allowed = true;  // the house-ad configuration's showNotification
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
     Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:00"));
-    AllowNotifications(true);
   }
   void TearDown() override {
-    AllowNotifications(false);
     Clock::ClearFixedNow();
     engine::Log::SetQuiet(false);
   }
-  static void AllowNotifications(bool on) { JNotification::configurationShowNotification = on; }
 
   JNotification* Make(engine::Host& host) {
     JNotification* n = nullptr;
     host.Build([&] {
-      n = engine::GameObject::Create("Notification")->AddComponent<JNotification>();
+      engine::GameObject* o = engine::GameObject::Create("Services");
+      o->AddComponent<game::AdsDataHelper>()->showNotification = allowed;
+      n = o->AddComponent<JNotification>();
       n->manager = &service;
     });
     return n;
@@ -92,7 +93,7 @@ TEST_F(JNotificationTest, SendNotificationFillsEveryFieldAndFallsBackToTheReward
 }
 
 TEST_F(JNotificationTest, WithTheConfigurationSwitchOffNothingIsScheduledAndToastsStillShow) {
-  AllowNotifications(false);
+  allowed = false;
   engine::Host host;
   JNotification* n = Make(host);
   n->InitializeNotification();

@@ -3,6 +3,7 @@
 #include "content/ingame/InGameUi.h"
 #include "driving/GearManager.h"
 #include "driving/PathCamera.h"
+#include "driving/ReverseGuide.h"
 #include "driving/SteeringWheel.h"
 #include "driving/cam.h"
 #include "engine/audio/AudioListener.h"
@@ -17,6 +18,8 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
+
+constexpr float kIntroFinishLook = 12;  // metres ahead of the gameplay camera: about the car
 
 engine::Camera* Eye(GameObject* o, float depth) {
   o->SetTag("MainCamera");
@@ -53,12 +56,18 @@ GameObject* BuildGameplayCamera(GameObject* car, const GameObject* marker) {
   return eye;
 }
 
-GameObject* BuildIntroCamera(const IntroPath& intro, GameObject* car, Vec3 finish) {
+// The flight looks where the level file says at each point and ends on the gameplay camera's
+// own view, so the hand-over does not jump.
+GameObject* BuildIntroCamera(const IntroPath& intro, GameObject* car, const engine::Transform& finish) {
   GameObject* eye = GameObject::Create("Intro Camera");
   Eye(eye, 1);  // over the gameplay camera until the flight ends
   auto* flight = eye->AddComponent<PathCamera>();
-  for (const CameraPoint& p : intro.points) flight->path.push_back(p.position);
-  flight->path.push_back(finish);
+  for (const CameraPoint& p : intro.points) {
+    flight->path.push_back(p.position);
+    flight->lookPath.push_back(p.lookAt);
+  }
+  flight->path.push_back(finish.position());
+  flight->lookPath.push_back(finish.position() + finish.forward() * kIntroFinishLook);
   flight->lookAtTarget = car;
   flight->duration = intro.duration;
   return eye;
@@ -76,6 +85,7 @@ void BuildDrivingControls(GameManager& gm, const GearControls& gears) {
   Bind(gears.buttonD, [selector] { selector->OnDrive(); });
   Bind(gears.buttonR, [selector] { selector->OnReverse(); });
   Bind(gears.buttonP, [selector] { selector->OnParkPadal(); });
+  GameObject::Create("ReverseGuide")->AddComponent<ReverseGuide>();
   for (GameObject* side : {gm.steeringLeft, gm.steeringRight}) {
     auto* wheel = side->AddComponent<SteeringWheel>();
     wheel->UI_Element = side->GetComponent<engine::Image>();

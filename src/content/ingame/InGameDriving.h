@@ -14,9 +14,10 @@ struct GearControls;
 inline constexpr engine::Vec3 kFollowPosition{0, 7.52f, -11.7f};
 
 engine::GameObject* BuildGameplayCamera(engine::GameObject* car, const engine::GameObject* marker);
-// The flight through the level's intro points that ends where the gameplay camera starts.
+// The flight through the level's intro points, looking at each point's look-at point, that
+// ends where the gameplay camera starts, looking its way.
 engine::GameObject* BuildIntroCamera(const IntroPath& intro, engine::GameObject* car,
-                                     engine::Vec3 finish);
+                                     const engine::Transform& finish);
 void BuildDrivingControls(GameManager& gm, const GearControls& gears);
 
 }  // namespace game

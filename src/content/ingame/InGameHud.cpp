@@ -113,6 +113,12 @@ void Gauge(GameObject* hud, GameManager& gm) {
   Label(ring->gameObject(), "Caption", kCentre, {0, 0}, {120, 40}, "PARKING", 22);
   ring->gameObject()->SetActive(false);
   gm.parkingImage = ring;
+  engine::Image* hint = Box(hud, "ParkHint", kCentre, {0, 20}, {620, 64}, colors::hud);
+  hint->raycastTarget = false;
+  gm.parkHintText = Label(hint->gameObject(), "Text", kCentre, {0, 0}, {620, 64}, "", 30, colors::gold);
+  gm.parkHintText->bold = true;
+  hint->gameObject()->SetActive(false);
+  gm.parkHintObj = hint->gameObject();
 }
 
 }  // namespace

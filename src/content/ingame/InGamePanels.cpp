@@ -4,6 +4,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/GameManager.h"
 
 namespace game {
@@ -19,8 +20,7 @@ std::pair<GameObject*, GameObject*> Page(GameObject* canvas, const std::string& 
   GameObject* page = Fill(canvas, name);
   page->AddComponent<engine::Image>()->color = colors::dim;
   GameObject* box = Box(page, "Box", kCentre, {0, 0}, boxSize, colors::panel)->gameObject();
-  engine::Text* heading =
-      Label(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title, 46, colors::gold);
+  engine::Text* heading = Title(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title);
   heading->bold = true;
   page->SetActive(false);
   return {page, box};
@@ -35,34 +35,42 @@ void ServiceRow(GameObject* box, GameManager& gm) {
              {"MoreGames", "More", &GameManager::OnMoreGame},
              {"Leaderboard", "Top", &GameManager::OnLeaderBoard},
              {"Achievements", "Awards", &GameManager::OnAchievements}};
-  float x = -255;
+  // One caption size for the whole row, small enough for the longest word ("Awards").
+  float x = -250;
   for (const auto& b : row) {
     auto press = b.press;
-    MakeButton(box, b.name, kBottom, {x, 20}, {92, 56}, b.caption, colors::blue,
-               [&gm, press] { (gm.*press)(); });
-    x += 102;
+    MakeButton(
+        box, b.name, kBottom, {x, 20}, {100, 56}, b.caption, colors::blue,
+        [&gm, press] { (gm.*press)(); }, 20);
+    x += 106;
   }
-  gm.youtubeSubs_LS = MakeButton(box, "Subscribe", kBottom, {x + 50, 20}, {190, 56}, "Subscribe",
+  gm.youtubeSubs_LS = MakeButton(box, "Subscribe", kBottom, {x + 46, 20}, {176, 56}, "Subscribe",
                                  colors::red, [&gm] { gm.YouTubeScribeClick(); })
                           ->gameObject();
-  gm.freecredit_LS = MakeButton(box, "FreeCoins", kBottom, {x + 50, 20}, {190, 56}, "Free Coins",
+  gm.freecredit_LS = MakeButton(box, "FreeCoins", kBottom, {x + 46, 20}, {176, 56}, "Free Coins",
                                 colors::green, [&gm] { gm.FreeCredit(); })
                          ->gameObject();
 }
 
 void PausePage(GameObject* canvas, GameManager& gm) {
-  auto [page, box] = Page(canvas, "PausePanel", {640, 500}, "PAUSED");
+  auto [page, box] = Page(canvas, "PausePanel", {640, 520}, "PAUSED");
   MakeButton(box, "Resume", kCentre, {0, 120}, {300, 70}, "Resume", colors::green,
              [&gm] { gm.OnHidePause(); });
-  MakeButton(box, "Retry", kCentre, {-80, 35}, {140, 62}, "Retry", colors::blue,
+  MakeButton(box, "Retry", kCentre, {-190, 40}, {170, 62}, "Retry", colors::blue,
              [&gm] { gm.OnRetryPause(); });
-  MakeButton(box, "Home", kCentre, {80, 35}, {140, 62}, "Menu", colors::blue,
+  MakeButton(box, "Home", kCentre, {0, 40}, {170, 62}, "Menu", colors::blue,
              [&gm] { gm.OnHomePause(); });
-  Label(box, "SteeringCaption", kCentre, {0, -35}, {600, 40}, "Steering wheel on the", 26);
-  MakeButton(box, "WheelLeft", kCentre, {-90, -90}, {170, 58}, "Left", colors::gold,
+  MakeButton(box, "ShowMe", kCentre, {190, 40}, {170, 62}, "Show me", colors::orange,
+             [&gm] { gm.OnShowMePause(); });
+  Label(box, "SteeringCaption", kCentre, {-120, -30}, {360, 40}, "Steering wheel on the", 26);
+  MakeButton(box, "WheelLeft", kCentre, {-200, -85}, {150, 58}, "Left", colors::gold,
              [&gm] { gm.OnSteeringChange(-1); });
-  MakeButton(box, "WheelRight", kCentre, {90, -90}, {170, 58}, "Right", colors::gold,
+  MakeButton(box, "WheelRight", kCentre, {-40, -85}, {150, 58}, "Right", colors::gold,
              [&gm] { gm.OnSteeringChange(1); });
+  Label(box, "GuideCaption", kCentre, {175, -30}, {240, 40}, "Reverse guide", 26);
+  engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",
+                                     colors::blue, [&gm] { gm.OnGuideLinesChange(); });
+  gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
   ServiceRow(box, gm);
   gm.pausePanel = page;
 }
@@ -81,11 +89,13 @@ void SaveMePage(GameObject* canvas, GameManager& gm) {
 
 void FailedPage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "LevelFailed", {600, 360}, "LEVEL FAILED");
-  Label(box, "Why", kCentre, {0, 40}, {560, 50}, "Mind the obstacles!", 30);
-  MakeButton(box, "Home", kCentre, {-120, -70}, {200, 74}, "Menu", colors::blue,
+  gm.failedReasonText = Label(box, "Why", kCentre, {0, 40}, {560, 50}, "Mind the obstacles!", 30);
+  MakeButton(box, "Home", kCentre, {-190, -70}, {170, 74}, "Menu", colors::blue,
              [&gm] { gm.OnHomeFail(); });
+  MakeButton(box, "ShowMe", kCentre, {0, -70}, {170, 74}, "Show me", colors::orange,
+             [&gm] { gm.OnShowMeFail(); });
   GameObject* retry =
-      MakeButton(box, "Retry", kCentre, {120, -70}, {200, 74}, "Retry", colors::green, [&gm] {
+      MakeButton(box, "Retry", kCentre, {190, -70}, {170, 74}, "Retry", colors::green, [&gm] {
         gm.OnRetryFail();
       })->gameObject();
   retry->SetActive(false);  // shown three seconds in
@@ -106,19 +116,10 @@ void RatePage(GameObject* canvas, GameManager& gm) {
 }
 
 void LoadingPage(GameManager& gm) {
-  GameObject* canvas = Canvas("LoadingCanvas", 30);
-  GameObject* page = Fill(canvas, "LoadingPanel");
-  page->AddComponent<engine::Image>()->color = Color::FromBytes(12, 16, 26);
-  Label(page, "Title", kCentre, {0, 80}, {600, 80}, "LOADING", 56, colors::gold)->bold = true;
-  Box(page, "Bar", kCentre, {0, -20}, {640, 36}, Color::FromBytes(50, 56, 70));
-  engine::Image* fill = Box(page, "Fill", kCentre, {0, -20}, {632, 28}, colors::green);
-  fill->type = engine::Image::Type::Filled;
-  fill->fillMethod = engine::Image::FillMethod::Horizontal;
-  fill->SetFillAmount(0);
-  gm.loadingFillImage = fill;
-  gm.percentageLoading = Label(page, "Percent", kCentre, {0, -80}, {300, 50}, "0%", 34);
-  page->SetActive(false);
-  gm.loadingPanel = page;
+  const LoadingScreen loading = MakeLoadingScreen(Canvas("LoadingCanvas", 30), "LoadingPanel");
+  gm.loadingPanel = loading.page;
+  gm.loadingFillImage = loading.fill;
+  gm.percentageLoading = loading.percentage;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LuckyStage.h"
 #include "content/ingame/UiPictures.h"
+#include "content/ui/HideOffStage.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -60,14 +61,13 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
   gm.LevelCompletedPanel = panel;
   GameObject* middle =
       Box(panel, "Middle", kCentre, {kMiddleOutX, 40}, {760, 470}, colors::panel)->gameObject();
+  middle->AddComponent<HideOffStage>();  // never beside a wide stage while it waits
   gm.middleContent = middle;
   gm.levelcleared =
-      Label(middle, "LevelCleared", kTop, {0, -12}, {700, 70}, "LEVEL CLEARED!", 50, colors::gold)
-          ->gameObject();
+      Title(middle, "LevelCleared", kTop, {0, -12}, {700, 70}, "LEVEL CLEARED!")->gameObject();
   gm.levelcleared->SetActive(false);
   gm.gamewin =
-      Label(middle, "GameWin", kTop, {0, -12}, {700, 70}, "ALL LEVELS DONE!", 50, colors::gold)
-          ->gameObject();
+      Title(middle, "GameWin", kTop, {0, -12}, {700, 70}, "ALL LEVELS DONE!")->gameObject();
   gm.gamewin->SetActive(false);
   gm.ratebyWin = MakeButton(middle, "RateByWin", kTopRight, {-16, -16}, {110, 50}, "Rate",
                             colors::green, [&gm] { gm.OnRateByWin(); })
@@ -101,7 +101,7 @@ void MinutesReward(GameObject* canvas, GameManager& gm) {
   GameObject* box =
       Box(canvas, "MinutesRewards", kCentre, {0, 0}, {600, 380}, colors::panel)->gameObject();
   box->transform().SetLocalScale({0, 0, 0});  // grown in by "next"
-  Label(box, "Title", kTop, {0, -20}, {560, 70}, "FREE COINS!", 48, colors::gold)->bold = true;
+  Title(box, "Title", kTop, {0, -20}, {560, 70}, "FREE COINS!");
   MakeButton(box, "Claim", kCentre, {-140, -40}, {240, 84}, "Claim 100", colors::green,
              [&gm] { gm.OnClaim10Min(); });
   MakeButton(box, "Video", kCentre, {140, -40}, {240, 84}, "200 by Video", colors::gold,
@@ -118,10 +118,10 @@ void MinutesReward(GameObject* canvas, GameManager& gm) {
 
 void LuckyPanel(GameObject* canvas, GameManager& gm) {
   GameObject* panel = Element(canvas, "LuckyPanel", kCentre, {kLuckyOutX, 0}, {1280, 720});
+  panel->AddComponent<HideOffStage>();
   gm.luckyPanel = panel;
   gm.titeLuckyPanel =
-      Label(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX", 52, colors::gold)
-          ->gameObject();
+      Title(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX")->gameObject();
   gm.bottomTextLuckyPanel =
       Label(panel, "Hint", kBottom, {0, 40}, {900, 60}, "One of the three is empty!", 32)
           ->gameObject();

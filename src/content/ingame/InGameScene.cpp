@@ -10,17 +10,20 @@
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
-#include "content/vehicles/CarBuilder.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
+#include "content/ingame/WorldKit.h"
 #include "content/level/LevelLoader.h"
 #include "content/ui/UiKit.h"
+#include "content/vehicles/CarBuilder.h"
 #include "content/vehicles/VehicleData.h"
+#include "driving/cam.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
@@ -103,7 +106,21 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
   const LevelLayout layout = BuildLevelLayout(data, "Level" + std::to_string(level));
   PutAt(mode == 2 ? gm.levelsOnRoad : gm.Levels, level, layout.root);
   PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
+  if (layout.bayLines) gm.bayLines = layout.bayLines->GetComponent<engine::MeshRenderer>();
+  gm.bayColour = world::colors::bay;
+  // The way to go from the start: the route's first arrow, until a trigger says otherwise.
+  if (!data.directions.empty()) gm.startDirection = data.directions.front().arrow;
   return layout;
+}
+
+// A demonstration drive says so, over the controls the route works.
+void DemoBanner() {
+  engine::GameObject* canvas = ui::Canvas("DemoBanner", 5);
+  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);  // below the arrow
+  strip->raycastTarget = false;
+  ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60},
+            "DEMONSTRATION: watch how this level is done", 28, ui::colors::gold)
+      ->bold = true;
 }
 
 void Sunlight() {
@@ -120,7 +137,11 @@ void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
   engine::GameObject* car =
       v >= 0 && static_cast<size_t>(v) < gm.car.size() ? gm.car[static_cast<size_t>(v)] : nullptr;
   engine::GameObject* eye = BuildGameplayCamera(car, marker);
-  BuildIntroCamera(data.intro, car, eye->transform().position());
+  if (auto* follow = eye->GetComponent<cam>()) {
+    follow->levelMin = data.ground.centre - data.ground.size * 0.5f;
+    follow->levelMax = data.ground.centre + data.ground.size * 0.5f;
+  }
+  BuildIntroCamera(data.intro, car, eye->transform());
 }
 
 }  // namespace
@@ -143,7 +164,9 @@ void BuildInGameScene() {
   BuildDrivingControls(*gm, gears);
   BuildPopUp();
   Cameras(*gm, file.value(), mode, level);
-  if (LaunchOptions::autopilot) {
+  gm->isDemo = GameManager::TakeDemoRequest();
+  if (gm->isDemo) DemoBanner();
+  if (LaunchOptions::autopilot || gm->isDemo) {
     const int v = GameData::GetVehicleNo();
     engine::GameObject* car = links::Entry(gm->car, v);
     const VehicleList* vehicles = ShippedVehicles();

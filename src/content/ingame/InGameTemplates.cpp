@@ -51,6 +51,8 @@ void RegisterInGameTemplates() {
   RegisterSound("StarSound", "star");
   RegisterSound("CoinSound", "coin");
   RegisterSound("ExplodeSound", "explode");
+  RegisterSound("ButtonIn", "switchIn");
+  RegisterSound("ButtonOut", "switchOut");
   engine::Resources::Register("ParkEffect", MakeParkEffect);
 }
 

@@ -43,10 +43,10 @@ void ZoneTrigger(GameObject* o, const Zone& zone) {
 // The car counts as parked with its diagonal wheels inside the bay lines and its body over
 // the bay: each trigger covers the bay shrunk by a wheel's radius, so a wheel overlaps it
 // only with its centre inside the lines.
-void BuildBay(GameObject* root, const game::Bay& bay) {
+GameObject* BuildBay(GameObject* root, const game::Bay& bay) {
   GameObject* o = GameObject::Create("Bay", root);
   Place(o, bay.position, bay.rotation);
-  MeshObject(o, "Lines", BayLinesMesh::Build(bay.size, 0.18f, true), {Paint(colors::bay, true)});
+  GameObject* lines = MeshObject(o, "Lines", BayLinesMesh::Build(bay.size, 0.18f, true), {Paint(colors::bay, true)});
   const Vec3 zone{bay.size.x - 0.7f, kTriggerHeight, bay.size.y - 0.7f};
   const struct {
     const char* message;
@@ -59,6 +59,7 @@ void BuildBay(GameObject* root, const game::Bay& bay) {
     pc->colliderName = part.collider;
     Trigger(t, zone, {0, zone.y * 0.5f, 0});
   }
+  return lines;
 }
 
 GameObject* BuildObstacle(GameObject* root, const game::Obstacle& ob, int index) {
@@ -191,7 +192,7 @@ LevelLayout BuildLevelLayout(const LevelData& level, const std::string& name) {
   for (size_t i = 0; i < level.markings.size(); ++i) {
     props::MarkingProp(out.root, level.markings[i], static_cast<int>(i));
   }
-  BuildBay(out.root, level.bay);
+  out.bayLines = BuildBay(out.root, level.bay);
   for (size_t i = 0; i < level.obstacles.size(); ++i) {
     BuildObstacle(out.root, level.obstacles[i], static_cast<int>(i));
   }

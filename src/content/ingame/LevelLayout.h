@@ -14,6 +14,7 @@ namespace game {
 struct LevelLayout {
   engine::GameObject* root = nullptr;
   engine::GameObject* startMarker = nullptr;
+  engine::GameObject* bayLines = nullptr;  // the painted lines of the bay
   struct Moving {
     engine::GameObject* object;
     engine::Vec2 half;  // half its footprint

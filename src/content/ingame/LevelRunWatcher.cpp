@@ -8,7 +8,8 @@ namespace game {
 void LevelRunWatcher::LateUpdate() {
   const GameManager* gm = GameManager::instance;
   if (!LaunchOptions::autopilot || !gm) return;
-  if (gm->levelCompleted() || gm->levelFailed()) LaunchOptions::stopRequested = true;
+  // Out of time the continue offer waits for a player: the pilot's run ends there too.
+  if (gm->levelCompleted() || gm->levelFailed() || gm->saveMeOpen()) LaunchOptions::stopRequested = true;
 }
 
 }  // namespace game

@@ -1,8 +1,12 @@
 #include "content/json/JsonFile.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <set>
-#include <sstream>
 #include <vector>
 
 namespace game {
@@ -11,63 +15,127 @@ namespace {
 
 using nlohmann::json;
 
-// Follows the parser through the document to spot a field given twice in one object, which
-// the document model would silently collapse into the last value.
-class DuplicateFinder {
+// Builds the document from the parser's events and checks what the document model cannot
+// tell afterwards: a field given twice in one object (it would keep only the last value), a
+// number too large for a double (with the field it belongs to) and nesting past kMaxDepth.
+// Each open object or array keeps only its own key or index, so memory follows the file's
+// size, never the square of its depth.
+class DocumentBuilder {
  public:
-  explicit DuplicateFinder(Problems& problems) : problems_(problems) {}
+  DocumentBuilder(json& root, Problems& problems) : dom_(root, false), problems_(problems) {}
 
-  bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        Push(true);
-        break;
-      case json::parse_event_t::array_start:
-        Push(false);
-        break;
-      case json::parse_event_t::key:
-        Key(parsed.get<std::string>());
-        break;
-      case json::parse_event_t::value:
-        ElementDone();
-        break;
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        frames_.pop_back();
-        ElementDone();
-        break;
-    }
-    return true;
+  bool null() { return Value() && dom_.null(); }
+  bool boolean(bool v) { return Value() && dom_.boolean(v); }
+  bool number_integer(json::number_integer_t v) { return Value() && dom_.number_integer(v); }
+  bool number_unsigned(json::number_unsigned_t v) { return Value() && dom_.number_unsigned(v); }
+  bool number_float(json::number_float_t v, const std::string& s) {
+    return Value() && dom_.number_float(v, s);
   }
+  bool string(std::string& v) { return Value() && dom_.string(v); }
+  bool binary(json::binary_t& v) { return Value() && dom_.binary(v); }
+
+  bool start_object(std::size_t n) { return Open(true) && dom_.start_object(n); }
+  bool start_array(std::size_t n) { return Open(false) && dom_.start_array(n); }
+  bool end_object() { return Close() && dom_.end_object(); }
+  bool end_array() { return Close() && dom_.end_array(); }
+
+  bool key(std::string& k) {
+    Frame& f = frames_.back();
+    f.key = k;
+    f.started = true;
+    if (!f.keys.insert(k).second) problems_.Add(Path(), "field given twice");
+    return dom_.key(k);
+  }
+
+  bool parse_error(std::size_t position, const std::string& /*token*/,
+                   const nlohmann::detail::exception& e) {
+    error_ = Error{position, e.id, e.what()};
+    return false;
+  }
+
+  struct Error {
+    size_t position;
+    int id;
+    std::string what;
+  };
+  const std::optional<Error>& error() const { return error_; }
+  bool tooDeep() const { return tooDeep_; }
+
+  // The dotted path of the value being read now ("bay.size.x", "coins[2]").
+  std::string Path() const { return PathWith(false); }
+  // The same for a value the parser refused before it began (the next array element).
+  std::string PathOfNext() const { return PathWith(true); }
 
  private:
   struct Frame {
-    bool isObject;
-    std::string path;
-    std::set<std::string> keys;
+    bool isObject = false;
+    bool started = false;  // a key was read (objects) or an element begun (arrays)
     std::string key;
     size_t index = 0;
+    std::set<std::string> keys;
   };
 
-  std::string ChildPath() const {
-    if (frames_.empty()) return "";
-    const Frame& f = frames_.back();
-    if (f.isObject) return f.path.empty() ? f.key : f.path + "." + f.key;
-    return f.path + "[" + std::to_string(f.index) + "]";
-  }
-  void Push(bool isObject) { frames_.push_back({isObject, ChildPath(), {}, {}, 0}); }
-  void Key(const std::string& key) {
-    Frame& f = frames_.back();
-    f.key = key;
-    if (!f.keys.insert(key).second) problems_.Add(ChildPath(), "field given twice");
-  }
-  void ElementDone() {
-    if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().index;
+  std::string PathWith(bool nextElement) const {
+    std::string path;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+      const Frame& f = frames_[i];
+      const bool last = i + 1 == frames_.size();
+      if (f.isObject) {
+        if (f.started) path += (path.empty() ? "" : ".") + f.key;
+      } else if (f.started || (last && nextElement)) {
+        const size_t index = last && nextElement && f.started ? f.index + 1 : f.index;
+        path += "[" + std::to_string(index) + "]";
+      }
+    }
+    return path;
   }
 
+  // Called as an element begins: counts array elements so Path() names the right one.
+  void Begin() {
+    if (frames_.empty()) return;
+    Frame& f = frames_.back();
+    if (f.isObject) {
+      f.started = true;
+    } else if (f.started) {
+      ++f.index;
+    } else {
+      f.started = true;
+    }
+  }
+  bool Value() {
+    Begin();
+    return true;
+  }
+  bool Open(bool isObject) {
+    Begin();
+    if (frames_.size() >= JsonFile::kMaxDepth) {
+      tooDeep_ = true;
+      problems_.Add(Path(), "nested deeper than " + std::to_string(JsonFile::kMaxDepth) +
+                                " levels of objects and arrays");
+      return false;
+    }
+    Frame frame;
+    frame.isObject = isObject;
+    frames_.push_back(std::move(frame));
+    return true;
+  }
+  bool Close() {
+    frames_.pop_back();
+    return true;
+  }
+
+  nlohmann::detail::json_sax_dom_parser<json> dom_;
   Problems& problems_;
   std::vector<Frame> frames_;
+  std::optional<Error> error_;
+  bool tooDeep_ = false;
 };
+
+// The parser's own words without its internal prefix and position.
+std::string ParserWords(const std::string& what) {
+  const size_t cut = what.find("syntax error");
+  return cut == std::string::npos ? what : what.substr(cut);
+}
 
 }  // namespace
 
@@ -86,40 +154,75 @@ std::pair<int, int> JsonFile::LineAndColumn(const std::string& text, size_t offs
 
 std::optional<json> JsonFile::Parse(const std::string& text, Problems& problems) {
   const size_t before = problems.size();
-  DuplicateFinder finder(problems);
-  try {
-    json doc = json::parse(text, std::ref(finder));
-    if (problems.size() != before) return std::nullopt;
-    return doc;
-  } catch (const json::parse_error& e) {
-    // e.byte counts from 1 and points at the character that broke the syntax.
-    const size_t offset = e.byte > 0 ? e.byte - 1 : 0;
-    const auto [line, column] = LineAndColumn(text, offset);
-    std::string what = e.what();
-    // Keep the parser's own words but drop its internal prefix and position.
-    const size_t cut = what.find("syntax error");
-    what = cut == std::string::npos ? what : what.substr(cut);
-    problems.AddAt(line, column, "not valid JSON: " + what);
+  json doc;
+  DocumentBuilder builder(doc, problems);
+  // Never throws: every problem comes back through the builder.
+  json::sax_parse(text, &builder, json::input_format_t::json, true, false);
+  if (const auto& error = builder.error()) {
+    constexpr int kNumberOverflow = 406;
+    if (error->id == kNumberOverflow) {
+      problems.Add(builder.PathOfNext(), "expected a number a double can hold, found one too large");
+    } else {
+      // The position counts from 1 and points at the character that broke the syntax.
+      const auto [line, column] = LineAndColumn(text, error->position > 0 ? error->position - 1 : 0);
+      problems.AddAt(line, column, "not valid JSON: " + ParserWords(error->what));
+    }
     return std::nullopt;
   }
+  if (builder.tooDeep() || problems.size() != before) return std::nullopt;
+  return doc;
 }
 
 std::optional<json> JsonFile::Read(const std::string& path, Problems& problems) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problems.AddFile("cannot be opened (missing or unreadable)");
-    return std::nullopt;
+  std::string text;
+  if (!ReadText(path, kMaxBytes, text, problems)) return std::nullopt;
+  return Parse(text, problems);
+}
+
+bool JsonFile::ReadText(const std::string& path, size_t maxBytes, std::string& text,
+                        Problems& problems) {
+  // Non-blocking, so a FIFO in a file's place cannot hold the game up before it is refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const bool missing = errno == ENOENT || errno == EACCES || errno == ENOTDIR;
+    problems.AddFile(missing ? "cannot be opened (missing or unreadable)"
+                             : std::string("cannot be opened (") + std::strerror(errno) + ")");
+    return false;
   }
-  in.seekg(0, std::ios::end);
-  const auto size = static_cast<long long>(in.tellg());
-  in.seekg(0, std::ios::beg);
-  if (size < 0 || static_cast<unsigned long long>(size) > kMaxBytes) {
-    problems.AddFile("is larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MB");
-    return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problems.AddFile(S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file");
+    ::close(fd);
+    return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), problems);
+  // The size is counted as it is read: what the file says of itself is not trusted.
+  text.clear();
+  char chunk[64 * 1024];
+  bool ok = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      problems.AddFile(std::string("cannot be read (") + std::strerror(errno) + ")");
+      ok = false;
+      break;
+    }
+    if (got == 0) break;
+    if (text.size() + static_cast<size_t>(got) > maxBytes) {
+      problems.AddFile("is larger than " + SizeText(maxBytes));
+      ok = false;
+      break;
+    }
+    text.append(chunk, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return ok;
+}
+
+std::string JsonFile::SizeText(size_t bytes) {
+  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
+  if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
+  return std::to_string(bytes) + " bytes";
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/platform/PrintableText.h"
+
 namespace game {
 
 using nlohmann::json;
@@ -83,7 +85,7 @@ std::string ObjectReader::Describe(const json& value) {
       return FormatNumber(value.get<double>());
     case json::value_t::string: {
       std::string s = value.get<std::string>();
-      if (s.size() > 40) s = s.substr(0, 37) + "...";
+      if (s.size() > 40) s = std::string(engine::CutAtCharacter(s, 37)) + "...";
       return "\"" + s + "\"";
     }
     case json::value_t::array:

@@ -6,6 +6,7 @@
 
 #include "content/level/LevelLoader.h"
 #include "content/vehicles/VehicleData.h"
+#include "engine/platform/PrintableText.h"
 
 namespace game {
 
@@ -43,14 +44,21 @@ void CheckLevels(const std::string& dir, ContentReport& report) {
     }
   }
   std::error_code error;
-  for (fs::recursive_directory_iterator it(dir + "/levels", error), end; !error && it != end;
-       it.increment(error)) {
-    if (!it->is_regular_file()) continue;
+  fs::recursive_directory_iterator it(dir + "/levels", error), end;
+  for (; !error && it != end; it.increment(error)) {
+    // Asked with an error code: an entry that cannot be looked at (a link that loops) is
+    // reported like any other stray file instead of ending the check.
+    std::error_code entryError;
+    if (it->is_directory(entryError)) continue;
     if (!expected.count(it->path().lexically_normal())) {
-      report.problems.push_back(it->path().string() +
-                                ": not a level of the game (expected modeM/NN.json, NN 01 to 16)");
+      report.problems.push_back(engine::PrintableText(
+          it->path().string() + ": not a level of the game (expected modeM/NN.json, NN 01 to 16)"));
     }
   }
+  // A missing levels folder is already reported file by file above.
+  if (error && error != std::errc::no_such_file_or_directory)
+    report.problems.push_back(engine::PrintableText(dir + "/levels: cannot be listed (" +
+                                                    error.message() + ")"));
 }
 
 }  // namespace

@@ -71,8 +71,12 @@ void BuildShopStrip(Menu& m, GameObject* canvas) {
   BuildStats(m, tab);
   BuildShop(m, tab);
   m.garageObj = tab;
-  MakeButton(
-      s, "Play", kRight, {-40, 0}, {260, 110}, "PLAY", colors::orange, [&m] { m.OnParkNow(); }, 46);
+  m.parkNowBtn = MakeButton(
+                     s, "Play", kRight, {-40, 0}, {260, 110}, "PLAY", colors::orange,
+                     [&m] { m.OnParkNow(); }, 46)
+                     ->gameObject();
+  // The vehicle's name, just above the strip under the turntable.
+  m.vehicleNameTxt = Title(s, "VehicleName", kTop, {0, 60}, {760, 56}, "");
   m.bottomStorePanel = s;
 }
 

@@ -1,6 +1,9 @@
 // Level selection: four pages of four level buttons, the page arrows and the bottom strip.
+#include "content/level/LevelLoader.h"
+#include "content/level/LevelTitles.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
+#include "content/ui/HideOffStage.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,14 +33,20 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
   b->AddComponent<engine::Button>()->onClick.AddListener(
       [&m, levelNo] { m.OnLevelClick(levelNo); });
 
-  engine::Image* plate = Box(b, "Plate", kBottom, {0, 0}, {160, 48}, colors::strip);
-  Label(plate->gameObject(), "Number", kCentre, {0, 0}, {160, 48},
-        "LEVEL " + std::to_string(levelNo), 24, colors::text, TextAnchor::MiddleCenter, true);
-
+  // The plate: the level's number and, under it, its name in the chosen mode.
+  engine::Image* plate = Box(b, "Plate", kBottom, {0, 0}, {160, 84}, colors::strip);
+  Label(plate->gameObject(), "Number", kTop, {0, -4}, {150, 30}, "LEVEL " + std::to_string(levelNo),
+        20, colors::gold, TextAnchor::MiddleCenter, true);
+  engine::Text* name = Label(plate->gameObject(), "Name", kBottom, {0, 4}, {150, 46}, "", 18,
+                             colors::text, TextAnchor::MiddleCenter, true);
   auto* buttons = b->AddComponent<LevelButtons>();
   buttons->levelNo = levelNo;
   buttons->modeImages = pictures;
   buttons->imageToChange = picture;
+  buttons->nameTxt = name;
+  buttons->modeNames = {""};
+  for (int mode = 1; mode <= kModeCount; ++mode)
+    buttons->modeNames.push_back(LevelTitle(mode, levelNo));
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), -10};
     Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))->sprite =
@@ -70,6 +79,7 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
     // 700 wide and centred: at x -1000 or 1000 it is off either edge.
     GameObject* p =
         Element(canvas, "LevelPage" + std::to_string(page), kCentre, {1000, 40}, {700, 300});
+    p->AddComponent<HideOffStage>();  // parked pages never show beside a wide stage
     for (int i = 0; i < kLevelsPerPage; ++i)
       BuildLevelButton(m, p, (page - 1) * kLevelsPerPage + i + 1,
                        -255.0f + 170.0f * static_cast<float>(i), pictures);
@@ -80,8 +90,8 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
 
   // Bottom strip and back button, 100 high: at y -200 they are below the screen.
   engine::Image* strip = Strip(canvas, "LevelStrip", false, 100, -200, colors::strip);
-  Label(strip->gameObject(), "Heading", kCentre, {0, 0}, {600, 90}, "SELECT A LEVEL", 36,
-        colors::gold, TextAnchor::MiddleCenter, true);
+  m.levelPageTxt = Title(strip->gameObject(), "Heading", kCentre, {0, 0}, {760, 90}, "", 36);
+  m.modeNames = {"", kModeNames[1], kModeNames[2]};
   m.stepDown = strip->gameObject();
   GameObject* back = Element(canvas, "LevelBack", kBottomLeft, {0, -200}, {220, 100});
   MakeButton(

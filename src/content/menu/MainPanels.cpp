@@ -86,10 +86,9 @@ void BuildModeSelection(Menu& m, GameObject* canvas) {
   engine::Image* panel =
       Box(canvas, "ModeSelection", kRight, {1024, -10}, {900, 500}, colors::panel);
   GameObject* p = panel->gameObject();
-  Label(p, "Heading", kTop, {0, -10}, {900, 70}, "SELECT MODE", 40, colors::gold,
-        TextAnchor::MiddleCenter, true);
-  BuildModeCard(m, p, 1, "PARKING LOT", -200);
-  BuildModeCard(m, p, 2, "CITY ROADS", 200);
+  Title(p, "Heading", kTop, {0, -10}, {900, 70}, "SELECT MODE");
+  BuildModeCard(m, p, 1, kModeNames[1], -200);
+  BuildModeCard(m, p, 2, kModeNames[2], 200);
   MakeButton(
       p, "Back", kTopLeft, {20, -18}, {140, 54}, "BACK", colors::grey,
       [&m] {
@@ -129,8 +128,7 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   // 780 wide on the left: at x -800 it is past the left edge.
   engine::Image* panel = Box(canvas, "Settings", kLeft, {-800, 0}, {780, 520}, colors::panel);
   GameObject* p = panel->gameObject();
-  Label(p, "Heading", kTop, {0, -14}, {780, 70}, "SETTINGS", 42, colors::gold,
-        TextAnchor::MiddleCenter, true);
+  Title(p, "Heading", kTop, {0, -14}, {780, 70}, "SETTINGS");
   Label(p, "SoundLabel", kCentre, {-230, 120}, {220, 60}, "SOUND", 28, colors::text,
         TextAnchor::MiddleLeft, true);
   engine::Image* soundFace = Box(p, "Sound", kCentre, {30, 120}, {110, 80}, Color::white);

@@ -1,12 +1,13 @@
 #include "content/menu/MenuBackdrop.h"
 
-#include "content/menu/DisplayCar.h"
+#include "content/menu/Cruise.h"
 #include "content/menu/MenuBoxes.h"
+#include "content/menu/Turntable.h"
+#include "content/vehicles/CarBuilder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "frontend/CameraFlight.h"
-#include "frontend/VehicleCatalog.h"
 #include "progress/GameData.h"
 
 namespace game::menu {
@@ -27,6 +28,16 @@ const View kMenu{{3.2f, 2.6f, -9.6f}, {3.9f, 0.8f, 0}};  // car on the left, pan
 const View kApproach{{-2.5f, 2.8f, -9.5f}, {0, 0.6f, 0}};
 const View kGarage{{0, 2.5f, -8.6f}, {0, 0.2f, 0}};  // car centred above the shop strip
 
+// Vehicle n of the data file, or the standard car when the file is broken.
+VehicleData Vehicle(int n) {
+  const VehicleList* list = ShippedVehicles();
+  const VehicleData* found = list ? list->Find(n) : nullptr;
+  return found ? *found : StandardCar(n);
+}
+
+// Vehicle n of the twelve for the i-th parked car.
+int ParkedVehicle(int i) { return i % kVehicleCount + 1; }
+
 void BuildCarPark(GameObject* root) {
   AddBox(root, "Ground", {0, -0.1f, 0}, {90, 0.2f, 90}, Color::FromBytes(78, 82, 90));
   AddBox(root, "Showroom", {0, 5, 20}, {80, 10, 2}, Color::FromBytes(215, 205, 185));
@@ -39,24 +50,27 @@ void BuildCarPark(GameObject* root) {
   AddBox(root, "Sign", {0, 9, 18.9f}, {14, 1.6f, 0.2f}, Color::FromBytes(30, 80, 200), true);
 
   // Two rows of bays with parked cars, in front of the showroom and along the left.
-  const auto& vehicles = VehicleCatalog::All();
   for (int i = 0; i < 9; ++i) {
     const float x = -14.0f + 3.5f * static_cast<float>(i);
     AddBox(root, "BayLine", {x - 1.75f, 0.01f, 12}, {0.12f, 0.02f, 5.5f}, Color::white);
     if (i % 3 == 1) continue;  // a few empty bays
-    GameObject* parked =
-        MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i) % vehicles.size()]);
+    GameObject* parked = BuildCarModel(root, "Parked", Vehicle(ParkedVehicle(i)));
     parked->transform().SetLocalPosition({x, 0, 12});
     parked->transform().SetLocalEulerAngles({0, i % 2 ? 180.0f : 0.0f, 0});
   }
   for (int i = 0; i < 4; ++i) {
     const float z = -4.0f + 3.5f * static_cast<float>(i);
     AddBox(root, "BayLine", {-13, 0.01f, z - 1.75f}, {5.5f, 0.02f, 0.12f}, Color::white);
-    GameObject* parked =
-        MakeDisplayCar(root, "Parked", vehicles[static_cast<size_t>(i + 5) % vehicles.size()]);
+    GameObject* parked = BuildCarModel(root, "Parked", Vehicle(ParkedVehicle(i + 5)));
     parked->transform().SetLocalPosition({-13, 0, z});
     parked->transform().SetLocalEulerAngles({0, 90, 0});
   }
+  // A car passes slowly along the front of the showroom, left to right.
+  GameObject* passing = BuildCarModel(root, "Passing", Vehicle(7));
+  passing->transform().SetLocalEulerAngles({0, 90, 0});
+  auto* cruise = passing->AddComponent<Cruise>();
+  cruise->start = {-30, 0, 8};
+  cruise->length = 65;
   for (float x : {-9.0f, 12.0f}) {
     AddBox(root, "LampPost", {x, 3, 6}, {0.18f, 6, 0.18f}, Color::FromBytes(60, 60, 66));
     AddBox(root, "Lamp", {x, 6.1f, 6}, {0.9f, 0.25f, 0.5f}, Color::FromBytes(255, 240, 200), true);
@@ -66,16 +80,15 @@ void BuildCarPark(GameObject* root) {
 Backdrop BuildTurntable(GameObject* root) {
   Backdrop b;
   AddBox(root, "Plinth", {0, 0.06f, 0}, {7, 0.12f, 7}, Color::FromBytes(40, 40, 48));
-  AddBox(root, "Turntable", {0, 0.16f, 0}, {6.2f, 0.1f, 6.2f}, Color::FromBytes(105, 110, 122));
   GameObject* stage = GameObject::Create("DisplayCars", root);
   stage->transform().SetLocalPosition({0, 0.21f, 0});
   stage->transform().SetLocalEulerAngles({0, 215, 0});
-  const auto& vehicles = VehicleCatalog::All();
+  stage->AddComponent<Turntable>();
+  AddBox(stage, "Turntable", {0, -0.05f, 0}, {6.2f, 0.1f, 6.2f}, Color::FromBytes(105, 110, 122));
   b.cars.push_back(nullptr);
   const int shown = GameData::GetVehicleNo();
-  for (int n = 1; n <= VehicleCatalog::kCount; ++n) {
-    GameObject* car =
-        MakeDisplayCar(stage, "Car" + std::to_string(n), vehicles[static_cast<size_t>(n - 1)]);
+  for (int n = 1; n <= kVehicleCount; ++n) {
+    GameObject* car = BuildCarModel(stage, "Car" + std::to_string(n), Vehicle(n));
     car->SetActive(n == shown);
     b.cars.push_back(car);
   }

@@ -12,6 +12,9 @@ class Menu;
 
 namespace game::menu {
 
+// The names of the two modes, by mode number, as the mode cards and level pages show them.
+inline constexpr const char* kModeNames[] = {"", "PARKING LOT", "CITY ROADS"};
+
 // Top counters, main-menu block, mode selection, settings and the bottom bar.
 void BuildMainPanels(Menu& m, engine::GameObject* canvas);
 // The garage's bars, arrows and shop strip.

@@ -26,8 +26,7 @@ GameObject* MessagePanel(GameObject* canvas, const std::string& name, const std:
                          const std::string& body, std::initializer_list<Choice> choices) {
   GameObject* box = nullptr;
   GameObject* layer = Modal(canvas, name, {640, 360}, &box);
-  Label(box, "Heading", kTop, {0, -20}, {640, 70}, heading, 40, colors::gold,
-        TextAnchor::MiddleCenter, true);
+  Title(box, "Heading", kTop, {0, -20}, {640, 70}, heading);
   Label(box, "Body", kCentre, {0, 20}, {580, 100}, body, 26);
   const float count = static_cast<float>(choices.size());
   float i = 0;
@@ -42,8 +41,7 @@ GameObject* MessagePanel(GameObject* canvas, const std::string& name, const std:
 void BuildExitPage(Menu& m, GameObject* canvas) {
   GameObject* box = nullptr;
   m.ExitPage = Modal(canvas, "ExitPage", {660, 420}, &box);
-  Label(box, "Heading", kTop, {0, -20}, {660, 70}, "LEAVING ALREADY?", 40, colors::gold,
-        TextAnchor::MiddleCenter, true);
+  Title(box, "Heading", kTop, {0, -20}, {660, 70}, "LEAVING ALREADY?");
   m.FeedBackUsTxt_Exit = Label(box, "FeedBack", kCentre, {0, 85}, {600, 40}, "FEEDBACK US", 24,
                                colors::text, TextAnchor::MiddleCenter, true);
   m.FeedBackUsTxt_Exit->gameObject()->SetActive(false);
@@ -92,16 +90,10 @@ void BuildShopPanels(Menu& m, GameObject* canvas) {
 }
 
 void BuildLoadPanel(Menu& m, GameObject* canvas) {
-  GameObject* layer = Fill(canvas, "Loading");
-  layer->AddComponent<engine::Image>()->color = Color::FromBytes(12, 22, 40);
-  Label(layer, "Heading", kCentre, {0, 80}, {800, 90}, "LOADING", 56, colors::gold,
-        TextAnchor::MiddleCenter, true);
-  m.loadingFillImage = Bar(layer, "Bar", kCentre, {0, 0}, {640, 34}, colors::orange);
-  m.loadingFillImage->SetFillAmount(0);
-  m.percentageLoading = Label(layer, "Percentage", kCentre, {0, -60}, {300, 60}, "0%", 32,
-                              colors::text, TextAnchor::MiddleCenter, true);
-  layer->SetActive(false);
-  m.loadPanel = layer;
+  const LoadingScreen loading = MakeLoadingScreen(canvas, "Loading");
+  m.loadPanel = loading.page;
+  m.loadingFillImage = loading.fill;
+  m.percentageLoading = loading.percentage;
 }
 
 }  // namespace

@@ -44,6 +44,28 @@ Clip SoundRecipes::Click() {
   return s.Finish("click");
 }
 
+namespace {
+
+// A floor switch: a short thud of noise under a chirp sweeping from `from` to `to` hertz.
+Clip Switch(const char* name, float from, float to) {
+  constexpr float kLength = 0.25f;
+  Synth s(kLength);
+  Oscillator chirp(Wave::Square);
+  Noise thud(17);
+  s.Add(0, -1, [&](float t) {
+    const float f = from + (to - from) * (t / kLength);
+    return 0.45f * chirp.Next(f) * Synth::Pluck(t, 0.004f, 14) +
+           0.55f * thud.NextSmoothed(0.35f) * Synth::Pluck(t, 0.001f, 40);
+  });
+  s.Normalise(0.7f);
+  return s.Finish(name);
+}
+
+}  // namespace
+
+Clip SoundRecipes::SwitchIn() { return Switch("switchIn", 420, 760); }
+Clip SoundRecipes::SwitchOut() { return Switch("switchOut", 700, 360); }
+
 Clip SoundRecipes::Beep() {
   Synth s(0.2f);
   Oscillator o;

@@ -14,6 +14,9 @@ struct SoundRecipes {
   static std::shared_ptr<engine::AudioClip> Explode();
   static std::shared_ptr<engine::AudioClip> Crash();
   static std::shared_ptr<engine::AudioClip> Brake();
+  // A floor switch pressed down and let up: a clunk with a rising or a falling chirp.
+  static std::shared_ptr<engine::AudioClip> SwitchIn();
+  static std::shared_ptr<engine::AudioClip> SwitchOut();
   // Engine loops: the same motor at three speeds of turning.
   static std::shared_ptr<engine::AudioClip> Idle();
   static std::shared_ptr<engine::AudioClip> Rev();

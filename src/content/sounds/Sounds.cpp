@@ -25,6 +25,7 @@ void Sounds::Synthesise() {
   Synth::silent = LaunchOptions::headless;  // a headless run plays no sound
   for (auto make : {SoundRecipes::Click, SoundRecipes::Beep, SoundRecipes::Star, SoundRecipes::Coin,
                     SoundRecipes::Explode, SoundRecipes::Crash, SoundRecipes::Brake,
+                    SoundRecipes::SwitchIn, SoundRecipes::SwitchOut,
                     SoundRecipes::Idle, SoundRecipes::Rev, SoundRecipes::Reverse}) {
     auto clip = make();
     t[clip->name] = std::move(clip);

@@ -3,7 +3,8 @@
 //   "click"    a button press                 "beep"    a countdown beep
 //   "star"     a star collected               "coin"    a coin collected
 //   "explode"  an explosion                   "crash"   the car hitting something
-//   "brake"    a tyre squeal
+//   "brake"    a tyre squeal                  "switchIn", "switchOut": a floor switch
+//                                             pressed and let up
 //   "idle", "rev", "reverse": engine loops (idling, driving, reversing) that repeat
 //   seamlessly; the game sets the rev loop's volume from the accelerator.
 #include <memory>

@@ -113,6 +113,19 @@ engine::Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec
   return fill;
 }
 
+LoadingScreen MakeLoadingScreen(GameObject* canvas, const std::string& name) {
+  LoadingScreen s;
+  s.page = Fill(canvas, name);
+  s.page->AddComponent<engine::Image>()->color = Color::FromBytes(12, 20, 36);
+  Title(s.page, "Title", kCentre, {0, 80}, {800, 90}, "LOADING", 56);
+  s.fill = Bar(s.page, "Bar", kCentre, {0, 0}, {640, 34}, colors::orange);
+  s.fill->SetFillAmount(0);
+  s.percentage = Label(s.page, "Percentage", kCentre, {0, -60}, {300, 60}, "0%", 32, colors::text,
+                       engine::TextAnchor::MiddleCenter, true);
+  s.page->SetActive(false);
+  return s;
+}
+
 std::pair<engine::Text*, engine::Text*> OutlinedNumber(GameObject* parent, const std::string& name,
                                                        Vec2 offset, int fontSize, Color color) {
   const Vec2 size{360, fontSize * 1.4f};

@@ -79,6 +79,14 @@ GameObject* Modal(GameObject* canvas, const std::string& name, Vec2 boxSize, Gam
 // A horizontally filled bar on a dark track (the one loading-bar look); returns the fill.
 engine::Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
                    Color color = colors::orange);
+// The one loading screen of the game: an opaque page with its title, a bar and the percentage
+// under it; inactive. `fill` and `percentage` are what the loading sequence moves.
+struct LoadingScreen {
+  GameObject* page = nullptr;
+  engine::Image* fill = nullptr;
+  engine::Text* percentage = nullptr;
+};
+LoadingScreen MakeLoadingScreen(GameObject* canvas, const std::string& name);
 // A number shown twice: an outline copy a little offset behind the text.
 std::pair<engine::Text*, engine::Text*> OutlinedNumber(GameObject* parent, const std::string& name,
                                                        Vec2 offset, int fontSize, Color color);

@@ -95,27 +95,41 @@ void Tune(vehicleController& car, const VehicleTuning& t) {
   car.bodyPhysicsMat = Surface(t.bodyPhysicsMat);
 }
 
+struct Model {
+  GameObject* body;
+  GameObject* wheels[4];  // LB, LF, RB, RF
+};
+
+// The body and the four wheels on `car`, whose origin is `origin` over the ground.
+Model AddModel(GameObject* car, const VehicleData& v, float origin) {
+  Model m{};
+  const Vec3 s = v.body.size;
+  const float bottom = v.wheels.radius * 0.7f;
+  m.body = world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
+                             {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
+                              world::Paint(world::colors::lamp, true)});
+  m.body->transform().SetLocalPosition({0, bottom + s.y * 0.5f - origin, 0});
+  const VehicleWheels& w = v.wheels;
+  const float x = w.track * 0.5f, y = w.radius - origin, z = w.wheelbase * 0.5f;
+  m.wheels[0] = Wheel(car, "WheelLB", {-x, y, w.offset - z}, w);
+  m.wheels[1] = Wheel(car, "WheelLF", {-x, y, w.offset + z}, w);
+  m.wheels[2] = Wheel(car, "WheelRB", {x, y, w.offset - z}, w);
+  m.wheels[3] = Wheel(car, "WheelRF", {x, y, w.offset + z}, w);
+  return m;
+}
+
 // Everything of the car on `car`, which is either inactive or inside a build scope, so the
-// controller wakes only once it is complete. `origin` is the height of the car object's
-// origin over the ground.
+// controller wakes only once it is complete.
 void Assemble(GameObject* car, const VehicleData& v, float origin) {
   auto* vc = car->AddComponent<vehicleController>();
   Tune(*vc, v.tuning);
-  const Vec3 s = v.body.size;
-  const float bottom = v.wheels.radius * 0.7f;
-  GameObject* body =
-      world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
-                        {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
-                         world::Paint(world::colors::lamp, true)});
-  body->transform().SetLocalPosition({0, bottom + s.y * 0.5f - origin, 0});
-  vc->vehicleBody = body;
-  Lamps(*vc, body, s);
-  const VehicleWheels& w = v.wheels;
-  const float x = w.track * 0.5f, y = w.radius - origin, z = w.wheelbase * 0.5f;
-  vc->wheelLeftBack = Wheel(car, "WheelLB", {-x, y, w.offset - z}, w);
-  vc->wheelLeftFront = Wheel(car, "WheelLF", {-x, y, w.offset + z}, w);
-  vc->wheelRightBack = Wheel(car, "WheelRB", {x, y, w.offset - z}, w);
-  vc->wheelRightFront = Wheel(car, "WheelRF", {x, y, w.offset + z}, w);
+  const Model m = AddModel(car, v, origin);
+  vc->vehicleBody = m.body;
+  Lamps(*vc, m.body, v.body.size);
+  vc->wheelLeftBack = m.wheels[0];
+  vc->wheelLeftFront = m.wheels[1];
+  vc->wheelRightBack = m.wheels[2];
+  vc->wheelRightFront = m.wheels[3];
   vc->idleSound = EngineSound(car, "IdleSound", "idle", true);
   vc->reverseSound = EngineSound(car, "ReverseSound", "reverse", false);
 }
@@ -144,6 +158,12 @@ GameObject* BuildCar(const VehicleData& v, const std::string& objectName, Vec3 p
   const float origin = v.wheels.radius;
   car->transform().SetPositionAndRotation(position + engine::Vec3{0, origin, 0}, rotation);
   Assemble(car, v, origin);
+  return car;
+}
+
+GameObject* BuildCarModel(GameObject* parent, const std::string& name, const VehicleData& v) {
+  GameObject* car = GameObject::Create(name, parent);
+  AddModel(car, v, 0);
   return car;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The one builder of drivable cars, for the gameplay scene, the tests and the benchmarks: a
+// The one builder of cars, for the gameplay scene, the menu, the tests and the benchmarks: a
 // vehicleController with its body in the vehicle's style and colours, four wheels where the
 // data puts them, head, brake and indicator lamps, engine sounds and the data's tuning. The
 // car builds its physical rig when it wakes (at once, or when an inactive car is activated).
@@ -22,6 +22,11 @@ VehicleData StandardCar(int number = 1);
 engine::GameObject* BuildCar(const VehicleData& v, const std::string& objectName,
                              engine::Vec3 position = {0, 0, 0},
                              engine::Quat rotation = {1, 0, 0, 0});
+
+// The look of the car alone (body and wheels, no controller), for the menu's turntable and
+// car park; its wheels stand on local y = 0.
+engine::GameObject* BuildCarModel(engine::GameObject* parent, const std::string& name,
+                                  const VehicleData& v);
 
 // The player's car for vehicle `v`, "Car<number>", inactive until the level controller moves
 // it to the start and activates it; its origin is on the ground under its wheels.

@@ -2,32 +2,40 @@
 
 #include "content/vehicles/VehicleData.h"
 #include "engine/platform/Log.h"
-#include "frontend/VehicleCatalog.h"
+#include "frontend/Menu.h"
+#include "frontend/NumberText.h"
 
 namespace game {
 
-VehicleInfo GarageEntry(const VehicleData& v) {
-  VehicleInfo info;
-  info.name = v.name;
-  info.price = v.garage.price;
-  info.speed = v.garage.speed;
-  info.brake = v.garage.brake;
-  info.handling = v.garage.handling;
-  info.topSpeed = v.garage.topSpeed;
-  info.bodyColor = v.body.colour;
-  info.bodySize = v.body.size;
-  return info;
+namespace {
+
+template <class T>
+void Put(std::vector<T>& table, int i, T value) {
+  if (table.size() <= static_cast<size_t>(i)) table.resize(static_cast<size_t>(i) + 1);
+  table[static_cast<size_t>(i)] = std::move(value);
 }
 
-bool InstallGarageVehicles() {
+}  // namespace
+
+bool FillGarageTables(Menu& m) {
   const VehicleList* list = ShippedVehicles();
   if (!list) {
-    engine::Log::Line("the garage shows its built-in vehicles");
+    engine::Log::Line("the garage shows the menu's own prices: the vehicles file is broken");
     return false;
   }
-  std::vector<VehicleInfo> entries;
-  for (const VehicleData& v : list->vehicles) entries.push_back(GarageEntry(v));
-  return VehicleCatalog::Use(std::move(entries));
+  for (const VehicleData& v : list->vehicles) {
+    const int i = v.number;
+    const GarageStats& g = v.garage;
+    Put(m.vehicleName, i, v.name);
+    Put(m.price, i, g.price);
+    Put(m.priceInString, i, IndianGrouping(g.price));
+    Put(m.watchNTime, i, g.watchNTime);
+    Put(m.speed, i, g.speed);
+    Put(m.brake, i, g.brake);
+    Put(m.handling, i, g.handling);
+    Put(m.topSpeed, i, g.topSpeed);
+  }
+  return true;
 }
 
 }  // namespace game

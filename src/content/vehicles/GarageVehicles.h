@@ -1,14 +1,12 @@
 #pragma once
-// Hands the vehicles of data/vehicles.json to the garage, which shows their names, prices,
-// bars, top speeds, colours and sizes. A broken file leaves the garage's built-in list (the
-// reasons go to the log).
+// Fills the garage's tables from data/vehicles.json: the names, prices and their captions,
+// video counts, bars and top speeds of vehicles 1 to 12. With a broken file the menu keeps
+// its own prices and video counts (the reasons go to the log).
 namespace game {
 
-struct VehicleData;
-struct VehicleInfo;
+class Menu;
 
-VehicleInfo GarageEntry(const VehicleData& vehicle);
-// True when the shipped list was installed.
-bool InstallGarageVehicles();
+// True when the shipped list filled the tables.
+bool FillGarageTables(Menu& menu);
 
 }  // namespace game

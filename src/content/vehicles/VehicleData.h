@@ -53,12 +53,15 @@ struct VehicleTuning {
 };
 
 // What the garage shows: price in coins, rewarded videos to unlock, the fills of the speed,
-// brake and handling bars (0 … 1) and the top speed in miles per hour. Vehicles 1 to 5 show
-// the garage's long-standing figures. The bars of vehicles 6 to 12 follow their tuning:
-// speed = horsepower / 500, handling = steering × tireGrip / 10 000, brake = the braking
+// brake and handling bars (0 … 1) and the top speed in miles per hour. The speed bar is the
+// top speed over kFullSpeedBar, so the bar and the figure under it agree. Vehicles 1 to 5
+// show the garage's long-standing brake and handling figures. Those of vehicles 6 to 12
+// follow their tuning: handling = steering × tireGrip / 10 000, brake = the braking
 // deceleration (8 N per horsepower on the car's 110 kg, plus the tyres' sliding friction)
 // over 40 m/s², each at most 1. Every top speed is what the car reaches on level ground with
 // the accelerator held down.
+inline constexpr float kFullSpeedBar = 120;  // mph
+
 struct GarageStats {
   int price = 0;
   int watchNTime = 10;

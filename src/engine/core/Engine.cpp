@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -169,6 +170,7 @@ void Engine::Frame(float dt) {
   }
   for (auto& [type, s] : subsystems_) s->EndFrame();
   Input::EndFrame();  // key and button edges last one frame
+  Prefs::RetryPending();  // changes the store refused earlier; never waits on it
   if (needsCompact_) Compact();
 }
 

@@ -18,7 +18,9 @@ void RunReport::Clear() { Fields() = nlohmann::json::object(); }
 
 bool RunReport::WriteTo(const std::string& path) {
   std::ofstream out(path, std::ios::trunc);
-  out << Fields().dump(2) << '\n';
+  // Text that is not valid UTF-8 (a binary level file quoted in a problem) is repaired, so
+  // the report is always valid JSON.
+  out << Fields().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out.close();
   if (!out) {
     Log::Line("could not write the report to " + path);

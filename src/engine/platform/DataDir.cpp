@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/platform/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -40,8 +39,7 @@ std::string DataDir::Resolve(const std::string& override) {
   fs::path dir = Choose(override);
   std::error_code ec;
   if (fs::path absolute = fs::absolute(dir, ec); !ec) dir = absolute;
-  fs::create_directories(dir, ec);
-  if (ec) Log::Line("The data folder " + dir.string() + " could not be created: " + ec.message());
+  fs::create_directories(dir, ec);  // when it cannot be, DataDirLock::Claim says why
   dir = dir.lexically_normal();
   if (!dir.has_filename() && dir != dir.root_path()) dir = dir.parent_path();  // "a/b/" -> "a/b"
   return dir.string();

@@ -8,7 +8,7 @@ class DataDir {
  public:
   // The --data-dir value when not empty, else $ZELMORVANE_DATA_DIR, else
   // $XDG_DATA_HOME/zelmorvane, else $HOME/.local/share/zelmorvane. Created when missing; when it
-  // cannot be, a line says so and the path is still returned (the store then lives in memory).
+  // cannot be, the path is still returned (DataDirLock::Claim then refuses it and says why).
   static std::string Resolve(const std::string& override = "");
   static std::string PrefsPath(const std::string& dir);  // <dir>/prefs.sqlite
   static std::string LogPath(const std::string& dir);    // <dir>/zelmorvane.log

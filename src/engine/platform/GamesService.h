@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class GamesService {
   // Fire and forget: the service keeps the best score and the unlock time itself.
   virtual void ReportScore(const std::string& leaderboardId, long long score) = 0;
   virtual void ReportProgress(const std::string& achievementId, double percent) = 0;
+  // Ids of the achievements this player has unlocked.
+  virtual std::vector<std::string> UnlockedAchievements() const = 0;
   virtual void ShowLeaderboardUI() = 0;
   virtual void ShowAchievementsUI() = 0;
   // Delivers the answers that are due; `now` is unscaled seconds.

@@ -74,6 +74,12 @@ void LocalGamesService::ReportProgress(const std::string& achievementId, double 
   Save();
 }
 
+std::vector<std::string> LocalGamesService::UnlockedAchievements() const {
+  std::vector<std::string> ids;
+  for (const auto& [id, when] : records_.unlocked) ids.push_back(id);
+  return ids;
+}
+
 void LocalGamesService::ShowLeaderboardUI() { GamesServiceScreen::Get().ShowLeaderboard(*this); }
 void LocalGamesService::ShowAchievementsUI() { GamesServiceScreen::Get().ShowAchievements(*this); }
 

@@ -28,6 +28,7 @@ class LocalGamesService : public GamesService {
   void Authenticate(std::function<void(bool)> done) override;
   void ReportScore(const std::string& leaderboardId, long long score) override;
   void ReportProgress(const std::string& achievementId, double percent) override;
+  std::vector<std::string> UnlockedAchievements() const override;
   void ShowLeaderboardUI() override;
   void ShowAchievementsUI() override;
   void Poll(double now) override;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/platform/PrintableText.h"
+
 namespace engine {
 namespace {
 std::mutex logMutex;
@@ -10,7 +12,9 @@ std::FILE* logFile = nullptr;
 bool quietStderr = false;
 }  // namespace
 
-void Log::Line(std::string_view text) {
+void Log::Line(std::string_view raw) {
+  // Lines often carry text from files and replies: one line each, nothing a terminal obeys.
+  const std::string text = PrintableText(raw);
   std::lock_guard lock(logMutex);
   if (!quietStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   if (logFile) {
@@ -25,7 +29,8 @@ void Log::OpenFile(const std::string& path) {
   logFile = std::fopen(path.c_str(), "a");
 }
 
-void Log::FileLine(std::string_view text) {
+void Log::FileLine(std::string_view raw) {
+  const std::string text = PrintableText(raw);
   std::lock_guard lock(logMutex);
   if (!logFile) return;
   std::fprintf(logFile, "%.*s\n", static_cast<int>(text.size()), text.data());

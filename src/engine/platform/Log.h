@@ -1,6 +1,7 @@
 #pragma once
 // Plain log lines, no levels: to stderr and, once a data folder is known, to a log file.
-// Never pass a key, token or password.
+// Never pass a key, token or password. Control characters and invalid UTF-8 are replaced
+// (PrintableText), so a line is always one printable line.
 #include <string>
 #include <string_view>
 

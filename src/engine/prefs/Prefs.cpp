@@ -1,8 +1,10 @@
 #include "engine/prefs/Prefs.h"
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsFile.h"
@@ -14,6 +16,9 @@ namespace {
 std::mutex prefsMutex;
 std::unique_ptr<PrefsStore> current;
 std::string problem;
+std::vector<std::string> notices;
+bool toldCannotSave = false;  // the player has heard that progress is not being saved
+int framesSinceRetry = 0;
 
 PrefsStore& Current() {
   if (!current) current = PrefsStore::OpenInMemory();
@@ -30,27 +35,49 @@ std::string Unkept(const std::string& reason) {
   return " (" + reason + "); changes made this session will not be kept.";
 }
 
+void TellCannotSave(const std::string& reason) {
+  if (toldCannotSave) return;
+  toldCannotSave = true;
+  notices.push_back("Progress cannot be saved: " + reason + ". It is kept until you quit.");
+}
+
+// After a write: the player hears once when the store starts refusing.
+void CheckWrites() {
+  if (current && !current->writeProblem().empty()) TellCannotSave(current->writeProblem());
+}
+
 // Opens the file store; a broken one is moved aside for a fresh one. Falls back to memory
 // and fills `note` whenever the player's saved preferences are not what we got.
 std::unique_ptr<PrefsStore> OpenOrRecover(const std::string& path, std::string& note) {
   PrefsStore::OpenResult first = PrefsStore::Open(path);
   if (first.status == PrefsStore::Status::kOk) return std::move(first.store);
   const std::string what = "The saved preferences at " + path;
+  if (first.status == PrefsStore::Status::kReadOnly) {
+    note = what + " can only be read" + Unkept(first.error);
+    TellCannotSave(first.error);
+    return std::move(first.store);
+  }
   if (first.status == PrefsStore::Status::kUnavailable) {
     note = what + " could not be opened" + Unkept(first.error);
+    TellCannotSave("the save file could not be opened (" + first.error + ")");
     return PrefsStore::OpenInMemory();
   }
   std::string moveError;
   const std::optional<std::string> moved = PrefsFile::MoveAside(path, moveError);
   if (!moved) {
     note = what + " could not be read and could not be moved aside" + Unkept(moveError);
+    TellCannotSave("the save file is damaged and could not be moved aside");
     return PrefsStore::OpenInMemory();
   }
   note = what + " could not be read; they were moved to " + *moved +
          " and a fresh store was started.";
+  notices.push_back("Your saved progress was damaged; it was kept as " +
+                    std::filesystem::path(*moved).filename().string() +
+                    " and a fresh save was started.");
   PrefsStore::OpenResult fresh = PrefsStore::Open(path);
   if (fresh.status == PrefsStore::Status::kOk) return std::move(fresh.store);
   note += " That store could not be opened either" + Unkept(fresh.error);
+  TellCannotSave("the fresh save file could not be opened (" + fresh.error + ")");
   return PrefsStore::OpenInMemory();
 }
 
@@ -60,6 +87,8 @@ void Prefs::Open(const std::string& filePath) {
   std::lock_guard lock(prefsMutex);
   current.reset();  // the old connection goes first: it may be the same file
   problem.clear();
+  notices.clear();
+  toldCannotSave = false;
   current = OpenOrRecover(filePath, problem);
   if (!problem.empty()) Log::Line(problem);
 }
@@ -67,6 +96,8 @@ void Prefs::Open(const std::string& filePath) {
 void Prefs::OpenInMemory() {
   std::lock_guard lock(prefsMutex);
   problem.clear();
+  notices.clear();
+  toldCannotSave = false;
   current = PrefsStore::OpenInMemory();
 }
 
@@ -84,6 +115,7 @@ int Prefs::GetInt(std::string_view key, int def) {
 void Prefs::SetInt(std::string_view key, int value) {
   std::lock_guard lock(prefsMutex);
   Current().Set(key, value);
+  CheckWrites();
 }
 
 float Prefs::GetFloat(std::string_view key, float def) {
@@ -99,6 +131,7 @@ void Prefs::SetFloat(std::string_view key, float value) {
   }
   std::lock_guard lock(prefsMutex);
   Current().Set(key, value);
+  CheckWrites();
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view def) {
@@ -110,6 +143,7 @@ std::string Prefs::GetString(std::string_view key, std::string_view def) {
 void Prefs::SetString(std::string_view key, std::string_view value) {
   std::lock_guard lock(prefsMutex);
   Current().Set(key, std::string(value));
+  CheckWrites();
 }
 
 bool Prefs::HasKey(std::string_view key) {
@@ -120,11 +154,48 @@ bool Prefs::HasKey(std::string_view key) {
 void Prefs::DeleteKey(std::string_view key) {
   std::lock_guard lock(prefsMutex);
   Current().Delete(key);
+  CheckWrites();
 }
 
 void Prefs::DeleteAll() {
   std::lock_guard lock(prefsMutex);
   Current().DeleteAll();
+  CheckWrites();
+}
+
+bool Prefs::hasPendingWrites() {
+  std::lock_guard lock(prefsMutex);
+  return current && current->hasPending();
+}
+
+int Prefs::commitCount() {
+  std::lock_guard lock(prefsMutex);
+  return Current().commits();
+}
+
+void Prefs::RetryPending() {
+  std::lock_guard lock(prefsMutex);
+  if (!current || !current->hasPending()) return;
+  if (++framesSinceRetry < kRetryFrames) return;
+  framesSinceRetry = 0;
+  current->Commit();
+  CheckWrites();
+}
+
+std::vector<std::string> Prefs::TakeNotices() {
+  std::lock_guard lock(prefsMutex);
+  return std::exchange(notices, {});
+}
+
+void Prefs::BeginBatch() {
+  std::lock_guard lock(prefsMutex);
+  Current().BeginBatch();
+}
+
+void Prefs::EndBatch() {
+  std::lock_guard lock(prefsMutex);
+  Current().EndBatch();
+  CheckWrites();
 }
 
 std::string Prefs::lastProblem() {

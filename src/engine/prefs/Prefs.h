@@ -1,6 +1,8 @@
 #pragma once
 // The player's preferences: 32-bit integers, floats and strings under text keys, kept in one
-// SQLite file. Every write is on disk when the call returns; reads come from a memory cache.
+// SQLite file. Reads come from the session's view; a write changes the view at once and is
+// committed to the store's log before the call returns (it survives the game being killed,
+// and a thread of the store flushes it to the disk a moment later, off the frame).
 //
 // Each key holds one kind of value, the kind of its last write. Reading it as another kind
 // (GetInt of a key written with SetString, say) returns the caller's default, as does a key
@@ -8,9 +10,13 @@
 // calls use a fresh in-memory store, so nothing ever fails for want of a file.
 //
 // A file that is damaged or not a preference store is never overwritten: it is renamed to
-// "<file>.broken-YYYYMMDD-HHMMSS", the player is told in one log line, and a fresh store starts.
+// "<file>.broken-YYYYMMDD-HHMMSS", the player is told, and a fresh store starts. A store that
+// can be read but not written is opened for reading: the player sees their progress. A write
+// the store refuses (read-only, disk full, a lock held elsewhere) never waits: the change
+// stays in the session and is retried (RetryPending, each frame). The player is told once.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +40,31 @@ class Prefs {
 
   // What went wrong at the last Open() (a store moved aside or not reachable), or empty.
   static std::string lastProblem();
+  // True while some change of this session is not in the store yet.
+  static bool hasPendingWrites();
+  // Transactions the current store has committed (tests: which writes went together).
+  static int commitCount();
+  // Tries the pending changes again, at most once every kRetryFrames calls (one per frame).
+  static void RetryPending();
+  static constexpr int kRetryFrames = 60;
+  // Messages for the player about their saved progress (moved aside, cannot be saved and
+  // why), each given out once; the caller shows them on screen.
+  static std::vector<std::string> TakeNotices();
+
+ private:
+  friend class PrefsBatch;
+  static void BeginBatch();
+  static void EndBatch();
+};
+
+// Writes made while one is alive commit together in one transaction when the outermost one
+// ends: a kill between them leaves all or none in the store.
+class PrefsBatch {
+ public:
+  PrefsBatch() { Prefs::BeginBatch(); }
+  ~PrefsBatch() { Prefs::EndBatch(); }
+  PrefsBatch(const PrefsBatch&) = delete;
+  PrefsBatch& operator=(const PrefsBatch&) = delete;
 };
 
 }  // namespace engine

@@ -1,20 +1,23 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/PrefsFile.h"
+#include "engine/prefs/PrefsSyncer.h"
 
 namespace engine {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;  // another copy of the game may hold the file briefly
+constexpr int kBusyTimeoutMs = 5000;  // at start only: a backup tool may hold the file briefly
 
 std::string ColumnText(sqlite3_stmt* s, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
@@ -32,6 +35,21 @@ void BindValue(sqlite3_stmt* s, int index, const PrefsStore::Value& value) {
   else BindText(s, index, std::get<std::string>(value));
 }
 
+// A path as a SQLite URI path: the characters a URI gives a meaning are escaped.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
   if (a.index() != b.index()) return false;
   if (const float* f = std::get_if<float>(&a))
@@ -42,9 +60,15 @@ bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
 }  // namespace
 
 PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
-  std::error_code ec;
-  const bool existed = std::filesystem::exists(path, ec);
   OpenResult result;
+  struct stat info {};
+  const bool existed = ::stat(path.c_str(), &info) == 0;
+  // A FIFO or a device would make SQLite wait or read forever: only files are stores.
+  if (existed && !S_ISREG(info.st_mode)) {
+    result.status = Status::kUnavailable;
+    result.error = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    return result;
+  }
   // A writable connection deletes a side journal it cannot use when it closes, so a file
   // is first judged through a read-only one: a broken store must reach MoveAside whole.
   if (existed && Probe(path, result.error) == Status::kBroken) {
@@ -55,10 +79,46 @@ PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
   const int code = sqlite3_open_v2(path.c_str(), &store->db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   result.status = code == SQLITE_OK ? store->Setup(result.error) : store->Fail(code, result.error);
-  if (result.status == Status::kOk) {
-    if (!existed) PrefsFile::SyncFolderOf(path);
-    result.store = std::move(store);
+  if (result.status == Status::kUnavailable && existed) {
+    store.reset();
+    return OpenReadOnly(path, result.error);
   }
+  if (result.status != Status::kOk) return result;
+  if (sqlite3_db_readonly(store->db_, "main") == 1) {  // SQLite fell back to reading only
+    store->readOnly_ = true;
+    result.status = Status::kReadOnly;
+    result.error = "the save file can only be read";
+  } else {
+    if (!existed) PrefsFile::SyncFolderOf(path);
+    store->syncer_ = std::make_unique<PrefsSyncer>(path);
+  }
+  result.store = std::move(store);
+  return result;
+}
+
+// For a store we may read but not write (a read-only file or folder): the player still sees
+// their progress. Without write access to the folder SQLite cannot share the file, so the
+// last try reads it as it lies on disk.
+PrefsStore::OpenResult PrefsStore::OpenReadOnly(const std::string& path, std::string why) {
+  OpenResult result;
+  for (const bool asItLies : {false, true}) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore);
+    store->readOnly_ = true;
+    const std::string name = asItLies ? "file:" + UriPath(path) + "?immutable=1" : path;
+    int code = sqlite3_open_v2(name.c_str(), &store->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                               nullptr);
+    std::string error;
+    Status status = code == SQLITE_OK ? store->Validate(error) : store->Fail(code, error);
+    if (status == Status::kOk) status = store->LoadCache(error);
+    if (status == Status::kOk) {
+      result.store = std::move(store);
+      result.status = Status::kReadOnly;
+      result.error = why.empty() ? "the save file can only be read" : why;
+      return result;
+    }
+    result.error = why.empty() ? error : why;
+  }
+  result.status = Status::kUnavailable;
   return result;
 }
 
@@ -66,13 +126,17 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
   std::unique_ptr<PrefsStore> store(new PrefsStore);
   std::string error;
   if (sqlite3_open(":memory:", &store->db_) != SQLITE_OK || store->Setup(error) != Status::kOk) {
-    sqlite3_close(store->db_);  // cache-only from here on
+    sqlite3_close(store->db_);  // view only from here on
     store->db_ = nullptr;
   }
   return store;
 }
 
 PrefsStore::~PrefsStore() {
+  Commit();          // a last try for what is still pending
+  syncer_.reset();   // its flush runs while our connection still holds the log open
+  // The last connection to close checkpoints the log into the store: with full flushes.
+  if (db_ && !readOnly_) Exec("PRAGMA synchronous=FULL");
   sqlite3_finalize(set_);
   sqlite3_finalize(delete_);
   sqlite3_finalize(deleteAll_);
@@ -121,13 +185,19 @@ PrefsStore::Status PrefsStore::Validate(std::string& error) {
 PrefsStore::Status PrefsStore::Setup(std::string& error) {
   if (Status valid = Validate(error); valid != Status::kOk) return valid;
   int code = SQLITE_OK;
-  // WAL with a full sync per commit: each write is on disk when its call returns.
+  // WAL and no flush on this connection: a commit is in the log (and survives the game
+  // being killed) when its call returns, and the frame never waits on the disk. PrefsSyncer
+  // alone checkpoints, with full flushes, off the frame; the log's checksums make a log tail
+  // that a power cut tore read as never written, so the store itself stays whole.
   if ((code = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
-      (code = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK ||
+      (code = Exec("PRAGMA synchronous=OFF")) != SQLITE_OK ||
+      (code = Exec("PRAGMA wal_autocheckpoint=0")) != SQLITE_OK ||
       (code = Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value NOT "
                    "NULL) WITHOUT ROWID")) != SQLITE_OK)
     return Fail(code, error);
   if (Status loaded = LoadCache(error); loaded != Status::kOk) return loaded;
+  // A write never waits for a lock another program holds: it stays pending and is retried.
+  sqlite3_busy_timeout(db_, 0);
   return PrepareStatements(error);
 }
 
@@ -182,14 +252,85 @@ PrefsStore::Status PrefsStore::PrepareStatements(std::string& error) {
   return code == SQLITE_OK ? Status::kOk : Fail(code, error);
 }
 
-bool PrefsStore::Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+int PrefsStore::Step(sqlite3_stmt* statement) {
   const int code = sqlite3_step(statement);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
-  if (code == SQLITE_DONE) return true;
-  Log::Line("The preference \"" + std::string(key) + "\" could not be " + std::string(what) +
-            ": " + sqlite3_errmsg(db_));
-  return false;
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int PrefsStore::WritePending() {
+  int code = deleteAllPending_ ? Step(deleteAll_) : SQLITE_OK;
+  for (auto it = pending_.begin(); code == SQLITE_OK && it != pending_.end(); ++it) {
+    sqlite3_stmt* statement = it->second ? set_ : delete_;
+    BindText(statement, 1, it->first);
+    if (it->second) BindValue(statement, 2, *it->second);
+    code = Step(statement);
+  }
+  return code;
+}
+
+bool PrefsStore::Commit() {
+  if (!hasPending()) return true;
+  if (!db_) {  // a view without SQLite: nothing to commit to
+    pending_.clear();
+    deleteAllPending_ = false;
+    return true;
+  }
+  if (readOnly_) {
+    Failed(SQLITE_READONLY);
+    return false;
+  }
+  int code = Exec("BEGIN IMMEDIATE");
+  if (code == SQLITE_OK) code = WritePending();
+  if (code == SQLITE_OK) code = Exec("COMMIT");
+  if (code != SQLITE_OK) {
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    Failed(code);
+    return false;
+  }
+  pending_.clear();
+  deleteAllPending_ = false;
+  ++commits_;
+  if (!writeProblem_.empty()) Log::Line("The saved preferences are written again.");
+  writeProblem_.clear();
+  if (syncer_) syncer_->Wrote();
+  return true;
+}
+
+void PrefsStore::Failed(int code) {
+  const std::string before = writeProblem_;
+  switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      writeProblem_ = "another program is using the save file";
+      break;
+    case SQLITE_FULL:
+      writeProblem_ = "the disk is full";
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      writeProblem_ = "the save file can only be read";
+      break;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      writeProblem_ = "the disk refused to write the save file";
+      break;
+    default:
+      writeProblem_ = sqlite3_errstr(code);
+  }
+  // One line per spell of failures, not one per write.
+  if (writeProblem_ != before)
+    Log::Line("The saved preferences could not be written (" + writeProblem_ +
+              "); the game keeps the changes and tries again.");
+}
+
+bool PrefsStore::Changed() { return batchDepth_ > 0 || Commit(); }
+
+bool PrefsStore::EndBatch() {
+  if (batchDepth_ > 0) --batchDepth_;
+  return Changed();
 }
 
 const PrefsStore::Value* PrefsStore::Find(std::string_view key) const {
@@ -199,31 +340,26 @@ const PrefsStore::Value* PrefsStore::Find(std::string_view key) const {
 
 bool PrefsStore::Set(std::string_view key, Value value) {
   auto it = cache_.find(key);
-  if (it != cache_.end() && SameValue(it->second, value)) return true;  // already on disk
-  if (db_) {
-    BindText(set_, 1, key);
-    BindValue(set_, 2, value);
-    if (!Finish(set_, "saved", key)) return false;
-  }
+  if (it != cache_.end() && SameValue(it->second, value) && !pending_.contains(key))
+    return true;  // already in the store
+  pending_.insert_or_assign(std::string(key), value);
   if (it != cache_.end()) it->second = std::move(value);
   else cache_.emplace(std::string(key), std::move(value));
-  return true;
+  return Changed();
 }
 
-// Runs even for keys the cache lacks: a row we could not read still goes.
+// Runs even for keys the view lacks: a row we could not read still goes.
 bool PrefsStore::Delete(std::string_view key) {
-  if (db_) {
-    BindText(delete_, 1, key);
-    if (!Finish(delete_, "deleted", key)) return false;
-  }
   if (const auto it = cache_.find(key); it != cache_.end()) cache_.erase(it);
-  return true;
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+  return Changed();
 }
 
 bool PrefsStore::DeleteAll() {
-  if (db_ && !Finish(deleteAll_, "deleted", "*")) return false;
   cache_.clear();
-  return true;
+  pending_.clear();
+  deleteAllPending_ = true;
+  return Changed();
 }
 
 }  // namespace engine

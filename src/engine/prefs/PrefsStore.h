@@ -1,8 +1,13 @@
 #pragma once
-// One open preference store: a SQLite connection, its reused statements, and a read cache
-// that always holds exactly what the store holds (a failed write changes neither).
+// One open preference store: a SQLite connection, its reused statements, and the session's
+// view of every value. A write changes the view at once and is then committed; a commit that
+// fails (a read-only file, a full disk, a lock held by another program) leaves the change
+// pending, to be retried, so the session never loses a value it was given. Writes inside a
+// batch are committed together in one transaction.
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,33 +18,47 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class PrefsSyncer;
+
 class PrefsStore {
  public:
   using Value = std::variant<int, float, std::string>;
 
   enum class Status {
     kOk,
+    kReadOnly,     // readable only: the saved values are there, changes stay in this session
     kBroken,       // damaged, not SQLite, or not laid out as a preference store
-    kUnavailable,  // could not be reached (permissions, locked, disk): the file is left alone
+    kUnavailable,  // could not be reached (permissions, locked, not a file): left alone
   };
   struct OpenResult {
-    std::unique_ptr<PrefsStore> store;  // set only when status is kOk
+    std::unique_ptr<PrefsStore> store;  // set when status is kOk or kReadOnly
     Status status = Status::kOk;
     std::string error;
   };
 
   static OpenResult Open(const std::string& path);
-  // Never fails: without SQLite memory it keeps values in the cache alone.
+  // Never fails: without SQLite memory it keeps values in the view alone.
   static std::unique_ptr<PrefsStore> OpenInMemory();
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
   const Value* Find(std::string_view key) const;
-  // Each returns false (and logs why) when the store refused the change.
+  // Each returns false (and logs why, once per failing spell) when the store refused the
+  // change; the view keeps the change either way and it stays pending.
   bool Set(std::string_view key, Value value);
   bool Delete(std::string_view key);
   bool DeleteAll();
+
+  // Writes between BeginBatch and the matching EndBatch commit together at the end.
+  void BeginBatch() { ++batchDepth_; }
+  bool EndBatch();
+  // Commits what is pending; true when nothing is left pending.
+  bool Commit();
+  bool hasPending() const { return deleteAllPending_ || !pending_.empty(); }
+  // Why the last commit failed, in words for the player; empty after a good one.
+  const std::string& writeProblem() const { return writeProblem_; }
+  int commits() const { return commits_; }  // transactions committed so far
 
  private:
   struct KeyHash {
@@ -49,6 +68,7 @@ class PrefsStore {
 
   PrefsStore() = default;
   static Status Probe(const std::string& path, std::string& error);
+  static OpenResult OpenReadOnly(const std::string& path, std::string why);
   Status Validate(std::string& error);
   Status Setup(std::string& error);
   Status CheckLayout(std::string& error);
@@ -56,13 +76,24 @@ class PrefsStore {
   Status PrepareStatements(std::string& error);
   Status Fail(int code, std::string& error) const;
   int Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& onRow = {});
-  bool Finish(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  int Step(sqlite3_stmt* statement);
+  int WritePending();
+  bool Changed();
+  void Failed(int code);
 
   sqlite3* db_ = nullptr;
+  bool readOnly_ = false;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
+  // Changes not yet committed: a value to write, or nullopt for a key to delete.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  bool deleteAllPending_ = false;
+  int batchDepth_ = 0;
+  int commits_ = 0;
+  std::string writeProblem_;
+  std::unique_ptr<PrefsSyncer> syncer_;
 };
 
 }  // namespace engine

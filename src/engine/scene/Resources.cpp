@@ -35,7 +35,8 @@ GameObject* Resources::Instantiate(const std::string& name, Vec3 position, Quat 
   // Placed before the template's components wake, as if it had been built there.
   Engine::BuildScope scope(*Engine::current());
   GameObject* root = Instantiate(name, parent);
-  if (root) root->transform().SetPositionAndRotation(position, rotation);
+  // The rotation turns the template as it was made: the identity keeps its own rotation.
+  if (root) root->transform().SetPositionAndRotation(position, rotation * root->transform().rotation());
   return root;
 }
 

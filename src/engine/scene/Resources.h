@@ -19,6 +19,8 @@ class Resources {
   static void Unregister(const std::string& name);
   // nullptr (and a log line) when there is no such template.
   static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
+  // Placed at `position` and turned by `rotation` from the rotation the template gives itself,
+  // so the identity keeps that rotation (an effect made to point up still points up).
   static GameObject* Instantiate(const std::string& name, Vec3 position, Quat rotation,
                                  GameObject* parent = nullptr);
 };

@@ -4,12 +4,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
 namespace {
 void CollectFrom(GameObject* o, std::vector<GameObject*>& out) {
   if (!o->activeInHierarchy() || o->destroyed()) return;
+  if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->shown)
+    return;
   out.push_back(o);
   for (Transform* child : o->transform().children()) CollectFrom(child->gameObject(), out);
 }

@@ -2,7 +2,8 @@
 // The order the UI is drawn in, back to front, which is also the order the pointer sees it
 // in reverse: root canvases by rising sortingOrder (equal orders in creation order), and
 // inside a canvas its objects parent first, then the children in sibling order.
-// Inactive objects and their children are left out, as are disabled canvases.
+// Inactive objects and their children are left out, as are disabled canvases and groups
+// that are not shown.
 #include <vector>
 
 namespace engine {

@@ -29,4 +29,26 @@ TEST(Resources, TemplatesWakeWhenTheirTreeIsComplete) {
   EXPECT_EQ(Resources::Instantiate("NoSuchTemplate"), nullptr);
 }
 
+// A template that turns itself (an effect spraying up) keeps that turn under the identity, and
+// a given rotation turns it further.
+TEST(Resources, ARotationTurnsTheTemplateFromItsOwnRotation) {
+  Resources::Register("PointsUp", [](GameObject* parent) {
+    GameObject* o = GameObject::Create("PointsUp", parent);
+    o->transform().SetLocalEulerAngles({-90, 0, 0});
+    return o;
+  });
+  Host host;
+  const struct {
+    Quat rotation;
+    Vec3 forward;
+  } cases[] = {{Quat{1, 0, 0, 0}, {0, 1, 0}}, {AngleAxis(90, {0, 0, 1}), {-1, 0, 0}}};
+  for (const auto& c : cases) {
+    GameObject* made = Resources::Instantiate("PointsUp", Vec3{0, 0, 0}, c.rotation);
+    ASSERT_NE(made, nullptr);
+    const Vec3 f = made->transform().forward();
+    EXPECT_NEAR(glm::distance(f, c.forward), 0, 1e-4f) << f.x << " " << f.y << " " << f.z;
+  }
+  Resources::Unregister("PointsUp");
+}
+
 }  // namespace

@@ -4,8 +4,8 @@
 // A picture is copied in the first time it is drawn (again after Texture::Apply()), with a
 // one-pixel border repeating its edge so smoothing never reaches a neighbour. When the atlas
 // is full it starts again empty, and the frame places what it draws anew. Pictures too big
-// for it, drawn with sharp (unsmoothed) pixels, or tiled beyond their edges, keep their own
-// texture.
+// for it, drawn with sharp (unsmoothed) pixels, tiled beyond their edges, or drawn clearly
+// smaller than they are (they need their own smaller copies) keep their own texture.
 #include <unordered_map>
 
 #include "engine/core/MathUtil.h"

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/UiGeometry.h"
 
@@ -71,6 +73,22 @@ bool WithinPicture(const std::vector<UiVertex>& v, const UiBatch& b) {
   return true;
 }
 
+// Drawn clearly smaller than it is, a picture needs its own texture's smaller copies
+// (mipmaps) to look smooth; the atlas has none. Judged by the batch's first triangles.
+bool Shrunk(const std::vector<UiVertex>& v, const UiBatch& b, float pixelsPerUnit) {
+  if (!b.texture || b.count < 3) return false;
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (int i = b.first; i < b.first + std::min(b.count, 6); ++i) {
+    const Vec2 p{v[static_cast<size_t>(i)].position[0], v[static_cast<size_t>(i)].position[1]};
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const Vec2 drawn = (hi - lo) * pixelsPerUnit;
+  constexpr float kShrink = 0.75f;
+  return drawn.x < kShrink * static_cast<float>(b.texture->width()) ||
+         drawn.y < kShrink * static_cast<float>(b.texture->height());
+}
+
 }  // namespace
 
 // Every picture of the frame into the atlas; when it runs full it starts again empty once,
@@ -82,7 +100,7 @@ bool GlUiPass::PlaceAll(const UiGeometry& ui) {
   return true;
 }
 
-void GlUiPass::Prepare(const UiGeometry& ui, GlTextureCache& textures) {
+void GlUiPass::Prepare(const UiGeometry& ui, GlTextureCache& textures, float pixelsPerUnit) {
   vertices_ = ui.vertices();
   runs_.clear();
   if (useAtlas && !PlaceAll(ui)) {
@@ -92,7 +110,7 @@ void GlUiPass::Prepare(const UiGeometry& ui, GlTextureCache& textures) {
   for (const UiBatch& b : ui.batches()) {
     Vec4 where;
     unsigned texture = 0;
-    if (useAtlas && WithinPicture(vertices_, b) &&
+    if (useAtlas && WithinPicture(vertices_, b) && !Shrunk(vertices_, b, pixelsPerUnit) &&
         atlas_.Place(b.texture, where) == GlUiAtlas::Placement::Placed) {
       texture = atlas_.name();
       for (int i = b.first; i < b.first + b.count; ++i) {
@@ -113,7 +131,7 @@ void GlUiPass::Prepare(const UiGeometry& ui, GlTextureCache& textures) {
 
 int GlUiPass::Draw(const UiGeometry& ui, Vec2 canvasSize, GlTextureCache& textures) {
   if (ui.batches().empty()) return 0;
-  Prepare(ui, textures);
+  Prepare(ui, textures, canvasSize.x > 0 ? static_cast<float>(Screen::width) / canvasSize.x : 1);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

@@ -34,7 +34,7 @@ class GlUiPass {
     int first, count;
   };
   // The frame's vertices with atlas coordinates, and the runs to draw them in.
-  void Prepare(const UiGeometry& ui, GlTextureCache& textures);
+  void Prepare(const UiGeometry& ui, GlTextureCache& textures, float pixelsPerUnit);
   bool PlaceAll(const UiGeometry& ui);
 
   GlUiAtlas atlas_;

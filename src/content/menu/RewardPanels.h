@@ -1,0 +1,21 @@
+#pragma once
+// The menu's timed rewards: the daily-reward panel (four day cards that pop up once a day) and
+// the free coin gift in the bottom bar, with its "next reward in" countdown.
+
+namespace engine {
+class GameObject;
+}
+
+namespace game::menu {
+
+// Coins of each day of the daily cycle, by day number (entry 0 unused).
+inline constexpr int kDailyCoins[] = {0, 250, 500, 750, 1500};
+inline constexpr int kGiftCoins = 100;
+inline constexpr int kGiftMinutes = 30;
+
+// The daily reward's own canvas above the menu's panels, with its timer on "DailyReward".
+void BuildDailyRewardPanel();
+// The free gift on "FreeCoinsNextTime", in the free part of the bottom bar.
+void BuildFreeGift(engine::GameObject* bottomPanel);
+
+}  // namespace game::menu

@@ -1,0 +1,62 @@
+#include "engine/prefs/PrefsSyncer.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace engine {
+namespace {
+// Writes that come close together (a level's results) share one flush.
+constexpr auto kGather = std::chrono::milliseconds(200);
+}  // namespace
+
+PrefsSyncer::PrefsSyncer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+
+PrefsSyncer::~PrefsSyncer() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void PrefsSyncer::Wrote() {
+  {
+    std::lock_guard lock(mutex_);
+    dirty_ = true;
+  }
+  wake_.notify_all();
+}
+
+int PrefsSyncer::checkpoints() const {
+  std::lock_guard lock(mutex_);
+  return checkpoints_;
+}
+
+void PrefsSyncer::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return dirty_ || stop_; });
+    if (!dirty_) return;  // stopping with nothing left to flush
+    if (!stop_) wake_.wait_for(lock, kGather, [&] { return stop_; });
+    dirty_ = false;
+    lock.unlock();
+    Checkpoint();
+    lock.lock();
+    ++checkpoints_;
+  }
+}
+
+void PrefsSyncer::Checkpoint() {
+  sqlite3* db = nullptr;
+  // A connection of its own: SQLite connections are not shared between threads here.
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, 1000);  // only this thread waits, never the frame
+    sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)", nullptr,
+                 nullptr, nullptr);
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+// A part of the UI that can be left out as a whole: while `shown` is false nothing under its
+// object is drawn or takes the pointer, yet the objects stay active, so their tweens and
+// timed sequences go on.
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CanvasGroup : public Component {
+ public:
+  bool shown = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+// The facade's social actions that pay coins: the one-time sign-in credit, the plain and group
+// shares and the channel subscription. The game cannot see whether the player shared or
+// subscribed, so it judges by how long the player stayed away from the app.
+#include "engine/core/Time.h"
+#include "engine/platform/OpenUrl.h"
+#include "progress/GameData.h"
+#include "services/JAds.h"
+#include "services/JAllCalls.h"
+#include "services/JFacebook.h"
+#include "services/JFreeCredit.h"
+
+namespace game {
+namespace {
+
+constexpr float kLeastSecondsAway = 3.0f;
+
+// Time away is real time: a paused level (time scale 0) must not make every return too early.
+float Now() { return static_cast<float>(engine::Time::unscaledTime); }
+
+void Pay(int coins, const std::string& toast) {
+  GameData::AddCoins(coins);
+  if (JAllCalls::instance) JAllCalls::instance->ToastMessage(toast);
+}
+
+}  // namespace
+
+void JAllCalls::CallBackSignInGoogle() {
+  if (!IsSignInGoogleCreditGet()) {
+    SetIsSignInGoogleCreditGet("true");
+    ToastMessage("Successfully Get 250 Coins for Sign In");
+    GameData::AddCoins(250);
+  }
+  OnCallBackSignWithGoogleToScreens();
+}
+
+void JAllCalls::WhatsAppNormalShareToGetCoins() {
+  if (IsWhatsAppNormalCreditGet()) {
+    ToastMessage("Already Rewarded for sharing");
+    return;
+  }
+  freeCreditType = "WhatsAppNormal";
+  nativeOutTime = Now();
+  if (JFacebook* f = JFacebook::instance) f->OnShareNative();
+}
+
+void JAllCalls::WhatsAppGroupShareToGetCoins() {
+  if (IsWhatsAppGroupCreditGet()) {
+    ToastMessage("Already Rewarded for sharing");
+    return;
+  }
+  freeCreditType = "WhatsAppGroup";
+  nativeOutTime = Now();
+  if (JFacebook* f = JFacebook::instance) f->OnShareNative();
+}
+
+void JAllCalls::OnYoutubeSubscribeClick() {
+  freeCreditType = "YouTube";
+  nativeOutTime = Now();
+  engine::OpenUrl::Open(JAds::youTubeSubUrl);
+}
+
+void JAllCalls::OnYoutubeSubscribeBy() {
+  freeCreditType = "YouTubeBy";
+  nativeOutTime = Now();
+  engine::OpenUrl::Open(JAds::youTubeSubUrl);
+}
+
+void JAllCalls::SetSubscriptionOnOverCount() {
+  SetIsSubscribeChannelTo("true");
+  CallBackOnYouTubeSubscripeToScreens();
+}
+
+void JAllCalls::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) return;
+  const float now = Now();
+  const float away = now - nativeOutTime;
+  if (freeCreditType == "WhatsAppGroup") {
+    if (away >= kLeastSecondsAway) {
+      nativeOutTime = now;
+      SetIsWhatsAppGroupCreditGet("true");
+      Pay(1000, "Successfully Rewarded 1000 Coins");
+    } else if (whatsAppGCount >= 1) {
+      SetIsWhatsAppGroupCreditGet("true");
+      Pay(1000, "Successfully Rewarded 1000 Coins");
+      ++whatsAppGCount;
+    } else {
+      ToastMessage("Must Share With Group, Try Again");
+      ++whatsAppGCount;
+    }
+  } else if (freeCreditType == "WhatsAppNormal") {
+    if (away >= kLeastSecondsAway) {
+      SetIsWhatsAppNormalCreditGet("true");
+      nativeOutTime = now;
+      Pay(200, "Successfully Rewarded 200 Coins");
+    } else if (whatsAppNCount >= 1) {
+      SetIsWhatsAppNormalCreditGet("true");
+      Pay(200, "Successfully Rewarded 200 Coins");
+      ++whatsAppNCount;
+    } else {
+      ToastMessage("Must Share With Group, Try Again");
+      ++whatsAppNCount;
+    }
+  } else if (freeCreditType == "YouTube" || freeCreditType == "YouTubeBy") {
+    if (away >= kLeastSecondsAway) {
+      nativeOutTime = now;
+      if (!IsSubscribeChannel()) {
+        if (JFreeCredit* page = JFreeCredit::instance) page->SubscribeSuccessfully();
+        Pay(1000, "You just rewarded 1,000 coins for subscribing our channel");
+        SetIsSubscribeChannelTo("true");
+      }
+      CallBackOnYouTubeSubscripeToScreens();
+    } else {
+      if (subscriptionCount >= 1) {
+        SetSubscriptionOnOverCount();
+        subscriptionCount = 0;
+      }
+      ++subscriptionCount;
+      ToastMessage("Must subscribe to channel, Try Again");
+    }
+  }
+  freeCreditType.clear();
+}
+
+}  // namespace game

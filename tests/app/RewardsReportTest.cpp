@@ -1,0 +1,41 @@
+// The daily reward's day and the waiting notifications in the report of a real run.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(RewardsReport, ReportsTheGameDayAndTheNotificationsStillWaiting) {
+  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-rewards-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  // One reminder fell due while the game was away (shown at start), two are still to come.
+  std::ofstream(dir / "data" / "notifications.json") << R"({"nextId": 4, "notifications": [
+    {"id": 1, "title": "Today Reward", "body": "b", "channel": "game_reward",
+     "deliveryTime": "2001-01-01 10:00:00"},
+    {"id": 2, "title": "More Levels!", "body": "b", "channel": "game_engagement",
+     "deliveryTime": "9000-01-01 10:00:00"},
+    {"id": 3, "title": "Get More Reward!", "body": "b", "channel": "game_engagement",
+     "deliveryTime": "9000-01-01 13:00:00"}]})";
+  const fs::path report = dir / "run.json";
+  const std::string cmd = std::string(ZELMORVANE_BINARY) + " --headless --scene Menu --frames 30" +
+                          " --data-dir " + (dir / "data").string() + " --report " +
+                          report.string() + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::ifstream in(report);
+  const auto json = nlohmann::json::parse(in);
+  EXPECT_EQ(json["gameDay"], 1);
+  EXPECT_EQ(json["notificationsScheduled"], 2);
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Downloaded bytes into textures: what decodes, what is refused before decoding, and the
+// worker thread that hands results back on the main thread.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "engine/host/Host.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/gl/PngFile.h"
+
+using namespace engine;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string ShippedJpeg() {
+  return ReadFile(std::string(ZELMORVANE_SOURCE_DIR) + "/data/houseads/pictures/harbortruckicon.jpg");
+}
+
+std::string SmallPng() {
+  PngImage image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
+  const std::string path = ::testing::TempDir() + "decoder_small_" + std::to_string(getpid()) + ".png";
+  EXPECT_TRUE(PngFile::Write(path, image));
+  return ReadFile(path);
+}
+
+// The first bytes of a PNG that claims the given size; nothing after the header.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  std::string s = "\x89PNG\r\n\x1a\n";
+  s += std::string("\0\0\0\x0d", 4) + "IHDR";
+  for (uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xff);
+  s += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+  return s;
+}
+
+TEST(PictureDecoder, DecodesJpegAndPngAndRefusesTheRest) {
+  const std::string jpeg = ShippedJpeg();
+  ASSERT_FALSE(jpeg.empty());
+  const struct {
+    const char* what;
+    std::string bytes;
+    int width;  // 0: refused
+  } cases[] = {
+      {"jpeg", jpeg, 256},
+      {"png", SmallPng(), 3},
+      {"empty", "", 0},
+      {"text", "<html>not found</html>", 0},
+      {"truncated jpeg", jpeg.substr(0, jpeg.size() / 3), 0},
+      {"too wide", PngHeader(5000, 10), 0},
+      {"too many pixels", PngHeader(3000, 3000), 0},
+      {"zero height", PngHeader(100, 0), 0},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto texture = DecodePicture(c.what, c.bytes, error);
+    if (c.width == 0) {
+      EXPECT_EQ(texture, nullptr) << c.what;
+      EXPECT_FALSE(error.empty()) << c.what;
+    } else {
+      ASSERT_NE(texture, nullptr) << c.what << ": " << error;
+      EXPECT_EQ(texture->width(), c.width) << c.what;
+    }
+  }
+}
+
+TEST(PictureDecoder, HandsResultsBackOnTheMainThreadInALaterFrame) {
+  Host host;
+  auto& decoder = host.engine().Get<PictureDecoder>();
+  const auto mainThread = std::this_thread::get_id();
+  int good = 0, bad = 0;
+  std::string badError;
+  decoder.Decode("good", ShippedJpeg(), [&](std::shared_ptr<Texture> t, const std::string&) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread);
+    if (t && t->width() == 256) ++good;
+  });
+  decoder.Decode("bad", "garbage", [&](std::shared_ptr<Texture> t, const std::string& error) {
+    if (!t) ++bad, badError = error;
+  });
+  EXPECT_EQ(good + bad, 0);  // never during the call
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (decoder.pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+    host.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  host.Step();
+  EXPECT_EQ(good, 1);
+  EXPECT_EQ(bad, 1);
+  EXPECT_NE(badError, "");
+}
+
+}  // namespace

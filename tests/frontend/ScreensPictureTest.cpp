@@ -1,0 +1,206 @@
+// The main screens drawn by the real renderer at three window shapes (16:9, 4:3 and a
+// 21:9 wide screen): what a player must see on each (the screen's key buttons drawn and on
+// top, dialogs over what opened before them) and what must not show (panels waiting off
+// the stage, such as the other level pages or the results box). The pictures stay in the
+// test's temporary folder for a look. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/Scenes.h"
+#include "content/ui/UiKit.h"
+#include "driving/PathCamera.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/gl/PngFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/window/Window.h"
+#include "frontend/Menu.h"
+#include "level/GameManager.h"
+#include "progress/GameData.h"
+
+using namespace engine;
+
+namespace {
+
+struct WindowShape {
+  int width, height;
+};
+
+class Screens : public ::testing::TestWithParam<WindowShape> {
+ protected:
+  void SetUp() override {
+    std::string error;
+    window_ = Window::Open({"screens", 640, 360, true, false}, error);
+    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
+    Screen::width = GetParam().width;  // the offscreen picture has the window's size
+    Screen::height = GetParam().height;
+    backend_ = GlRenderBackend::Create(false, error);
+    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    Log::SetQuiet(true);
+    host_ = std::make_unique<Host>(1.0f / 50.0f);
+    game::Menu::countSBig = 1;
+    game::GameData::ResetRunValues();
+    game::RegisterScenes();
+  }
+  void TearDown() override {
+    host_.reset();
+    backend_.reset();
+    window_.reset();
+    Screen::Reset();
+    Time::timeScale = 1;
+  }
+
+  GameObject* Find(const std::string& path) {
+    GameObject* o = host_->engine().Find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  PngImage Shoot(const std::string& name) {
+    backend_->DrawFrame(host_->engine());
+    const std::string path = ::testing::TempDir() + "screen_" + std::to_string(Screen::width) +
+                             "x" + std::to_string(Screen::height) + "_" + name + ".png";
+    EXPECT_TRUE(backend_->SaveScreenshot(path));
+    PngImage p = PngFile::Read(path);
+    EXPECT_EQ(p.width, Screen::width);
+    return p;
+  }
+
+  // Something of the element is drawn: it is active, no group above it is left out, and its
+  // rectangle reaches into the window.
+  static bool Drawn(GameObject* o) {
+    if (!o || !o->activeInHierarchy()) return false;
+    for (GameObject* up = o; up; up = up->parent())
+      if (auto* g = up->GetComponent<CanvasGroup>(); g && g->enabled() && !g->shown) return false;
+    const Rect r = o->GetComponent<RectTransform>()->WorldRect();
+    const Vec2 size = Canvas::size();
+    return r.width > 0 && r.height > 0 && r.xMax() > 0 && r.x < size.x && r.yMax() > 0 &&
+           r.y < size.y;
+  }
+  // The pointer at the element's centre reaches the element (nothing lies over it).
+  bool OnTop(GameObject* o) {
+    if (!Drawn(o)) return false;
+    GameObject* top = host_->engine().Get<EventSystem>().RaycastTopmost(Host::ScreenCentreOf(o));
+    for (GameObject* up = top; up; up = up->parent())
+      if (up == o) return true;
+    return false;
+  }
+  // The picture shows the element's own colour just inside its lower-left corner (clear of
+  // any caption).
+  static bool ShowsItsColour(const PngImage& p, GameObject* o) {
+    const Rect r = o->GetComponent<RectTransform>()->WorldRect();
+    const Vec2 at = Canvas::CanvasToScreen({r.x + 4, r.y + 4});
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    const Color want = o->GetComponent<Image>()->color;
+    const float d = std::abs(p.At(x, y, 0) / 255.0f - want.r) +
+                    std::abs(p.At(x, y, 1) / 255.0f - want.g) +
+                    std::abs(p.At(x, y, 2) / 255.0f - want.b);
+    return d < 0.12f;
+  }
+  void ExpectShown(const PngImage& p, const std::string& path) {
+    GameObject* o = Find(path);
+    EXPECT_TRUE(OnTop(o)) << path << " is not on top";
+    if (o && o->GetComponent<Image>()) {
+      EXPECT_TRUE(ShowsItsColour(p, o)) << path;
+    }
+  }
+  void ExpectHidden(const std::string& path) { EXPECT_FALSE(Drawn(Find(path))) << path; }
+  void ExpectOtherLevelPagesHidden(int shown) {
+    for (int page = 1; page <= 4; ++page)
+      if (page != shown) ExpectHidden("MenuCanvas/LevelPage" + std::to_string(page));
+  }
+
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<GlRenderBackend> backend_;
+  std::unique_ptr<Host> host_;
+};
+
+TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
+  ASSERT_TRUE(host_->LoadScene("Menu"));
+  host_->StepSeconds(4.3f);
+  game::Menu& m = *game::Menu::instance;
+  const PngImage menu = Shoot("menu");
+  ExpectShown(menu, "MenuCanvas/Title/PlayButton");
+  ExpectShown(menu, "MenuCanvas/BottomPanel/Exit");
+  EXPECT_TRUE(Drawn(m.coinsTxt->gameObject()));
+  EXPECT_TRUE(Drawn(m.starsTxt->gameObject()));
+  ExpectOtherLevelPagesHidden(0);
+  ExpectHidden("MenuCanvas/GarageStore");
+
+  m.OnPlayAtMenu();
+  host_->StepSeconds(0.7f);
+  m.OnLevelSelPlay(1);
+  host_->StepSeconds(1.8f);
+  const PngImage levels = Shoot("levels");
+  EXPECT_TRUE(OnTop(Find("MenuCanvas/LevelPage1/Level1")));
+  ExpectShown(levels, "MenuCanvas/NextLevelPage/Button");
+  ExpectOtherLevelPagesHidden(1);
+  EXPECT_FALSE(Drawn(m.playBottonMenu));
+
+  m.OnLevelClick(1);
+  host_->StepSeconds(4.8f);
+  const PngImage garage = Shoot("garage");
+  ExpectShown(garage, "MenuCanvas/GarageStore/Play");
+  ExpectShown(garage, "MenuCanvas/NextVehicle/Button");
+  EXPECT_TRUE(Drawn(m.vehicleNameTxt->gameObject()));
+  EXPECT_EQ(m.vehicleNameTxt->text, "City Hatch");
+  ExpectOtherLevelPagesHidden(0);
+
+  // The exit page opened while the level loads lies over the loading screen.
+  m.OnParkNow();
+  host_->Step();
+  m.ShowExitPage();
+  host_->Step();
+  const PngImage exit = Shoot("exit_over_loading");
+  EXPECT_TRUE(m.loadPanel->activeInHierarchy());
+  ExpectShown(exit, "OverlayCanvas/ExitPage/Box/Stay");
+  ExpectShown(exit, "OverlayCanvas/ExitPage/Box/Quit");
+}
+
+TEST_P(Screens, TheLevelItsPauseAndItsResults) {
+  ASSERT_TRUE(host_->LoadScene("InGame"));
+  host_->Step();
+  game::GameManager* gm = game::GameManager::instance;
+  ASSERT_NE(gm, nullptr);
+  if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
+  host_->StepSeconds(1);
+  Shoot("playing");
+  EXPECT_FALSE(Drawn(gm->middleContent));  // the results box waits off the stage
+  ExpectHidden("InGameResults/LuckyPanel");
+
+  gm->OnPauseBtn();
+  host_->Step();
+  const PngImage paused = Shoot("paused");
+  ExpectShown(paused, "InGamePages/PausePanel/Box/Resume");
+  ExpectShown(paused, "InGamePages/PausePanel/Box");  // opaque: the level does not show
+  gm->OnHidePause();
+  host_->Step();
+
+  game::GameData::starCollected() = 2;
+  gm->OnLevelCompleted();
+  host_->StepSeconds(9);
+  const PngImage results = Shoot("results");
+  EXPECT_TRUE(Drawn(gm->middleContent));
+  EXPECT_TRUE(ShowsItsColour(results, gm->middleContent));
+  ExpectHidden("InGameResults/LuckyPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Screens,
+                         ::testing::Values(WindowShape{1280, 720}, WindowShape{800, 600},
+                                           WindowShape{2560, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,248 @@
+// Driving a level as a player does, with the keys, a controller and the on-screen controls:
+// the wheel, the brake, a floor switch, the cameras and what the level tells the player on
+// the way (the arrow, the bay, the park hint, the reverse guide lines).
+#include "DrivingRig.h"
+#include "content/level/LevelLoader.h"
+#include "driving/ButtonController.h"
+#include "driving/ReverseGuide.h"
+#include "driving/SteeringWheel.h"
+#include "driving/cam.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace leveltest {
+namespace {
+
+using game::SteeringWheel;
+
+struct DrivingFeelTest : DrivingTest {
+  ~DrivingFeelTest() override { Input::SetControllerAxis("Horizontal", 0); }
+
+  SteeringWheel* Wheel() const { return SteeringWheel::instance; }
+  // Gets the car rolling at about `speed` m/s along its nose (backward in reverse).
+  void RollAt(float speed) {
+    host.SetAxis("Vertical", 1);
+    host.StepUntil([&] { return std::abs(car->zVel) >= speed; }, 500);
+    host.SetAxis("Vertical", 0);
+  }
+  engine::Transform& Eye() const { return FindObjectOfType<game::cam>()->transform(); }
+  engine::Transform& Body() const { return car->physicsBody->transform(); }
+};
+
+// Level 1 heads along world z: the brake must judge the travel by the nose, not by world x,
+// and it must also stop a car rolling backward in reverse.
+TEST_F(DrivingFeelTest, TheBrakeSlowsTheCarEveryStepForwardAndInReverse) {
+  Start();
+  for (bool reverse : {false, true}) {
+    if (reverse) Shift(&game::GearManager::OnReverse);
+    RollAt(5);
+    host.SetAxis("Vertical", -1);
+    host.Step();  // zVel is measured before the step's forces: this one still shows the push
+    float before = std::abs(car->zVel);
+    int steps = 0;
+    while (before > 1 && steps < 100) {
+      host.Step();
+      const float now = std::abs(car->zVel);
+      EXPECT_LT(now, before - 0.2f) << (reverse ? "reverse" : "drive") << " step " << steps;
+      before = now;
+      ++steps;
+    }
+    host.StepSeconds(0.5f);
+    EXPECT_LT(std::abs(car->zVel), 0.05f) << (reverse ? "reverse" : "drive");
+    host.SetAxis("Vertical", 0);
+  }
+}
+
+TEST_F(DrivingFeelTest, TheBrakeDoesNotMoveAStandingCar) {
+  Start();
+  host.StepSeconds(0.5f);
+  const Vec3 still = CarAt();
+  host.SetAxis("Vertical", -1);
+  host.StepSeconds(2);
+  EXPECT_LT(glm::distance(CarAt(), still), 0.01f);
+}
+
+// The keys and a controller's stick turn the wheel on screen (its picture shows the angle)
+// all the way to the lock, and the car steers as far as with the wheel itself.
+TEST_F(DrivingFeelTest, KeysAndTheStickTurnTheWheelToFullLock) {
+  Start();
+  const struct {
+    const char* how;
+    float lock;
+  } cases[] = {{"right key", 200}, {"left stick", -200}};
+  for (const auto& c : cases) {
+    if (c.lock > 0)
+      host.PressKey(Key::Right);
+    else
+      Input::SetControllerAxis("Horizontal", -1);
+    host.StepSeconds(1);
+    ASSERT_NE(Wheel(), nullptr);
+    EXPECT_FLOAT_EQ(Wheel()->wheelAngle, c.lock) << c.how;
+    EXPECT_NEAR(Wheel()->rectT->transform().localEulerAngles().z, std::fmod(360 - c.lock, 360), 0.1f)
+        << c.how;
+    EXPECT_NEAR(car->inputX, c.lock / 200, 0.02f) << c.how;
+    host.ReleaseKey(Key::Right);
+    Input::SetControllerAxis("Horizontal", 0);
+    host.StepSeconds(1.2f);
+    EXPECT_FLOAT_EQ(Wheel()->wheelAngle, 0) << c.how;
+  }
+}
+
+// Turned, the wheel stays where it was drawn: it turns about its own centre.
+TEST_F(DrivingFeelTest, TheWheelTurnsAboutItsOwnCentre) {
+  Start();
+  engine::RectTransform* picture = Wheel()->rectT;
+  ASSERT_NE(picture, nullptr);
+  const engine::Rect before = picture->WorldRect();
+  host.PressKey(Key::Left);
+  host.StepSeconds(0.5f);
+  host.ReleaseKey(Key::Left);
+  EXPECT_EQ(picture->pivot, (Vec2{0.5f, 0.5f}));
+  const engine::Rect after = picture->WorldRect();
+  EXPECT_NEAR(after.center().x, before.center().x, 0.01f);
+  EXPECT_NEAR(after.center().y, before.center().y, 0.01f);
+  EXPECT_EQ(Wheel()->centerPoint, (Vec2{after.center().x, after.center().y}));
+}
+
+struct Gate : engine::Component {
+  std::vector<std::string> heard;
+  void AnimateIn() { heard.push_back("in"); }
+  void AnimateOut() { heard.push_back("out"); }
+  ENGINE_NAMED_METHODS(Gate, ENGINE_NAMED(Gate, AnimateIn), ENGINE_NAMED(Gate, AnimateOut))
+};
+
+// The car's body and four wheels cross a switch as one car: it opens once and closes once,
+// with the game's own switch sounds.
+TEST_F(DrivingFeelTest, AFloorSwitchReactsOncePerCar) {
+  Start();
+  Gate* gate = nullptr;
+  game::ButtonController* pad = nullptr;
+  host.Build([&] {
+    GameObject* o = GameObject::Create("Pad");
+    o->transform().SetPosition({CarAt().x, 0, CarAt().z + 6});
+    auto* zone = o->AddComponent<BoxCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetSize({4, 2, 1});
+    pad = o->AddComponent<game::ButtonController>();
+    gate = GameObject::Create("Gate")->AddComponent<Gate>();
+    pad->messageTo = gate->gameObject();
+  });
+  DriveFor(14);
+  EXPECT_EQ(gate->heard, (std::vector<std::string>{"in", "out"}));
+  for (const char* sound : {"ButtonIn", "ButtonOut"}) {
+    GameObject* made = Resources::Instantiate(sound);
+    ASSERT_NE(made, nullptr) << sound;
+    auto* source = made->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr) << sound;
+    EXPECT_NE(source->clip, nullptr) << sound;
+  }
+}
+
+// The first intro point of level 1 looks at the bay; the flight looks there, not at the car.
+TEST_F(DrivingFeelTest, TheIntroFlightLooksWhereTheLevelSays) {
+  const auto level = game::LoadLevel(1, 1);
+  ASSERT_TRUE(level);
+  const game::CameraPoint first = level.value().intro.points.front();
+  ASSERT_TRUE(host.LoadScene("InGame"));
+  host.Step();
+  auto* flight = FindObjectOfType<game::PathCamera>();
+  ASSERT_NE(flight, nullptr);
+  const engine::Transform& eye = flight->transform();
+  const Vec3 toBay = glm::normalize(first.lookAt - eye.position());
+  EXPECT_GT(glm::dot(eye.forward(), toBay), 0.995f);
+}
+
+// Next to the lot's far fence, the reverse view would swing the camera over the fence into
+// the field: it stays on the lot, in front of the fence.
+TEST_F(DrivingFeelTest, TheCameraStaysInsideTheLevelNearAFence) {
+  Start();
+  const Vec3 nearFence{-20, CarAt().y, 26};  // level 1: the fence runs along z = 29.7
+  for (engine::Transform* t : {&car->transform(), &Body(), &car->suspensionBody->transform()})
+    t->SetPosition(nearFence);
+  host.StepSeconds(0.5f);
+  Shift(&game::GearManager::OnReverse);
+  host.StepSeconds(2.5f);
+  const Vec3 eye = Eye().position();
+  EXPECT_LT(eye.z, 29.7f);
+  EXPECT_GT(eye.z, CarAt().z);  // still in front of the car, looking back at it
+  EXPECT_LT(std::abs(eye.x), 24.5f);
+}
+
+// The camera button's third view is the driver's: in the seat, looking along the nose.
+TEST_F(DrivingFeelTest, TheInsideViewIsFromTheDriversSeat) {
+  Start();
+  GameObject* button = host.engine().Find("InGameHud/CameraButton");
+  ASSERT_TRUE(host.ClickUI(button));
+  ASSERT_TRUE(host.ClickUI(button));
+  DriveFor(3);
+  const Vec3 local = Body().InverseTransformPoint(Eye().position());
+  EXPECT_LT(std::abs(local.x), 0.8f);
+  EXPECT_GT(local.y, 0.3f);
+  EXPECT_LT(local.y, 1.5f);
+  EXPECT_LT(std::abs(local.z), 1.5f);
+  EXPECT_GT(glm::dot(Eye().forward(), Body().forward()), 0.95f);
+  EXPECT_TRUE(gm->inview->activeSelf());
+}
+
+// The arrow points the way from the start, stops once the car is fully in the bay, and the
+// bay's lines turn from yellow to green.
+TEST_F(DrivingFeelTest, TheArrowShowsFromTheStartAndTheBayTurnsGreenOnceInside) {
+  Start();
+  ASSERT_NE(gm->directionImage, nullptr);
+  EXPECT_TRUE(gm->directionImage->isActiveAndEnabled());
+  EXPECT_EQ(gm->directionImage->texture, gm->dImage[static_cast<size_t>(gm->startDirection)]);
+  ASSERT_NE(gm->bayLines, nullptr);
+  EXPECT_EQ(gm->bayLines->material()->color, gm->bayColour);
+  DriveIntoBay();
+  ASSERT_TRUE(gm->isStay);
+  EXPECT_FALSE(gm->directionImage->isActiveAndEnabled());
+  EXPECT_EQ(gm->bayLines->material()->color, gm->bayInsideColour);
+}
+
+// P outside the bay does not park: the player is told why, for a moment.
+TEST_F(DrivingFeelTest, ParkOutsideTheBaySaysWhy) {
+  Start();
+  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGameHud/GearSelector/ButtonP")));
+  host.StepSeconds(0.5f);
+  ASSERT_NE(gm->parkHintObj, nullptr);
+  EXPECT_TRUE(gm->parkHintObj->activeInHierarchy());
+  EXPECT_EQ(gm->parkHintText->text, "Park fully inside the bay first");
+  EXPECT_FALSE(gm->parkingImage->gameObject()->activeSelf());
+  host.StepSeconds(3);
+  EXPECT_FALSE(gm->parkHintObj->activeInHierarchy());
+}
+
+// In R the ground shows where the rear wheels go at the wheel's angle; the pause page's
+// setting, on by default, switches them off for good.
+TEST_F(DrivingFeelTest, ReverseGuideLinesFollowTheWheelAndTheSetting) {
+  Start();
+  auto* guide = FindObjectOfType<game::ReverseGuide>();
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(GameData::GuideLinesOn());
+  EXPECT_FALSE(guide->visible());  // in D
+  Shift(&game::GearManager::OnReverse);
+  EXPECT_TRUE(guide->visible());
+  const auto* lines = guide->GetComponent<engine::MeshRenderer>();
+  auto farEnd = [&] { return Body().InverseTransformPoint(lines->mesh->bounds.center); };
+  EXPECT_LT(farEnd().z, -1);
+  EXPECT_NEAR(farEnd().x, 0, 0.05f);
+  for (Key key : {Key::Right, Key::Left}) {
+    host.PressKey(key);
+    host.StepSeconds(1.2f);
+    EXPECT_EQ(farEnd().x > 0.3f, key == Key::Right);  // the tail swings the way the wheel turns
+    EXPECT_EQ(farEnd().x < -0.3f, key == Key::Left);
+    host.ReleaseKey(key);
+  }
+  host.TapKey(Key::Escape);
+  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGamePages/PausePanel/Box/GuideLines")));
+  EXPECT_EQ(gm->guideLinesText->text, "Lines: Off");
+  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGamePages/PausePanel/Box/Resume")));
+  host.Step();
+  EXPECT_FALSE(guide->visible());
+  EXPECT_FALSE(GameData::GuideLinesOn());
+}
+
+}  // namespace
+}  // namespace leveltest

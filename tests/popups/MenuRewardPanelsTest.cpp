@@ -1,0 +1,110 @@
+// The daily reward and the free gift as a player meets them in the menu scene.
+#include <gtest/gtest.h>
+
+#include "../services/RecordingNotifications.h"
+#include "content/Scenes.h"
+#include "content/menu/RewardPanels.h"
+#include "crosspromo/AdsDataHelper.h"
+#include "engine/host/Host.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/ToastLayer.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frontend/Menu.h"
+#include "popups/DailyReward.h"
+#include "popups/FreeCoinsGift.h"
+#include "progress/GameData.h"
+#include "services/JNotification.h"
+
+using engine::Clock;
+using engine::Prefs;
+using game::DailyReward;
+using game::GameData;
+
+namespace {
+
+struct MenuRewardPanelsTest : ::testing::Test {
+  engine::Host host;
+  RecordingNotifications service;
+
+  void SetUp() override {
+    engine::Log::SetQuiet(true);
+    game::Menu::countSBig = 0;
+    game::RegisterScenes();
+    Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:00"));
+    // As the first-run set-up leaves a fresh install: both timers due now.
+    Prefs::SetString("DailyReward", "2026-12-23 10:00:00");
+    Prefs::SetString("FreeCoinsNextTime", "2026-12-23 10:00:00");
+  }
+  void TearDown() override {
+    Clock::ClearFixedNow();
+    engine::Log::SetQuiet(false);
+  }
+
+  // The menu with the services a run keeps alive (configuration and notifications).
+  void LoadMenu() {
+    ASSERT_TRUE(host.LoadScene("Menu"));
+    host.Build([&] {
+      engine::GameObject* services = engine::GameObject::Create("Services");
+      services->AddComponent<game::AdsDataHelper>()->showNotification = true;
+      services->AddComponent<game::JNotification>()->manager = &service;
+    });
+    host.StepSeconds(4.3f);
+  }
+  DailyReward& Reward() { return *host.engine().FindObjectOfType<DailyReward>(); }
+  game::FreeCoinsGift& Gift() { return *host.engine().FindObjectOfType<game::FreeCoinsGift>(); }
+  float PanelScale() { return Reward().panel->transform().localScale().x; }
+  engine::GameObject* ClaimOf(int day) { return Reward().claimButton[day]->gameObject(); }
+};
+
+TEST_F(MenuRewardPanelsTest, AFreshInstallClaimsDayOneOnceAndIsRemindedTheNextDay) {
+  LoadMenu();
+  ASSERT_FLOAT_EQ(PanelScale(), 1);
+  host.ClickUI(ClaimOf(2));
+  EXPECT_EQ(GameData::GetCoins(), 0) << "only today's card takes a claim";
+  EXPECT_EQ(DailyReward::GetDay(), 1);
+  ASSERT_TRUE(host.ClickUI(ClaimOf(1)));
+  EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[1]);
+  EXPECT_EQ(game::Menu::instance->coinsTxt->text, std::to_string(game::menu::kDailyCoins[1]));
+  EXPECT_EQ(DailyReward::GetDay(), 2);
+  host.ClickUI(ClaimOf(1));  // a second press while the panel shrinks
+  EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[1]) << "one claim pays once";
+  ASSERT_EQ(service.scheduled.size(), 1u);
+  EXPECT_EQ(Clock::Format(service.scheduled[0].deliveryTime), "2026-12-24 10:00:00");
+  host.StepSeconds(1);
+  EXPECT_FLOAT_EQ(PanelScale(), 0);
+
+  LoadMenu();  // later the same day: nothing to claim
+  EXPECT_FLOAT_EQ(PanelScale(), 0);
+  Clock::Advance(24 * 3600);
+  LoadMenu();
+  EXPECT_FLOAT_EQ(PanelScale(), 1);
+  EXPECT_TRUE(Reward().claimButton[2]->interactable);
+  EXPECT_FALSE(Reward().claimButton[1]->interactable);
+}
+
+TEST_F(MenuRewardPanelsTest, TheFreeGiftPaysWhenDueAndThenCountsDownToTheNextOne) {
+  Prefs::SetString("DailyReward", "2026-12-24 10:00:00");  // keep the daily panel down
+  LoadMenu();
+  game::FreeCoinsGift& gift = Gift();
+  ASSERT_TRUE(gift.isReady);
+  ASSERT_TRUE(host.ClickUI(gift.claimObj));
+  EXPECT_EQ(GameData::GetCoins(), game::menu::kGiftCoins);
+  EXPECT_EQ(engine::ToastLayer::Find()->toastText(), "Free gift: 100 coins");
+  EXPECT_FALSE(gift.claimObj->activeSelf());
+  EXPECT_EQ(Prefs::GetString("FreeCoinsNextTime"), "2026-12-23 10:30:00");
+  Clock::Advance(61);
+  host.StepSeconds(1.1f);
+  auto* countdown = host.engine().Find("MenuCanvas/BottomPanel/FreeGift/Waiting/Countdown");
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "NEXT REWARD IN 28:59");
+  gift.OnClaimGift();
+  EXPECT_EQ(GameData::GetCoins(), game::menu::kGiftCoins) << "nothing to claim while counting";
+  Clock::Advance(29 * 60);
+  host.StepSeconds(1.1f);
+  EXPECT_TRUE(gift.claimObj->activeSelf());
+}
+
+}  // namespace
