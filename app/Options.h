@@ -12,10 +12,13 @@ struct Options {
   float dt = 1.0f / 60.0f;
   std::string dataDir;
   std::string services;  // --services FILE
+  std::string adsViewer;  // --ads-viewer watch|skip|nofill (headless); empty: watch
+  float adsFill = -1;     // --ads-fill RATE; below 0: the local networks' own rate
   std::string scene = "Splash";
   bool sceneGiven = false;
   std::string report;
   std::string screenshot;
+  std::string script;  // --script FILE: timed actions (engine/host/ScriptRunner.h)
   int level = 0, mode = 0, vehicle = 0;  // 0: not given
 };
 

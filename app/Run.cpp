@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "Windowed.h"
 
@@ -11,16 +13,19 @@
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
+#include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/PerfReport.h"
 #include "engine/host/RunReport.h"
+#include "engine/host/ScriptRunner.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalAds.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/prefs/Prefs.h"
@@ -87,13 +92,23 @@ int FrameLimit(const Options& o) {
   return o.autopilot ? static_cast<int>(3600.0f / o.dt) : 600;
 }
 
+// The actions of --script, when given.
+std::optional<engine::ScriptRunner> script;
+
+// A scripted run without --frames lasts until its last action has had half a second to act.
+bool ScriptDone(const Options& o) {
+  return script && o.frames < 0 && script->finished() &&
+         engine::Time::unscaledTime >= script->endTime() + 0.5;
+}
+
 int RunHeadless(const Options& o) {
   engine::Host host(o.dt, /*keepPrefs=*/true);
   if (!host.LoadScene(o.scene)) return 1;
   game::InstallSaveNotice();
-  const int frames = FrameLimit(o);
+  const int frames = script && o.frames < 0 ? std::numeric_limits<int>::max() : FrameLimit(o);
   engine::PerfReport perf;
-  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i) {
+  for (int i = 0; i < frames && !game::LaunchOptions::stopRequested && !ScriptDone(o); ++i) {
+    if (script) script->RunDue(host, engine::Time::unscaledTime);
     const auto start = std::chrono::steady_clock::now();
     host.Step();
     perf.AddFrame(
@@ -109,6 +124,17 @@ int RunHeadless(const Options& o) {
   const auto& fields = engine::RunReport::fields();
   if (fields.contains("outcome") && fields["outcome"] == "refused") return 1;
   return 0;
+}
+
+// The desktop's own ads: a windowed run's player closes them; a headless run's viewer does
+// what --ads-viewer says. The ads' time passes on the frame clock.
+void SetUpLocalAds(const Options& o) {
+  engine::LocalAdSettings& ads = engine::LocalAds::settings;
+  if (!o.headless) ads.viewer = engine::AdViewer::Player;
+  else if (o.adsViewer == "skip") ads.viewer = engine::AdViewer::Skip;
+  else if (o.adsViewer == "nofill") ads.viewer = engine::AdViewer::NoFill;
+  else ads.viewer = engine::AdViewer::Watch;
+  if (o.adsFill >= 0) ads.fillRate = o.adsFill;
 }
 
 // --level, --mode and --vehicle choose what the gameplay scene plays, as the menu would.
@@ -138,6 +164,14 @@ int RunGame(const Options& original) {
                  engine::PrintableText(o.scene).c_str());
     return 2;
   }
+  if (!o.script.empty()) {
+    std::string error;
+    script = engine::ScriptRunner::Load(o.script, error);
+    if (!script) {
+      std::fprintf(stderr, "zelmorvane: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::string dir;
   if (const int refused = ClaimDataDir(o, dir)) return refused;
   OpenStore(dir);
@@ -145,16 +179,19 @@ int RunGame(const Options& original) {
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
+  SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
+  game::ReportHouseAds();  // all false until the house ads' pictures arrive
   int code = 0;
   if (o.headless) {
     code = RunHeadless(o);
   } else {
-    code = RunWindowed(o);
+    code = RunWindowed(o, script ? &*script : nullptr);
   }
   ReportRewards();
+  if (script) engine::RunReport::Set("scriptMisses", script->misses());
   game::JGameServices::Report();
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);

@@ -1,5 +1,7 @@
 #include "Windowed.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -8,8 +10,10 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/PerfReport.h"
+#include "engine/host/ScriptRunner.h"
 #include "engine/host/RunReport.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/DeviceInfo.h"
@@ -51,7 +55,7 @@ void WireObjectClicks() {
 
 }  // namespace
 
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, engine::ScriptRunner* script) {
   std::string error;
   auto window = engine::Window::Open({}, error);
   if (!window) {
@@ -75,12 +79,21 @@ int RunWindowed(const Options& o) {
     engine::EventPump pump(window.get());
     engine::FramePacer pacer(window->refreshRate());
     engine::PerfReport perf;
+    if (script) {
+      SDL_Window* handle = window->handle();
+      engine::Window* w = window.get();
+      script->onResize = [handle, w](int width, int height) {
+        SDL_SetWindowSize(handle, width, height);
+        w->UpdateScreenSize();
+      };
+    }
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
       const auto polling = Clock::now();
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
       const double pollMs = MsSince(polling);
       host.SetDt(pacer.NextFrame());
       const auto drawing = Clock::now();
+      if (script) script->RunDue(host, engine::Time::unscaledTime);
       host.Step();
       window->Swap();
       perf.AddFrame(pollMs + MsSince(drawing), backend->stats().drawCalls);

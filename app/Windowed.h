@@ -4,11 +4,13 @@
 
 namespace engine {
 class Engine;
+class ScriptRunner;
 }
 
 // Opens the window and plays until it is closed (or --frames ran out); the exit code.
 // The preference store and the scenes are set up already.
-int RunWindowed(const Options& options);
+// `script`, when given, acts before each frame.
+int RunWindowed(const Options& options, engine::ScriptRunner* script);
 
 // Draws the engine's current scene once with the OpenGL renderer in a hidden window (SDL's
 // offscreen driver works without a display) and saves it as PNG; false with a message on

@@ -126,10 +126,29 @@ TEST_F(CommandLineTest, AStoreThatIsNotAFileIsToldAndPlayGoesOn) {
   EXPECT_EQ(notices[0].get<std::string>().rfind("Progress cannot be saved: ", 0), 0u) << notices[0];
 }
 
+TEST_F(CommandLineTest, AScriptActsAndTheReportNamesItsMisses) {
+  const fs::path script = dir / "walk through.txt";
+  std::ofstream(script) << "0.5 click NoSuchButton\n1.0 key tap Escape\n1.2 focus lost\n"
+                           "1.3 focus gained\n1.5 resize 1024 600\n";
+  const auto r = RunGame(With({"--headless", "--scene", "Menu", "--script", script.string(),
+                               "--report", Report()}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto json = ReadReport();
+  EXPECT_EQ(json["scriptMisses"], nlohmann::json::array(
+      {"line 1: 0.5 click NoSuchButton: there is no active object of that name"}));
+  EXPECT_NEAR(json["frames"].get<int>(), 2.0 * 60, 2);  // the last action and half a second
+
+  std::ofstream(script) << "1 jump\n";
+  const auto bad = RunGame(With({"--headless", "--script", script.string()}));
+  EXPECT_EQ(bad.code, 2) << bad.output;
+  EXPECT_EQ(Lines(bad.output), 1) << bad.output;
+  EXPECT_NE(bad.output.find("walk through.txt:1: unknown action jump"), std::string::npos) << bad.output;
+}
+
 TEST_F(CommandLineTest, HelpListsTheOptions) {
   const auto r = RunGame({"--help"});
   EXPECT_EQ(r.code, 0);
-  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report"})
+  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report", "--script"})
     EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -13,6 +13,9 @@
 #include "content/level/ContentCheck.h"
 #include "content/level/LevelLoader.h"
 #include "content/vehicles/VehicleData.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/NotificationFile.h"
+#include "services/JAds.h"
 
 namespace fs = std::filesystem;
 
@@ -116,6 +119,18 @@ TEST(HostileData, OnlyRegularFilesAreReadAndNeverWaitedOn) {
     EXPECT_FALSE(game::JsonFile::Read(s / c.name, problems));
     EXPECT_TRUE(Mentions(problems.lines(), c.words)) << c.name << ": " << All(problems.lines());
   }
+}
+
+TEST(HostileData, SettingsAndRemindersAreOnlyReadFromRegularFiles) {
+  Scratch s;
+  ASSERT_EQ(mkfifo((s / "fifo.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", s / "zero.json");
+  engine::Log::SetQuiet(true);
+  for (const char* name : {"fifo.json", "zero.json"}) {
+    EXPECT_FALSE(game::JAds::ReadFile(s / name)) << name;  // once: waited, or read forever
+    EXPECT_TRUE(engine::NotificationFile::Load(s / name).pending.empty()) << name;
+  }
+  engine::Log::SetQuiet(false);
 }
 
 TEST(HostileData, TheSizeCapCountsTheBytesRead) {

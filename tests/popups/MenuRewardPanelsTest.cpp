@@ -16,6 +16,7 @@
 #include "popups/DailyReward.h"
 #include "popups/FreeCoinsGift.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 #include "services/JNotification.h"
 
 using engine::Clock;
@@ -28,6 +29,8 @@ namespace {
 struct MenuRewardPanelsTest : ::testing::Test {
   engine::Host host;
   RecordingNotifications service;
+  // Stands where the run's services would be, so the menu builds none of its own.
+  game::JAllCalls facade;
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
@@ -39,12 +42,14 @@ struct MenuRewardPanelsTest : ::testing::Test {
     Prefs::SetString("FreeCoinsNextTime", "2026-12-23 10:00:00");
   }
   void TearDown() override {
+    game::JAllCalls::instance = nullptr;
     Clock::ClearFixedNow();
     engine::Log::SetQuiet(false);
   }
 
   // The menu with the services a run keeps alive (configuration and notifications).
   void LoadMenu() {
+    game::JAllCalls::instance = &facade;
     ASSERT_TRUE(host.LoadScene("Menu"));
     host.Build([&] {
       engine::GameObject* services = engine::GameObject::Create("Services");

@@ -1,13 +1,9 @@
 #include "content/json/JsonFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <set>
 #include <vector>
+
+#include "engine/platform/SmallFile.h"
 
 namespace game {
 
@@ -181,48 +177,10 @@ std::optional<json> JsonFile::Read(const std::string& path, Problems& problems) 
 
 bool JsonFile::ReadText(const std::string& path, size_t maxBytes, std::string& text,
                         Problems& problems) {
-  // Non-blocking, so a FIFO in a file's place cannot hold the game up before it is refused.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    const bool missing = errno == ENOENT || errno == EACCES || errno == ENOTDIR;
-    problems.AddFile(missing ? "cannot be opened (missing or unreadable)"
-                             : std::string("cannot be opened (") + std::strerror(errno) + ")");
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    problems.AddFile(S_ISDIR(info.st_mode) ? "is a folder, not a file" : "is not a regular file");
-    ::close(fd);
-    return false;
-  }
-  // The size is counted as it is read: what the file says of itself is not trusted.
-  text.clear();
-  char chunk[64 * 1024];
-  bool ok = true;
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      problems.AddFile(std::string("cannot be read (") + std::strerror(errno) + ")");
-      ok = false;
-      break;
-    }
-    if (got == 0) break;
-    if (text.size() + static_cast<size_t>(got) > maxBytes) {
-      problems.AddFile("is larger than " + SizeText(maxBytes));
-      ok = false;
-      break;
-    }
-    text.append(chunk, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return ok;
-}
-
-std::string JsonFile::SizeText(size_t bytes) {
-  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MB";
-  if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KB";
-  return std::to_string(bytes) + " bytes";
+  engine::SmallFileError error;
+  if (engine::ReadSmallFile(path, maxBytes, text, error)) return true;
+  problems.AddFile(error.what);
+  return false;
 }
 
 }  // namespace game

@@ -27,7 +27,6 @@ class JsonFile {
   // (FIFOs, devices and folders are refused without waiting on them).
   static bool ReadText(const std::string& path, size_t maxBytes, std::string& text,
                        Problems& problems);
-  static std::string SizeText(size_t bytes);  // "4 MB", "512 KB"
 
   // Line and column (both from 1) of the byte at `offset` (from 0).
   static std::pair<int, int> LineAndColumn(const std::string& text, size_t offset);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
 
 namespace engine {
 namespace {
@@ -57,12 +58,14 @@ void MoveAside(const std::string& path, const std::string& why) {
 
 NotificationList NotificationFile::Load(const std::string& path) {
   NotificationList list;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return list;
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  const json j = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  std::string text;
+  SmallFileError error;
+  constexpr size_t kMaxBytes = 4 * 1024 * 1024;
+  if (!ReadSmallFile(path, kMaxBytes, text, error)) {
+    if (!error.missing) Log::Line("notifications: " + path + " " + error.what + ", ignored");
+    return list;
+  }
+  const json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object() || !j.contains("notifications") ||
       !j["notifications"].is_array()) {
     MoveAside(path, j.is_discarded() ? "not JSON" : "no notification list");
