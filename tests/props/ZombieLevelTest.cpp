@@ -12,6 +12,8 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneManager.h"
 #include "services/JAllCalls.h"
 #include "progress/GameData.h"
 #include "props/houseLights.h"
@@ -81,6 +83,26 @@ TEST(ZombieLevel, TheSameSeedPlaysTheSameZombiesAndAnotherSeedOthers) {
   EXPECT_GT(houses, 4);  // the road set's houses switch their lights
   EXPECT_EQ(ZombieRun(11, 420), first);
   EXPECT_NE(ZombieRun(12, 420), first);
+}
+
+TEST(ZombieLevel, ADuskLevelDarkensTheAmbientLightOnlyWhileItLasts) {
+  const engine::Color day = engine::Light::ambient;
+  {
+    engine::Host host(1.0f / 60.0f);
+    engine::Log::SetQuiet(true);
+    game::JAllCalls::instance = nullptr;
+    GameData::SetMode(2);
+    GameData::SetLevel(12);
+    GameData::SetVehicleNo(1);
+    game::RegisterScenes();
+    ASSERT_TRUE(host.LoadScene("InGame"));
+    host.Step();
+    EXPECT_LT(engine::Light::ambient.r, day.r);
+    engine::SceneManager::Register("Empty", [] {});
+    ASSERT_TRUE(host.LoadScene("Empty"));
+    EXPECT_EQ(engine::Light::ambient.r, day.r);
+    EXPECT_EQ(engine::Light::ambient.b, day.b);
+  }
 }
 
 }  // namespace
