@@ -22,6 +22,7 @@
 #include "engine/host/RunReport.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
@@ -111,6 +112,7 @@ int RunHeadless(const Options& o) {
   engine::PerfReport perf;
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested && !ScriptDone(o); ++i) {
     if (script) script->RunDue(host, engine::Time::unscaledTime);
+    engine::Http::WaitUntilAnswered();  // replies reach the same frame on every machine
     const auto start = std::chrono::steady_clock::now();
     host.Step();
     perf.AddFrame(
