@@ -51,6 +51,11 @@ const std::map<std::string, OptionRule>& Table() {
                         [](Options& o, auto v) { o.screenshot = v; return !v.empty(); }}},
       {"--script", {"FILE", "play the timed actions of FILE (clicks, keys, axes, drags, focus, resize)",
                     [](Options& o, auto v) { o.script = v; return !v.empty(); }}},
+      {"--seed", {"N", "seed the game's random numbers, so a run replays exactly",
+                  [](Options& o, auto v) {
+                    int seed = 0;
+                    return ToInt(v, 0, 2147483647, seed) && ((o.seed = seed), true);
+                  }}},
       {"--level", {"N", "play level N straight away", [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
       {"--mode", {"M", "mode of --level (1 or 2)", [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},
       {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},

@@ -16,7 +16,8 @@ struct Options {
   bool sceneGiven = false;
   std::string report;
   std::string screenshot;
-  std::string script;  // --script FILE: timed actions (engine/host/ScriptRunner.h)
+  std::string script;
+  long long seed = -1;  // --seed N: the same random sequence on every run; -1: a fresh one  // --script FILE: timed actions (engine/host/ScriptRunner.h)
   int level = 0, mode = 0, vehicle = 0;  // 0: not given
 };
 

@@ -12,6 +12,7 @@
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
@@ -158,6 +159,7 @@ int RunGame(const Options& original) {
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
+  if (o.seed >= 0) engine::Random::Seed(static_cast<uint32_t>(o.seed));
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
   int code = 0;
