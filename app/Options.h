@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the zelmorvane executable.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,13 +13,15 @@ struct Options {
   float dt = 1.0f / 60.0f;
   std::string dataDir;
   std::string services;  // --services FILE
+  std::string adsViewer;  // --ads-viewer watch|skip|nofill (headless); empty: watch
+  float adsFill = -1;     // --ads-fill RATE; below 0: the local networks' own rate
   std::string scene = "Splash";
   bool sceneGiven = false;
   std::string report;
   std::string screenshot;
-  std::string script;
-  long long seed = -1;  // --seed N: the same random sequence on every run; -1: a fresh one  // --script FILE: timed actions (engine/host/ScriptRunner.h)
+  std::string script;  // --script FILE: timed actions (engine/host/ScriptRunner.h)
   int level = 0, mode = 0, vehicle = 0;  // 0: not given
+  std::optional<uint32_t> seed;          // of the game's random numbers; none: a fresh one
 };
 
 // Parses argv; on a wrong option or value returns nullopt and fills `error` with one line.

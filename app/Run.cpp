@@ -1,6 +1,7 @@
 #include "Run.h"
 
 #include <cstdio>
+#include <random>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
+#include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -23,6 +25,7 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/LocalAds.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/prefs/Prefs.h"
@@ -117,11 +120,29 @@ int RunHeadless(const Options& o) {
   return 0;
 }
 
+// The desktop's own ads: a windowed run's player closes them; a headless run's viewer does
+// what --ads-viewer says. The ads' time passes on the frame clock.
+void SetUpLocalAds(const Options& o) {
+  engine::LocalAdSettings& ads = engine::LocalAds::settings;
+  if (!o.headless) ads.viewer = engine::AdViewer::Player;
+  else if (o.adsViewer == "skip") ads.viewer = engine::AdViewer::Skip;
+  else if (o.adsViewer == "nofill") ads.viewer = engine::AdViewer::NoFill;
+  else ads.viewer = engine::AdViewer::Watch;
+  if (o.adsFill >= 0) ads.fillRate = o.adsFill;
+}
+
 // --level, --mode and --vehicle choose what the gameplay scene plays, as the menu would.
 void StoreChoice(const Options& o) {
   if (o.level) game::GameData::SetLevel(o.level);
   if (o.mode) game::GameData::SetMode(o.mode);
   if (o.vehicle) game::GameData::SetVehicleNo(o.vehicle);
+}
+
+// One generator for the whole run; the report names its seed so any run can be repeated.
+void SeedRandom(const Options& o) {
+  const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
+  engine::Random::Seed(seed);
+  engine::RunReport::Set("seed", static_cast<int64_t>(seed));
 }
 
 // The daily reward's day and the reminders still waiting in the data folder.
@@ -158,10 +179,12 @@ int RunGame(const Options& original) {
   // A first run is set up whatever scene it starts in, before the choice is stored over it.
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
+  SeedRandom(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
-  if (o.seed >= 0) engine::Random::Seed(static_cast<uint32_t>(o.seed));
+  SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
+  game::ReportHouseAds();  // all false until the house ads' pictures arrive
   int code = 0;
   if (o.headless) {
     code = RunHeadless(o);

@@ -1,6 +1,7 @@
 #include "content/SplashScene.h"
 
 #include "content/menu/MenuTextures.h"
+#include "content/services/ServicesObject.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,7 @@ void BuildSplashScene() {
 
   auto* loader = GameObject::Create("SplashLoader")->AddComponent<SplashLoader>();
   loader->bg = bg;
+  loader->adsParents = EnsureServices();
 }
 
 }  // namespace game

@@ -59,9 +59,9 @@ ReverseGuide::Tracks ReverseGuide::RearWheelPath(float steer, float speed, float
   for (float d = 0; d <= length + 1e-4f; d += step) {
     const float a = heading * engine::kDeg2Rad;
     const Vec2 forward{std::sin(a), std::cos(a)}, right{std::cos(a), -std::sin(a)};
-    const Vec2 axle = centre - forward * halfBase;
-    t.left.push_back(axle - right * halfTrack);
-    t.right.push_back(axle + right * halfTrack);
+    const Vec2 rear = centre - forward * halfBase;
+    t.left.push_back(rear - right * halfTrack);
+    t.right.push_back(rear + right * halfTrack);
     centre -= forward * step;
     heading += degreesPerMetre * step;
   }
@@ -94,6 +94,23 @@ void ReverseGuide::LateUpdate() {
   if (on) Rebuild();
 }
 
+// The lines start where the car ends: behind the back of its visible body.
+float ReverseGuide::RearOfCar() const {
+  const engine::Transform& body = car->physicsBody->transform();
+  float rear = 0;
+  if (car->vehicleBody)
+    for (const engine::MeshRenderer* r : car->vehicleBody->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      if (!r->mesh) continue;
+      const engine::Bounds& b = r->mesh->bounds;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
+                         corner & 4 ? b.max().z : b.min().z};
+        rear = std::max(rear, -body.InverseTransformPoint(r->transform().TransformPoint(local)).z);
+      }
+    }
+  return rear;
+}
+
 // The lines in world space, laid on the ground under the car's wheels.
 void ReverseGuide::Rebuild() {
   const engine::Transform& body = car->physicsBody->transform();
@@ -101,7 +118,12 @@ void ReverseGuide::Rebuild() {
   const Vec3 lf = car->colLF ? car->colLF->transform().position() : body.position();
   const Vec3 rb = car->colRB ? car->colRB->transform().position() : body.position();
   const wheel* w = car->colLB ? car->colLB->GetComponent<wheel>() : nullptr;
-  const float halfBase = glm::distance(lb, lf) * 0.5f, halfTrack = glm::distance(lb, rb) * 0.5f;
+  if (measured_ != car) {
+    rear_ = RearOfCar();
+    measured_ = car;
+  }
+  const float halfBase = std::max(glm::distance(lb, lf) * 0.5f, rear_);
+  const float halfTrack = glm::distance(lb, rb) * 0.5f;
   const float groundY = lb.y - (w ? w->radius : 0.3f) + kLift;
   const float speed = std::max(std::abs(car->zVel), assumedSpeed);
   const Tracks tracks = RearWheelPath(SteerInput(), speed, car->steering, halfBase, halfTrack, length, kStep,

@@ -27,10 +27,10 @@ class ReverseGuide : public engine::Component {
   float assumedSpeed = 2.5f;         // m/s the path is worked out for at a crawl
   bool shown = true;                 // the player's setting
 
-  // Where the two rear wheels pass (x, z in the car's own ground axes: x right, z forward) when
+  // Where the two rear corners pass (x, z in the car's own ground axes: x right, z forward) when
   // the car reverses `length` metres with steering input `steer` (-1 … 1) at `speed`, for a
-  // car of `steering` rate, with `halfBase` from its centre to the rear axle and `halfTrack`
-  // from the middle to each wheel. One point every `step` metres, the first at the wheels.
+  // car of `steering` rate, with `halfBase` from its centre to the rear bumper and `halfTrack`
+  // from the middle to each wheel. One point every `step` metres, the first at the bumper.
   struct Tracks {
     std::vector<engine::Vec2> left, right;
   };
@@ -45,7 +45,10 @@ class ReverseGuide : public engine::Component {
  private:
   void Rebuild();
   float SteerInput() const;
+  float RearOfCar() const;  // metres from the car's centre back to its rear bumper
   engine::MeshRenderer* renderer_ = nullptr;
+  const vehicleController* measured_ = nullptr;  // the car rear_ was measured on
+  float rear_ = 0;
   std::shared_ptr<engine::Mesh> mesh_;
 };
 

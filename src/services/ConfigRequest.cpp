@@ -16,6 +16,11 @@ void ConfigRequest::Send(const std::string& url, const std::string& appId,
     }
     answer->done = true;
   };
+  // No address to ask (no settings file, or a test): the default at once, without a thread.
+  if (!transport && !engine::Http::IsWebAddress(url)) {
+    done({false, 0, {}, "no configuration service address"});
+    return;
+  }
   const engine::HttpFields form = {{"appid", appId}};
   if (transport) transport(url, form, std::move(done));
   else engine::Http::PostForm(url, form, std::move(done), limits);

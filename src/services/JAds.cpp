@@ -14,9 +14,10 @@ namespace game {
 namespace {
 
 using Ids = std::array<std::string, 5>;
+using Videos = std::array<std::string, 6>;
 struct Field {
   const char* name;
-  std::variant<std::string*, Ids*> value;
+  std::variant<std::string*, Ids*, Videos*> value;
 };
 
 const std::vector<Field>& Fields() {
@@ -36,6 +37,7 @@ const std::vector<Field>& Fields() {
       {"googleAndroidBannerId", &JAds::googleAndroidBannerId},
       {"youTubeSubUrl", &JAds::youTubeSubUrl},
       {"facebookPage", &JAds::facebookPage},
+      {"youTubeVideoUrl", &JAds::youTubeVideoUrl},
       {"appId", &JAds::appId},
       {"packageId", &JAds::packageId},
       {"googleLeaderBoardAndroidID", &JAds::googleLeaderBoardAndroidID},
@@ -62,7 +64,8 @@ bool Take(const nlohmann::json& value, std::string* into) {
   return true;
 }
 
-bool Take(const nlohmann::json& value, Ids* into) {
+template <size_t N>
+bool Take(const nlohmann::json& value, std::array<std::string, N>* into) {
   if (!value.is_array() || value.size() != into->size()) return false;
   for (const auto& id : value)
     if (!id.is_string()) return false;
@@ -105,9 +108,10 @@ bool JAds::ReadFile(const std::string& path) {
     }
     const bool taken = std::visit([&](auto* into) { return Take(value, into); }, field->value);
     if (!taken) {
-      const bool isList = std::holds_alternative<Ids*>(field->value);
-      Problem(path, "field \"" + name + "\" must be " +
-                        (isList ? "a list of five texts" : "a text") +
+      const char* form = std::holds_alternative<Ids*>(field->value)      ? "a list of five texts"
+                         : std::holds_alternative<Videos*>(field->value) ? "a list of six texts"
+                                                                         : "a text";
+      Problem(path, "field \"" + name + "\" must be " + form +
                         "; the shipped value stays");
       clean = false;
     }

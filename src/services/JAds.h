@@ -18,6 +18,8 @@ class JAds {
   static inline std::string googleAndroidAppId, googleAndroidInterestitialId,
       googleAndroidRewardedVideoId, googleAndroidvideoId, googleAndroidBannerId;
   static inline std::string youTubeSubUrl, facebookPage;
+  // Six of the channel's video pages, for the free-credit page's watch-a-video offer.
+  static inline std::array<std::string, 6> youTubeVideoUrl;
   static inline std::string appId;
   // The package identifier of this app in the store, for the rating link.
   static inline std::string packageId;

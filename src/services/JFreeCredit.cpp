@@ -51,8 +51,12 @@ size_t SubscribedEvent::size() {
 
 void JFreeCredit::Start() {
   instance = this;
+  if (youTubeVideoUrl[0].empty()) youTubeVideoUrl = JAds::youTubeVideoUrl;
   CheckCreditStuff();
 }
+
+// The page is shown again and again; what was paid since (a sign-in) is locked each time.
+void JFreeCredit::OnEnable() { CheckCreditStuff(); }
 
 void JFreeCredit::OnDestroy() {
   if (instance == this) instance = nullptr;

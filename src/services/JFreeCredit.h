@@ -45,6 +45,7 @@ class JFreeCredit : public engine::Component {
   int subscriptionCount = 0;
 
   void Start() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void OnApplicationFocus(bool hasFocus) override;
 

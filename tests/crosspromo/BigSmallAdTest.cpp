@@ -47,7 +47,7 @@ TEST_F(BigAd, ShowsTheBigAdPictureElseThePlainOneElseNothing) {
 TEST_F(BigAd, TheCloseButtonFirstOpensTheGameThenCloses) {
   rig.server.Put("gBigAd.jpg", Png(16, 9, 150));
   rig.Start(ConfigLine("g", "g", "g", {"g"}));
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.big().canShow; }));
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.big().canShow; })) << rig.server.names().size();
   rig.handler->ShowCBigAds();
   rig.host->Step();
   ASSERT_TRUE(rig.handler->bigAd->activeInHierarchy());
@@ -56,6 +56,7 @@ TEST_F(BigAd, TheCloseButtonFirstOpensTheGameThenCloses) {
   engine::GameObject* close = rig.host->engine().Find("Ads/AdsCanvas/BigAd/Panel/Close");
   ASSERT_NE(close, nullptr);
   ASSERT_TRUE(rig.host->ClickUI(rig.big().bigAdPic->gameObject()));
+  EXPECT_EQ(engine::OpenUrl::recorded().size(), 1u);
   ASSERT_TRUE(rig.host->ClickUI(close));
   EXPECT_TRUE(rig.handler->bigAd->activeInHierarchy());
   ASSERT_TRUE(rig.host->ClickUI(close));

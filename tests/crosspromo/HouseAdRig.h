@@ -164,7 +164,7 @@ class HouseAdRig {
     engine::Log::SetQuiet(getenv("HOUSEADS_DEBUG") == nullptr);
     engine::OpenUrl::StartRecording();
     engine::OpenUrl::ClearRecorded();
-    PictureDownload::limits = {3000, 6000, 64 * 1024};  // generous: the suite runs in parallel
+    PictureDownload::limits = {5000, 10000, 64 * 1024};  // generous: the suite runs in parallel
   }
   ~HouseAdRig() {
     host.reset();

@@ -27,6 +27,7 @@
 #include "engine/window/Window.h"
 #include "frontend/Menu.h"
 #include "level/GameManager.h"
+#include "popups/PopUpManager.h"
 #include "progress/GameData.h"
 
 using namespace engine;
@@ -135,7 +136,11 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   EXPECT_TRUE(Drawn(m.coinsTxt->gameObject()));
   EXPECT_TRUE(Drawn(m.starsTxt->gameObject()));
   ExpectOtherLevelPagesHidden(0);
-  ExpectHidden("MenuCanvas/GarageStore");
+  for (const char* away :
+       {"MenuCanvas/GarageStore", "MenuCanvas/GarageTabs", "MenuCanvas/GarageBack",
+        "MenuCanvas/ModeSelection", "MenuCanvas/Settings", "MenuCanvas/LevelStrip",
+        "MenuCanvas/NextLevelPage", "MenuCanvas/BackLevelPage", "MenuCanvas/NextVehicle"})
+    ExpectHidden(away);
 
   m.OnPlayAtMenu();
   host_->StepSeconds(0.7f);
@@ -146,6 +151,9 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   ExpectShown(levels, "MenuCanvas/NextLevelPage/Button");
   ExpectOtherLevelPagesHidden(1);
   EXPECT_FALSE(Drawn(m.playBottonMenu));
+  for (const char* away :
+       {"MenuCanvas/Title", "MenuCanvas/ModeSelection", "MenuCanvas/BottomPanel"})
+    ExpectHidden(away);
 
   m.OnLevelClick(1);
   host_->StepSeconds(4.8f);
@@ -155,6 +163,18 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   EXPECT_TRUE(Drawn(m.vehicleNameTxt->gameObject()));
   EXPECT_EQ(m.vehicleNameTxt->text, "City Hatch");
   ExpectOtherLevelPagesHidden(0);
+
+  // A vehicle not yet owned offers its price and its videos instead of a drive.
+  m.OnNextVehicle();
+  host_->StepSeconds(0.3f);
+  const PngImage locked = Shoot("garage_locked");
+  ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/Buy");
+  ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/WatchToUnlock");
+  EXPECT_TRUE(Drawn(m.priceText->gameObject()));
+  EXPECT_EQ(m.priceText->text, "1,000");
+  EXPECT_FALSE(Drawn(m.parkNowBtn));
+  m.OnPreVehicle();
+  host_->StepSeconds(0.3f);
 
   // The exit page opened while the level loads lies over the loading screen.
   m.OnParkNow();
@@ -185,6 +205,22 @@ TEST_P(Screens, TheLevelItsPauseAndItsResults) {
   ExpectShown(paused, "InGamePages/PausePanel/Box");  // opaque: the level does not show
   gm->OnHidePause();
   host_->Step();
+
+  // Time's up with too few coins to go on: the offer, then the pop-up saying why over it.
+  game::GameData::SetCoins(0);
+  gm->levelTime = 1;
+  host_->StepSeconds(1.5f);
+  const PngImage timesUp = Shoot("times_up");
+  ExpectShown(timesUp, "InGamePages/SaveMePanel/Box/UseCoins");
+  gm->OnUseCoinsToContinue();
+  host_->StepSeconds(3.5f);  // the short toast saying the same has gone; the pop-up stays
+  const PngImage noCoins = Shoot("not_enough_coins");
+  ExpectShown(noCoins, "PopUpCanvas/PopUp/Box/OkGroup/Ok");
+  EXPECT_FALSE(OnTop(Find("InGamePages/SaveMePanel/Box/UseCoins")));
+  game::PopUpManager::instance->OnClosePopUP();
+  game::GameData::SetCoins(200);
+  gm->OnUseCoinsToContinue();
+  host_->StepSeconds(0.6f);
 
   game::GameData::starCollected() = 2;
   gm->OnLevelCompleted();

@@ -6,6 +6,7 @@
 #include "content/menu/RewardPanels.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/host/Host.h"
+#include "engine/input/Key.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ToastLayer.h"
@@ -16,6 +17,7 @@
 #include "popups/DailyReward.h"
 #include "popups/FreeCoinsGift.h"
 #include "progress/GameData.h"
+#include "services/JAllCalls.h"
 #include "services/JNotification.h"
 
 using engine::Clock;
@@ -28,6 +30,8 @@ namespace {
 struct MenuRewardPanelsTest : ::testing::Test {
   engine::Host host;
   RecordingNotifications service;
+  // Stands where the run's services would be, so the menu builds none of its own.
+  game::JAllCalls facade;
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
@@ -39,12 +43,14 @@ struct MenuRewardPanelsTest : ::testing::Test {
     Prefs::SetString("FreeCoinsNextTime", "2026-12-23 10:00:00");
   }
   void TearDown() override {
+    game::JAllCalls::instance = nullptr;
     Clock::ClearFixedNow();
     engine::Log::SetQuiet(false);
   }
 
   // The menu with the services a run keeps alive (configuration and notifications).
   void LoadMenu() {
+    game::JAllCalls::instance = &facade;
     ASSERT_TRUE(host.LoadScene("Menu"));
     host.Build([&] {
       engine::GameObject* services = engine::GameObject::Create("Services");
@@ -105,6 +111,18 @@ TEST_F(MenuRewardPanelsTest, TheFreeGiftPaysWhenDueAndThenCountsDownToTheNextOne
   Clock::Advance(29 * 60);
   host.StepSeconds(1.1f);
   EXPECT_TRUE(gift.claimObj->activeSelf());
+}
+
+TEST_F(MenuRewardPanelsTest, TheExitPageOpenedOverTheDailyPanelIsOnTopAndTheClaimWaitsBelow) {
+  LoadMenu();
+  ASSERT_FLOAT_EQ(PanelScale(), 1);
+  host.TapKey(engine::Key::Escape);
+  ASSERT_TRUE(game::Menu::instance->ExitPage->activeSelf());
+  EXPECT_FALSE(host.ClickUI(ClaimOf(1))) << "the exit page covers the daily panel";
+  ASSERT_TRUE(host.ClickUI(host.engine().Find("OverlayCanvas/ExitPage/Box/Stay")));
+  host.StepSeconds(0.3f);
+  EXPECT_TRUE(host.ClickUI(ClaimOf(1)));
+  EXPECT_EQ(DailyReward::GetDay(), 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/platform/Clock.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Toast.h"
 #include "engine/platform/ToastLayer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/gl/GlFixture.h"
@@ -70,6 +71,13 @@ TEST_F(RewardPicture, TheDailyPanelIsOnTopAndAToastShowsOverTheMenu) {
   GameObject* card = layer->gameObject()->transform().children()[0]->gameObject();
   const auto face = ColourAt(toast, card);
   EXPECT_LT(face[0] + face[1] + face[2], 150) << "the toast's dark card is drawn over the menu";
+
+  // A reminder shown in the game where the desktop has no notification service.
+  engine::Toast::ShowNotice("Today Reward", "Today Reward is available Tap to play and claim");
+  const PngImage notice = Shoot("notice");
+  GameObject* noticeCard = layer->gameObject()->transform().children()[1]->gameObject();
+  const auto noticeFace = ColourAt(notice, noticeCard);
+  EXPECT_LT(noticeFace[0] + noticeFace[1] + noticeFace[2], 150);
 }
 
 }  // namespace

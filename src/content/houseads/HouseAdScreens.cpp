@@ -1,5 +1,6 @@
 #include "content/houseads/HouseAdScreens.h"
 
+#include "content/houseads/FreeCreditOffers.h"
 #include "content/houseads/HouseAdParts.h"
 #include "crosspromo/BigAd2017.h"
 #include "crosspromo/JMoreGameList.h"
@@ -55,6 +56,7 @@ HouseAdScreens BuildHouseAdScreens(GameObject* display) {
   GameObject* moreGames = BuildMoreGames(s.canvas, list);
   GameObject* bigAd = BuildBigAd(s.canvas, big);
   GameObject* freeCredit = BuildFreeCredit(s.canvas, &s.freeCreditContent);
+  BuildFreeCreditOffers(freeCredit, s.freeCreditContent);
   auto* canvas = s.canvas->GetComponent<engine::Canvas>();
   canvas->SetEnabled(false);
 

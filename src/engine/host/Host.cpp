@@ -7,12 +7,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/LocalAds.h"
 
 namespace engine {
 
 Host::Host(float dt, bool keepPrefs) : dt_(dt) {
   Time::Reset();
   Input::Reset();
+  LocalAds::Reset();
   if (!keepPrefs) Prefs::OpenInMemory();
   engine_.MakeCurrent();
 }

@@ -34,6 +34,7 @@ int DesktopNotificationService::Schedule(const LocalNotification& n) {
   entry.id = list_.nextId++;
   list_.pending.push_back(entry);
   NotificationFile::Save(path_, list_);
+  Log::Line("notifications: \"" + entry.title + "\" waits for " + Clock::Format(entry.deliveryTime));
   return entry.id;
 }
 
