@@ -23,6 +23,7 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/ObjectPicker.h"
 #include "engine/window/Window.h"
+#include "engine/window/WindowState.h"
 
 namespace {
 
@@ -49,11 +50,17 @@ void WireObjectClicks() {
 
 int RunWindowed(const Options& o, engine::ScriptRunner* script) {
   std::string error;
-  auto window = engine::Window::Open({}, error);
+  // The size and full-screen state the player left the game in.
+  const engine::WindowState remembered = engine::WindowState::Load();
+  engine::WindowOptions place;
+  place.width = remembered.width;
+  place.height = remembered.height;
+  auto window = engine::Window::Open(place, error);
   if (!window) {
     std::fprintf(stderr, "zelmorvane: %s\n", error.c_str());
     return 1;
   }
+  if (remembered.fullscreen) window->SetFullscreen(true);
   auto backend = engine::GlRenderBackend::Create(true, error);
   if (!backend) {
     std::fprintf(stderr, "zelmorvane: %s; run with --headless\n", error.c_str());
@@ -89,6 +96,10 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     engine::RunReport::Set("frames", host.frames());
     if (!SaveShot(*backend, o.screenshot)) code = 1;
   }
+  engine::WindowState::Save(*window);
+  engine::RunReport::Set("windowWidth", window->windowedWidth());
+  engine::RunReport::Set("windowHeight", window->windowedHeight());
+  engine::RunReport::Set("fullscreen", window->fullscreen());
   engine::Audio::SetBackend(nullptr);
   return code;
 }

@@ -26,9 +26,10 @@ void BuildMenuScene() {
   menu::BuildLevelPanels(*m, canvas);
   menu::BuildMainPanels(*m, canvas);
   menu::BuildGaragePanels(*m, canvas);
-  menu::BuildOverlayPanels(*m, ui::Canvas("OverlayCanvas", 10));
+  engine::GameObject* overlay = ui::Canvas("OverlayCanvas", 10);
+  menu::BuildOverlayPanels(*m, overlay);
   menu::BuildFreeGift(m->bottomPanel);
-  menu::BuildDailyRewardPanel();
+  menu::BuildDailyRewardPanel(overlay);
   BuildPopUp();
   m->quitApp = [] { LaunchOptions::stopRequested = true; };
 }

@@ -74,6 +74,7 @@ class Menu : public engine::Component {
   GameObject* vehicleUnlockPanel = nullptr;
   GameObject* onWatchSuccessForCarPanel = nullptr;
   GameObject* noCoinsPanel = nullptr;
+  engine::Text* noCoinsTxt = nullptr;  // says what the vehicle costs and what the player has
 
   // Per-vehicle tables, index = vehicle number (0 is a placeholder). The scene fills them
   // from the vehicle data; the built-in `price`, `priceInString` and `watchNTime` stand in

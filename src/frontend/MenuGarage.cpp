@@ -92,6 +92,10 @@ void Menu::OnPurchase() {
   const int i = curretVehicleIndex;
   const int cost = At(price, i);
   if (GameData::GetCoins() < cost) {
+    if (noCoinsTxt)
+      noCoinsTxt->text = "It costs " + IndianGrouping(cost) + " coins and you have " +
+                         IndianGrouping(GameData::GetCoins()) +
+                         ".\nWatch a video to get 200 coins.";
     panel::SetActive(noCoinsPanel, true);
     return;
   }

@@ -8,9 +8,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
+#include "level/SceneLinks.h"
+#include "popups/PopUpManager.h"
 #include "services/JAllCalls.h"
 #include "services/JNotification.h"
-#include "level/SceneLinks.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
 
@@ -53,6 +54,9 @@ void GameManager::OnSaveMe() {
 void GameManager::OnUseCoinsToContinue() {
   if (GameData::GetCoins() < 200) {
     Toast("Not Enough Coins");
+    // The toast may have nowhere to show; the pop-up always says why nothing happened.
+    if (PopUpManager* p = PopUpManager::instance)
+      p->SetMessage(PopUpManager::TypeOfButton::ok, PopUpManager::TypeOfMessage::notEnoughCoins);
     return;
   }
   GameData::AddCoins(-200);

@@ -26,7 +26,7 @@ struct Wording {
 };
 
 // In the order of TypeOfMessage.
-constexpr std::array<Wording, 8> kWording{{
+constexpr std::array<Wording, 9> kWording{{
     {"AWESOME", "CONGRATULATIONS!", "You just unlock a new Level",
      "Would you like to share about this with friends"},
     {"AWESOME", "CONGRATULATIONS!", "You just unlock a new Vehicle",
@@ -40,6 +40,8 @@ constexpr std::array<Wording, 8> kWording{{
     {"AWESOME", "CONGRATULATIONS!", "You just reward 250 coins for first time login", ""},
     {"AWESOME", "CONGRATULATIONS!",
      "You just rewarded some 1,000 coins for subscribing our channel", ""},
+    {"NOT ENOUGH COINS", "SORRY!", "You do not have enough Coins for this",
+     "Pick up Coins in the levels or get free Coins in the menu"},
 }};
 
 void SetText(engine::Text* t, const char* s) {
@@ -106,6 +108,7 @@ void PopUpManager::AddAction(TypeOfMessage tm) {
   using M = TypeOfMessage;
   switch (tm) {
     case M::GetCoins_Succ:
+    case M::notEnoughCoins:
       if (yesBtn) yesBtn->onClick.AddListener([this] { OnWatchToGetCoins(); });
       break;
     case M::GetGems_Succ:

@@ -24,6 +24,7 @@ class PopUpManager : public engine::Component {
     facebookloginSucc,
     googleloginsucc,
     youtubsubsSucc,
+    notEnoughCoins,  // a purchase or a continue the coins do not cover
   };
 
   static inline PopUpManager* instance = nullptr;

@@ -6,9 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "RunProgram.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/gl/PngFile.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +21,13 @@ namespace fs = std::filesystem;
 namespace {
 
 using testrun::RunGame;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 class WindowedRunTest : public ::testing::Test {
  protected:
@@ -55,6 +67,42 @@ TEST_F(WindowedRunTest, HeadlessRunDrawsItsLastFrameOffscreen) {
   const engine::PngImage p = engine::PngFile::Read(shot.string());
   EXPECT_EQ(p.width, 1280);
   EXPECT_EQ(p.height, 720);
+}
+
+// The window comes back at the size and in the full-screen state of the last run, and a
+// size larger than the screen is brought onto it.
+TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
+  const fs::path report = dir / "run.json";
+  auto run = [&] {
+    const auto r =
+        RunGame({"--frames", "3", "--report", report.string(), "--data-dir", DataDir()});
+    EXPECT_EQ(r.code, 0) << r.output;
+    return nlohmann::json::parse(ReadFile(report));
+  };
+  auto remember = [&](int width, int height, int fullscreen) {
+    engine::Prefs::Open((dir / "data" / "prefs.sqlite").string());
+    engine::Prefs::SetInt("WindowWidth", width);
+    engine::Prefs::SetInt("WindowHeight", height);
+    engine::Prefs::SetInt("WindowFullscreen", fullscreen);
+    engine::Prefs::Close();
+  };
+  const nlohmann::json first = run();  // a fresh store: the default size, on the screen
+  EXPECT_EQ(first["fullscreen"], false);
+  EXPECT_GT(first["windowWidth"].get<int>(), 0);
+  remember(900, 500, 0);
+  const nlohmann::json second = run();
+  EXPECT_EQ(second["windowWidth"], 900);
+  EXPECT_EQ(second["windowHeight"], 500);
+  remember(900, 500, 1);
+  const nlohmann::json third = run();
+  EXPECT_EQ(third["fullscreen"], true);
+  EXPECT_EQ(third["windowWidth"], 900);  // the size it goes back to
+  remember(6000, 3000, 0);
+  const nlohmann::json fourth = run();
+  EXPECT_LT(fourth["windowWidth"].get<int>(), 6000);
+  EXPECT_NEAR(fourth["windowWidth"].get<float>() / fourth["windowHeight"].get<float>(), 2.0f,
+              0.02f);
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ TEST_F(Garage, BuyingNeedsTheWholePrice) {
     EXPECT_EQ(GameData::IsVehicleUnlock(2), c.bought);
     EXPECT_EQ(GameData::GetCoins(), c.left);
     EXPECT_EQ(m.noCoinsPanel->activeSelf(), !c.bought);
+    if (!c.bought) {
+      EXPECT_EQ(m.noCoinsTxt->text.rfind("It costs 1,000 coins and you have 999.", 0), 0u);
+    }
     EXPECT_EQ(m.vehicleUnlockPanel->activeSelf(), c.bought);
     EXPECT_EQ(m.vehicleBuyBtn->activeSelf(), !c.bought);
     EXPECT_EQ(m.vehiclePurchasedSymbol->activeSelf(), c.bought);

@@ -31,6 +31,24 @@ TEST_F(MenuRewards, VideoForCoinsPaysEveryTime) {
   EXPECT_EQ(GameData::GetCoins(), 450);
 }
 
+// The coins won from the not-enough-coins panel are announced over it, where the player
+// can close the announcement with the pointer.
+TEST_F(MenuRewards, TheNewestPanelLiesOnTop) {
+  Menu& m = OpenMenu();
+  m.curretVehicleIndex = 3;
+  m.CheckDetail();
+  m.OnPurchase();
+  ASSERT_TRUE(m.noCoinsPanel->activeSelf());
+  ASSERT_TRUE(host.ClickUI(Find("OverlayCanvas/NoCoins/Box/GET 200")));
+  EXPECT_EQ(m.rewardFor, "Get200");
+  m.OnCallBackVideo();
+  ASSERT_TRUE(m.succ200CoinsPanelByVideo->activeSelf());
+  EXPECT_TRUE(host.ClickUI(Find("OverlayCanvas/CoinsByVideo/Box/OK")));
+  EXPECT_FALSE(m.succ200CoinsPanelByVideo->activeSelf());
+  EXPECT_TRUE(host.ClickUI(Find("OverlayCanvas/NoCoins/Box/CLOSE")));  // the one under it
+  EXPECT_FALSE(m.noCoinsPanel->activeSelf());
+}
+
 TEST_F(MenuRewards, VideoForALockedLevelUnlocksItInTheCurrentMode) {
   GameData::SetMode(2);
   Menu& m = OpenMenu();

@@ -27,6 +27,7 @@
 #include "engine/window/Window.h"
 #include "frontend/Menu.h"
 #include "level/GameManager.h"
+#include "popups/PopUpManager.h"
 #include "progress/GameData.h"
 
 using namespace engine;
@@ -185,6 +186,22 @@ TEST_P(Screens, TheLevelItsPauseAndItsResults) {
   ExpectShown(paused, "InGamePages/PausePanel/Box");  // opaque: the level does not show
   gm->OnHidePause();
   host_->Step();
+
+  // Time's up with too few coins to go on: the offer, then the pop-up saying why over it.
+  game::GameData::SetCoins(0);
+  gm->levelTime = 1;
+  host_->StepSeconds(1.5f);
+  const PngImage timesUp = Shoot("times_up");
+  ExpectShown(timesUp, "InGamePages/SaveMePanel/Box/UseCoins");
+  gm->OnUseCoinsToContinue();
+  host_->StepSeconds(3.5f);  // the short toast saying the same has gone; the pop-up stays
+  const PngImage noCoins = Shoot("not_enough_coins");
+  ExpectShown(noCoins, "PopUpCanvas/PopUp/Box/OkGroup/Ok");
+  EXPECT_FALSE(OnTop(Find("InGamePages/SaveMePanel/Box/UseCoins")));
+  game::PopUpManager::instance->OnClosePopUP();
+  game::GameData::SetCoins(200);
+  gm->OnUseCoinsToContinue();
+  host_->StepSeconds(0.6f);
 
   game::GameData::starCollected() = 2;
   gm->OnLevelCompleted();

@@ -37,7 +37,7 @@ TEST_F(Walkthrough, SplashToTheGameWithTheMouse) {
   Click("SignInCanvas/SignInPanel/PlayAsGuest");
   ASSERT_EQ(host.engine().activeSceneName(), "Menu");
   Wait(4.3f);
-  Click("DailyRewardCanvas/DailyRewardPanel/Box/Day1/Claim");  // the first day's reward
+  Click("OverlayCanvas/DailyRewardPanel/Box/Day1/Claim");  // the first day's reward
   Wait(0.5f);
   BackKeyOpensAndClosesTheExitPage();
 

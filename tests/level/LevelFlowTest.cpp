@@ -2,6 +2,9 @@
 // a lucky box, and on to the menu.
 #include "DrivingRig.h"
 #include "content/ingame/LuckyStage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "popups/PopUpManager.h"
 
 namespace leveltest {
 namespace {
@@ -53,6 +56,31 @@ TEST_F(LevelFlowTest, TheUnluckyBoxRevealsThemAllAndOkGoesToTheMenu) {
   ASSERT_TRUE(host.ClickUI(gm->unluckyBtns[0]));
   host.StepUntil([&] { return host.engine().activeSceneName() == "Menu"; }, 500);
   EXPECT_EQ(host.engine().activeSceneName(), "Menu");
+}
+
+}  // namespace
+}  // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+// Too few coins for the continue: the button does nothing but the pop-up says why, over the
+// offer, and closing it leaves the offer open.
+TEST_F(LevelFlowTest, AContinueTheCoinsDoNotCoverSaysWhy) {
+  GameData::SetCoins(150);
+  Start();
+  gm->levelTime = 1;
+  host.StepSeconds(1.5f);
+  ASSERT_TRUE(gm->saveMePanel->activeSelf());
+  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGamePages/SaveMePanel/Box/UseCoins")));
+  EXPECT_EQ(GameData::GetCoins(), 150);
+  host.StepSeconds(0.5f);
+  game::PopUpManager* popUp = game::PopUpManager::instance;
+  ASSERT_NE(popUp, nullptr);
+  EXPECT_EQ(popUp->titleTxt->text, "NOT ENOUGH COINS");
+  ASSERT_TRUE(host.ClickUI(popUp->okBtn->gameObject()));  // on top of the offer
+  host.StepSeconds(0.5f);
+  EXPECT_TRUE(gm->saveMePanel->activeSelf());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/menu/RewardPanels.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/host/Host.h"
+#include "engine/input/Key.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ToastLayer.h"
@@ -110,6 +111,18 @@ TEST_F(MenuRewardPanelsTest, TheFreeGiftPaysWhenDueAndThenCountsDownToTheNextOne
   Clock::Advance(29 * 60);
   host.StepSeconds(1.1f);
   EXPECT_TRUE(gift.claimObj->activeSelf());
+}
+
+TEST_F(MenuRewardPanelsTest, TheExitPageOpenedOverTheDailyPanelIsOnTopAndTheClaimWaitsBelow) {
+  LoadMenu();
+  ASSERT_FLOAT_EQ(PanelScale(), 1);
+  host.TapKey(engine::Key::Escape);
+  ASSERT_TRUE(game::Menu::instance->ExitPage->activeSelf());
+  EXPECT_FALSE(host.ClickUI(ClaimOf(1))) << "the exit page covers the daily panel";
+  ASSERT_TRUE(host.ClickUI(host.engine().Find("OverlayCanvas/ExitPage/Box/Stay")));
+  host.StepSeconds(0.3f);
+  EXPECT_TRUE(host.ClickUI(ClaimOf(1)));
+  EXPECT_EQ(DailyReward::GetDay(), 2);
 }
 
 }  // namespace

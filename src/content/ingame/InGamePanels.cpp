@@ -14,15 +14,13 @@ using engine::GameObject;
 
 namespace {
 
-// A dimmed page with a centred box; returns the page and its box.
+// A dimmed page that takes the pointer, with a centred opaque box and its title, raised over
+// the pages opened before it; returns the page and its box.
 std::pair<GameObject*, GameObject*> Page(GameObject* canvas, const std::string& name, Vec2 boxSize,
                                          const std::string& title) {
-  GameObject* page = Fill(canvas, name);
-  page->AddComponent<engine::Image>()->color = colors::dim;
-  GameObject* box = Box(page, "Box", kCentre, {0, 0}, boxSize, colors::panel)->gameObject();
-  engine::Text* heading = Title(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title);
-  heading->bold = true;
-  page->SetActive(false);
+  GameObject* box = nullptr;
+  GameObject* page = Modal(canvas, name, boxSize, &box);
+  Title(box, "Title", kTop, {0, -20}, {boxSize.x, 70}, title);
   return {page, box};
 }
 

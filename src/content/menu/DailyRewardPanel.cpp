@@ -85,8 +85,7 @@ void DayCard(DailyReward* reward, GameObject* box, int day) {
 
 }  // namespace
 
-void BuildDailyRewardPanel() {
-  GameObject* canvas = Canvas("DailyRewardCanvas", 15);
+void BuildDailyRewardPanel(GameObject* canvas) {
   GameObject* rewardObject = Element(canvas, "DailyReward", kCentre, {0, 0}, {0, 0});
   AddTimer(rewardObject);
   auto* reward = rewardObject->AddComponent<DailyReward>();

@@ -23,11 +23,13 @@ struct Choice {
 
 // A hidden modal with a heading, one line of text and up to three buttons in a row.
 GameObject* MessagePanel(GameObject* canvas, const std::string& name, const std::string& heading,
-                         const std::string& body, std::initializer_list<Choice> choices) {
+                         const std::string& body, std::initializer_list<Choice> choices,
+                         engine::Text** bodyText = nullptr) {
   GameObject* box = nullptr;
   GameObject* layer = Modal(canvas, name, {640, 360}, &box);
   Title(box, "Heading", kTop, {0, -20}, {640, 70}, heading);
-  Label(box, "Body", kCentre, {0, 20}, {580, 100}, body, 26);
+  engine::Text* text = Label(box, "Body", kCentre, {0, 20}, {580, 110}, body, 26);
+  if (bodyText) *bodyText = text;
   const float count = static_cast<float>(choices.size());
   float i = 0;
   for (const Choice& c : choices) {
@@ -86,7 +88,8 @@ void BuildShopPanels(Menu& m, GameObject* canvas) {
   m.noCoinsPanel =
       MessagePanel(canvas, "NoCoins", "NOT ENOUGH COINS", "Watch a video to get 200 coins",
                    {{"GET 200", colors::green, [&m] { m.OnWatchToGet200(); }},
-                    {"CLOSE", colors::grey, [&m] { m.OnCloseNoCoinsPanel(); }}});
+                    {"CLOSE", colors::grey, [&m] { m.OnCloseNoCoinsPanel(); }}},
+                   &m.noCoinsTxt);
 }
 
 void BuildLoadPanel(Menu& m, GameObject* canvas) {

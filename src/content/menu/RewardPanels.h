@@ -13,8 +13,9 @@ inline constexpr int kDailyCoins[] = {0, 250, 500, 750, 1500};
 inline constexpr int kGiftCoins = 100;
 inline constexpr int kGiftMinutes = 30;
 
-// The daily reward's own canvas above the menu's panels, with its timer on "DailyReward".
-void BuildDailyRewardPanel();
+// The daily reward with its timer on "DailyReward", among the menu's dialogs on `canvas`: a
+// dialog opened after it (the exit page) comes up over it.
+void BuildDailyRewardPanel(engine::GameObject* canvas);
 // The free gift on "FreeCoinsNextTime", in the free part of the bottom bar.
 void BuildFreeGift(engine::GameObject* bottomPanel);
 

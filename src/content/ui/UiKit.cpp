@@ -1,5 +1,7 @@
 #include "content/ui/UiKit.h"
 
+#include <algorithm>
+
 #include "content/ui/RaiseOnShow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -72,8 +74,10 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anc
   if (onClick) button->onClick.AddListener(std::move(onClick));
   if (!caption.empty()) {
     const int pixels = fontSize > 0 ? fontSize : static_cast<int>(size.y * 0.42f);
-    // A little margin on each side, so the caption never touches the face's edge.
-    Label(face->gameObject(), "Text", kCentre, {0, 0}, {size.x - 12, size.y}, caption, pixels,
+    // A little margin on each side, so the caption never touches the face's edge, and room
+    // for one line only: a caption that is too long shrinks rather than wraps.
+    const float oneLine = std::min(size.y, static_cast<float>(pixels) * 1.4f);
+    Label(face->gameObject(), "Text", kCentre, {0, 0}, {size.x - 12, oneLine}, caption, pixels,
           CaptionColor(color), engine::TextAnchor::MiddleCenter, true);
   }
   return button;

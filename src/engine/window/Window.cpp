@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +35,24 @@ void PreferX11() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
 }
 
+// The usable area of the display the window opens on (without panels and docks).
+SDL_Rect UsableArea() {
+  SDL_Rect r{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(0, &r);
+  return r;
+}
+
+// The asked size shrunk, keeping its shape, to at most nine tenths of the usable area, so
+// the window and its frame are wholly on screen.
+void FitToScreen(int& width, int& height) {
+  const SDL_Rect area = UsableArea();
+  if (area.w <= 0 || area.h <= 0 || width <= 0 || height <= 0) return;
+  const double room = 0.9;
+  const double scale = std::min({1.0, room * area.w / width, room * area.h / height});
+  width = std::max(320, static_cast<int>(width * scale));
+  height = std::max(180, static_cast<int>(height * scale));
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
@@ -50,8 +69,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
   AskForCoreContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  int width = o.width, height = o.height;
+  if (!o.hidden) FitToScreen(width, height);
   SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -80,11 +101,51 @@ Window::~Window() {
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
-void Window::ToggleFullscreen() {
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  if (!on) {
+    if (!coveringDisplay_) SDL_SetWindowFullscreen(window_, 0);
+    coveringDisplay_ = false;
+    // Put back the windowed place ourselves too: without a window manager nobody else does.
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, restoreW_, restoreH_);
+    SDL_SetWindowPosition(window_, restoreX_, restoreY_);
+    SDL_PumpEvents();
+    UpdateScreenSize();
+    return;
+  }
+  SDL_GetWindowPosition(window_, &restoreX_, &restoreY_);
+  SDL_GetWindowSize(window_, &restoreW_, &restoreH_);
+  SDL_Rect display{0, 0, 0, 0};
+  SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_PumpEvents();
+  if (width() != display.w || height() != display.h) {
+    // No window manager took the request: cover the display with a plain window instead.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    coveringDisplay_ = true;
+  }
   UpdateScreenSize();
 }
+
+int Window::width() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int Window::height() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+int Window::windowedWidth() const { return fullscreen_ ? restoreW_ : width(); }
+int Window::windowedHeight() const { return fullscreen_ ? restoreH_ : height(); }
 
 int Window::drawableWidth() const {
   int w = 0, h = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: an SDL2 window with an OpenGL 3.3 core context, vsync, resizable,
-// fullscreen on demand. Opening it writes the drawable size into Screen, and so does every
-// resize the event pump reports. A hidden window gives a context for offscreen drawing
+// fullscreen on demand. A shown window opens centred and never larger than the screen's
+// usable area, and full screen also works where no window manager would honour the request
+// (it then covers the display itself). Opening it writes the drawable size into Screen, and so does
+// every resize the event pump reports. A hidden window gives a context for offscreen drawing
 // (tests, headless screenshots) and may use SDL's offscreen video driver.
 #include <memory>
 #include <string>
@@ -27,8 +29,15 @@ class Window {
   ~Window();
 
   void Swap();
-  void ToggleFullscreen();
+  void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+  void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }
+  // The window's size in window units; while full screen, the size it returns to.
+  int windowedWidth() const;
+  int windowedHeight() const;
+  // The size of the window now, in window units.
+  int width() const;
+  int height() const;
   // Reads the drawable size (pixels, which may differ from window units) into Screen.
   void UpdateScreenSize();
   int drawableWidth() const;
@@ -42,6 +51,8 @@ class Window {
   SDL_Window* window_;
   void* context_;
   bool fullscreen_ = false;
+  bool coveringDisplay_ = false;  // full screen as a borderless window over the display
+  int restoreX_ = 0, restoreY_ = 0, restoreW_ = 0, restoreH_ = 0;  // the windowed place
 };
 
 }  // namespace engine

@@ -1,0 +1,64 @@
+// The game's window on a real display (skipped without one; under xvfb-run there is no
+// window manager, which is the case full screen has to handle by itself).
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/render/Screen.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+using engine::Window;
+
+std::unique_ptr<Window> OpenShown(int width, int height) {
+  if (!std::getenv("DISPLAY")) return nullptr;
+  std::string error;
+  auto window =
+      Window::Open({"placement", width, height, /*hidden=*/false, /*vsync=*/false}, error);
+  if (!window) std::fprintf(stderr, "%s\n", error.c_str());
+  return window;
+}
+
+SDL_Rect Display() {
+  SDL_Rect r{0, 0, 0, 0};
+  SDL_GetDisplayBounds(0, &r);
+  return r;
+}
+
+TEST(WindowPlacement, AWindowLargerThanTheScreenOpensWhollyOnIt) {
+  auto window = OpenShown(4000, 3000);
+  if (!window) GTEST_SKIP() << "no display";
+  const SDL_Rect d = Display();
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window->handle(), &x, &y);
+  EXPECT_LE(window->width(), d.w);
+  EXPECT_LE(window->height(), d.h);
+  EXPECT_GE(x, d.x);
+  EXPECT_GE(y, d.y);
+  EXPECT_LE(x + window->width(), d.x + d.w);
+  EXPECT_LE(y + window->height(), d.y + d.h);
+  EXPECT_NEAR(static_cast<float>(window->width()) / window->height(), 4000.0f / 3000, 0.02f);
+  engine::Screen::Reset();
+}
+
+TEST(WindowPlacement, FullScreenCoversTheDisplayAndComesBackToTheWindow) {
+  auto window = OpenShown(640, 360);
+  if (!window) GTEST_SKIP() << "no display";
+  const SDL_Rect d = Display();
+  window->ToggleFullscreen();
+  EXPECT_TRUE(window->fullscreen());
+  EXPECT_EQ(window->width(), d.w);
+  EXPECT_EQ(window->height(), d.h);
+  EXPECT_EQ(engine::Screen::width, window->drawableWidth());
+  EXPECT_EQ(window->windowedWidth(), 640);  // what it returns to
+  window->ToggleFullscreen();
+  EXPECT_FALSE(window->fullscreen());
+  EXPECT_EQ(window->width(), 640);
+  EXPECT_EQ(window->height(), 360);
+  engine::Screen::Reset();
+}
+
+}  // namespace
