@@ -34,11 +34,12 @@ TEST_F(MenuRewards, VideoForCoinsPaysEveryTime) {
 // The coins won from the not-enough-coins panel are announced over it, where the player
 // can close the announcement with the pointer.
 TEST_F(MenuRewards, TheNewestPanelLiesOnTop) {
-  Menu& m = OpenMenu();
+  Menu& m = OpenMainMenu();
   m.curretVehicleIndex = 3;
   m.CheckDetail();
   m.OnPurchase();
   ASSERT_TRUE(m.noCoinsPanel->activeSelf());
+  EXPECT_FALSE(host.ClickUI(Find("MenuCanvas/Title/PlayButton")));  // under the dim
   ASSERT_TRUE(host.ClickUI(Find("OverlayCanvas/NoCoins/Box/GET 200")));
   EXPECT_EQ(m.rewardFor, "Get200");
   m.OnCallBackVideo();

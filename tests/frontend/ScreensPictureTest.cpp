@@ -136,7 +136,11 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   EXPECT_TRUE(Drawn(m.coinsTxt->gameObject()));
   EXPECT_TRUE(Drawn(m.starsTxt->gameObject()));
   ExpectOtherLevelPagesHidden(0);
-  ExpectHidden("MenuCanvas/GarageStore");
+  for (const char* away :
+       {"MenuCanvas/GarageStore", "MenuCanvas/GarageTabs", "MenuCanvas/GarageBack",
+        "MenuCanvas/ModeSelection", "MenuCanvas/Settings", "MenuCanvas/LevelStrip",
+        "MenuCanvas/NextLevelPage", "MenuCanvas/BackLevelPage", "MenuCanvas/NextVehicle"})
+    ExpectHidden(away);
 
   m.OnPlayAtMenu();
   host_->StepSeconds(0.7f);
@@ -147,6 +151,9 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   ExpectShown(levels, "MenuCanvas/NextLevelPage/Button");
   ExpectOtherLevelPagesHidden(1);
   EXPECT_FALSE(Drawn(m.playBottonMenu));
+  for (const char* away :
+       {"MenuCanvas/Title", "MenuCanvas/ModeSelection", "MenuCanvas/BottomPanel"})
+    ExpectHidden(away);
 
   m.OnLevelClick(1);
   host_->StepSeconds(4.8f);
@@ -156,6 +163,18 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   EXPECT_TRUE(Drawn(m.vehicleNameTxt->gameObject()));
   EXPECT_EQ(m.vehicleNameTxt->text, "City Hatch");
   ExpectOtherLevelPagesHidden(0);
+
+  // A vehicle not yet owned offers its price and its videos instead of a drive.
+  m.OnNextVehicle();
+  host_->StepSeconds(0.3f);
+  const PngImage locked = Shoot("garage_locked");
+  ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/Buy");
+  ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/WatchToUnlock");
+  EXPECT_TRUE(Drawn(m.priceText->gameObject()));
+  EXPECT_EQ(m.priceText->text, "1,000");
+  EXPECT_FALSE(Drawn(m.parkNowBtn));
+  m.OnPreVehicle();
+  host_->StepSeconds(0.3f);
 
   // The exit page opened while the level loads lies over the loading screen.
   m.OnParkNow();
