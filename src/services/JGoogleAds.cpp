@@ -40,6 +40,7 @@ void JGoogleAds::InitializeInterstisial() {
   if (!n) return;
   interstitial = n->CreateInterstitial(interstitialUnitId,
                                        engine::MobileAdNetwork::InterstitialKind::Card);
+  if (!interstitial) return;
   interstitial->events.loaded = [this] { HandleOnIntAdLoaded(); };
   interstitial->events.failedToLoad = [this](const std::string& m) { HandleOnIntAdFailedToLoad(m); };
   interstitial->events.opened = [this] { HandleOnIntAdOpened(); };
@@ -70,6 +71,7 @@ void JGoogleAds::InitializeSkipVideo() {
   if (!n) return;
   interstitialSkipVideo = n->CreateInterstitial(
       JAds::googleAndroidRewardedVideoId, engine::MobileAdNetwork::InterstitialKind::SkippableVideo);
+  if (!interstitialSkipVideo) return;
   auto& e = interstitialSkipVideo->events;
   e.loaded = [this] { HandleOnAdLoadedVideo(); };
   e.failedToLoad = [this](const std::string& m) { HandleOnAdFailedToLoadVideo(m); };
@@ -158,6 +160,7 @@ void JGoogleAds::RequestBanner() {
   engine::MobileAdNetwork* n = Network();
   if (!n) return;
   bannerView = n->CreateBanner(bannerId);
+  if (!bannerView) return;
   auto& e = bannerView->events;
   e.loaded = [this] { HandleOnBannerAdLoaded(); };
   e.failedToLoad = [this](const std::string& m) { HandleOnBannerAdFailedToLoad(m); };
