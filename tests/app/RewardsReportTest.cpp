@@ -3,12 +3,13 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -27,10 +28,9 @@ TEST(RewardsReport, ReportsTheGameDayAndTheNotificationsStillWaiting) {
     {"id": 3, "title": "Get More Reward!", "body": "b", "channel": "game_engagement",
      "deliveryTime": "9000-01-01 13:00:00"}]})";
   const fs::path report = dir / "run.json";
-  const std::string cmd = std::string(ZELMORVANE_BINARY) + " --headless --scene Menu --frames 30" +
-                          " --data-dir " + (dir / "data").string() + " --report " +
-                          report.string() + " > /dev/null 2>&1";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const auto run = testrun::RunGame({"--headless", "--scene", "Menu", "--frames", "30", "--data-dir",
+                                     (dir / "data").string(), "--report", report.string()});
+  ASSERT_EQ(run.code, 0) << run.output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);
   EXPECT_EQ(json["gameDay"], 1);
