@@ -1,5 +1,6 @@
 // The run report's "houseAds" object of a real run: with the house-ad server every house ad
-// gets its pictures, without it nothing is ready; every field is a boolean.
+// gets its pictures; without it no picture arrives, so at most the feature and exit flags (set
+// once their sequences ran, pictures or not) go up. Every field is a boolean.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -39,26 +40,38 @@ nlohmann::json RunAgainst(const std::string& base, int frames) {
   return json;
 }
 
-void ExpectEveryField(const nlohmann::json& json, bool value) {
+struct Expected {
+  bool featureReady, exitReady, moreGameReady, bigAd, smallAd;
+};
+
+void ExpectFields(const nlohmann::json& json, Expected e) {
   ASSERT_TRUE(json.contains("houseAds"));
-  for (const char* field : {"featureReady", "exitReady", "moreGameReady", "bigAd", "smallAd"}) {
-    ASSERT_TRUE(json["houseAds"].contains(field)) << field;
-    ASSERT_TRUE(json["houseAds"][field].is_boolean()) << field;
-    EXPECT_EQ(json["houseAds"][field].get<bool>(), value) << field;
+  const struct {
+    const char* field;
+    bool ready;
+  } fields[] = {{"featureReady", e.featureReady}, {"exitReady", e.exitReady},
+                {"moreGameReady", e.moreGameReady}, {"bigAd", e.bigAd}, {"smallAd", e.smallAd}};
+  for (const auto& f : fields) {
+    ASSERT_TRUE(json["houseAds"].contains(f.field)) << f.field;
+    ASSERT_TRUE(json["houseAds"][f.field].is_boolean()) << f.field;
+    EXPECT_EQ(json["houseAds"][f.field].get<bool>(), f.ready) << f.field;
   }
 }
 
+// Headless runs wait for every reply and picture before each frame, so ten seconds of game
+// clock see the configuration, the two-second wait and every picture.
 TEST(HouseAdsReport, WithTheServerEveryHouseAdIsReady) {
   testsupport::HouseAdsServerProcess server;
   ASSERT_FALSE(server.base().empty());
-  // Headless frames fly by; enough of them for the transfers, which take real time.
-  ExpectEveryField(RunAgainst(server.base(), 100000), true);
+  ExpectFields(RunAgainst(server.base(), 600), {true, true, true, true, true});
 }
 
-// Half a second of game clock: the more-games pictures would only start after two seconds,
-// and the big ad's two addresses both fail at once.
-TEST(HouseAdsReport, WithoutTheServerNothingIsReady) {
-  ExpectEveryField(RunAgainst("http://127.0.0.1:9", 30), false);  // nobody listens there
+TEST(HouseAdsReport, WithoutTheServerNoPictureArrives) {
+  const std::string nobody = "http://127.0.0.1:9";  // nobody listens there
+  // Half a second: the more-games sequence has not run yet.
+  ExpectFields(RunAgainst(nobody, 30), {false, false, false, false, false});
+  // Over two seconds: it ran, and its feature and exit flags went up without pictures.
+  ExpectFields(RunAgainst(nobody, 200), {true, true, false, false, false});
 }
 
 }  // namespace
