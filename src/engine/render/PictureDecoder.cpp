@@ -11,6 +11,8 @@
 
 #include <limits>
 
+#include "engine/render/JpegCheck.h"
+
 namespace engine {
 
 std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& bytes,
@@ -32,6 +34,10 @@ std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::strin
             " is out of bounds";
     return nullptr;
   }
+  if (!JpegTablesFit(bytes)) {
+    error = "picture does not decode: corrupt JPEG Huffman table";
+    return nullptr;
+  }
   unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
   if (!pixels) {
     error = std::string("picture does not decode: ") + stbi_failure_reason();
@@ -51,6 +57,7 @@ PictureDecoder::~PictureDecoder() {
     stopping_ = true;
   }
   wake_.notify_all();
+  decoded_.notify_all();
   if (worker_.joinable()) worker_.join();
 }
 
@@ -68,6 +75,11 @@ int PictureDecoder::pending() const {
   return static_cast<int>(queued_.size() + finished_.size()) + busy_;
 }
 
+void PictureDecoder::WaitUntilDecoded() {
+  std::unique_lock lock(mutex_);
+  decoded_.wait(lock, [this] { return stopping_ || (queued_.empty() && busy_ == 0); });
+}
+
 void PictureDecoder::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -82,6 +94,7 @@ void PictureDecoder::Work() {
     lock.lock();
     --busy_;
     finished_.push_back(std::move(job));
+    decoded_.notify_all();
   }
 }
 
