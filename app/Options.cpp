@@ -26,6 +26,14 @@ bool ToFloat(std::string_view text, float lo, float hi, float& out) {
   return true;
 }
 
+bool ToSeed(std::string_view text, std::optional<uint32_t>& out) {
+  uint32_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return false;
+  out = v;
+  return true;
+}
+
 struct OptionRule {
   const char* value;  // name of the value, nullptr for a flag
   const char* help;
@@ -54,6 +62,8 @@ const std::map<std::string, OptionRule>& Table() {
       {"--level", {"N", "play level N straight away", [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
       {"--mode", {"M", "mode of --level (1 or 2)", [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},
       {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
+      {"--seed", {"N", "seed of every random draw (0 to 4294967295), so a run repeats",
+                  [](Options& o, auto v) { return ToSeed(v, o.seed); }}},
       {"--services", {"FILE", "service settings to use instead of data/services.json (or $ZELMORVANE_SERVICES)",
                       [](Options& o, auto v) { o.services = v; return !v.empty(); }}},
       {"--ads-viewer", {"MODE", "what a headless run does with every ad: watch (to the end, the default), skip (close it at once) or nofill (no network fills)",

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the zelmorvane executable.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@ struct Options {
   std::string screenshot;
   std::string script;  // --script FILE: timed actions (engine/host/ScriptRunner.h)
   int level = 0, mode = 0, vehicle = 0;  // 0: not given
+  std::optional<uint32_t> seed;          // of the game's random numbers; none: a fresh one
 };
 
 // Parses argv; on a wrong option or value returns nullopt and fills `error` with one line.

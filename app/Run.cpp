@@ -1,6 +1,7 @@
 #include "Run.h"
 
 #include <cstdio>
+#include <random>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
+#include "engine/core/Random.h"
 #include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -136,6 +138,13 @@ void StoreChoice(const Options& o) {
   if (o.vehicle) game::GameData::SetVehicleNo(o.vehicle);
 }
 
+// One generator for the whole run; the report names its seed so any run can be repeated.
+void SeedRandom(const Options& o) {
+  const uint32_t seed = o.seed ? *o.seed : std::random_device{}();
+  engine::Random::Seed(seed);
+  engine::RunReport::Set("seed", static_cast<int64_t>(seed));
+}
+
 // The daily reward's day and the reminders still waiting in the data folder.
 void ReportRewards() {
   engine::RunReport::Set("gameDay", game::DailyReward::GetDay());
@@ -170,6 +179,7 @@ int RunGame(const Options& original) {
   // A first run is set up whatever scene it starts in, before the choice is stored over it.
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
+  SeedRandom(o);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;

@@ -5,8 +5,10 @@
 #include "content/SignInPageScene.h"
 #include "content/SplashScene.h"
 #include "content/ingame/InGameScene.h"
+#include "content/LaunchOptions.h"
 #include "content/services/ServicesObject.h"
 #include "engine/scene/SceneManager.h"
+#include "props/buttons.h"
 
 namespace game {
 
@@ -33,6 +35,8 @@ void RegisterScenes() {
   engine::SceneManager::Register("Menu", BuildMenuScene);
   RegisterClickSound();
   RegisterInGameScene();  // last: it only stands in for the scenes nobody else registered
+  engine::SceneManager::SetBuildOrder({"Splash", "SignInPage", "Menu", "InGame"});
+  buttons::quitApp = [] { LaunchOptions::stopRequested = true; };
   StartServicesWithEveryScene();
 }
 

@@ -8,12 +8,11 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Resources.h"
 #include "level/GameManager.h"
+#include "props/OutOfView.h"
 
 namespace game {
 
@@ -61,8 +60,10 @@ void exploder::explode(Vec3 burstPoint) {
   if (!particlesEmitter.empty()) {
     particlesEmitterObj = engine::Resources::Instantiate(
         particlesEmitter, transform().position() + particleEmitterOffset, transform().rotation());
-    if (particlesEmitterObj)
+    if (particlesEmitterObj) {
+      particlesEmitterId_ = particlesEmitterObj->GetInstanceID();
       particles = particlesEmitterObj->GetComponentInChildren<engine::ParticleSystem>();
+    }
   }
   Invoke("startCleanup", waitBeforeCleanup);
 }
@@ -93,7 +94,8 @@ void exploder::PlayBreakSound() {
 void exploder::OnMouseDown() {
   if (isExplode) return;
   PlayBreakSound();
-  if (GameManager::instance) GameManager::instance->ShowRewards(rewardNo);
+  // Only the three lucky boxes reward; a tapped crate or barrel just breaks.
+  if (IsLuckyBox() && GameManager::instance) GameManager::instance->ShowRewards(rewardNo);
   isExplode = true;
   explode(transform().position());
 }
@@ -122,7 +124,7 @@ bool exploder::Clean(GameObject* piece, float dt) {
     body->SetIsKinematic(true);
     if (auto* shape = piece->GetComponent<engine::MeshCollider>()) shape->SetEnabled(false);
   }
-  if (deleteOutOfViewDebris && OutOfView(piece)) {
+  if (deleteOutOfViewDebris && OutOfView(piece->transform().position())) {
     engine::Destroy(piece);
     return true;
   }
@@ -138,20 +140,12 @@ bool exploder::Clean(GameObject* piece, float dt) {
   return false;
 }
 
-// Out of view: behind the camera or off the screen (a piece's size is not counted).
-bool exploder::OutOfView(const GameObject* piece) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return false;
-  const Vec3 p = camera->WorldToScreenPoint(piece->transform().position());
-  const float w = static_cast<float>(engine::Screen::width),
-              h = static_cast<float>(engine::Screen::height);
-  return p.z <= 0 || p.x < 0 || p.y < 0 || p.x > w || p.y > h;
-}
-
 void exploder::RemoveSelf() {
-  // The effect may have removed itself already (effect templates usually do).
-  if (IsAlive(particlesEmitterObj) && particles && !particles->IsAlive())
-    engine::Destroy(particlesEmitterObj);
+  // The effect may have removed itself already (effect templates usually do), and another
+  // object may since have been made at its address.
+  const bool effectHere = IsAlive(particlesEmitterObj) &&
+                          particlesEmitterObj->GetInstanceID() == particlesEmitterId_;
+  if (effectHere && particles && !particles->IsAlive()) engine::Destroy(particlesEmitterObj);
   engine::Destroy(gameObject());
 }
 

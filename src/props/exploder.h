@@ -3,7 +3,7 @@
 // bursts, the pieces become loose rigid bodies pushed apart by an explosion force; a few
 // seconds later those at rest shrink away and those out of view are removed, and the object
 // removes itself when no piece is left. It bursts once: on a contact, when a collider enters
-// it, when it is tapped (a lucky box, which then shows its reward) or on ExplodeNow.
+// it, when it is tapped (a lucky box then shows its reward) or on ExplodeNow.
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +42,8 @@ class exploder : public engine::Component {
   void explode(engine::Vec3 burstPoint);
   void ExplodeNow();
   void startCleanup() { cleanup = true; }
+  // A lucky box has a number of 1 to 3; every other breakable object has 0.
+  bool IsLuckyBox() const { return rewardNo >= 1 && rewardNo <= 3; }
 
   void Awake() override;
   void Update() override;
@@ -57,9 +59,9 @@ class exploder : public engine::Component {
   void Burst(engine::GameObject* piece, engine::Vec3 burstPoint);
   // One cleanup step for a piece; true when the piece is gone.
   bool Clean(engine::GameObject* piece, float dt);
-  static bool OutOfView(const engine::GameObject* piece);
   void PlayBreakSound();
   void RemoveSelf();
+  uint64_t particlesEmitterId_ = 0;  // the effect may go before us, and memory is reused
 };
 
 }  // namespace game

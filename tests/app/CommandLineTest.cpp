@@ -62,7 +62,7 @@ TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
       {"--headless=yes"}, {"--scene", "NoSuchScene", "--headless", "--frames", "1"},
       // every number is read the same way: no spaces around it, no '+'
       {"--frames", " 5"}, {"--dt", " 0.5"}, {"--dt", "0.5 "}, {"--frames", "+5"}, {"--dt", "+0.5"},
-      {"--level", " 3"}};
+      {"--level", " 3"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "1e3"}, {"--seed", " 5"}};
   for (const Args& args : wrong) {
     const auto r = RunGame(With(args));
     EXPECT_EQ(r.code, 2) << args[0] << ": " << r.output;
@@ -71,6 +71,20 @@ TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
   const auto r = RunGame(With({"--headless", "--frames", "5", "--dt", "0.25", "--report", Report()}));
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_NEAR(ReadReport()["time"].get<double>(), 1.25, 1e-3);
+}
+
+// The report names the seed of the run's random numbers, so a run can be played again.
+TEST_F(CommandLineTest, TheReportNamesTheSeedGivenOrTheOneDrawn) {
+  fs::create_directories(dir);
+  auto seedOf = [&](Args args) {
+    for (const char* a : {"--headless", "--frames", "2", "--report"}) args.push_back(a);
+    args.push_back(Report());
+    const auto r = RunGame(With(args));
+    EXPECT_EQ(r.code, 0) << r.output;
+    return ReadReport()["seed"];
+  };
+  EXPECT_EQ(seedOf({"--seed", "4294967295"}), 4294967295u);
+  EXPECT_TRUE(seedOf({}).is_number_unsigned());
 }
 
 TEST_F(CommandLineTest, ALevelTheModeLacksIsRefusedBeforeAnythingIsSaved) {
@@ -148,7 +162,7 @@ TEST_F(CommandLineTest, AScriptActsAndTheReportNamesItsMisses) {
 TEST_F(CommandLineTest, HelpListsTheOptions) {
   const auto r = RunGame({"--help"});
   EXPECT_EQ(r.code, 0);
-  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report", "--script"})
+  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report", "--script", "--seed"})
     EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "props/exploder.h"
 
 namespace leveltest {
@@ -128,6 +129,35 @@ TEST_F(ExploderTest, ALuckyBoxTappedTwiceRewardsOnceAndExplodeNowLeavesABrokenBo
   box->ExplodeNow();
   EXPECT_TRUE(box->isExplode);
   EXPECT_EQ(SpawnCount("ExplodeSound"), 1);
+}
+
+TEST_F(ExploderTest, AnEffectGoneBeforeTheCleanupIsNotMistakenForWhatTookItsPlace) {
+  Build();
+  box->debrisForce = 0.01f;
+  box->deleteOutOfViewDebris = false;
+  box->shrinkWhileMoving = true;
+  Resources::Register("ShortEffect", [](GameObject* parent) {
+    GameObject* o = GameObject::Create("ShortEffect", parent);
+    o->AddComponent<ParticleSystem>()->loop = false;
+    Destroy(o, 2);
+    return o;
+  });
+  box->particlesEmitter = "ShortEffect";
+  host.Step();
+  box->explode(box->transform().position());
+  host.StepSeconds(2.2f);
+  ASSERT_EQ(host.engine().Find("ShortEffect"), nullptr);
+  // New objects, with finished effects of their own, now stand where the effect was in memory.
+  std::vector<GameObject*> bystanders;
+  host.Build([&] {
+    for (int i = 0; i < 8; ++i) {
+      bystanders.push_back(GameObject::Create("Bystander"));
+      bystanders.back()->AddComponent<ParticleSystem>()->playOnAwake = false;
+    }
+  });
+  host.StepSeconds(12);
+  EXPECT_EQ(host.engine().Find("Box"), nullptr);
+  for (GameObject* b : bystanders) EXPECT_FALSE(b->destroyed());
 }
 
 }  // namespace

@@ -156,7 +156,10 @@ TEST_F(LevelFlowFaultsTest, ShowMeDrivesTheLevelOnceAndChangesNoProgress) {
   const int coins = GameData::GetCoins();
   host.TapKey(Key::Escape);
   ASSERT_TRUE(Click("InGamePages/PausePanel/Box/ShowMe"));
-  ASSERT_TRUE(host.StepUntil([&] { return GameManager::instance && GameManager::instance != gm; }, 600));
+  // A reloaded level may put its controller where the old one was: count the loads instead.
+  int loads = host.engine().scenesLoaded();
+  ASSERT_TRUE(host.StepUntil([&] { return GameManager::instance && host.engine().scenesLoaded() > loads; }, 600));
+  loads = host.engine().scenesLoaded();
   gm = GameManager::instance;
   EXPECT_TRUE(gm->isDemo);
   EXPECT_NE(FindObjectOfType<game::Autopilot>(), nullptr);
@@ -165,7 +168,7 @@ TEST_F(LevelFlowFaultsTest, ShowMeDrivesTheLevelOnceAndChangesNoProgress) {
       [&] {
         const auto* pilot = FindObjectOfType<game::Autopilot>();
         parked = parked || (pilot && pilot->phase() == game::Autopilot::Phase::Parked);
-        return GameManager::instance != gm;
+        return host.engine().scenesLoaded() > loads;
       },
       6000));
   EXPECT_TRUE(parked);
@@ -184,8 +187,9 @@ TEST_F(LevelFlowFaultsTest, TheFailedPageOffersShowMe) {
   Start();
   DriveToward({-9.6f, 8.25f}, 8);
   ASSERT_TRUE(gm->levelFailed());
+  const int loads = host.engine().scenesLoaded();
   ASSERT_TRUE(Click("InGamePages/LevelFailed/Box/ShowMe"));
-  ASSERT_TRUE(host.StepUntil([&] { return GameManager::instance && GameManager::instance != gm; }, 600));
+  ASSERT_TRUE(host.StepUntil([&] { return GameManager::instance && host.engine().scenesLoaded() > loads; }, 600));
   EXPECT_TRUE(GameManager::instance->isDemo);
 }
 

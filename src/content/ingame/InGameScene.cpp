@@ -14,6 +14,7 @@
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/WorldKit.h"
 #include "content/level/LevelLoader.h"
+#include "content/props/PropLayout.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/CarBuilder.h"
 #include "content/vehicles/VehicleData.h"
@@ -123,12 +124,6 @@ void DemoBanner() {
       ->bold = true;
 }
 
-void Sunlight() {
-  engine::GameObject* sun = engine::GameObject::Create("Sun");
-  sun->transform().SetEulerAngles({50, -30, 0});
-  sun->AddComponent<engine::Light>()->intensity = 1.1f;
-}
-
 // The gameplay camera behind the chosen car at its start, and the intro flight ending there.
 void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
   const engine::GameObject* marker =
@@ -156,7 +151,6 @@ void BuildInGameScene() {
   }
   GameManager* gm = Controller();
   const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
-  Sunlight();
   gm->car = BuildPlayerCars();
   const GearControls gears = BuildInGameHud(*gm);
   BuildInGamePanels(*gm);
@@ -164,6 +158,8 @@ void BuildInGameScene() {
   BuildDrivingControls(*gm, gears);
   BuildPopUp();
   Cameras(*gm, file.value(), mode, level);
+  LightLevel(file.value().lighting);
+  AimPropsAt(links::Entry(gm->car, GameData::GetVehicleNo()));
   gm->isDemo = GameManager::TakeDemoRequest();
   if (gm->isDemo) DemoBanner();
   if (LaunchOptions::autopilot || gm->isDemo) {
@@ -176,6 +172,7 @@ void BuildInGameScene() {
 
 void RegisterInGameScene() {
   RegisterInGameTemplates();
+  RegisterScenePropTemplates();
   engine::SceneManager::Register("InGame", BuildInGameScene);
   if (!engine::SceneManager::Has("Menu")) engine::SceneManager::Register("Menu", BuildStandInMenu);
 }

@@ -5,6 +5,7 @@
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/level/LevelProps.h"
+#include "content/props/PropLayout.h"
 #include "content/meshes/BarrierMesh.h"
 #include "content/meshes/BayLinesMesh.h"
 #include "content/meshes/ConeMesh.h"
@@ -200,6 +201,7 @@ LevelLayout BuildLevelLayout(const LevelData& level, const std::string& name) {
   Directions(out.root, level);
   BuildTraffic(out.root, level, out);
   Buttons(out.root, level);
+  BuildPropLayout(out.root, level);
   out.startMarker = GameObject::Create("CarStart", out.root);
   Place(out.startMarker, level.start.position, level.start.rotation);
   out.root->SetActive(false);  // the level controller opens the chosen one

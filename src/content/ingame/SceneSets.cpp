@@ -4,6 +4,7 @@
 #include "content/ingame/WorldPhysics.h"
 #include "content/level/LevelProps.h"
 #include "content/meshes/GroundMesh.h"
+#include "content/props/PropLayout.h"
 
 namespace game {
 
@@ -45,6 +46,7 @@ GameObject* BuildRoadSet(const LevelData& level) {
   Grass(root, level.ground, level.ground.colour, 0);
   props::Streets(root, level.roads);
   Surroundings(root, level);
+  AddHouseLights(root);
   root->SetActive(false);  // opened by the level controller in mode 2
   return root;
 }

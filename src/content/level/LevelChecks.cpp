@@ -27,6 +27,7 @@ class Checker {
     CheckPickups();
     CheckRoute();
     CheckTraffic();
+    CheckProps();
   }
 
  private:
@@ -134,6 +135,36 @@ class Checker {
         Inside(mover + ".destination", movers[m].destination);
       }
     }
+  }
+
+  // Props stand on the ground; the solid ones (signs, braziers) and the breakable ones keep
+  // out of the bay and the start, where they would be in the car's way.
+  void CheckProps() {
+    const Footprint bay = Footprint::At(level_.bay.position, level_.bay.rotation, level_.bay.size);
+    const Footprint start = Footprint::At(level_.start.position, level_.start.rotation, kStartRoom);
+    auto clear = [&](const std::string& field, Vec3 p, float rotation, Vec2 size) {
+      Inside(field + ".position", p);
+      const Footprint f = Footprint::At(p, rotation, size);
+      if (f.Overlaps(bay)) problems_.Add(field, "stands in the bay");
+      if (f.Overlaps(start)) problems_.Add(field, "stands where the car starts");
+    };
+    for (size_t i = 0; i < level_.breakables.size(); ++i) {
+      const Breakable& b = level_.breakables[i];
+      clear(Index("breakables", i), b.position, b.rotation, kBreakableSize);
+    }
+    for (size_t i = 0; i < level_.signs.size(); ++i) {
+      const AnimatedSign& s = level_.signs[i];
+      clear(Index("signs", i), s.position, s.rotation, kSignSize);
+    }
+    for (size_t i = 0; i < level_.particles.size(); ++i) {
+      const ParticleProp& p = level_.particles[i];
+      if (p.kind == ParticleKind::Fire) clear(Index("particles", i), p.position, 0, kBrazierSize);
+      else Inside(Index("particles", i) + ".position", p.position);
+    }
+    for (size_t i = 0; i < level_.zombies.size(); ++i)
+      Inside(Index("zombies", i) + ".position", level_.zombies[i].position);
+    for (size_t i = 0; i < level_.puddles.size(); ++i)
+      Inside(Index("puddles", i) + ".position", level_.puddles[i].position);
   }
 
   const LevelData& level_;

@@ -148,6 +148,60 @@ struct AutopilotRoute {
   std::vector<RouteLeg> legs;
 };
 
+// ---- Scenery props: none of them is an obstacle, none of them can fail a level ----
+
+enum class BreakableKind { Crate, Barrel, Bin };
+
+// A prop that bursts into its pieces when the car drives into it (or it is tapped). A
+// swappable one stands whole until then and is swapped for its breakable copy.
+struct Breakable {
+  BreakableKind kind = BreakableKind::Crate;
+  engine::Vec3 position{0, 0, 0};
+  float rotation = 0;
+  bool swap = false;
+};
+
+enum class BaddieKind { Zombie, Skeleton };
+
+// A zombie spawner: `population` zombies of `kinds` (the file's "kind": "mixed", "zombie"
+// or "skeleton") rise in the square of side `area` round
+// `position` when the car comes near, and come back after the car has burst them.
+struct ZombieSpawn {
+  engine::Vec3 position{0, 0, 0};
+  float rotation = 0;
+  int population = 5;
+  float area = 20;
+  std::vector<BaddieKind> kinds{BaddieKind::Zombie, BaddieKind::Skeleton};
+};
+
+// Standing water: wheels that roll through it leave wet tyre trails.
+struct Puddle {
+  engine::Vec3 position{0, 0, 0};
+  float rotation = 0;
+  engine::Vec2 size{3, 2};  // x and z extent
+};
+
+enum class ParticleKind { Fire, Snow };
+
+// A fire on the ground (a brazier) or snow falling over a square of side `size`.
+struct ParticleProp {
+  ParticleKind kind = ParticleKind::Fire;
+  engine::Vec3 position{0, 0, 0};
+  float size = 1;
+};
+
+// A sign on two posts whose face plays a sprite sheet of `columns` x `rows` cells.
+struct AnimatedSign {
+  engine::Vec3 position{0, 0, 0};
+  float rotation = 0;
+  int columns = 4;
+  int rows = 2;
+  float fps = 10;
+};
+
+// Day light, or dusk: a low orange sun, a darker sky and lit windows.
+enum class Lighting { Day, Dusk };
+
 struct LevelData {
   std::string file;
   int mode = 1;
@@ -167,6 +221,12 @@ struct LevelData {
   std::vector<FloorButton> buttons;
   IntroPath intro;
   AutopilotRoute autopilot;
+  Lighting lighting = Lighting::Day;
+  std::vector<Breakable> breakables;
+  std::vector<ZombieSpawn> zombies;
+  std::vector<Puddle> puddles;
+  std::vector<ParticleProp> particles;
+  std::vector<AnimatedSign> signs;
 };
 
 // Arrow pictures a direction trigger may show: the in-level direction pictures, in order.

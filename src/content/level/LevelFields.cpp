@@ -212,6 +212,58 @@ AutopilotRoute ReadAutopilot(ObjectReader r) {
   return route;
 }
 
+Breakable ReadBreakable(ObjectReader& r) {
+  Breakable b;
+  b.kind = static_cast<BreakableKind>(r.Choice("kind", {"crate", "barrel", "bin"}));
+  b.position = GroundPosition(r);
+  b.rotation = Rotation(r);
+  b.swap = r.Bool("swap", false);
+  return b;
+}
+
+ZombieSpawn ReadZombieSpawn(ObjectReader& r) {
+  ZombieSpawn z;
+  z.position = GroundPosition(r);
+  z.rotation = Rotation(r);
+  z.population = r.Integer("population", 1, 20, 5);
+  z.area = r.Number("area", 2, 100, 20);
+  switch (r.Choice("kind", {"mixed", "zombie", "skeleton"}, 0)) {
+    case 1:
+      z.kinds = {BaddieKind::Zombie};
+      break;
+    case 2:
+      z.kinds = {BaddieKind::Skeleton};
+      break;
+  }
+  return z;
+}
+
+Puddle ReadPuddle(ObjectReader& r) {
+  Puddle p;
+  p.position = GroundPosition(r);
+  p.rotation = Rotation(r);
+  p.size = r.GroundVec("size", 0.5f, 20);
+  return p;
+}
+
+ParticleProp ReadParticleProp(ObjectReader& r) {
+  ParticleProp p;
+  p.kind = static_cast<ParticleKind>(r.Choice("kind", {"fire", "snow"}));
+  p.position = GroundPosition(r);
+  p.size = r.Number("size", 0.2f, 100, p.kind == ParticleKind::Snow ? 30 : 1);
+  return p;
+}
+
+AnimatedSign ReadSign(ObjectReader& r) {
+  AnimatedSign s;
+  s.position = GroundPosition(r);
+  s.rotation = Rotation(r);
+  s.columns = r.Integer("columns", 1, 16, 4);
+  s.rows = r.Integer("rows", 1, 16, 2);
+  s.fps = r.Number("fps", 0.1f, 60, 10);
+  return s;
+}
+
 template <class T, class Read>
 std::vector<T> List(ObjectReader& r, const char* key, size_t maxCount, Read read) {
   std::vector<T> items;
@@ -243,6 +295,12 @@ LevelData ReadLevelFields(const nlohmann::json& document, Problems& problems) {
   level.buttons = List<FloorButton>(r, "buttons", 16, ReadButton);
   level.intro = ReadIntro(r.Object("intro"));
   level.autopilot = ReadAutopilot(r.Object("autopilot"));
+  level.lighting = static_cast<Lighting>(r.Choice("lighting", {"day", "dusk"}, 0));
+  level.breakables = List<Breakable>(r, "breakables", 200, ReadBreakable);
+  level.zombies = List<ZombieSpawn>(r, "zombies", 8, ReadZombieSpawn);
+  level.puddles = List<Puddle>(r, "puddles", 64, ReadPuddle);
+  level.particles = List<ParticleProp>(r, "particles", 32, ReadParticleProp);
+  level.signs = List<AnimatedSign>(r, "signs", 16, ReadSign);
   r.Finish();
   return level;
 }

@@ -278,6 +278,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
   MakeCurrent();
   UnloadScene();
   activeScene_ = name;
+  Time::sceneLoadTime = Time::time;
   ++scenesLoaded_;
   BuildScope scope(*this);
   (*builder)();

@@ -5,8 +5,12 @@
 
 namespace engine {
 
+namespace {
+uint64_t nextInstanceId = 1;
+}  // namespace
+
 GameObject::GameObject(Engine* engine, std::string name)
-    : engine_(engine), name_(std::move(name)) {}
+    : engine_(engine), instanceId_(nextInstanceId++), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

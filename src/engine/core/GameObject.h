@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, activation, a transform and a list of components.
 // Objects belong to the engine's scene; components belong to their object.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,8 @@ class GameObject {
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   Engine* engine() const { return engine_; }
+  // Unique for the run: tells an object from a later one that took its place in memory.
+  uint64_t GetInstanceID() const { return instanceId_; }
 
  private:
   friend class Engine;
@@ -66,6 +69,7 @@ class GameObject {
   void RefreshActiveInHierarchy(bool parentActive);
 
   Engine* engine_;
+  uint64_t instanceId_;
   std::string name_;
   std::string tag_ = "Untagged";
   Transform transform_{this};

@@ -8,6 +8,7 @@ namespace {
 
 struct State {
   uint32_t s[4];
+  uint32_t seed = 0;
   bool seeded = false;
 };
 State state;
@@ -29,6 +30,7 @@ void EnsureSeeded() {
 }  // namespace
 
 void Random::Seed(uint32_t seed) {
+  state.seed = seed;
   for (uint32_t& word : state.s) word = SplitMix(seed);
   state.seeded = true;
 }
@@ -45,6 +47,12 @@ uint32_t Random::NextUInt() {
   s[2] ^= t;
   s[3] = Rotl(s[3], 11);
   return result;
+}
+
+uint32_t Random::StreamSeed(uint32_t salt) {
+  EnsureSeeded();
+  uint32_t x = state.seed ^ (salt * 0x9e3779b9u);
+  return SplitMix(x);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

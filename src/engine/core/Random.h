@@ -1,7 +1,8 @@
 #pragma once
 // The game's random numbers: one process-wide xoshiro128** generator, for the main thread.
 // Until Seed() is called it starts from an entropy seed, so each launch plays differently;
-// after Seed(n) the sequence is the same on every run (tests rely on that).
+// after Seed(n) the sequence is the same on every run (tests rely on that). Every random
+// draw of the game comes from here, or from a side sequence seeded by StreamSeed.
 #include <cstdint>
 
 namespace engine {
@@ -17,6 +18,10 @@ class Random {
   static float value();
   // Next raw 32 bits.
   static uint32_t NextUInt();
+  // A seed for a side sequence (an effect's own generator), made from the run's seed and
+  // `salt` without drawing from the main sequence: effects stay repeatable for a seed and
+  // never change the game's own draws.
+  static uint32_t StreamSeed(uint32_t salt);
 };
 
 }  // namespace engine

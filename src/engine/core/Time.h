@@ -16,6 +16,7 @@ struct Time {
   static inline int frameCount = 0;
   static inline int targetFrameRate = -1;  // -1: no cap requested
   static inline bool inFixedStep = false;
+  static inline double sceneLoadTime = 0;  // game clock when the current scene was loaded
 
   static void Reset() {
     time = 0;
@@ -27,6 +28,7 @@ struct Time {
     frameCount = 0;
     targetFrameRate = -1;
     inFixedStep = false;
+    sceneLoadTime = 0;
   }
 };
 

@@ -55,6 +55,7 @@ GamesServiceRecords GamesServiceRecords::Load(const std::string& path) {
   const nlohmann::json json = ReadJson(path);
   if (!json.is_object()) return records;
   records.playerName = Str(json, "player");
+  records.signedIn = json.contains("signedIn") && json["signedIn"].is_boolean() && json["signedIn"].get<bool>();
   if (json.contains("boards") && json["boards"].is_object()) {
     for (const auto& [board, list] : json["boards"].items()) {
       if (!list.is_array()) continue;
@@ -72,7 +73,7 @@ GamesServiceRecords GamesServiceRecords::Load(const std::string& path) {
 }
 
 bool GamesServiceRecords::Save(const std::string& path) const {
-  nlohmann::json json = {{"player", playerName}, {"boards", nlohmann::json::object()},
+  nlohmann::json json = {{"player", playerName}, {"signedIn", signedIn}, {"boards", nlohmann::json::object()},
                          {"unlocked", unlocked}};
   for (const auto& [board, entries] : boards) {
     auto& list = json["boards"][board] = nlohmann::json::array();

@@ -23,6 +23,9 @@ struct GamesServiceRecords {
   static constexpr size_t kMaxEntries = 10;
 
   std::string playerName;
+  // The player signed in on this machine before: like a phone's games service, later runs are
+  // signed in from the start.
+  bool signedIn = false;
   std::map<std::string, std::vector<LeaderboardEntry>> boards;  // best first, at most kMaxEntries
   std::map<std::string, std::string> unlocked;                  // achievement id -> when
 

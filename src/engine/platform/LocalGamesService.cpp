@@ -28,6 +28,7 @@ LocalGamesService::LocalGamesService(Settings settings) : settings_(std::move(se
   records_ = GamesServiceRecords::Load(settings_.recordsPath);
   if (records_.playerName.empty()) records_.playerName = DefaultPlayerName();
   catalogue_ = LoadAchievementCatalogue(settings_.cataloguePath);
+  signedIn_ = records_.signedIn && !settings_.signInFails;
 }
 
 std::string LocalGamesService::RecordsIn(const std::string& dataDir) { return dataDir + "/games-service.json"; }
@@ -56,6 +57,10 @@ void LocalGamesService::Poll(double now) {
   }
   for (auto& answer : answers) {
     const bool ok = configured_ && !settings_.signInFails;
+    if (ok && !records_.signedIn) {
+      records_.signedIn = true;
+      Save();
+    }
     if (ok) signedIn_ = true;
     Log::Line(ok ? "games service: signed in as " + records_.playerName : "games service: sign-in failed");
     if (answer) answer(ok);

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop games service: a local player profile, signing in after a short wait (it can be
-// made to fail, for tests and for trying the guest path), the best totals recorded on this
+// made to fail, for tests and for trying the guest path) and signed in from the start of later
+// runs once the player has signed in, the best totals recorded on this
 // machine and the achievements with their unlock times, kept in the data folder. Its
 // leaderboard and achievements screens are GamesServiceScreen.
 #include <functional>

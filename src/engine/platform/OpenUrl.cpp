@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Toast.h"
 
 extern char** environ;
 
@@ -64,10 +65,25 @@ bool OpenUrl::Open(const std::string& url) {
     recordedUrls.push_back(url);
     return true;
   }
-  Log::Line("OpenUrl: " + url);
-  if (Spawn(url)) return true;
+  const std::string address = DesktopAddress(url);
+  Log::Line("OpenUrl: " + address);
+  if (Spawn(address)) return true;
   Log::Line("OpenUrl: could not start xdg-open");
+  Toast::Show("No web browser or mail program to open this with");
   return false;
+}
+
+// A desktop has no store app: store addresses open the store's web page instead.
+std::string OpenUrl::DesktopAddress(const std::string& url) {
+  std::string head = url.substr(0, 32);
+  std::transform(head.begin(), head.end(), head.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  if (head.rfind("market://details?", 0) == 0)
+    return "https://play.google.com/store/apps/details?" + url.substr(std::string_view("market://details?").size());
+  if (head.rfind("market://", 0) == 0)
+    return "https://play.google.com/store/" + url.substr(std::string_view("market://").size());
+  if (head.rfind("itms-apps://", 0) == 0) return "https://" + url.substr(std::string_view("itms-apps://").size());
+  return url;
 }
 
 void OpenUrl::StartRecording() { isRecording = true; }

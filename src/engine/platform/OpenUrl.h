@@ -9,9 +9,12 @@ namespace engine {
 
 class OpenUrl {
  public:
-  // True when the address was handed on (or recorded).
+  // True when the address was handed on (or recorded). Store addresses open the store's web
+  // page, as a desktop has no store app; when nothing can open it the player is told.
   static bool Open(const std::string& url);
   static bool IsAllowed(const std::string& url);
+  // What the desktop opens for `url`: store addresses become the store's web pages.
+  static std::string DesktopAddress(const std::string& url);
 
   // Test and headless hook: while recording, addresses are kept instead of opened.
   static void StartRecording();

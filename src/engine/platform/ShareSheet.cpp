@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
+#include "engine/platform/Toast.h"
 
 namespace engine {
 namespace {
@@ -49,8 +50,12 @@ bool DesktopShareSheet::Share(const std::string& caption, const std::string& tex
   // the text alone, once.
   if (picture) return false;
   // The clipboard needs the window's video system; a headless run simply has none.
-  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_SetClipboardText(text.c_str()) != 0)
-    Log::Line("share: the clipboard is not available");
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+      Toast::Show("The game's link is on the clipboard: paste it to a friend");
+    else
+      Log::Line("share: the clipboard is not available");
+  }
   if (!OpenUrl::Open(MailAddress(caption, text))) Log::Line("share: no mail program to open");
   return true;
 }

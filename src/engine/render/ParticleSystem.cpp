@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -14,13 +16,15 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::SeedOnce() {
   if (seeded_) return;
-  random_.seed(randomSeed == 0 ? 1 : randomSeed);  // the generator cannot start at zero
+  const uint32_t seed = Random::StreamSeed(randomSeed) % 2147483646u;
+  random_.seed(seed + 1);  // the generator cannot start at zero
   seeded_ = true;
 }
 
 void ParticleSystem::Play() {
   SeedOnce();
   playing_ = true;
+  driven_ = false;
   playTime_ = 0;
   emitDebt_ = 0;
 }
@@ -50,7 +54,29 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  const float dt = Time::deltaTime;
+  if (!driven_) Advance(Time::deltaTime);
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
+  if (restart) {
+    Clear();
+    Play();
+  }
+  driven_ = true;
+  Advance(seconds);
+  if (!withChildren) return;
+  for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
+    if (child != this) {
+      if (restart) {
+        child->Clear();
+        child->Play();
+      }
+      child->driven_ = true;
+      child->Advance(seconds);
+    }
+}
+
+void ParticleSystem::Advance(float dt) {
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;

@@ -3,8 +3,10 @@
 // `emissionRate` particles per game second from the object's position, each flying along a
 // random direction within `spreadAngle` degrees of the object's forward at `startSpeed`,
 // pulled by `gravity`, and gone after `lifetime`. A non-looping system stops emitting after
-// `duration`. It runs on the game clock and draws from its own random sequence, so the
-// game's random numbers do not depend on effects.
+// `duration`. It runs on the game clock and draws from its own random sequence (seeded from
+// the run's seed and `randomSeed`), so the game's random numbers do not depend on effects.
+// Simulate() hands the stepping to its caller: from then on the system moves only when
+// asked, until Play() is called again.
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -45,6 +47,9 @@ class ParticleSystem : public Component {
   void Clear() { particles_.clear(); }
   // Emits `count` particles at once (bursts), playing or not.
   void Emit(int count);
+  // Advances the system by `seconds` (from the start when `restart`), with the systems of
+  // the object's children when `withChildren`, and leaves further stepping to the caller.
+  void Simulate(float seconds, bool withChildren = true, bool restart = true);
 
   bool isPlaying() const { return playing_; }
   // Playing, or particles still in flight.
@@ -57,6 +62,7 @@ class ParticleSystem : public Component {
 
  private:
   void SeedOnce();
+  void Advance(float dt);
   Vec3 RandomDirection();
   float Random01();
 
@@ -64,6 +70,7 @@ class ParticleSystem : public Component {
   std::minstd_rand random_{1};
   bool seeded_ = false;
   bool playing_ = false;
+  bool driven_ = false;  // stepped by Simulate, not by Update
   float playTime_ = 0;
   float emitDebt_ = 0;
 };

@@ -11,6 +11,10 @@ std::map<std::string, SceneManager::Builder>& Registry() {
   static std::map<std::string, SceneManager::Builder> registry;
   return registry;
 }
+std::vector<std::string>& BuildOrder() {
+  static std::vector<std::string> order;
+  return order;
+}
 }  // namespace
 
 void SceneManager::Register(const std::string& name, Builder builder) {
@@ -36,6 +40,17 @@ void SceneManager::LoadScene(const std::string& name) {
     return;
   }
   if (Engine* e = Engine::current()) e->RequestScene(name);
+}
+
+void SceneManager::SetBuildOrder(std::vector<std::string> names) { BuildOrder() = std::move(names); }
+
+void SceneManager::LoadScene(int buildIndex) {
+  const auto& order = BuildOrder();
+  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= order.size()) {
+    Log::Line("there is no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  LoadScene(order[static_cast<size_t>(buildIndex)]);
 }
 
 std::string SceneManager::GetActiveSceneName() {

@@ -18,6 +18,10 @@ class SceneManager {
 
   // Loads at the end of the current frame; an unknown name is reported and ignored.
   static void LoadScene(const std::string& name);
+  // The scenes in build order, for loading by build index; an index outside it is reported
+  // and ignored.
+  static void SetBuildOrder(std::vector<std::string> names);
+  static void LoadScene(int buildIndex);
   static std::string GetActiveSceneName();
 };
 

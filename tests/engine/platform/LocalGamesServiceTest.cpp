@@ -77,7 +77,8 @@ TEST_F(LocalGamesServiceTest, ReportsNeedASignedInPlayerAndLastAcrossRuns) {
   ASSERT_EQ(next.records().boards.at("board").size(), 1u);
   EXPECT_EQ(next.records().boards.at("board")[0].score, 500);
   EXPECT_EQ(next.records().unlocked.at("a1"), "2026-12-24 10:00:00");
-  EXPECT_FALSE(next.IsSignedIn()) << "each run signs in afresh";
+  EXPECT_TRUE(next.IsSignedIn()) << "signed in before: signed in from the start";
+  EXPECT_FALSE(LocalGamesService(Settings(/*fails=*/true)).IsSignedIn());
 }
 
 TEST_F(LocalGamesServiceTest, ADamagedRecordsFileStartsAfreshWithoutAbort) {

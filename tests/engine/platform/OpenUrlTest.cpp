@@ -74,4 +74,12 @@ TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAsOneArgument) {
   fs::remove_all(dir);
 }
 
+TEST(OpenUrlDesktop, StoreAddressesOpenTheStoresWebPages) {
+  EXPECT_EQ(engine::OpenUrl::DesktopAddress("market://details?id=com.zelmorvane.parking"),
+            "https://play.google.com/store/apps/details?id=com.zelmorvane.parking");
+  EXPECT_EQ(engine::OpenUrl::DesktopAddress("itms-apps://apps.apple.com/app/id1"), "https://apps.apple.com/app/id1");
+  EXPECT_EQ(engine::OpenUrl::DesktopAddress("https://example.test/a"), "https://example.test/a");
+  EXPECT_EQ(engine::OpenUrl::DesktopAddress("mailto:?subject=x"), "mailto:?subject=x");
+}
+
 }  // namespace
