@@ -20,6 +20,7 @@
 #include "engine/host/RunReport.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
@@ -108,6 +109,7 @@ int RunHeadless(const Options& o) {
   const int frames = script && o.frames < 0 ? std::numeric_limits<int>::max() : FrameLimit(o);
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested && !ScriptDone(o); ++i) {
     if (script) script->RunDue(host, engine::Time::unscaledTime);
+    engine::Http::WaitUntilAnswered();  // replies reach the same frame on every machine
     host.Step();
   }
   engine::RunReport::Set("scene", host.engine().activeSceneName());

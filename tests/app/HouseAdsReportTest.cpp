@@ -1,5 +1,6 @@
-// The run report's "houseAds" object of a real run: without the house-ad server nothing is
-// ready, and every field is a boolean.
+// The run report's "houseAds" object of a real run: without the house-ad server no picture
+// arrives, so only the feature and exit flags (set once their sequences ran, pictures or not)
+// are up, and every field is a boolean.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -32,10 +33,15 @@ TEST(HouseAdsReport, ARunWithoutTheServerReportsNothingReady) {
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);
   ASSERT_TRUE(json.contains("houseAds"));
-  for (const char* field : {"featureReady", "exitReady", "moreGameReady", "bigAd", "smallAd"}) {
-    ASSERT_TRUE(json["houseAds"].contains(field)) << field;
-    EXPECT_TRUE(json["houseAds"][field].is_boolean()) << field;
-    EXPECT_FALSE(json["houseAds"][field].get<bool>()) << field;
+  const struct {
+    const char* field;
+    bool ready;
+  } fields[] = {{"featureReady", true}, {"exitReady", true}, {"moreGameReady", false},
+                {"bigAd", false}, {"smallAd", false}};
+  for (const auto& f : fields) {
+    ASSERT_TRUE(json["houseAds"].contains(f.field)) << f.field;
+    EXPECT_TRUE(json["houseAds"][f.field].is_boolean()) << f.field;
+    EXPECT_EQ(json["houseAds"][f.field].get<bool>(), f.ready) << f.field;
   }
   fs::remove_all(dir);
 }

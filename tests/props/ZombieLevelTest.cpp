@@ -8,10 +8,13 @@
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
 #include "content/level/LevelLoader.h"
+#include "driving/wheel.h"
 #include "engine/core/Random.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Light.h"
+#include "engine/scene/SceneManager.h"
 #include "services/JAllCalls.h"
 #include "progress/GameData.h"
 #include "props/houseLights.h"
@@ -81,6 +84,51 @@ TEST(ZombieLevel, TheSameSeedPlaysTheSameZombiesAndAnotherSeedOthers) {
   EXPECT_GT(houses, 4);  // the road set's houses switch their lights
   EXPECT_EQ(ZombieRun(11, 420), first);
   EXPECT_NE(ZombieRun(12, 420), first);
+}
+
+// Level 3 of the lot has a puddle on its way: the car's wheels leave wet trails behind it.
+TEST(ShippedLevels, ThePuddleOnTheWayGivesTheWheelsTrails) {
+  engine::Host host(1.0f / 60.0f);
+  engine::Log::SetQuiet(true);
+  engine::Input::Reset();
+  GameData::ResetRunValues();
+  game::JAllCalls::instance = nullptr;
+  GameData::SetMode(1);
+  GameData::SetLevel(3);
+  GameData::SetVehicleNo(1);
+  game::LaunchOptions::autopilot = true;
+  game::LaunchOptions::stopRequested = false;
+  game::RegisterScenes();
+  ASSERT_TRUE(host.LoadScene("InGame"));
+  const bool trails = host.StepUntil(
+      [&] {
+        for (game::wheel* w : host.engine().FindObjectsOfType<game::wheel>())
+          if (w->hasTrail) return true;
+        return false;
+      },
+      60 * 60);
+  game::LaunchOptions::autopilot = false;
+  EXPECT_TRUE(trails);
+}
+
+TEST(ZombieLevel, ADuskLevelDarkensTheAmbientLightOnlyWhileItLasts) {
+  const engine::Color day = engine::Light::ambient;
+  {
+    engine::Host host(1.0f / 60.0f);
+    engine::Log::SetQuiet(true);
+    game::JAllCalls::instance = nullptr;
+    GameData::SetMode(2);
+    GameData::SetLevel(12);
+    GameData::SetVehicleNo(1);
+    game::RegisterScenes();
+    ASSERT_TRUE(host.LoadScene("InGame"));
+    host.Step();
+    EXPECT_LT(engine::Light::ambient.r, day.r);
+    engine::SceneManager::Register("Empty", [] {});
+    ASSERT_TRUE(host.LoadScene("Empty"));
+    EXPECT_EQ(engine::Light::ambient.r, day.r);
+    EXPECT_EQ(engine::Light::ambient.b, day.b);
+  }
 }
 
 }  // namespace

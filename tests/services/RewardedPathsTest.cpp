@@ -5,6 +5,7 @@
 #include "ServicesRig.h"
 #include "../level/LevelRig.h"
 #include "content/Scenes.h"
+#include "engine/core/Time.h"
 #include "frontend/Menu.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
@@ -148,5 +149,45 @@ INSTANTIATE_TEST_SUITE_P(Viewers, LevelVideos, ::testing::Values(AdViewer::Watch
                          [](const auto& info) {
                            return info.param == AdViewer::Watch ? "Watched" : "Skipped";
                          });
+
+}  // namespace
+
+namespace {
+
+// A place ad on the local networks: it covers the game (time stands still), the report names
+// its place, network and kind, and the game runs on when the viewer has closed it.
+TEST(LocalPlaceAds, AnInterstitialPausesTheGameAndIsReported) {
+  servicestest::ServicesScope scope;
+  UseLocalAds(AdViewer::Watch);
+  engine::LocalAds::settings.cardSeconds = 4;
+  AnswerWith(ConfigLine(AllPages("c"), "0|0"));
+  engine::Host host{1.0f / 20.0f};
+  host.Build([] { game::BuildServices(); });
+  host.StepSeconds(1);
+  game::JAllCalls::instance->ShowAdAt("levelCom", 0, 0);
+  host.Step(2);
+  ASSERT_TRUE(engine::LocalAds::onScreen().active);
+  EXPECT_EQ(engine::Time::timeScale, 0);
+  const auto shown = engine::RunReport::fields()["adsShown"];
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], (nlohmann::json{{"place", "levelCom"}, {"network", "first"}, {"kind", "interstitial"}}));
+  host.StepSeconds(4.1f);
+  EXPECT_FALSE(engine::LocalAds::onScreen().active);
+  EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+TEST(LocalPlaceAds, NothingFillsForANoFillViewer) {
+  servicestest::ServicesScope scope;
+  UseLocalAds(AdViewer::NoFill);
+  AnswerWith(ConfigLine(AllPages("ad"), "0|0"));
+  engine::Host host{1.0f / 20.0f};
+  host.Build([] { game::BuildServices(); });
+  host.StepSeconds(2);
+  for (const char* at : {"levelCom", "loading", "gameWin"}) game::JAllCalls::instance->ShowAdAt(at, 0, 0);
+  game::JAllCalls::instance->GiveRewards();
+  host.StepSeconds(2);
+  EXPECT_FALSE(engine::LocalAds::onScreen().active);
+  EXPECT_TRUE(engine::RunReport::fields()["adsShown"].empty());
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The main menu's panels: top counters, title block, mode selection, settings, bottom bar.
 #include "content/menu/MenuPanels.h"
+
 #include "content/menu/MenuTextures.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/RawImage.h"
 #include "frontend/Menu.h"
 #include "frontend/SoundOnOff.h"
+#include "popups/SubscribeButton.h"
 #include "progress/GameData.h"
 
 namespace game::menu {
@@ -182,6 +184,8 @@ void BuildBottomPanel(Menu& m, GameObject* canvas) {
                          },
                          22)
                          ->gameObject();
+  // Stops taking presses once the channel counts as subscribed.
+  m.youtubeSubs_LS->AddComponent<SubscribeButton>();
   MakeButton(
       p, "Exit", kRight, {-20, 0}, size, "EXIT", colors::grey, [&m] { m.ShowExitPage(); }, 22);
   m.bottomPanel = p;

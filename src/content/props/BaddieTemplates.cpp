@@ -42,7 +42,7 @@ const Look kZombie{"char_zombie", "ZombiePieces", Color::FromBytes(120, 160, 95)
                    Color::FromBytes(70, 85, 120), Color::FromBytes(75, 60, 45),
                    Color::FromBytes(255, 60, 40), 0.2f, false};
 const Look kSkeleton{"char_skeleton", "SkeletonPieces", Color::FromBytes(232, 226, 205),
-                     Color::FromBytes(232, 226, 205), Color::FromBytes(210, 204, 185),
+                     Color::FromBytes(232, 226, 205), Color::FromBytes(232, 226, 205),
                      Color::FromBytes(120, 220, 255), 0.11f, true};
 
 // Heights of the figure, metres above its feet.
@@ -131,7 +131,7 @@ GameObject* MakePieces(GameObject* parent, const Look& look) {
   for (engine::Transform* piece : o->transform().children())
     piece->gameObject()->layer = engine::Physics::kIgnoreRaycastLayer;
   auto* breakable = o->AddComponent<exploder>();
-  breakable->debrisForce = 0.6f;
+  breakable->debrisForce = 0.3f;
   breakable->waitBeforeCleanup = 3;
   return o;
 }

@@ -4,6 +4,7 @@
 #include "content/ingame/WorldPhysics.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/props/BaddieTemplates.h"
+#include "content/props/LevelAmbient.h"
 #include "content/props/PropTemplates.h"
 #include "content/props/StandingPuddle.h"
 #include "engine/core/Engine.h"
@@ -146,8 +147,8 @@ void LightLevel(Lighting lighting) {
   auto* light = sun->AddComponent<engine::Light>();
   light->intensity = dusk ? 0.6f : 1.1f;
   light->color = dusk ? Color::FromBytes(255, 160, 110) : Color::white;
-  engine::Light::ambient = dusk ? Color{0.24f, 0.22f, 0.33f, 1} : Color{0.4f, 0.4f, 0.45f, 1};
   if (!dusk) return;
+  sun->AddComponent<LevelAmbient>()->color = Color{0.24f, 0.22f, 0.33f, 1};
   if (engine::Engine* e = engine::Engine::current())
     for (engine::Camera* c : e->FindObjectsOfType<engine::Camera>(true))
       c->clearColor = Color::FromBytes(70, 62, 96);

@@ -75,7 +75,9 @@ GameObject* Breakable(GameObject* parent, const std::string& name, void (*pieces
   pieces(o);
   for (engine::Transform* piece : o->transform().children())
     piece->gameObject()->layer = engine::Physics::kIgnoreRaycastLayer;
-  o->AddComponent<exploder>()->waitBeforeCleanup = 4;
+  auto* breakable = o->AddComponent<exploder>();
+  breakable->debrisForce = 0.5f;  // the pieces scatter round the car rather than fly off
+  breakable->waitBeforeCleanup = 4;
   return o;
 }
 
@@ -166,7 +168,7 @@ GameObject* SnowOver(GameObject* parent, float size) {
       const Vec3 at{(static_cast<float>(i) + 0.5f) * step - size / 2, 11,
                     (static_cast<float>(k) + 0.5f) * step - size / 2};
       engine::ParticleSystem* cloud = Emitter(o, "Cloud", at, 90);  // forward points down
-      cloud->emissionRate = 0.05f * step * step;
+      cloud->emissionRate = 0.1f * step * step;
       cloud->lifetime = 9;
       cloud->startSpeed = 0.9f;
       cloud->startSize = 0.12f;

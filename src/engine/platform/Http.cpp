@@ -117,10 +117,15 @@ class Worker {
       std::lock_guard lock(mutex_);
       jobs_.push_back({std::move(job), std::move(done)});
       ++pending_;
+      ++unanswered_;
     }
     wake_.notify_one();
   }
   int Pending() const { return pending_.load(); }
+  void WaitUntilAnswered() {
+    std::unique_lock lock(mutex_);
+    answered_.wait(lock, [this] { return unanswered_ == 0; });
+  }
 
  private:
   struct Job {
@@ -147,11 +152,18 @@ class Worker {
         --pending_;
         if (done) done(*reply);
       });
+      {
+        std::lock_guard lock(mutex_);
+        --unanswered_;
+      }
+      answered_.notify_all();
     }
   }
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable answered_;
+  int unanswered_ = 0;  // guarded by mutex_
   std::deque<Job> jobs_;
   std::atomic<int> pending_{0};
 };
@@ -184,5 +196,7 @@ bool Http::IsWebAddress(const std::string& url) {
 }
 
 int Http::Pending() { return Worker::Get().Pending(); }
+
+void Http::WaitUntilAnswered() { Worker::Get().WaitUntilAnswered(); }
 
 }  // namespace engine

@@ -42,8 +42,12 @@ class Http {
 
   // True for http:// and https:// addresses (letter case of the scheme ignored).
   static bool IsWebAddress(const std::string& url);
-  // Requests queued or running on the worker.
+  // Requests queued or running on the worker, or answered and not yet delivered.
   static int Pending();
+  // Blocks until every request has been answered (its result waits for the next pump).
+  // Headless runs call it before each frame, so their frames see network replies in a fixed
+  // order whatever the machine's speed; a windowed run never waits.
+  static void WaitUntilAnswered();
 };
 
 }  // namespace engine

@@ -1,0 +1,83 @@
+// The executable's ad options and report fields, as a script would use them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+  int code;
+  std::string output;
+};
+
+GameRun Game(const std::string& args) {
+  const std::string cmd = std::string(ZELMORVANE_BINARY) + " " + args + " 2>&1";
+  GameRun r{-1, ""};
+  FILE* pipe = popen(cmd.c_str(), "r");
+  char buffer[512];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) r.output += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct AdsCommandLine : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("zelmorvane-ads-cli-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Args() const {
+    return "--headless --data-dir " + (dir / "data").string() + " --report " + (dir / "r.json").string();
+  }
+  nlohmann::json Report() const {
+    std::ifstream in(dir / "r.json");
+    return nlohmann::json::parse(in);
+  }
+};
+
+TEST_F(AdsCommandLine, AServerThatCannotBeReachedLeavesTheShippedConfiguration) {
+  // Settings that point the game at a port where nothing listens.
+  std::ofstream(dir / "services.json")
+      << R"({"xmlUrlAndroid": "http://127.0.0.1:9/mobilegames/datagames/selectgamecontrollerv2.php"})";
+  const GameRun r = Game(Args() + " --frames 60 --ads-viewer nofill --services " + (dir / "services.json").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto report = Report();
+  EXPECT_EQ(report["houseAdConfig"], "default");
+  EXPECT_TRUE(report["adsShown"].is_array());
+  EXPECT_EQ(report["rewardedFinished"], 0);
+  EXPECT_NE(r.output.find("house-ad configuration: "), std::string::npos) << r.output;
+}
+
+TEST_F(AdsCommandLine, ABrokenSettingsFileIsOneLineAndTheRunGoesOn) {
+  std::ofstream(dir / "broken.json") << "{ \"appId\": ";
+  const GameRun r = Game(Args() + " --frames 10 --services " + (dir / "broken.json").string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("services settings " + (dir / "broken.json").string() + ": is not a JSON object"),
+            std::string::npos)
+      << r.output;
+}
+
+TEST_F(AdsCommandLine, WrongAdOptionsAreRefused) {
+  for (const char* args : {"--ads-viewer maybe", "--ads-viewer", "--ads-fill 2", "--ads-fill x"}) {
+    const GameRun r = Game(std::string(args) + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.code, 2) << args << ": " << r.output;
+  }
+  const GameRun help = Game("--help");
+  for (const char* option : {"--services", "--ads-viewer", "--ads-fill"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+}
+
+}  // namespace
