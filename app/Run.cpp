@@ -1,5 +1,6 @@
 #include "Run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/PerfReport.h"
 #include "engine/host/RunReport.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/platform/DataDir.h"
@@ -107,11 +109,17 @@ int RunHeadless(const Options& o) {
   if (!host.LoadScene(o.scene)) return 1;
   game::InstallSaveNotice();
   const int frames = script && o.frames < 0 ? std::numeric_limits<int>::max() : FrameLimit(o);
+  engine::PerfReport perf;
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested && !ScriptDone(o); ++i) {
     if (script) script->RunDue(host, engine::Time::unscaledTime);
     engine::Http::WaitUntilAnswered();  // replies reach the same frame on every machine
+    const auto start = std::chrono::steady_clock::now();
     host.Step();
+    perf.AddFrame(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+        0);  // nothing is drawn
   }
+  engine::RunReport::Set("perf", perf.ToJson());
   engine::RunReport::Set("scene", host.engine().activeSceneName());
   engine::RunReport::Set("frames", host.frames());
   engine::RunReport::Set("time", engine::Time::time);
@@ -186,6 +194,7 @@ int RunGame(const Options& original) {
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::headless = o.headless;
+  game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
   game::ReportHouseAds();  // all false until the house ads' pictures arrive
   int code = 0;
   if (o.headless) {

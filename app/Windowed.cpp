@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "content/LaunchOptions.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/PerfReport.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/host/RunReport.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +28,12 @@
 #include "engine/window/WindowState.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 bool SaveShot(engine::RenderBackend& backend, const std::string& path) {
   if (path.empty() || backend.SaveScreenshot(path)) return true;
@@ -76,7 +84,8 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     if (!host.LoadScene(o.scene)) return 1;
     game::InstallSaveNotice();
     engine::EventPump pump(window.get());
-    engine::FramePacer pacer;
+    engine::FramePacer pacer(window->refreshRate());
+    engine::PerfReport perf;
     if (script) {
       SDL_Window* handle = window->handle();
       engine::Window* w = window.get();
@@ -86,12 +95,17 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
       };
     }
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+      const auto polling = Clock::now();
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
+      const double pollMs = MsSince(polling);
       host.SetDt(pacer.NextFrame());
+      const auto drawing = Clock::now();
       if (script) script->RunDue(host, engine::Time::unscaledTime);
       host.Step();
       window->Swap();
+      perf.AddFrame(pollMs + MsSince(drawing), backend->stats().drawCalls);
     }
+    engine::RunReport::Set("perf", perf.ToJson());
     engine::RunReport::Set("scene", host.engine().activeSceneName());
     engine::RunReport::Set("frames", host.frames());
     if (!SaveShot(*backend, o.screenshot)) code = 1;

@@ -1,123 +1,87 @@
-// Cost of one physics step of the gameplay: the default car driving in circles beside 300
-// static boxes. "EnginePhysicsStep" is what the engine does in a fixed step (FixedUpdate of
-// every component, then the physics world's step with its synchronisation and events);
-// "BareBulletStep" steps an equivalent world built directly with Bullet (same shapes,
-// masses, joint and forces, no engine). Goal: the engine's step at most 1.3 times the bare one.
-// Static colliders are checked for moves once a frame, not once a step: that cost is shown
-// on its own ("EngineStaticFollowPerFrame"), and in the whole frame.
+// Cost of the gameplay's physics: the default car driving in circles beside 300 static boxes.
+//   EnginePhysicsFrame  what the engine does for physics in a 50 Hz frame: FixedUpdate of
+//                       every component (the car's controller and its wheels' rays), the
+//                       world's step (building, synchronisation, Bullet, write-back, events)
+//                       and the once-a-frame check of the static colliders.
+//   BareBulletStep      the same world without the engine: every collision object, body and
+//                       joint of the engine's Bullet world copied as it is (shapes, masses,
+//                       inertia, margins, damping, gravity, sleeping and motion clamping,
+//                       collision groups, joint rows and limits, the material friction rule),
+//                       stepped by Bullet with the driving forces applied directly, the
+//                       joint's spring torques and projection and the spin limit done inline.
+//   PhysicsRatio        both in turn in one run: x_bare is the engine's frame over the bare
+//                       step (goal: at most 1.3); colliders counts the world's objects.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "FrameSamples.h"
 #include "content/vehicles/CarBuilder.h"
 #include "driving/GearManager.h"
-#include "driving/vehicleController.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
+using Clock = std::chrono::steady_clock;
 
 constexpr float kStep = 0.02f;
 constexpr int kBoxes = 300;
 
-// The boxes stand in a block well clear of the circle the car drives.
-struct BoxSpot {
-  Vec3 centre, size;
-};
-std::vector<BoxSpot> BoxSpots() {
-  std::vector<BoxSpot> spots;
-  for (int i = 0; i < kBoxes; ++i) {
-    const float size = 1 + static_cast<float>(i % 3);
-    spots.push_back({{40 + 4.0f * static_cast<float>(i % 20), size / 2, -30 + 4.0f * static_cast<float>(i / 20)},
-                     {size, size, size}});
-  }
-  return spots;
-}
+// ---- The engine's world ----------------------------------------------------------------------
 
-// ---- The engine ------------------------------------------------------------------------------
-
-void EnginePhysicsStep(benchmark::State& state) {
-  engine::Host host(kStep);
-  game::GearManager::gearisIn = 1;
-  host.Build([] {
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
-    for (const BoxSpot& s : BoxSpots()) {
-      GameObject* box = GameObject::Create("Box");
-      box->transform().SetPosition(s.centre);
-      box->AddComponent<engine::BoxCollider>()->SetSize(s.size);
-    }
-    game::BuildCar(game::StandardCar(), "Car");
-  });
-  host.SetAxis("Vertical", 1);
-  host.SetAxis("Horizontal", 0.6f);
-  host.StepSeconds(3);  // up to speed, circling
-
-  engine::Engine& e = host.engine();
-  engine::PhysicsWorld& world = e.Get<engine::PhysicsWorld>();
+struct EngineScene {
+  engine::Host host{kStep};
   std::vector<engine::Component*> components;
-  for (const auto& o : e.objects())
-    for (const auto& c : o->components()) components.push_back(c.get());
-  engine::Time::deltaTime = kStep;
-  for (auto _ : state) {
-    engine::Time::inFixedStep = true;
-    for (engine::Component* c : components)  // as the engine's fixed step calls them
-      if (c->enabled() && c->gameObject()->activeInHierarchy()) c->FixedUpdate();
-    world.PhysicsStep(kStep);
-    engine::Time::inFixedStep = false;
+
+  EngineScene() {
+    game::GearManager::gearisIn = 1;
+    host.Build([] {
+      GameObject* ground = GameObject::Create("Ground");
+      ground->transform().SetPosition({0, -0.5f, 0});
+      ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
+      for (int i = 0; i < kBoxes; ++i) {  // a block well clear of the circle the car drives
+        const float size = 1 + static_cast<float>(i % 3);
+        GameObject* box = GameObject::Create("Box");
+        box->transform().SetPosition({40 + 4.0f * static_cast<float>(i % 20), size / 2,
+                                      -30 + 4.0f * static_cast<float>(i / 20)});
+        box->AddComponent<engine::BoxCollider>()->SetSize({size, size, size});
+      }
+      game::BuildCar(game::StandardCar(), "Car");
+    });
+    host.SetAxis("Vertical", 1);
+    host.SetAxis("Horizontal", 0.6f);
+    host.StepSeconds(3);  // up to speed, circling
+    for (const auto& o : host.engine().objects())
+      for (const auto& c : o->components()) components.push_back(c.get());
   }
-  state.counters["colliders"] = static_cast<double>(kBoxes + 7);
-}
-BENCHMARK(EnginePhysicsStep)->Unit(benchmark::kMicrosecond);
+  engine::PhysicsWorld& world() { return host.engine().Get<engine::PhysicsWorld>(); }
 
-// The once-a-frame test of whether any of the 301 static colliders moved (none does here).
-void EngineStaticFollowPerFrame(benchmark::State& state) {
-  engine::Host host(kStep);
-  host.Build([] {
-    for (const BoxSpot& s : BoxSpots()) {
-      GameObject* box = GameObject::Create("Box");
-      box->transform().SetPosition(s.centre);
-      box->AddComponent<engine::BoxCollider>()->SetSize(s.size);
-    }
-  });
-  host.Step(3);
-  engine::PhysicsWorld& world = host.engine().Get<engine::PhysicsWorld>();
-  for (auto _ : state) world.EndFrame();
-}
-BENCHMARK(EngineStaticFollowPerFrame)->Unit(benchmark::kMicrosecond);
+  // One 50 Hz frame's physics, as the engine's frame runs it.
+  void Frame() {
+    engine::Time::deltaTime = kStep;
+    engine::Time::inFixedStep = true;
+    for (engine::Component* c : components)
+      if (c->enabled() && c->gameObject()->activeInHierarchy()) c->FixedUpdate();
+    world().PhysicsStep(kStep);
+    engine::Time::inFixedStep = false;
+    world().EndFrame();
+  }
+};
 
-// For scale: a whole 50 Hz frame of the same scene (also the wheels' rays, the camera-free
-// updates and late updates).
-void EngineWholeFrame(benchmark::State& state) {
-  engine::Host host(kStep);
-  game::GearManager::gearisIn = 1;
-  host.Build([] {
-    GameObject* ground = GameObject::Create("Ground");
-    ground->transform().SetPosition({0, -0.5f, 0});
-    ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
-    for (const BoxSpot& s : BoxSpots()) {
-      GameObject* box = GameObject::Create("Box");
-      box->transform().SetPosition(s.centre);
-      box->AddComponent<engine::BoxCollider>()->SetSize(s.size);
-    }
-    game::BuildCar(game::StandardCar(), "Car");
-  });
-  host.SetAxis("Vertical", 1);
-  host.SetAxis("Horizontal", 0.6f);
-  host.StepSeconds(3);
-  for (auto _ : state) host.Step();
-}
-BENCHMARK(EngineWholeFrame)->Unit(benchmark::kMicrosecond);
-
-// ---- Bare Bullet -----------------------------------------------------------------------------
+// ---- The same world in bare Bullet ------------------------------------------------------------
 
 struct BareWorld {
   btDefaultCollisionConfiguration config;
@@ -125,76 +89,120 @@ struct BareWorld {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
-  std::vector<std::unique_ptr<btCollisionObject>> statics;
-  std::unique_ptr<btCompoundShape> carShape, suspensionShape;
-  std::unique_ptr<btRigidBody> car, suspension;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> joint;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> joints;
+  struct Spin {
+    btRigidBody* body;
+    float limit;
+  };
+  std::vector<Spin> spins;
+  struct Joint {
+    btGeneric6DofSpring2Constraint* c;
+    btTransform frameA, frameB;
+    const engine::CharacterJoint* settings;
+  };
+  std::vector<Joint> jointSettings;
+  btRigidBody* car = nullptr;
 
-  btBoxShape* Box(btVector3 half) {
-    shapes.push_back(std::make_unique<btBoxShape>(half));
-    return static_cast<btBoxShape*>(shapes.back().get());
-  }
-  void Static(btCollisionShape* shape, btVector3 at) {
-    auto o = std::make_unique<btCollisionObject>();
-    o->setCollisionShape(shape);
-    o->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    o->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    o->forceActivationState(ISLAND_SLEEPING);
-    world.addCollisionObject(o.get(), btBroadphaseProxy::StaticFilter,
-                             btBroadphaseProxy::DefaultFilter);
-    statics.push_back(std::move(o));
-  }
-  std::unique_ptr<btRigidBody> Body(btCompoundShape* shape, float mass, btVector3 at) {
-    btVector3 inertia;
-    shape->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
-    info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), at);
-    auto b = std::make_unique<btRigidBody>(info);
-    b->setCcdMotionThreshold(0.3f);
-    b->setCcdSweptSphereRadius(0.25f);
-    b->setSleepingThresholds(0.05f, 0.05f);
-    world.addRigidBody(b.get());
-    return b;
+  static btVector3 Inverted(const btVector3& v) {
+    auto inv = [](btScalar x) { return x != 0 ? 1 / x : 0; };
+    return {inv(v.x()), inv(v.y()), inv(v.z())};
   }
 
-  BareWorld() {
+  explicit BareWorld(EngineScene& scene) {
+    btDiscreteDynamicsWorld& from = scene.world().bullet();
+    world.setGravity(from.getGravity());
+    world.getSolverInfo() = from.getSolverInfo();
     world.setForceUpdateAllAabbs(false);
-    Static(Box({200, 0.5f, 200}), {0, -0.5f, 0});
-    for (const BoxSpot& s : BoxSpots()) Static(Box(btVector3(s.size.x, s.size.y, s.size.z) / 2), {s.centre.x, s.centre.y, s.centre.z});
-    // The default car's rig: wheels of radius r at the corners, body boxes above the axles.
-    const float r = 0.34f, dF = 1.592f, dS = 2.688f, axle = r;
-    carShape = std::make_unique<btCompoundShape>();
-    const btVector3 com(0, 0.5f * r, 0);
-    for (float x : {-dF / 2, dF / 2})
-      for (float z : {-dS / 2, dS / 2}) {
-        shapes.push_back(std::make_unique<btSphereShape>(r));
-        carShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(x, 0, z) - com), shapes.back().get());
+    std::map<const btCollisionObject*, btCollisionObject*> copies;
+    for (int i = 0; i < from.getNumCollisionObjects(); ++i) {
+      btCollisionObject* o = from.getCollisionObjectArray()[i];
+      const btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+      std::unique_ptr<btCollisionObject> copy;
+      if (const btRigidBody* rb = btRigidBody::upcast(o)) {
+        copy = CopyBody(*rb);
+        world.addRigidBody(static_cast<btRigidBody*>(copy.get()), proxy->m_collisionFilterGroup,
+                           proxy->m_collisionFilterMask);
+      } else {
+        copy = std::make_unique<btCollisionObject>();
+        CopyCommon(*o, *copy);
+        world.addCollisionObject(copy.get(), proxy->m_collisionFilterGroup,
+                                 proxy->m_collisionFilterMask);
       }
-    carShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, r, 0) - com),
-                            Box(btVector3(dF - r, r * 0.5f, dS) / 2));
-    car = Body(carShape.get(), 100, btVector3(0, axle, 0) + com);
-    car->setDamping(0, 1 - std::pow(1 / (1 + 5 * kStep), 1 / kStep));
-    suspensionShape = std::make_unique<btCompoundShape>();
-    const btVector3 scom(0, 1.5f * r, 0);
-    suspensionShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, r, 0) - scom),
-                                   Box(btVector3(dF - r, r * 0.5f, dS + 2 * r) / 2));
-    suspension = Body(suspensionShape.get(), 10, btVector3(0, axle, 0) + scom);
-    suspension->setGravity(btVector3(0, 0, 0));
-    suspension->setFlags(BT_DISABLE_WORLD_GRAVITY);
-    const btTransform inCar(btQuaternion::getIdentity(), -com), inSuspension(btQuaternion::getIdentity(), -scom);
-    joint = std::make_unique<btGeneric6DofSpring2Constraint>(*suspension, *car, inSuspension, inCar);
-    for (int i = 0; i < 3; ++i) joint->setLimit(i, 0, 0);
-    for (int i = 3; i < 6; ++i) {
-      joint->setLimit(i, 1, -1);
-      joint->enableSpring(i, true);
-      joint->setStiffness(i, 6000);
-      joint->setDamping(i, 0.4f);
+      copies[o] = copy.get();
+      objects.push_back(std::move(copy));
     }
-    world.addConstraint(joint.get(), true);
+    for (int i = 0; i < from.getNumCollisionObjects(); ++i) {  // triggers ignoring their body
+      btCollisionObject* o = from.getCollisionObjectArray()[i];
+      for (int k = 0; k < o->getNumObjectsWithoutCollision(); ++k)
+        copies[o]->setIgnoreCollisionCheck(copies[o->getObjectWithoutCollision(k)], true);
+    }
+    for (int i = 0; i < from.getNumConstraints(); ++i) CopyJoint(*from.getConstraint(i), copies);
   }
 
-  // The driving loop's forces and yaw, as the car gets them at full throttle and 0.6 steering.
+  static void CopyCommon(const btCollisionObject& from, btCollisionObject& to) {
+    to.setCollisionShape(const_cast<btCollisionShape*>(from.getCollisionShape()));  // shared
+    to.setWorldTransform(from.getWorldTransform());
+    to.setInterpolationWorldTransform(from.getInterpolationWorldTransform());
+    to.setCollisionFlags(from.getCollisionFlags());
+    to.setFriction(from.getFriction());
+    to.setRestitution(from.getRestitution());
+    to.setRollingFriction(from.getRollingFriction());
+    to.setSpinningFriction(from.getSpinningFriction());
+    to.setContactProcessingThreshold(from.getContactProcessingThreshold());
+    to.setCcdMotionThreshold(from.getCcdMotionThreshold());
+    to.setCcdSweptSphereRadius(from.getCcdSweptSphereRadius());
+    to.forceActivationState(from.getActivationState());
+    to.setDeactivationTime(from.getDeactivationTime());
+  }
+
+  std::unique_ptr<btRigidBody> CopyBody(const btRigidBody& from) {
+    const float mass = from.getInvMass() > 0 ? 1 / from.getInvMass() : 0;
+    btRigidBody::btRigidBodyConstructionInfo info(
+        mass, nullptr, const_cast<btCollisionShape*>(from.getCollisionShape()),
+        Inverted(from.getInvInertiaDiagLocal()));
+    info.m_startWorldTransform = from.getWorldTransform();
+    info.m_linearDamping = from.getLinearDamping();
+    info.m_angularDamping = from.getAngularDamping();
+    auto body = std::make_unique<btRigidBody>(info);
+    CopyCommon(from, *body);
+    body->setFlags(from.getFlags());
+    body->setGravity(from.getGravity());
+    body->setSleepingThresholds(from.getLinearSleepingThreshold(), from.getAngularSleepingThreshold());
+    body->setLinearFactor(from.getLinearFactor());
+    body->setAngularFactor(from.getAngularFactor());
+    body->setLinearVelocity(from.getLinearVelocity());
+    body->setAngularVelocity(from.getAngularVelocity());
+    // The engine limits each body's spin after the step (its Rigidbody says how far).
+    const auto* record = static_cast<const engine::physics_detail::BodyRecord*>(from.getUserPointer());
+    if (record && record->rb) {
+      if (record->rb->maxAngularVelocity > 0) spins.push_back({body.get(), record->rb->maxAngularVelocity});
+      if (record->rb->gameObject()->name() == "Car" || !car) car = body.get();
+    }
+    return body;
+  }
+
+  void CopyJoint(btTypedConstraint& from, std::map<const btCollisionObject*, btCollisionObject*>& copies) {
+    if (from.getConstraintType() != D6_SPRING_2_CONSTRAINT_TYPE) return;
+    auto& f = static_cast<btGeneric6DofSpring2Constraint&>(from);
+    auto* a = static_cast<btRigidBody*>(copies[&f.getRigidBodyA()]);
+    auto* b = copies.count(&f.getRigidBodyB()) ? static_cast<btRigidBody*>(copies[&f.getRigidBodyB()])
+                                               : &btTypedConstraint::getFixedBody();
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a, *b, f.getFrameOffsetA(),
+                                                              f.getFrameOffsetB(), f.getRotationOrder());
+    *c->getTranslationalLimitMotor() = *f.getTranslationalLimitMotor();
+    for (int i = 0; i < 3; ++i) *c->getRotationalLimitMotor(i) = *f.getRotationalLimitMotor(i);
+    for (int axis = 0; axis < 6; ++axis)  // the limits' own stiffness where the engine set one
+      if (const float erp = f.getParam(BT_CONSTRAINT_STOP_ERP, axis); erp > 0)
+        c->setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);
+    world.addConstraint(c.get(), !f.getRigidBodyA().checkCollideWithOverride(&f.getRigidBodyB()));
+    const engine::CharacterJoint* settings = nullptr;
+    for (auto* j : engine::Engine::current()->FindObjectsOfType<engine::CharacterJoint>()) settings = j;
+    jointSettings.push_back({c.get(), f.getFrameOffsetA(), f.getFrameOffsetB(), settings});
+    joints.push_back(std::move(c));
+  }
+
+  // The driving loop's forces and yaw at full throttle and 0.6 steering.
   void Drive() {
     btTransform t = car->getWorldTransform();
     const btMatrix3x3& basis = t.getBasis();
@@ -212,19 +220,131 @@ struct BareWorld {
     t.setBasis(basis * btMatrix3x3(btQuaternion(btVector3(0, 1, 0), s * 2 * SIMD_RADS_PER_DEG)));
     car->setWorldTransform(t);
   }
+
+  // How hard a body is to turn about `axis` through the anchor it hangs from.
+  static float InverseInertia(const btRigidBody& body, const btVector3& axis, const btVector3& anchor) {
+    if (body.getInvMass() == 0) return 0;
+    const float own = axis.dot(body.getInvInertiaTensorWorld() * axis);
+    if (own <= 0) return 0;
+    const btVector3 arm = anchor - body.getCenterOfMassPosition();
+    return 1 / (1 / own + arm.cross(axis).length2() / body.getInvMass());
+  }
+
+  // The joint's soft limits as spring torques past their angles, as the engine applies them.
+  void Springs() {
+    constexpr float kRad = SIMD_RADS_PER_DEG;
+    for (Joint& j : jointSettings) {
+      if (!j.settings) continue;
+      const engine::CharacterJoint& s = *j.settings;
+      btGeneric6DofSpring2Constraint& c = *j.c;
+      btRigidBody& a = c.getRigidBodyA();
+      btRigidBody& b = c.getRigidBodyB();
+      if (!a.isActive()) continue;
+      c.calculateTransforms();
+      const btVector3 anchor = c.getCalculatedTransformA().getOrigin();
+      const float lo[3] = {s.lowTwistLimit.limit * kRad, -s.swing1Limit.limit * kRad, -s.swing2Limit.limit * kRad};
+      const float hi[3] = {s.highTwistLimit.limit * kRad, s.swing1Limit.limit * kRad, s.swing2Limit.limit * kRad};
+      for (int i = 0; i < 3; ++i) {
+        const auto& spring = i == 0 ? s.twistLimitSpring : s.swingLimitSpring;
+        if (spring.spring <= 0) continue;
+        const float angle = c.getAngle(i);
+        const float excess = angle > hi[i] ? angle - hi[i] : (angle < lo[i] ? angle - lo[i] : 0.0f);
+        if (excess == 0) continue;
+        const btVector3 axis = c.getAxis(i).normalized();
+        const float inverse = InverseInertia(a, axis, anchor) + InverseInertia(b, axis, anchor);
+        if (inverse <= 0) continue;
+        const float inertia = 1 / inverse;
+        const float k = std::min(spring.spring, inertia / (kStep * kStep));
+        const float d = std::min(spring.damper, inertia / kStep);
+        const float rate = (a.getAngularVelocity() - b.getAngularVelocity()).dot(axis);
+        const btVector3 torque = axis * -(k * excess + d * rate);
+        a.applyTorque(torque);
+        b.applyTorque(-torque);
+      }
+    }
+  }
+
+  // The joint holds its body to the anchor; the spin limit after the step.
+  void AfterStep() {
+    for (Joint& j : jointSettings) {
+      if (!j.settings || !j.settings->enableProjection) continue;
+      btRigidBody& a = j.c->getRigidBodyA();
+      const btTransform anchorB = j.c->getRigidBodyB().getWorldTransform() * j.frameB;
+      btTransform body = a.getWorldTransform();
+      const btQuaternion qa = (body * j.frameA).getRotation(), qb = anchorB.getRotation();
+      const float angle = 2 * std::acos(std::min(1.0f, std::abs(qa.dot(qb)))) * SIMD_DEGS_PER_RAD;
+      bool moved = false;
+      if (angle > j.settings->projectionAngle) {
+        body = anchorB * j.frameA.inverse();
+        moved = true;
+      }
+      const btVector3 gap = anchorB.getOrigin() - (body * j.frameA).getOrigin();
+      if (gap.length() > j.settings->projectionDistance) {
+        body.setOrigin(body.getOrigin() + gap);
+        moved = true;
+      }
+      if (moved) {
+        a.setWorldTransform(body);
+        a.setInterpolationWorldTransform(body);
+      }
+    }
+    for (const Spin& s : spins) {
+      const btVector3 w = s.body->getAngularVelocity();
+      if (w.length2() > s.limit * s.limit) s.body->setAngularVelocity(w * (s.limit / w.length()));
+    }
+  }
+
+  void Step() {
+    Drive();
+    Springs();
+    world.stepSimulation(kStep, 0, kStep);
+    AfterStep();
+  }
 };
 
+void EnginePhysicsFrame(benchmark::State& state) {
+  EngineScene scene;
+  for (auto _ : state) scene.Frame();
+  state.counters["colliders"] = scene.world().bullet().getNumCollisionObjects();
+}
+BENCHMARK(EnginePhysicsFrame)->Unit(benchmark::kMicrosecond);
+
 void BareBulletStep(benchmark::State& state) {
-  BareWorld bare;
-  for (int i = 0; i < 150; ++i) {  // the same three seconds of warming up
-    bare.Drive();
-    bare.world.stepSimulation(kStep, 0, kStep);
-  }
-  for (auto _ : state) {
-    bare.Drive();
-    bare.world.stepSimulation(kStep, 0, kStep);
-  }
+  EngineScene scene;
+  BareWorld bare(scene);
+  for (int i = 0; i < 150; ++i) bare.Step();  // its own three seconds of circling
+  for (auto _ : state) bare.Step();
+  state.counters["colliders"] = bare.world.getNumCollisionObjects();
+  state.counters["joints"] = bare.world.getNumConstraints();
 }
 BENCHMARK(BareBulletStep)->Unit(benchmark::kMicrosecond);
+
+// Both in turn, step for step, so the ratio holds when the machine's speed drifts.
+void PhysicsRatio(benchmark::State& state) {
+  EngineScene scene;
+  BareWorld bare(scene);
+  std::vector<double> engineUs, bareUs;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    scene.Frame();
+    engineUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    start = Clock::now();
+    bare.Step();
+    bareUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  const double e = benchstats::Median(engineUs), b = benchstats::Median(bareUs);
+  state.counters["engine_us_p50"] = e;
+  state.counters["bare_us_p50"] = b;
+  if (b > 0) state.counters["x_bare"] = e / b;
+  state.counters["colliders"] = scene.world().bullet().getNumCollisionObjects();
+}
+BENCHMARK(PhysicsRatio)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The once-a-frame test of whether any static collider moved (none does here).
+void EngineStaticFollowPerFrame(benchmark::State& state) {
+  EngineScene scene;
+  for (auto _ : state) scene.world().EndFrame();
+}
+BENCHMARK(EngineStaticFollowPerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

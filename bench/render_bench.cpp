@@ -162,8 +162,8 @@ BENCHMARK(Level)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// The menu, five seconds of it (its backdrop turns, its buttons breathe).
-void Menu(benchmark::State& state) { RunScene(state, "Menu", 300, "menu"); }
+// The menu, ten seconds of it: its panels slide in, its display car turns.
+void Menu(benchmark::State& state) { RunScene(state, "Menu", 600, "menu"); }
 BENCHMARK(Menu)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace game {
 struct LaunchOptions {
   static inline bool autopilot = false;
   static inline bool headless = false;
+  // Headless with no screenshot: no picture is ever shown, so the painted interface pictures
+  // keep their size but are left blank. Headless runs never play a sound (see Sounds).
+  static inline bool nothingShown = false;
   // Set by the level when its outcome is final; a headless autopilot run stops then.
   static inline bool stopRequested = false;
 };

@@ -1,5 +1,7 @@
 #include "content/ingame/UiPictures.h"
 
+#include "content/LaunchOptions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -22,6 +24,7 @@ namespace {
 template <typename Shade>
 std::shared_ptr<Texture> Paint(const std::string& name, int size, const Shade& shade) {
   auto t = std::make_shared<Texture>(name, size, size, Color::clear);
+  if (LaunchOptions::nothingShown) return t;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
       Color sum{0, 0, 0, 0};

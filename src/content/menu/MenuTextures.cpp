@@ -1,5 +1,7 @@
 #include "content/menu/MenuTextures.h"
 
+#include "content/LaunchOptions.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,12 +17,13 @@ using engine::Texture;
 std::shared_ptr<Texture> Paint(const std::string& name, int w, int h,
                                const std::function<Color(float, float)>& shade) {
   auto t = std::make_shared<Texture>(name, w, h, Color::clear);
+  t->wrap = engine::TextureWrap::Clamp;
+  if (LaunchOptions::nothingShown) return t;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       t->SetPixel(x, y,
                   shade((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
                         (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
-  t->wrap = engine::TextureWrap::Clamp;
   return t;
 }
 

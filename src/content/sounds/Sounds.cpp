@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "content/LaunchOptions.h"
 #include "content/sounds/SoundRecipes.h"
+#include "content/sounds/Synth.h"
 
 namespace game {
 
@@ -20,6 +22,7 @@ Table& Clips() {
 void Sounds::Synthesise() {
   Table& t = Clips();
   if (!t.empty()) return;
+  Synth::silent = LaunchOptions::headless;  // a headless run plays no sound
   for (auto make : {SoundRecipes::Click, SoundRecipes::Beep, SoundRecipes::Star, SoundRecipes::Coin,
                     SoundRecipes::Explode, SoundRecipes::Crash, SoundRecipes::Brake,
                     SoundRecipes::SwitchIn, SoundRecipes::SwitchOut,

@@ -36,6 +36,7 @@ Synth::Synth(float seconds)
     : samples_(static_cast<size_t>(std::lround(std::max(seconds, 0.0f) * kSampleRate)), 0.0f) {}
 
 void Synth::Add(float start, float length, const std::function<float(float)>& voice) {
+  if (silent) return;
   const auto first = static_cast<size_t>(std::max(0L, std::lround(start * kSampleRate)));
   size_t end = samples_.size();
   if (length >= 0)

@@ -43,6 +43,9 @@ class Synth {
  public:
   static constexpr int kSampleRate = 44100;
 
+  // Silent: clips keep their length but no voice is computed (a run nobody hears).
+  static inline bool silent = false;
+
   explicit Synth(float seconds);
 
   // Mixes `voice(t)` (t: seconds since `start`) into the buffer for `length` seconds

@@ -17,6 +17,13 @@ struct Collision;
 
 class Component {
  public:
+  // What the renderer and the interface need to know of a component without a
+  // dynamic_cast each frame; the drawable classes set theirs when they are made.
+  enum class DrawRole : unsigned char {
+    None, MeshRenderer, Trail, Particles, Camera, Light, Image, RawImage, Text, Selectable,
+    RectTransform, Canvas
+  };
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -32,6 +39,8 @@ class Component {
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  bool destroyed() const { return destroyed_; }  // Destroy was called; it goes at frame end
+  DrawRole drawRole() const { return drawRole_; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -66,10 +75,14 @@ class Component {
   virtual void OnMouseDown() {}
   virtual void OnApplicationFocus(bool) {}
 
+ protected:
+  void SetDrawRole(DrawRole role) { drawRole_ = role; }
+
  private:
   friend class GameObject;
   friend class Engine;
   GameObject* gameObject_ = nullptr;
+  DrawRole drawRole_ = DrawRole::None;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

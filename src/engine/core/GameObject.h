@@ -50,6 +50,13 @@ class GameObject {
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
+  // GetComponent for the drawable classes, by their draw role instead of a dynamic_cast (for
+  // the renderer and the interface, which ask every frame).
+  template <class T> T* GetDrawable(Component::DrawRole role) const {
+    for (const auto& c : components_)
+      if (c->drawRole() == role && !c->destroyed_) return static_cast<T*>(c.get());
+    return nullptr;
+  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls `method` on every component that lists it. With RequireReceiver a missing

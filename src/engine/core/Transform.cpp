@@ -115,10 +115,36 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
   SetRotation(q);
 }
 
+namespace {
+
+// Translation * rotation * scale, written out (the renderer asks for this for every object
+// of every frame).
+Mat4 LocalMatrix(Vec3 position, Quat rotation, Vec3 scale) {
+  const glm::mat3 r = glm::mat3_cast(rotation);
+  Mat4 m;
+  m[0] = Vec4(r[0] * scale.x, 0);
+  m[1] = Vec4(r[1] * scale.y, 0);
+  m[2] = Vec4(r[2] * scale.z, 0);
+  m[3] = Vec4(position, 1);
+  return m;
+}
+
+// a * b for matrices whose last row is 0 0 0 1.
+Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+  const glm::mat3 ar(a);
+  Mat4 m;
+  for (int i = 0; i < 3; ++i) m[i] = Vec4(ar * Vec3(b[i]), 0);
+  m[3] = Vec4(ar * Vec3(b[3]) + Vec3(a[3]), 1);
+  return m;
+}
+
+}  // namespace
+
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-           glm::scale(Mat4(1), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * m : m;
+  Mat4 m = LocalMatrix(localPosition_, localRotation_, localScale_);
+  for (const Transform* p = parent_; p; p = p->parent_)
+    m = AffineProduct(LocalMatrix(p->localPosition_, p->localRotation_, p->localScale_), m);
+  return m;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

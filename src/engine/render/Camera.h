@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  Camera() { SetDrawRole(DrawRole::Camera); }
   float fieldOfView = 60;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;

@@ -7,6 +7,7 @@ namespace engine {
 
 class Light : public Component {
  public:
+  Light() { SetDrawRole(DrawRole::Light); }
   Color color = Color::white;
   float intensity = 1;
   bool shadows = true;

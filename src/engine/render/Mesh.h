@@ -44,6 +44,10 @@ class Mesh {
   // Renderer bookkeeping.
   mutable unsigned gpuId = 0;
   mutable unsigned gpuRevision = 0;
+  // Whether the sub-meshes lie one after another in the indices and share no vertex, so a
+  // renderer can draw them all in one call (-1: not worked out for this revision yet).
+  mutable int subMeshesApart = -1;
+  mutable unsigned apartRevision = 0;
 
  private:
   unsigned revision_ = 0;

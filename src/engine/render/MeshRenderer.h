@@ -11,6 +11,7 @@ namespace engine {
 
 class MeshRenderer : public Component {
  public:
+  MeshRenderer() { SetDrawRole(DrawRole::MeshRenderer); }
   std::shared_ptr<Mesh> mesh;
   std::vector<std::shared_ptr<Material>> materials;
   bool castShadow = true;

@@ -28,6 +28,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
  public:
+  ParticleSystem() { SetDrawRole(DrawRole::Particles); }
   float duration = 5;
   bool loop = true;
   bool playOnAwake = true;

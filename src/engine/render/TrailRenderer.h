@@ -18,6 +18,7 @@ struct TrailPoint {
 
 class TrailRenderer : public Component {
  public:
+  TrailRenderer() { SetDrawRole(DrawRole::Trail); }
   float time = 5;  // seconds a point lives
   float startWidth = 1;
   float endWidth = 1;

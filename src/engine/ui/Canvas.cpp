@@ -35,7 +35,7 @@ bool Canvas::isRootCanvas() const { return RootCanvasOf(gameObject()) == this; }
 Canvas* Canvas::RootCanvasOf(const GameObject* object) {
   Canvas* found = nullptr;
   for (const Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
-    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+    if (Canvas* c = t->gameObject()->GetDrawable<Canvas>(DrawRole::Canvas)) found = c;
   return found;
 }
 

@@ -15,6 +15,7 @@ namespace engine {
 
 class Canvas : public Component {
  public:
+  Canvas() { SetDrawRole(DrawRole::Canvas); }
   static constexpr Vec2 kReferenceResolution{1280, 720};
 
   int sortingOrder = 0;

@@ -13,6 +13,7 @@ namespace engine {
 
 class Image : public Graphic {
  public:
+  Image() { SetDrawRole(DrawRole::Image); }
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 

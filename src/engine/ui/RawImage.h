@@ -11,6 +11,7 @@ namespace engine {
 
 class RawImage : public Graphic {
  public:
+  RawImage() { SetDrawRole(DrawRole::RawImage); }
   std::shared_ptr<Texture> texture;
   Rect uvRect{0, 0, 1, 1};
 };

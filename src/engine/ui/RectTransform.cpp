@@ -15,8 +15,9 @@ RectTransform::Placement CanvasPlacement() { return {Canvas::rect(), {0, 0}, {1,
 RectTransform::Placement ParentPlacement(const GameObject& object) {
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
     const GameObject* above = t->gameObject();
-    if (const auto* rt = above->GetComponent<RectTransform>()) return rt->placement();
-    if (above->GetComponent<Canvas>()) break;
+    if (const auto* rt = above->GetDrawable<RectTransform>(Component::DrawRole::RectTransform))
+      return rt->placement();
+    if (above->GetDrawable<Canvas>(Component::DrawRole::Canvas)) break;
   }
   return CanvasPlacement();
 }
@@ -55,7 +56,7 @@ Vec2 RectTransform::Placement::ToLocal(Vec2 canvasPoint) const {
 
 RectTransform::Placement RectTransform::placement() const {
   const GameObject& self = *gameObject();
-  if (const Canvas* c = self.GetComponent<Canvas>(); c && c->isRootCanvas())
+  if (const Canvas* c = self.GetDrawable<Canvas>(DrawRole::Canvas); c && c->isRootCanvas())
     return CanvasPlacement();
 
   const Placement parent = ParentPlacement(self);

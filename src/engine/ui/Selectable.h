@@ -20,6 +20,7 @@ struct ColorBlock {
 
 class Selectable : public Component, public IPointerHandler {
  public:
+  Selectable() { SetDrawRole(DrawRole::Selectable); }
   bool interactable = true;
   ColorBlock colors;
   Graphic* targetGraphic = nullptr;  // null: the Graphic on this object

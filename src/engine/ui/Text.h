@@ -20,7 +20,10 @@ enum class TextAnchor {
 
 class Text : public Graphic {
  public:
-  Text() { color = Color::FromBytes(50, 50, 50); }
+  Text() {
+    SetDrawRole(DrawRole::Text);
+    color = Color::FromBytes(50, 50, 50);
+  }
 
   std::string text;
   int fontSize = 14;  // reference pixels

@@ -9,12 +9,12 @@
 namespace engine {
 
 namespace {
-void Collect(GameObject* o, std::vector<GameObject*>& out) {
+void CollectFrom(GameObject* o, std::vector<GameObject*>& out) {
   if (!o->activeInHierarchy() || o->destroyed()) return;
   if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->shown)
     return;
   out.push_back(o);
-  for (Transform* child : o->transform().children()) Collect(child->gameObject(), out);
+  for (Transform* child : o->transform().children()) CollectFrom(child->gameObject(), out);
 }
 }  // namespace
 
@@ -30,8 +30,12 @@ std::vector<Canvas*> UIDrawOrder::Canvases(const Engine& engine) {
 
 std::vector<GameObject*> UIDrawOrder::Objects(const Canvas& canvas) {
   std::vector<GameObject*> out;
-  Collect(canvas.gameObject(), out);
+  Collect(canvas, out);
   return out;
+}
+
+void UIDrawOrder::Collect(const Canvas& canvas, std::vector<GameObject*>& out) {
+  CollectFrom(canvas.gameObject(), out);
 }
 
 }  // namespace engine

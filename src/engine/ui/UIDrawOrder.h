@@ -16,6 +16,8 @@ class UIDrawOrder {
  public:
   static std::vector<Canvas*> Canvases(const Engine& engine);
   static std::vector<GameObject*> Objects(const Canvas& canvas);
+  // The same, appended to `out` (so a caller can reuse its vector).
+  static void Collect(const Canvas& canvas, std::vector<GameObject*>& out);
 };
 
 }  // namespace engine

@@ -1,29 +1,52 @@
 #include "engine/window/FramePacer.h"
 
-#include <SDL2/SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/core/Time.h"
 
 namespace engine {
 
-FramePacer::FramePacer() : frequency_(SDL_GetPerformanceFrequency()) {}
+namespace {
 
-double FramePacer::Now() const {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(frequency_);
+double SystemNow() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SystemSleep(double seconds) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+constexpr int kFallbackHz = 60;
+constexpr double kSlack = 0.0002;  // a wait this short is not worth a sleep
+
+}  // namespace
+
+FramePacer::FramePacer(int displayHz, Clock now, Sleep sleep)
+    : displayHz_(std::max(displayHz, 0)),
+      now_(now ? std::move(now) : Clock(SystemNow)),
+      sleep_(sleep ? std::move(sleep) : Sleep(SystemSleep)) {}
+
+int FramePacer::cap() const {
+  const int display = displayHz_ > 0 ? displayHz_ : kFallbackHz;
+  const int asked = Time::targetFrameRate;
+  return asked > 0 ? std::min(asked, display) : display;
 }
 
 float FramePacer::NextFrame() {
-  double now = Now();
+  double now = now_();
   if (last_ < 0) {
     last_ = now;
     return 1.0f / 60.0f;
   }
-  const double budget = FrameBudget(Time::targetFrameRate);
-  // Sleep for most of the wait and spin the last millisecond, as sleeps overshoot.
-  while (budget > 0 && now - last_ < budget) {
-    const double left = budget - (now - last_);
-    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    now = Now();
+  lastWork_ = now - last_;
+  const double budget = FrameBudget(cap());
+  // One sleep for the whole rest; a sleep that woke early (a signal) sleeps again.
+  for (int tries = 0; tries < 4 && budget - (now - last_) > kSlack; ++tries) {
+    sleep_(budget - (now - last_));
+    now = now_();
   }
   const double dt = now - last_;
   last_ = now;

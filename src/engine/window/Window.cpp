@@ -101,6 +101,13 @@ Window::~Window() {
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 void Window::SetFullscreen(bool on) {
   if (on == fullscreen_) return;
   fullscreen_ = on;

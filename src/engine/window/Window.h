@@ -43,6 +43,8 @@ class Window {
   int drawableWidth() const;
   int drawableHeight() const;
   unsigned windowId() const;
+  // Frames per second of the display the window is on; 0 when it does not say.
+  int refreshRate() const;
   SDL_Window* handle() const { return window_; }
 
  private:

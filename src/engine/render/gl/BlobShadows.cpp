@@ -16,13 +16,20 @@ constexpr float kLift = 0.02f;  // above the ground, below anything standing on 
 void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers) {
   vertices_.clear();
   for (const MeshRenderer* r : renderers)
-    if (r && r->castShadow && r->mesh) Add(*r);
+    if (r && r->castShadow && r->mesh) Add(*r, r->transform().localToWorldMatrix());
 }
 
-void BlobShadows::Add(const MeshRenderer& r) {
-  const auto first = r.material();
-  if (first && (first->transparent || first->unlit)) return;
-  const Mat4 model = r.transform().localToWorldMatrix();
+void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers,
+                        const std::vector<Mat4>& matrices) {
+  vertices_.clear();
+  for (size_t i = 0; i < renderers.size() && i < matrices.size(); ++i)
+    if (const MeshRenderer* r = renderers[i]; r && r->castShadow && r->mesh) Add(*r, matrices[i]);
+}
+
+void BlobShadows::Add(const MeshRenderer& r, const Mat4& model) {
+  if (!r.materials.empty() && r.materials[0] &&
+      (r.materials[0]->transparent || r.materials[0]->unlit))
+    return;
   const Vec3 e = r.mesh->bounds.extents;
   const Vec3 centre = Vec3(model * Vec4(r.mesh->bounds.center, 1));
   Vec3 axes[3] = {Vec3(model[0]) * e.x, Vec3(model[1]) * e.y, Vec3(model[2]) * e.z};

@@ -27,11 +27,13 @@ class BlobShadows {
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
 
   void Build(const std::vector<const MeshRenderer*>& renderers);
+  // With each renderer's object-to-world matrix already worked out (in step with renderers).
+  void Build(const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices);
   const std::vector<BlobVertex>& vertices() const { return vertices_; }
   int casters() const { return static_cast<int>(vertices_.size() / 6); }
 
  private:
-  void Add(const MeshRenderer& r);
+  void Add(const MeshRenderer& r, const Mat4& model);
   std::vector<BlobVertex> vertices_;
 };
 

@@ -3,36 +3,62 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 FrameScene FrameScene::Collect(const Engine& engine) {
+  using Role = Component::DrawRole;
   FrameScene s;
   for (const auto& object : engine.objects()) {
     if (object->destroyed() || !object->activeInHierarchy()) continue;
     for (const auto& c : object->components()) {
-      if (!c->isActiveAndEnabled()) continue;
+      const Role role = c->drawRole();
+      if (role == Role::None || !c->enabled() || c->destroyed()) continue;
       const Component* component = c.get();
-      if (auto* m = dynamic_cast<const MeshRenderer*>(component)) {
-        if (m->mesh) s.meshes.push_back(m);
-      } else if (auto* t = dynamic_cast<const TrailRenderer*>(component)) {
-        if (t->points().size() >= 2) s.trails.push_back(t);
-      } else if (auto* p = dynamic_cast<const ParticleSystem*>(component)) {
-        if (p->particleCount() > 0) s.particles.push_back(p);
-      } else if (auto* cam = dynamic_cast<const Camera*>(component)) {
-        s.cameras.push_back(cam);
-      } else if (auto* l = dynamic_cast<const Light*>(component)) {
-        if (!s.light || l->intensity > s.light->intensity) s.light = l;
+      switch (role) {
+        case Role::MeshRenderer:
+          if (auto* m = static_cast<const MeshRenderer*>(component); m->mesh) {
+            s.meshes.push_back(m);
+            s.meshMatrices.push_back(m->transform().localToWorldMatrix());
+          }
+          break;
+        case Role::Trail:
+          if (auto* t = static_cast<const TrailRenderer*>(component); t->points().size() >= 2)
+            s.trails.push_back(t);
+          break;
+        case Role::Particles:
+          if (auto* p = static_cast<const ParticleSystem*>(component); p->particleCount() > 0)
+            s.particles.push_back(p);
+          break;
+        case Role::Camera:
+          s.cameras.push_back(static_cast<const Camera*>(component));
+          break;
+        case Role::Light:
+          if (auto* l = static_cast<const Light*>(component);
+              !s.light || l->intensity > s.light->intensity)
+            s.light = l;
+          break;
+        case Role::Canvas:
+          if (auto* canvas = static_cast<Canvas*>(c.get()); canvas->isRootCanvas())
+            s.canvases.push_back(canvas);
+          break;
+        default:
+          break;
       }
     }
   }
   std::stable_sort(s.cameras.begin(), s.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -10,7 +11,21 @@
 namespace engine {
 
 namespace {
-constexpr int kFloatsPerVertex = 8;
+constexpr int kFloatsPerVertex = 9;
+
+// The sub-mesh each vertex is drawn in (the first that uses it).
+std::vector<float> SubMeshOfVertices(const Mesh& m) {
+  std::vector<float> owner(m.positions.size(), -1);
+  for (int s = 0; s < m.subMeshCount(); ++s) {
+    const SubMesh sub = m.GetSubMesh(s);
+    const size_t end = std::min<size_t>(m.indices.size(), size_t{sub.indexStart} + sub.indexCount);
+    for (size_t i = sub.indexStart; i < end; ++i)
+      if (m.indices[i] < owner.size() && owner[m.indices[i]] < 0)
+        owner[m.indices[i]] = static_cast<float>(s);
+  }
+  for (float& o : owner) o = std::max(o, 0.0f);
+  return owner;
+}
 }
 
 GlMeshCache::~GlMeshCache() {
@@ -29,11 +44,12 @@ void GlMeshCache::Upload(const Mesh& m, GlMesh& gl) {
   data.reserve(m.positions.size() * kFloatsPerVertex);
   const bool hasNormals = m.normals.size() == m.positions.size();
   const bool hasUvs = m.uvs.size() == m.positions.size();
+  const std::vector<float> subMesh = SubMeshOfVertices(m);
   for (size_t i = 0; i < m.positions.size(); ++i) {
     const Vec3 p = m.positions[i];
     const Vec3 n = hasNormals ? m.normals[i] : Vec3{0, 1, 0};
     const Vec2 uv = hasUvs ? m.uvs[i] : Vec2{0, 0};
-    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, subMesh[i]});
   }
   // Indices that point past the vertices would read outside the buffer; drop their faces.
   std::vector<uint32_t> indices;
@@ -62,7 +78,7 @@ void GlMeshCache::Upload(const Mesh& m, GlMesh& gl) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(3 * sizeof(float)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(6 * sizeof(float)));
   for (int i = 0; i < kInstanceAttributes; ++i) {
     glEnableVertexAttribArray(static_cast<GLuint>(kFirstInstanceAttribute + i));

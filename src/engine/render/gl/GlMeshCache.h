@@ -1,6 +1,7 @@
 #pragma once
 // GPU copies of meshes: one vertex array per mesh with interleaved position, normal and
-// texture coordinate (locations 0, 1, 2) and its index buffer. Uploaded on first use and
+// texture coordinate with the vertex's sub-mesh as third component (locations 0, 1, 2), and
+// its index buffer. Uploaded on first use and
 // again after Mesh::Apply(). The instance attributes (locations 3 and up) are switched on in
 // every vertex array here; the mesh pass points them into its instance buffer per batch.
 #include <unordered_map>
@@ -19,7 +20,9 @@ struct GlMesh {
 class GlMeshCache {
  public:
   static constexpr int kFirstInstanceAttribute = 3;
-  static constexpr int kInstanceAttributes = 7;  // four matrix columns, colour, emission, tiling
+  // Four matrix columns, colour, emission, tiling, then the colours and emissions of three
+  // more sub-meshes (see MeshInstance).
+  static constexpr int kInstanceAttributes = 13;
 
   GlMeshCache() = default;
   GlMeshCache(const GlMeshCache&) = delete;

@@ -16,7 +16,7 @@ namespace {
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
+layout(location = 2) in vec3 aUv;  // z: the sub-mesh of the vertex
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
@@ -24,7 +24,14 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvScaleOffset;
+layout(location = 10) in vec4 iColor1;
+layout(location = 11) in vec4 iColor2;
+layout(location = 12) in vec4 iColor3;
+layout(location = 13) in vec4 iEmission1;
+layout(location = 14) in vec4 iEmission2;
+layout(location = 15) in vec4 iEmission3;
 uniform mat4 uViewProjection;
+uniform int uAllSubMeshes;  // 1: each vertex takes the colours of its sub-mesh's slot
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -34,10 +41,15 @@ void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
   vNormal = transpose(inverse(mat3(model))) * aNormal;
-  vUv = aUv * iUvScaleOffset.xy + iUvScaleOffset.zw;
-  vColor = iColor;
-  vEmission = iEmission.rgb;
-  vUnlit = iEmission.a;
+  vUv = aUv.xy * iUvScaleOffset.xy + iUvScaleOffset.zw;
+  int slot = uAllSubMeshes != 0 ? int(aUv.z + 0.5) : 0;
+  vec4 color = iColor, emission = iEmission;
+  if (slot == 1) { color = iColor1; emission = iEmission1; }
+  else if (slot == 2) { color = iColor2; emission = iEmission2; }
+  else if (slot == 3) { color = iColor3; emission = iEmission3; }
+  vColor = color;
+  vEmission = emission.rgb;
+  vUnlit = emission.a;
 }
 )";
 
@@ -66,6 +78,12 @@ void main() {
 }
 )";
 
+// The index range of every sub-mesh at once (they lie one after another).
+SubMesh AllSubMeshes(const Mesh& m) {
+  const SubMesh first = m.GetSubMesh(0), last = m.GetSubMesh(m.subMeshCount() - 1);
+  return {first.indexStart, last.indexStart + last.indexCount - first.indexStart};
+}
+
 }  // namespace
 
 GlMeshPass::~GlMeshPass() {
@@ -79,6 +97,7 @@ bool GlMeshPass::Init(std::string& error) {
   lightColor_ = shader_.Uniform("uLightColor");
   ambient_ = shader_.Uniform("uAmbient");
   texture_ = shader_.Uniform("uTexture");
+  allSubMeshes_ = shader_.Uniform("uAllSubMeshes");
   glGenBuffers(1, &instanceBuffer_);
   return true;
 }
@@ -109,7 +128,9 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
   for (const MeshBatch& b : list) {
     const GlMesh* gl = meshes.Get(*b.mesh);
     if (!gl) continue;
-    const SubMesh sub = b.mesh->GetSubMesh(b.subMesh);
+    const bool all = b.subMesh == MeshBatch::kAllSubMeshes;
+    const SubMesh sub = all ? AllSubMeshes(*b.mesh) : b.mesh->GetSubMesh(b.subMesh);
+    glUniform1i(allSubMeshes_, all ? 1 : 0);
     const uint32_t start =
         std::min<uint32_t>(sub.indexStart, static_cast<uint32_t>(gl->indexCount));
     const uint32_t count =

@@ -37,7 +37,7 @@ class GlMeshPass {
  private:
   GlShader shader_;
   unsigned instanceBuffer_ = 0;
-  int viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1,
+  int viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1, allSubMeshes_ = -1,
       texture_ = -1;
 };
 

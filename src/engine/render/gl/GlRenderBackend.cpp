@@ -70,7 +70,9 @@ bool GlRenderBackend::Init(std::string& error) {
   if (!meshPass_.Init(error) || !effectsPass_.Init(error) || !uiPass_.Init(error)) return false;
   live_ = this;
   GpuRelease::texture = [](unsigned id) {
-    if (live_) live_->textures_.Release(id);
+    if (!live_) return;
+    live_->textures_.Release(id);
+    live_->uiPass_.atlas().Release(id);
   };
   GpuRelease::mesh = [](unsigned id) {
     if (live_) live_->meshes_.Release(id);
@@ -98,7 +100,7 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
   const Transform& eye = camera.transform();
   {
     PrepTimer timer(stats_.prepSeconds);
-    batcher_.Build(scene.meshes, viewProjection, eye.position());
+    batcher_.Build(scene.meshes, scene.meshMatrices, viewProjection, eye.position());
   }
   stats_.meshInstances += static_cast<int>(batcher_.instances().size());
   stats_.culled += batcher_.culled();
@@ -134,7 +136,7 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   {
     PrepTimer timer(stats_.prepSeconds);
     scene = FrameScene::Collect(engine);
-    shadows_.Build(scene.meshes);
+    shadows_.Build(scene.meshes, scene.meshMatrices);
   }
   lighting_ = LightingOf(scene.light);
   stats_.shadowCasters = shadows_.casters();
@@ -146,7 +148,7 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
 
   {
     PrepTimer timer(stats_.prepSeconds);
-    ui_.Build(engine);
+    ui_.Build(scene.canvases);
   }
   stats_.preparedObjects = static_cast<int>(scene.meshes.size()) + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);

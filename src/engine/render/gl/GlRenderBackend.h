@@ -54,6 +54,8 @@ class GlRenderBackend : public RenderBackend {
   // where smoothing would more than double the cost of a frame).
   int samples() const { return target_.samples(); }
   BlobShadows& shadows() { return shadows_; }  // where the ground is, how dark
+  // Off: each interface picture draws with its own texture (to compare pictures against).
+  void SetUiAtlas(bool on) { uiPass_.useAtlas = on; }
 
  private:
   GlRenderBackend(bool presentToWindow, int samples)

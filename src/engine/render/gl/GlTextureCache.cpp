@@ -53,7 +53,8 @@ unsigned GlTextureCache::Get(const Texture* t) {
   if (it == entries_.end() || it->second.owner != t) {
     Entry e{0, t};
     glGenTextures(1, &e.name);
-    t->gpuId = NextGpuId();
+    // A handle the interface atlas gave it stays: both then hear of its release.
+    if (t->gpuId == 0 || it != entries_.end()) t->gpuId = NextGpuId();
     it = entries_.emplace(t->gpuId, e).first;
     Upload(*t, e.name);
     t->gpuRevision = t->revision();

@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/UiGeometry.h"
 
@@ -59,8 +63,75 @@ bool GlUiPass::Init(std::string& error) {
   return true;
 }
 
+namespace {
+
+// Texture coordinates beyond 0..1 tile the picture, which only its own texture can do.
+bool WithinPicture(const std::vector<UiVertex>& v, const UiBatch& b) {
+  for (int i = b.first; i < b.first + b.count; ++i)
+    for (float c : v[static_cast<size_t>(i)].uv)
+      if (c < -1e-3f || c > 1 + 1e-3f) return false;
+  return true;
+}
+
+// Drawn clearly smaller than it is, a picture needs its own texture's smaller copies
+// (mipmaps) to look smooth; the atlas has none. Judged by the batch's first triangles.
+bool Shrunk(const std::vector<UiVertex>& v, const UiBatch& b, float pixelsPerUnit) {
+  if (!b.texture || b.count < 3) return false;
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (int i = b.first; i < b.first + std::min(b.count, 6); ++i) {
+    const Vec2 p{v[static_cast<size_t>(i)].position[0], v[static_cast<size_t>(i)].position[1]};
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+  }
+  const Vec2 drawn = (hi - lo) * pixelsPerUnit;
+  constexpr float kShrink = 0.75f;
+  return drawn.x < kShrink * static_cast<float>(b.texture->width()) ||
+         drawn.y < kShrink * static_cast<float>(b.texture->height());
+}
+
+}  // namespace
+
+// Every picture of the frame into the atlas; when it runs full it starts again empty once,
+// so what this frame draws is all there.
+bool GlUiPass::PlaceAll(const UiGeometry& ui) {
+  Vec4 where;
+  for (const UiBatch& b : ui.batches())
+    if (atlas_.Place(b.texture, where) == GlUiAtlas::Placement::Full) return false;
+  return true;
+}
+
+void GlUiPass::Prepare(const UiGeometry& ui, GlTextureCache& textures, float pixelsPerUnit) {
+  vertices_ = ui.vertices();
+  runs_.clear();
+  if (useAtlas && !PlaceAll(ui)) {
+    atlas_.Clear();
+    PlaceAll(ui);
+  }
+  for (const UiBatch& b : ui.batches()) {
+    Vec4 where;
+    unsigned texture = 0;
+    if (useAtlas && WithinPicture(vertices_, b) && !Shrunk(vertices_, b, pixelsPerUnit) &&
+        atlas_.Place(b.texture, where) == GlUiAtlas::Placement::Placed) {
+      texture = atlas_.name();
+      for (int i = b.first; i < b.first + b.count; ++i) {
+        float* uv = vertices_[static_cast<size_t>(i)].uv;
+        uv[0] = where.x + uv[0] * where.z;
+        uv[1] = where.y + uv[1] * where.w;
+      }
+    } else {
+      texture = textures.Get(b.texture);
+    }
+    if (!runs_.empty() && runs_.back().texture == texture &&
+        runs_.back().first + runs_.back().count == b.first)
+      runs_.back().count += b.count;
+    else
+      runs_.push_back({texture, b.first, b.count});
+  }
+}
+
 int GlUiPass::Draw(const UiGeometry& ui, Vec2 canvasSize, GlTextureCache& textures) {
   if (ui.batches().empty()) return 0;
+  Prepare(ui, textures, canvasSize.x > 0 ? static_cast<float>(Screen::width) / canvasSize.x : 1);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -72,19 +143,17 @@ int GlUiPass::Draw(const UiGeometry& ui, Vec2 canvasSize, GlTextureCache& textur
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices().size() * sizeof(UiVertex)),
-               ui.vertices().data(), GL_STREAM_DRAW);
-  int calls = 0;
-  for (const UiBatch& b : ui.batches()) {
-    glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));
-    glDrawArrays(GL_TRIANGLES, b.first, b.count);
-    ++calls;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(UiVertex)),
+               vertices_.data(), GL_STREAM_DRAW);
+  for (const Run& r : runs_) {
+    glBindTexture(GL_TEXTURE_2D, r.texture);
+    glDrawArrays(GL_TRIANGLES, r.first, r.count);
   }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  return calls;
+  return static_cast<int>(runs_.size());
 }
 
 }  // namespace engine

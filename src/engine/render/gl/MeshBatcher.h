@@ -1,32 +1,41 @@
 #pragma once
-// Turns the frame's mesh renderers into few draw calls. Every visible sub-mesh becomes one
-// instance (its matrix, colour, emission and texture tiling); instances that share mesh,
-// sub-mesh, texture and render state form one instanced batch, so recoloured copies of one
-// mesh (a row of cones, four wheels), lit or unlit, still cost one draw. Transparent
-// surfaces are sorted back to front and batched only where neighbours agree. Renderers outside the view are
-// left out. No OpenGL here.
+// Turns the frame's mesh renderers into few draw calls. Every visible renderer becomes one
+// instance per draw (its matrix, colours, emission and texture tiling); instances that share
+// mesh, texture and render state form one instanced batch, so recoloured copies of one mesh
+// (a row of cones, four wheels), lit or unlit, cost one draw. A mesh of up to four sub-meshes
+// whose materials differ only in colour, emission and lighting draws in one call with the
+// colours of all its materials in the instance (the vertices say which sub-mesh they are
+// of); other sub-meshes get a batch each. Transparent surfaces are sorted back to front and
+// batched only where neighbours agree. Renderers outside the view are left out. No OpenGL.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
 
 namespace engine {
 
+struct Material;
 class Mesh;
 class MeshRenderer;
 class Texture;
 
-// Laid out as the mesh shader's instance attributes read it. Lit and unlit copies of a mesh
-// share a batch: emission[3] says which (1 unlit).
+// Laid out as the mesh shader's instance attributes read it. Slot 0 paints a single
+// sub-mesh, or the first of a merged draw; slots 1 to 3 the others. emission[3] says whether
+// the slot is unlit (1).
 struct MeshInstance {
+  static constexpr int kSlots = 4;
   float model[16];
   float color[4];
   float emission[4];
   float uvScaleOffset[4];
+  float moreColors[kSlots - 1][4];
+  float moreEmissions[kSlots - 1][4];
 };
 
 struct MeshBatch {
+  static constexpr int kAllSubMeshes = -1;
   const Mesh* mesh = nullptr;
-  int subMesh = 0;
+  int subMesh = 0;  // kAllSubMeshes: every sub-mesh in one draw
   const Texture* texture = nullptr;
   bool transparent = false;
   bool mirrored = false;  // negative scale turns the winding over
@@ -38,6 +47,11 @@ class MeshBatcher {
  public:
   void Build(const std::vector<const MeshRenderer*>& renderers, const Mat4& viewProjection,
              Vec3 eye);
+  // With each renderer's object-to-world matrix already worked out (in step with renderers).
+  void Build(const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices,
+             const Mat4& viewProjection, Vec3 eye);
+  // Whether the sub-meshes of `mesh` can draw in one call (see Mesh::subMeshesApart).
+  static bool SubMeshesApart(const Mesh& mesh);
 
   const std::vector<MeshInstance>& instances() const { return instances_; }
   const std::vector<MeshBatch>& opaque() const { return opaque_; }
@@ -50,9 +64,15 @@ class MeshBatcher {
     MeshInstance instance;
     float distance;
   };
-  void Collect(const MeshRenderer& r, const Mat4& viewProjection, Vec3 eye);
-  void Emit(std::vector<Item>& items, std::vector<MeshBatch>& out);
+  void Collect(const MeshRenderer& r, const Mat4& model, Vec3 eye);
+  // The materials of every sub-mesh, when they allow one draw for all; else false.
+  static bool Mergeable(const MeshRenderer& r, const Material** materials);
+  template <class Before> void Sort(const std::vector<Item>& items, Before before);
+  void Emit(const std::vector<Item>& items, std::vector<MeshBatch>& out);
 
+  Vec4 planes_[6];  // of the view being built
+  std::vector<uint32_t> order_;
+  std::vector<Mat4> matrices_;  // for the Build that works them out itself
   std::vector<Item> opaqueItems_;
   std::vector<Item> transparentItems_;
   std::vector<MeshInstance> instances_;

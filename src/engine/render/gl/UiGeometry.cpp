@@ -15,6 +15,12 @@
 
 namespace engine {
 
+namespace {
+
+using Role = Component::DrawRole;
+
+}  // namespace
+
 struct UiGeometry::Frame {
   RectTransform::Placement placement;
   std::vector<std::pair<Vec2, Quat>> turns;  // pivot and rotation, innermost first
@@ -23,9 +29,9 @@ struct UiGeometry::Frame {
     Frame f{rt.placement(), {}};
     // Each turn acts on everything below it, about that element's (unturned) pivot.
     for (const GameObject* o = &object; o; o = o->parent()) {
-      const auto* r = o->GetComponent<RectTransform>();
+      const auto* r = o->GetDrawable<const RectTransform>(Role::RectTransform);
       if (!r) break;
-      if (const Canvas* c = o->GetComponent<Canvas>(); c && c->isRootCanvas()) break;
+      if (const Canvas* c = o->GetDrawable<const Canvas>(Role::Canvas); c && c->isRootCanvas()) break;
       const Quat q = o->transform().localRotation();
       if (std::abs(q.w) < 0.99999f) f.turns.emplace_back(r->placement().origin, q);
     }
@@ -195,43 +201,57 @@ void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c) {
 }
 
 Color UiGeometry::TintOf(const Graphic& g) const {
-  for (const Selectable* s : selectables_)
-    if (s->graphic() == &g) return g.color * s->tintColor();
-  return g.color;
+  const auto it = tints_.find(&g);
+  return it == tints_.end() ? g.color : g.color * it->second;
 }
 
 void UiGeometry::AddObject(GameObject& object) {
-  const auto* rt = object.GetComponent<RectTransform>();
-  if (!rt) return;
-  std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
-  if (graphics.empty()) return;
+  const RectTransform* rt = nullptr;
+  bool anyGraphic = false;
+  for (const auto& c : object.components()) {
+    const Role role = c->drawRole();
+    if (role == Role::RectTransform && !rt && !c->destroyed())
+      rt = static_cast<const RectTransform*>(c.get());
+    anyGraphic |= role == Role::Image || role == Role::RawImage || role == Role::Text;
+  }
+  if (!rt || !anyGraphic) return;
   const Frame frame = Frame::Of(object, *rt);
-  for (const Graphic* g : graphics) {
+  for (const auto& c : object.components()) {
+    const Role role = c->drawRole();
+    if (role != Role::Image && role != Role::RawImage && role != Role::Text) continue;
+    const auto* g = static_cast<const Graphic*>(c.get());
     if (!g->isActiveAndEnabled()) continue;
     const Color tint = TintOf(*g);
     if (tint.a <= 0) continue;
     ++graphics_;
-    if (auto* image = dynamic_cast<const Image*>(g))
-      AddImage(*image, frame, tint);
-    else if (auto* raw = dynamic_cast<const RawImage*>(g))
-      AddRawImage(*raw, frame, tint);
-    else if (auto* text = dynamic_cast<const Text*>(g))
-      AddText(*text, frame, tint);
+    if (role == Role::Image)
+      AddImage(static_cast<const Image&>(*g), frame, tint);
+    else if (role == Role::RawImage)
+      AddRawImage(static_cast<const RawImage&>(*g), frame, tint);
+    else
+      AddText(static_cast<const Text&>(*g), frame, tint);
   }
 }
 
-void UiGeometry::Build(const Engine& engine) {
+void UiGeometry::Build(const Engine& engine) { Build(UIDrawOrder::Canvases(engine)); }
+
+void UiGeometry::Build(const std::vector<Canvas*>& canvases) {
   vertices_.clear();
   batches_.clear();
   keep_.clear();
   graphics_ = 0;
-  for (Canvas* canvas : UIDrawOrder::Canvases(engine)) {
-    const std::vector<GameObject*> objects = UIDrawOrder::Objects(*canvas);
-    selectables_.clear();
-    for (GameObject* o : objects)
-      for (const Selectable* s : o->GetComponents<Selectable>())
-        if (s->isActiveAndEnabled()) selectables_.push_back(s);
-    for (GameObject* o : objects) AddObject(*o);
+  for (Canvas* canvas : canvases) {
+    objects_.clear();
+    UIDrawOrder::Collect(*canvas, objects_);
+    // A control tints the graphic it targets (the first such control wins, as before).
+    tints_.clear();
+    for (GameObject* o : objects_)
+      for (const auto& c : o->components())
+        if (c->drawRole() == Role::Selectable && c->isActiveAndEnabled()) {
+          const auto* s = static_cast<const Selectable*>(c.get());
+          if (const Graphic* g = s->graphic()) tints_.emplace(g, s->tintColor());
+        }
+    for (GameObject* o : objects_) AddObject(*o);
   }
 }
 

@@ -6,6 +6,7 @@
 // that targets it, which gives pressed and disabled buttons their look. Neighbouring
 // graphics with the same texture share a batch. No OpenGL here.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -14,6 +15,7 @@
 
 namespace engine {
 
+class Canvas;
 class Engine;
 class GameObject;
 class Graphic;
@@ -41,6 +43,8 @@ class UiGeometry {
   explicit UiGeometry(TextCache* text = nullptr) : text_(text) {}
 
   void Build(const Engine& engine);
+  // The root canvases in drawing order (UIDrawOrder::Canvases), already found.
+  void Build(const std::vector<Canvas*>& canvases);
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }
   int graphics() const { return graphics_; }  // drawn in the last Build
@@ -62,7 +66,8 @@ class UiGeometry {
   TextCache* text_;
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
-  std::vector<const Selectable*> selectables_;
+  std::vector<GameObject*> objects_;                        // of the canvas being built
+  std::unordered_map<const Graphic*, Color> tints_;          // by the controls targeting them
   int graphics_ = 0;
   std::vector<std::shared_ptr<Texture>> keep_;  // text pictures drawn this frame
 };

@@ -49,11 +49,75 @@ TEST_F(MeshBatcherTest, RecolouredCopiesOfAMeshShareOneBatch) {
     c->materials.push_back(std::make_shared<Material>());
   }
   Build();
-  ASSERT_EQ(batcher.opaque().size(), 3u) << "box, cone body, cone band";
+  ASSERT_EQ(batcher.opaque().size(), 2u) << "box; cone body and band in one";
   int instances = 0;
   for (const MeshBatch& b : batcher.opaque()) instances += b.count;
-  EXPECT_EQ(instances, 600);
-  EXPECT_EQ(batcher.instances().size(), 600u);
+  EXPECT_EQ(instances, 400);
+  EXPECT_EQ(batcher.instances().size(), 400u);
+}
+
+TEST_F(MeshBatcherTest, SubMeshesDrawTogetherOnlyWhenTheirMaterialsAllow) {
+  auto cone = game::ConeMesh::Build();
+  const struct {
+    const char* what;
+    bool transparentBand, texturedBand, oneMaterial;
+    size_t batches;
+  } cases[] = {
+      {"colours only", false, false, false, 1},
+      {"a transparent band", true, false, false, 2},
+      {"a textured band", false, true, false, 2},
+      {"a material for the body only", false, false, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    renderers.clear();
+    MeshRenderer* r = Add(cone, {0, 0, 0}, Color::red);
+    if (!c.oneMaterial) {
+      auto band = std::make_shared<Material>();
+      band->color = Color::white;
+      band->unlit = true;
+      band->transparent = c.transparentBand;
+      if (c.texturedBand) band->texture = Texture::Solid("t", Color::white);
+      r->materials.push_back(band);
+    }
+    Build();
+    EXPECT_EQ(batcher.opaque().size() + batcher.transparent().size(), c.batches);
+    const MeshBatch& first = batcher.opaque().front();
+    if (c.batches == 1 && !c.oneMaterial) {
+      EXPECT_EQ(first.subMesh, MeshBatch::kAllSubMeshes);
+      const MeshInstance& i = batcher.instances().front();
+      EXPECT_EQ(i.color[0], 1.0f);
+      EXPECT_EQ(i.color[1], 0.0f) << "slot 0: the red body";
+      EXPECT_EQ(i.moreColors[0][1], 1.0f) << "slot 1: the white band";
+      EXPECT_EQ(i.emission[3], 0.0f) << "the body is lit";
+      EXPECT_EQ(i.moreEmissions[0][3], 1.0f) << "the band is not";
+    } else {
+      EXPECT_EQ(first.subMesh, 0);
+    }
+    r->gameObject()->SetActive(false);
+  }
+}
+
+TEST(MeshBatcherSubMeshes, ApartWhenOneAfterAnotherAndSharingNoVertex) {
+  auto mesh = [](std::vector<uint32_t> indices, std::vector<SubMesh> subs) {
+    auto m = std::make_shared<Mesh>();
+    m->positions.assign(6, Vec3(0));
+    m->indices = std::move(indices);
+    m->subMeshes = std::move(subs);
+    return m;
+  };
+  EXPECT_TRUE(MeshBatcher::SubMeshesApart(*mesh({0, 1, 2, 3, 4, 5}, {{0, 3}, {3, 3}})));
+  EXPECT_FALSE(MeshBatcher::SubMeshesApart(*mesh({0, 1, 2, 2, 3, 4}, {{0, 3}, {3, 3}})))
+      << "vertex 2 in both";
+  EXPECT_FALSE(MeshBatcher::SubMeshesApart(*mesh({0, 1, 2, 3, 4, 5}, {{3, 3}, {0, 3}})))
+      << "out of order";
+  EXPECT_FALSE(MeshBatcher::SubMeshesApart(*mesh({0, 1, 2, 3, 4, 5}, {{0, 3}})))
+      << "one sub-mesh has nothing to merge";
+  auto changed = mesh({0, 1, 2, 3, 4, 5}, {{0, 3}, {3, 3}});
+  EXPECT_TRUE(MeshBatcher::SubMeshesApart(*changed));
+  changed->indices[3] = 0;
+  changed->Apply();
+  EXPECT_FALSE(MeshBatcher::SubMeshesApart(*changed)) << "worked out again after Apply";
 }
 
 TEST_F(MeshBatcherTest, TexturesAndMirroringSplitBatches) {

@@ -63,7 +63,8 @@ TEST_F(SharedMeshPictureTest, EachCopyKeepsItsPlaceAndColours) {
   for (const auto& c : cones) Cone(c.x, c.colour, /*unlit=*/true);
   host().Step();
   const PngImage p = Shoot("shared_cones");
-  EXPECT_EQ(backend().stats().meshInstances, 6) << "three cones of two sub-meshes";
+  EXPECT_EQ(backend().stats().meshInstances, 3) << "three cones, body and band in one draw";
+  EXPECT_LE(backend().stats().drawCalls, 2) << "the cones, and their shadows";
   for (const auto& c : cones) {
     const Vec3 foot = ScreenOf(c.x, 0.25f);  // the body, below the white band
     SCOPED_TRACE(c.channel);
