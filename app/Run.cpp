@@ -23,6 +23,7 @@
 #include "engine/host/ScriptRunner.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Http.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalGamesService.h"
@@ -113,6 +114,7 @@ int RunHeadless(const Options& o) {
   for (int i = 0; i < frames && !game::LaunchOptions::stopRequested && !ScriptDone(o); ++i) {
     if (script) script->RunDue(host, engine::Time::unscaledTime);
     engine::Http::WaitUntilAnswered();  // replies reach the same frame on every machine
+    if (auto* pictures = host.engine().Find<engine::PictureDecoder>()) pictures->WaitUntilDecoded();
     const auto start = std::chrono::steady_clock::now();
     host.Step();
     perf.AddFrame(

@@ -3,12 +3,6 @@
 // decode, for every game the shipped configuration promotes.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "crosspromo/AdsDataHelper.h"
@@ -16,8 +10,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/render/PictureDecoder.h"
-
-extern char** environ;
+#include "support/HouseAdsServerProcess.h"
 
 namespace {
 
@@ -25,31 +18,8 @@ class HouseAdsServer : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string binary = HOUSEADS_SERVER_BINARY, port = "--port", zero = "0";
-    char* argv[] = {binary.data(), port.data(), zero.data(), nullptr};
-    ASSERT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    output_ = fdopen(out[0], "r");
-    char line[512] = {};
-    ASSERT_NE(fgets(line, sizeof line, output_), nullptr);
-    const std::string first = line;
-    const size_t at = first.find("http://127.0.0.1:");
-    ASSERT_NE(at, std::string::npos) << first;
-    base_ = first.substr(at, first.find(' ', at) - at);
-  }
-  void TearDown() override {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (output_) fclose(output_);
+    ASSERT_FALSE(server_.base().empty());
+    base_ = server_.base();
   }
   engine::HttpReply Config(const std::string& app) {
     return engine::Http::PostFormNow(base_ + "/mobilegames/datagames/selectgamecontrollerv2.php",
@@ -59,8 +29,7 @@ class HouseAdsServer : public ::testing::Test {
     return engine::Http::DownloadNow(base_ + "/mobilegames/datagames/imgads/" + name, limits_);
   }
 
-  pid_t pid_ = 0;
-  FILE* output_ = nullptr;
+  testsupport::HouseAdsServerProcess server_;
   std::string base_;
   engine::HttpLimits limits_{1000, 3000, 2 * 1024 * 1024};
 };

@@ -35,6 +35,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Changed();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -44,6 +45,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  Changed();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(worldPos);
@@ -76,7 +78,10 @@ void Transform::SetAsFirstSibling() {
 }
 
 Vec3 Transform::localEulerAngles() const { return EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Euler(degrees); }
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+  localRotation_ = Euler(degrees);
+  Changed();
+}
 
 Quat Transform::rotation() const {
   Quat q = localRotation_;
@@ -101,11 +106,13 @@ Vec3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
 
 void Transform::SetPosition(Vec3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Changed();
 }
 
 void Transform::SetRotation(Quat q) {
   q = glm::normalize(q);
   localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  Changed();
 }
 
 void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
@@ -171,10 +178,12 @@ void Transform::Translate(Vec3 delta, Space space) {
 
 void Transform::Rotate(Vec3 eulerDegrees, Space space) {
   const Quat r = Euler(eulerDegrees);
-  if (space == Space::Self)
+  if (space == Space::Self) {
     localRotation_ = glm::normalize(localRotation_ * r);
-  else
+    Changed();
+  } else {
     SetRotation(r * rotation());
+  }
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {

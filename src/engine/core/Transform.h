@@ -38,9 +38,24 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const;
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    Changed();
+  }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
+
+  // The physics follows static colliders once a frame. It marks their transforms (and their
+  // parents') watched, and a change to any watched transform is counted here: a frame in
+  // which none of them changed costs it one comparison.
+  static inline unsigned long watchedChanges = 0;
+  void Watch() const { watched_ = true; }
   void SetLocalEulerAngles(Vec3 degrees);
 
   Vec3 position() const;
@@ -74,7 +89,12 @@ class Transform {
   void DetachFromParent();
 
   GameObject* owner_;
+  void Changed() const {
+    if (watched_) ++watchedChanges;
+  }
+
   Transform* parent_ = nullptr;
+  mutable bool watched_ = false;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

@@ -389,6 +389,9 @@ void PhysicsWorld::SyncToBullet(float dt) {
 // objects (updates, tweens, late updates) has run, so the next frame's steps see them where
 // they are; one moved during a fixed step is followed at the end of that frame.
 void PhysicsWorld::EndFrame() {
+  // Nothing a static collider hangs on changed since the last look: nothing to follow.
+  if (!objectChecksDirty_ && Transform::watchedChanges == seenChanges_) return;
+  seenChanges_ = Transform::watchedChanges;
   bool rebuild = false;
   CheckObjects(rebuild);
   if (rebuild) Flush();
@@ -429,7 +432,11 @@ void PhysicsWorld::RebuildObjectChecks() {
   for (auto& c : colliders_) {
     if (c->removed || !c->object) continue;
     objectChecks_.push_back(Check(*c->transform, c.get()));
-    for (const Transform* p = c->transform->parent(); p; p = p->parent()) ancestors.push_back(p);
+    c->transform->Watch();
+    for (const Transform* p = c->transform->parent(); p; p = p->parent()) {
+      ancestors.push_back(p);
+      p->Watch();
+    }
   }
   std::sort(ancestors.begin(), ancestors.end());
   ancestors.erase(std::unique(ancestors.begin(), ancestors.end()), ancestors.end());

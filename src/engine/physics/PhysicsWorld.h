@@ -129,6 +129,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<ObjectCheck> objectChecks_;
   std::vector<ObjectCheck> ancestorChecks_;  // record unused
   bool objectChecksDirty_ = true;
+  unsigned long seenChanges_ = 0;  // Transform::watchedChanges when last looked
   bool structureDirty_ = true;
   bool anyRemoved_ = false;
   bool aabbsStale_ = false;  // bodies moved since their boxes were refreshed for ray casts

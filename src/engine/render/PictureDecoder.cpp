@@ -51,6 +51,7 @@ PictureDecoder::~PictureDecoder() {
     stopping_ = true;
   }
   wake_.notify_all();
+  decoded_.notify_all();
   if (worker_.joinable()) worker_.join();
 }
 
@@ -68,6 +69,11 @@ int PictureDecoder::pending() const {
   return static_cast<int>(queued_.size() + finished_.size()) + busy_;
 }
 
+void PictureDecoder::WaitUntilDecoded() {
+  std::unique_lock lock(mutex_);
+  decoded_.wait(lock, [this] { return stopping_ || (queued_.empty() && busy_ == 0); });
+}
+
 void PictureDecoder::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -82,6 +88,7 @@ void PictureDecoder::Work() {
     lock.lock();
     --busy_;
     finished_.push_back(std::move(job));
+    decoded_.notify_all();
   }
 }
 

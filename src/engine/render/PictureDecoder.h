@@ -42,6 +42,9 @@ class PictureDecoder : public Subsystem {
   void Decode(std::string name, std::string bytes, Done done);
   // Pictures queued or decoded and not yet handed back.
   int pending() const;
+  // Blocks until every queued picture is decoded (headless runs: results reach the same frame
+  // on every machine). They are still handed back in the next frame.
+  void WaitUntilDecoded();
 
   void AfterRoutines(float dt) override;
 
@@ -57,6 +60,7 @@ class PictureDecoder : public Subsystem {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable decoded_;
   std::deque<Job> queued_;
   std::deque<Job> finished_;
   int busy_ = 0;
