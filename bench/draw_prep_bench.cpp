@@ -39,7 +39,10 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
     game::GameData::SetVehicleNo(1);
     game::LaunchOptions::autopilot = true;
   }
-  host.LoadScene(scene);
+  if (!host.LoadScene(scene)) {
+    state.SkipWithError(("the scene " + scene + " did not load").c_str());
+    return;
+  }
   host.Step(warmFrames);
   game::LaunchOptions::autopilot = false;
   TextCache text;

@@ -24,6 +24,7 @@
 #include "content/Scenes.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
+#include "engine/host/RunReport.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlRenderBackend.h"
@@ -130,11 +131,16 @@ void RunScene(benchmark::State& state, const std::string& scene, int frames,
       Engine empty;
       host.engine().MakeCurrent();
       choose();
+      RunReport::Clear();
       game::LaunchOptions::stopRequested = false;
       host.LoadScene(scene);
       for (int i = 0; i < frames && !game::LaunchOptions::stopRequested; ++i)
         MeasureFrame(host, empty, stage, samples);
       SaveShot(stage, host.engine(), shotName);
+    }
+    if (samples.sceneMs.size() < 2) {
+      state.SkipWithError(("the scene " + scene + " did not run (its content not found?)").c_str());
+      return;
     }
     Report(state, samples);
   }
@@ -152,7 +158,10 @@ void Level(benchmark::State& state) {
              game::GameData::SetVehicleNo(1);
            });
   game::LaunchOptions::autopilot = false;
-  state.counters["completed"] = game::LaunchOptions::stopRequested ? 1 : 0;
+  const auto& report = engine::RunReport::fields();
+  const bool completed = report.contains("outcome") && report["outcome"] == "completed";
+  state.counters["completed"] = completed ? 1 : 0;
+  if (!completed) state.SkipWithError("the autopilot did not complete the level");
 }
 BENCHMARK(Level)
     ->Args({2, 16})

@@ -96,7 +96,10 @@ bool JAds::ReadFile(const std::string& path) {
     return false;
   }
   bool clean = true;
-  for (const auto& [name, value] : doc.items()) {
+  for (const auto& item : doc.items()) {
+    // Named, not a structured binding: clang 14 (the fuzz build) cannot capture those.
+    const std::string& name = item.key();
+    const nlohmann::json& value = item.value();
     const Field* field = FindField(name);
     if (!field) {
       Problem(path, "unknown field \"" + name + "\" ignored");

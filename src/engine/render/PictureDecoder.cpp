@@ -11,6 +11,8 @@
 
 #include <limits>
 
+#include "engine/render/JpegCheck.h"
+
 namespace engine {
 
 std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& bytes,
@@ -30,6 +32,10 @@ std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::strin
       static_cast<int64_t>(width) * height > kMaxPicturePixels) {
     error = "picture size " + std::to_string(width) + "x" + std::to_string(height) +
             " is out of bounds";
+    return nullptr;
+  }
+  if (!JpegTablesFit(bytes)) {
+    error = "picture does not decode: corrupt JPEG Huffman table";
     return nullptr;
   }
   unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);

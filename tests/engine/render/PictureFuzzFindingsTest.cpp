@@ -1,0 +1,58 @@
+// Pictures that fuzz/fuzz_picture found harmful; each is refused without touching memory it
+// does not own (the sanitizer build checks that part).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/JpegCheck.h"
+#include "engine/render/PictureDecoder.h"
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+// A 1 x 1 JPEG header whose Huffman table claims 512 codes (at most 256 fit).
+std::string OverfullHuffmanJpeg() {
+  std::string jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x01, 0x00, 0x01, 0x03,
+                            0x01, 0x11, 0x00, 0x02, 0x11, 0x00, 0x03, 0x11, 0x00,
+                            0xFF, 0xC4, 0x00, 0x13, 0x00});
+  jpeg += std::string(16, '\x20');
+  jpeg += Bytes({0xFF, 0xD9});
+  return jpeg;
+}
+
+TEST(PictureFuzzFindings, AHuffmanTableOfMoreThan256CodesIsRefused) {
+  std::string error;
+  EXPECT_EQ(engine::DecodePicture("bad", OverfullHuffmanJpeg(), error), nullptr);
+  EXPECT_EQ(error, "picture does not decode: corrupt JPEG Huffman table");
+  EXPECT_FALSE(engine::JpegTablesFit(OverfullHuffmanJpeg()));
+
+  std::ifstream found(std::string(ZELMORVANE_SOURCE_DIR) +
+                          "/fuzz/findings/fuzz_picture/huffman-counts-over-256.jpg",
+                      std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(found), {}};
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(engine::DecodePicture("found", bytes, error), nullptr);
+}
+
+TEST(PictureFuzzFindings, TheShippedPicturesStillPass) {
+  const auto dir = std::filesystem::path(ZELMORVANE_SOURCE_DIR) / "data/houseads/pictures";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(engine::JpegTablesFit(bytes)) << entry.path();
+    std::string error;
+    EXPECT_NE(engine::DecodePicture("shipped", bytes, error), nullptr) << entry.path() << error;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
