@@ -33,7 +33,11 @@ void OpenOnClick(engine::Image* image, const std::string& url) {
 void JMoreGameList::Awake() {
   instance = this;
   auto& hooks = JAdsHandler::screens;
-  hooks.moreGameIsExitPicReady = [] { return instance && instance->isExitPicReady; };
+  // The flag goes up even when the download failed; the card itself needs its picture, or the
+  // player would see an empty "you may like" card.
+  hooks.moreGameIsExitPicReady = [] {
+    return instance && instance->isExitPicReady && instance->exitSprite && instance->exitSprite->sprite;
+  };
   hooks.moreGameIsMoreGameReady = [] { return instance && instance->isMoreGameReady; };
   hooks.moreGameInitialize = [] {
     if (instance) instance->Initialize();

@@ -2,6 +2,8 @@
 // more-games screen is not ready, the big ad's close button and the small ad's move.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
+
 #include "ServicesRig.h"
 #include "crosspromo/BigAd2017.h"
 #include "crosspromo/JMoreGameList.h"
@@ -98,6 +100,12 @@ TEST_F(AdsHandlerTest, ScreensShowOnlyWhenTheConfigurationAndTheirPicturesAllowI
   display().ShowExitPage();
   EXPECT_FALSE(display().exitPage->activeSelf());
   game::JMoreGameList::instance->isExitPicReady = true;
+  auto picture = game::JMoreGameList::instance->exitSprite->sprite;
+  game::JMoreGameList::instance->exitSprite->sprite = nullptr;  // its download failed
+  display().ShowExitPage();
+  EXPECT_FALSE(display().exitPage->activeSelf()) << "no empty card";
+  game::JMoreGameList::instance->exitSprite->sprite =
+      picture ? picture : engine::Texture::Solid("exit", engine::Color::white);
   display().ShowExitPage();
   EXPECT_TRUE(display().exitPage->activeSelf());
   game::SmallAd2017::instance->canShow = false;
