@@ -101,8 +101,7 @@ std::optional<engine::ScriptRunner> script;
 
 // A scripted run without --frames lasts until its last action has had half a second to act.
 bool ScriptDone(const Options& o) {
-  return script && o.frames < 0 && script->finished() &&
-         engine::Time::unscaledTime >= script->endTime() + 0.5;
+  return script && o.frames < 0 && script->OverAt(engine::Time::unscaledTime);
 }
 
 int RunHeadless(const Options& o) {

@@ -97,6 +97,7 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
       const auto polling = Clock::now();
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
+      if (script && o.frames < 0 && script->OverAt(engine::Time::unscaledTime)) break;
       const double pollMs = MsSince(polling);
       host.SetDt(pacer.NextFrame());
       const auto drawing = Clock::now();

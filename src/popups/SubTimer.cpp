@@ -94,7 +94,8 @@ void SubTimer::WriteLabels(const std::string& label) {
 
 void SubTimer::UpdateStuff() {
   if (gameObject())
-    gameObject()->SendMessage("GainSomethingByTime", engine::SendMessageOptions::DontRequireReceiver);
+    gameObject()->SendMessage("GainSomethingByTime",
+                              engine::SendMessageOptions::DontRequireReceiver);
 }
 
 std::string SubTimer::RemainingTimeWord() {

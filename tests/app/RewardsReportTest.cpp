@@ -1,13 +1,11 @@
 // The daily reward's day and the waiting notifications in the report of a real run.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "RunProgram.h"
 
@@ -16,7 +14,8 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(RewardsReport, ReportsTheGameDayAndTheNotificationsStillWaiting) {
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-rewards-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-rewards-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
   // One reminder fell due while the game was away (shown at start), two are still to come.
@@ -28,8 +27,9 @@ TEST(RewardsReport, ReportsTheGameDayAndTheNotificationsStillWaiting) {
     {"id": 3, "title": "Get More Reward!", "body": "b", "channel": "game_engagement",
      "deliveryTime": "9000-01-01 13:00:00"}]})";
   const fs::path report = dir / "run.json";
-  const auto run = testrun::RunGame({"--headless", "--scene", "Menu", "--frames", "30", "--data-dir",
-                                     (dir / "data").string(), "--report", report.string()});
+  const auto run =
+      testrun::RunGame({"--headless", "--scene", "Menu", "--frames", "30", "--data-dir",
+                        (dir / "data").string(), "--report", report.string()});
   ASSERT_EQ(run.code, 0) << run.output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);

@@ -2,12 +2,14 @@
 // event system, at the reference screen size.
 #include "LevelRig.h"
 #include "content/Scenes.h"
+#include "content/ui/UiKit.h"
 #include "content/ingame/LuckyStage.h"
 #include "driving/PathCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace leveltest {
@@ -51,8 +53,18 @@ TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
   ASSERT_TRUE(host.ClickUI(Find("InGameHud/PauseButton")));
   EXPECT_TRUE(gm->pausePanel->activeSelf());
   EXPECT_EQ(gm->outcome(), "paused");
+  auto face = [&](const char* side) {
+    return Find(std::string("InGamePages/PausePanel/Box/") + side)->GetComponent<engine::Image>()->color;
+  };
   ASSERT_TRUE(host.ClickUI(Find("InGamePages/PausePanel/Box/WheelRight")));
   EXPECT_EQ(GameData::SteeringPos(), 1);
+  // The wheel is behind the page: the chosen side's button shows the choice.
+  EXPECT_EQ(face("WheelRight"), game::ui::colors::orange);
+  EXPECT_EQ(face("WheelLeft"), game::ui::colors::grey);
+  ASSERT_TRUE(host.ClickUI(Find("InGamePages/PausePanel/Box/WheelLeft")));
+  EXPECT_EQ(face("WheelLeft"), game::ui::colors::orange);
+  EXPECT_EQ(face("WheelRight"), game::ui::colors::grey);
+  ASSERT_TRUE(host.ClickUI(Find("InGamePages/PausePanel/Box/WheelRight")));
   ASSERT_TRUE(host.ClickUI(Find("InGamePages/PausePanel/Box/Resume")));
   EXPECT_FALSE(gm->pausePanel->activeSelf());
   EXPECT_TRUE(gm->steeringRight->activeSelf());

@@ -8,13 +8,13 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "popups/DailyReward.h"
 #include "popups/DailyRewardSP.h"
 #include "popups/SubTimer.h"
 #include "progress/GameData.h"
 #include "services/JNotification.h"
-#include "engine/ui/RawImage.h"
-#include "engine/ui/Text.h"
 
 using engine::Clock;
 using engine::Prefs;
@@ -62,7 +62,8 @@ struct DailyRewardTest : ::testing::Test {
       reward->todaySymbol.push_back(nullptr);
       shines.push_back(nullptr);
       for (int day = 1; day <= 4; ++day) {
-        engine::GameObject* b = engine::GameObject::Create("Claim" + std::to_string(day), reward->panel);
+        engine::GameObject* b =
+            engine::GameObject::Create("Claim" + std::to_string(day), reward->panel);
         auto* button = b->AddComponent<engine::Button>();
         b->AddComponent<engine::Animator>();
         shines.push_back(engine::GameObject::Create("Shine", b));
@@ -80,8 +81,7 @@ TEST_F(DailyRewardTest, TheDayCounterRunsOneToFourAndBackToOne) {
   struct Case {
     int set, stored;
   };
-  for (const Case c : {Case{1, 1}, {2, 2}, {4, 4}, {5, 1}, {9, 1}, {0, 0}})
-  {
+  for (const Case c : {Case{1, 1}, {2, 2}, {4, 4}, {5, 1}, {9, 1}, {0, 0}}) {
     DailyReward::SetDay(c.set);
     EXPECT_EQ(DailyReward::GetDay(), c.stored) << c.set;
   }

@@ -5,7 +5,6 @@
 #include "content/Scenes.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/platform/Clock.h"
-
 #include "engine/platform/Log.h"
 #include "engine/platform/Toast.h"
 #include "engine/platform/ToastLayer.h"

@@ -65,13 +65,13 @@ TEST_F(SubTimerTest, TheRemainingTimeWordShowsDaysOrMinutesAndSeconds) {
     const char* word;
   };
   const Case cases[] = {
-      {3600 + 5 * 60 + 9, "05:09"},       // hours are not shown
+      {3600 + 5 * 60 + 9, "05:09"},  // hours are not shown
       {2 * 86400 + 3 * 3600, "2 Days"},
       {86400, "1 Days"},
       {45, "00:45"},
       {59 * 60 + 59, "59:59"},
       {1, "00:01"},
-      {0, "NOW"},                          // due: the empty text
+      {0, "NOW"},  // due: the empty text
       {-3600, "NOW"},
   };
   Make();
@@ -179,7 +179,8 @@ TEST_F(SubTimerTest, EveryKindOfLabelOutputGetsTheText) {
   timer->timeTextGui = gui;
   DueIn(5);
   timer->UpdateLabel();
-  for (engine::Text* t : {a, b, mesh1, mesh2, gui, label}) EXPECT_EQ(t->text, "NEXT REWARD IN 00:05");
+  for (engine::Text* t : {a, b, mesh1, mesh2, gui, label})
+    EXPECT_EQ(t->text, "NEXT REWARD IN 00:05");
 }
 
 }  // namespace

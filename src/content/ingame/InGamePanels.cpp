@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
+#include "progress/GameData.h"
 
 namespace game {
 
@@ -50,6 +51,21 @@ void ServiceRow(GameObject* box, GameManager& gm) {
                          ->gameObject();
 }
 
+// The wheel is hidden behind the pause page, so the chosen side's button is lit (orange), as
+// in the menu's settings, and follows each press.
+void MarkSteeringSide(engine::Button* left, engine::Button* right) {
+  auto* leftFace = left->gameObject()->GetComponent<engine::Image>();
+  auto* rightFace = right->gameObject()->GetComponent<engine::Image>();
+  auto show = [leftFace, rightFace] {
+    const bool wheelLeft = GameData::SteeringPos() == -1;
+    leftFace->color = wheelLeft ? colors::orange : colors::grey;
+    rightFace->color = wheelLeft ? colors::grey : colors::orange;
+  };
+  show();
+  left->onClick.AddListener(show);
+  right->onClick.AddListener(show);
+}
+
 void PausePage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "PausePanel", {640, 520}, "PAUSED");
   MakeButton(box, "Resume", kCentre, {0, 120}, {300, 70}, "Resume", colors::green,
@@ -61,10 +77,11 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   MakeButton(box, "ShowMe", kCentre, {190, 40}, {170, 62}, "Show me", colors::orange,
              [&gm] { gm.OnShowMePause(); });
   Label(box, "SteeringCaption", kCentre, {-120, -30}, {360, 40}, "Steering wheel on the", 26);
-  MakeButton(box, "WheelLeft", kCentre, {-200, -85}, {150, 58}, "Left", colors::gold,
-             [&gm] { gm.OnSteeringChange(-1); });
-  MakeButton(box, "WheelRight", kCentre, {-40, -85}, {150, 58}, "Right", colors::gold,
-             [&gm] { gm.OnSteeringChange(1); });
+  engine::Button* left = MakeButton(box, "WheelLeft", kCentre, {-200, -85}, {150, 58}, "Left",
+                                    colors::grey, [&gm] { gm.OnSteeringChange(-1); });
+  engine::Button* right = MakeButton(box, "WheelRight", kCentre, {-40, -85}, {150, 58}, "Right",
+                                     colors::grey, [&gm] { gm.OnSteeringChange(1); });
+  MarkSteeringSide(left, right);
   Label(box, "GuideCaption", kCentre, {175, -30}, {240, 40}, "Reverse guide", 26);
   engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",
                                      colors::blue, [&gm] { gm.OnGuideLinesChange(); });

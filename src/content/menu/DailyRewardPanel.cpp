@@ -36,8 +36,8 @@ void AddTimer(GameObject* o) {
 // The day's claim button: it breathes (its animation) and wears a star (its shine) on the
 // claimable day. It takes one press: the claim pays once.
 engine::Button* ClaimButton(DailyReward* reward, GameObject* card, int day) {
-  engine::Button* button = MakeButton(card, "Claim", kBottom, {0, 18}, {180, 56}, "CLAIM",
-                                      colors::green, nullptr, 24);
+  engine::Button* button =
+      MakeButton(card, "Claim", kBottom, {0, 18}, {180, 56}, "CLAIM", colors::green, nullptr, 24);
   button->onClick.AddListener([reward, button, day] {
     if (reward->isClaimed) return;
     button->interactable = false;
@@ -46,20 +46,22 @@ engine::Button* ClaimButton(DailyReward* reward, GameObject* card, int day) {
   GameObject* b = button->gameObject();
   b->AddComponent<engine::Animator>();
   b->AddComponent<ClaimPulse>();
-  engine::Image* shine = Box(b, "Shine", kTopRight, {14, 14}, {42, 42}, Color::white, StarPicture());
+  engine::Image* shine =
+      Box(b, "Shine", kTopRight, {14, 14}, {42, 42}, Color::white, StarPicture());
   shine->raycastTarget = false;
   return button;
 }
 
 void DayCard(DailyReward* reward, GameObject* box, int day) {
   const float x = (static_cast<float>(day) - 2.5f) * 245;
-  GameObject* card = Box(box, "Day" + std::to_string(day), kCentre, {x, -40}, kCardSize, kCardFace)
-                         ->gameObject();
+  GameObject* card =
+      Box(box, "Day" + std::to_string(day), kCentre, {x, -40}, kCardSize, kCardFace)->gameObject();
   auto* sp = card->AddComponent<DailyRewardSP>();
   sp->dayTxt = Label(card, "DayText", kTop, {0, -12}, {200, 44}, "", 30, colors::text,
                      engine::TextAnchor::MiddleCenter, true);
   GameObject* coins = Element(card, "Reward", kCentre, {0, 28}, {200, 160});
-  auto* coinPicture = Element(coins, "Coins", kTop, {0, 0}, {96, 96})->AddComponent<engine::RawImage>();
+  auto* coinPicture =
+      Element(coins, "Coins", kTop, {0, 0}, {96, 96})->AddComponent<engine::RawImage>();
   coinPicture->texture = CoinPicture();
   coinPicture->raycastTarget = false;
   coinPicture->gameObject()->SetActive(false);  // SetReward shows the day's kind
@@ -94,8 +96,8 @@ void BuildDailyRewardPanel(GameObject* canvas) {
   panel->transform().SetLocalScale({0, 0, 0});
   reward->panel = panel;
   Title(box, "Heading", kTop, {0, -18}, {1000, 64}, "DAILY REWARD");
-  Label(box, "Subtitle", kTop, {0, -80}, {1000, 36}, "Come back every day: day 4 pays the most",
-        24, colors::text);
+  Label(box, "Subtitle", kTop, {0, -80}, {1000, 36}, "Come back every day: day 4 pays the most", 24,
+        colors::text);
   reward->claimButton.push_back(nullptr);  // entries are indexed by day
   reward->todaySymbol.push_back(nullptr);
   for (int day = 1; day <= 4; ++day) DayCard(reward, box, day);

@@ -28,10 +28,10 @@ void BuildFreeGift(GameObject* bottomPanel) {
                                   colors::text, engine::TextAnchor::MiddleLeft, true);
   gift->waitingObj = waiting;
 
-  engine::Button* claim =
-      MakeButton(cell, "ClaimGift", kCentre, {0, 0}, {380, 70},
-                 "FREE GIFT: CLAIM " + std::to_string(kGiftCoins), colors::orange,
-                 [gift] { gift->OnClaimGift(); }, 24);
+  engine::Button* claim = MakeButton(
+      cell, "ClaimGift", kCentre, {0, 0}, {380, 70},
+      "FREE GIFT: CLAIM " + std::to_string(kGiftCoins), colors::orange,
+      [gift] { gift->OnClaimGift(); }, 24);
   gift->claimObj = claim->gameObject();
 
   auto* timer = cell->AddComponent<SubTimer>();

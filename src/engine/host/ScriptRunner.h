@@ -41,6 +41,9 @@ class ScriptRunner {
   void RunDue(Host& host, double now);
   bool finished() const;
   double endTime() const;  // when the last action (and its drag) is over
+  // True once every action is done and the last has had half a second to act: a run without
+  // a frame count ends then, windowed or headless.
+  bool OverAt(double now) const { return finished() && now >= endTime() + 0.5; }
   const std::vector<std::string>& misses() const { return misses_; }
 
   // How a resize reaches the window; without one, the screen size changes (headless runs).

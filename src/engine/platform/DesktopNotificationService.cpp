@@ -34,7 +34,8 @@ int DesktopNotificationService::Schedule(const LocalNotification& n) {
   entry.id = list_.nextId++;
   list_.pending.push_back(entry);
   NotificationFile::Save(path_, list_);
-  Log::Line("notifications: \"" + entry.title + "\" waits for " + Clock::Format(entry.deliveryTime));
+  Log::Line("notifications: \"" + entry.title + "\" waits for " +
+            Clock::Format(entry.deliveryTime));
   return entry.id;
 }
 
@@ -48,13 +49,11 @@ bool DesktopNotificationService::SetReschedule(int id, bool reschedule) {
   return false;
 }
 
-std::vector<LocalNotification> DesktopNotificationService::Pending() const {
-  return list_.pending;
-}
+std::vector<LocalNotification> DesktopNotificationService::Pending() const { return list_.pending; }
 
 bool DesktopNotificationService::FellDueWhileAway(const LocalNotification& n) const {
-  const bool earlier = std::find(fromEarlierRun_.begin(), fromEarlierRun_.end(), n.id) !=
-                       fromEarlierRun_.end();
+  const bool earlier =
+      std::find(fromEarlierRun_.begin(), fromEarlierRun_.end(), n.id) != fromEarlierRun_.end();
   return earlier && n.deliveryTime <= startedAt_;
 }
 

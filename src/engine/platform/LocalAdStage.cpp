@@ -80,24 +80,24 @@ void LocalAdStage::Build() {
   overlay->AddComponent<Image>()->color = kVeil;  // takes every click meant for the game below
   GameObject* card = Block(overlay, "AdCard", {0.5f, 0.5f}, {820, 460}, {0, 0}, kCard)->gameObject();
   Block(card, "AdStripe", {0.5f, 1}, {820, 14}, {0, 0}, kAccent)->raycastTarget = false;
-  title = Caption(card, "AdTitle", {760, 80}, {0, 120}, 54, kAccent);
-  line = Caption(card, "AdLine", {760, 60}, {0, 30}, 30, Color::white);
-  progressBack = Block(card, "AdProgressBack", {0.5f, 0.5f}, {640, 26}, {0, -70},
+  title = Caption(card, "AdTitle", {760, 80}, {0, 80}, 50, kAccent);
+  line = Caption(card, "AdLine", {760, 60}, {0, -10}, 30, Color::white);
+  progressBack = Block(card, "AdProgressBack", {0.5f, 0.5f}, {640, 26}, {0, -100},
                        Color::FromBytes(12, 16, 30))->gameObject();
   progress = Block(progressBack, "AdProgress", {0.5f, 0.5f}, {640, 26}, {0, 0}, kAccent);
   progress->type = Image::Type::Filled;
   progress->fillMethod = Image::FillMethod::Horizontal;
   progress->raycastTarget = false;
-  auto* close = Block(card, "AdClose", {1, 1}, {150, 64}, {-24, -34}, Color::FromBytes(200, 60, 60));
+  auto* close = Block(card, "AdClose", {1, 1}, {140, 56}, {-20, -30}, Color::FromBytes(200, 60, 60));
   closeButton = close->gameObject();
   closeButton->AddComponent<Button>()->onClick.AddListener([] { LocalAds::Close(); });
-  closeLabel = Caption(closeButton, "AdCloseLabel", {150, 64}, {0, 0}, 30, Color::white);
+  closeLabel = Caption(closeButton, "AdCloseLabel", {140, 56}, {0, 0}, 28, Color::white);
   overlay->SetActive(false);
 
-  auto* strip = Block(root, "AdBanner", {0.5f, 1}, {728, 90}, {0, 0}, kBannerColor);
+  auto* strip = Block(root, "AdBanner", {0.5f, 1}, {640, 64}, {0, 0}, kBannerColor);
   banner = strip->gameObject();
-  Caption(banner, "AdBannerText", {700, 80}, {0, 0}, 30, Color::white)->text =
-      "AD  -  Zelmorvane Truck Yard: park the big rigs!";
+  Caption(banner, "AdBannerText", {620, 60}, {0, 0}, 26, Color::white)->text =
+      "AD  -  Truck Yard: park the big rigs!";
   banner->SetActive(false);
 }
 

@@ -35,9 +35,7 @@ void LocalNotificationService::Report(const LocalNotification& n, bool delivered
     if (r.delivered == delivered && r.listener) r.listener(n);
 }
 
-LocalNotificationService* LocalNotificationService::Installed() {
-  return InstalledService().get();
-}
+LocalNotificationService* LocalNotificationService::Installed() { return InstalledService().get(); }
 
 void LocalNotificationService::Install(std::shared_ptr<LocalNotificationService> service) {
   InstalledService() = std::move(service);
@@ -47,7 +45,8 @@ void LocalNotificationService::PollInstalled(double unscaledTime) {
   LocalNotificationService* s = Installed();
   if (!s) return;
   // A new run restarts the real-time clock: poll at once then too.
-  if (s->lastPoll_ >= 0 && unscaledTime >= s->lastPoll_ && unscaledTime < s->lastPoll_ + kPollSeconds)
+  if (s->lastPoll_ >= 0 && unscaledTime >= s->lastPoll_ &&
+      unscaledTime < s->lastPoll_ + kPollSeconds)
     return;
   s->lastPoll_ = unscaledTime;
   s->Poll(Clock::Now());

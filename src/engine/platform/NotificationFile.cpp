@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SmallFile.h"
@@ -81,7 +80,8 @@ NotificationList NotificationFile::Load(const std::string& path) {
     highest = std::max(highest, n.id);
     list.pending.push_back(std::move(n));
   }
-  const int saved = j.contains("nextId") && j["nextId"].is_number_integer() ? j["nextId"].get<int>() : 1;
+  const int saved =
+      j.contains("nextId") && j["nextId"].is_number_integer() ? j["nextId"].get<int>() : 1;
   list.nextId = std::max(saved, highest + 1);
   return list;
 }

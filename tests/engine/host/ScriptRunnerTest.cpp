@@ -112,4 +112,20 @@ TEST(ScriptRunner, AnUnusableScriptIsOneLineNamingFileAndLine) {
   }
 }
 
+// A run without a frame count (windowed or headless) ends half a second after the last action.
+TEST(ScriptRunner, IsOverHalfASecondAfterItsLastActionHasRun) {
+  Host host;
+  std::string error;
+  auto script = ScriptRunner::Parse("1.0 key tap Escape\n", "s.txt", error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_FALSE(script->OverAt(2.0));  // not run yet
+  while (Time::unscaledTime < 1.1) {
+    script->RunDue(host, Time::unscaledTime);
+    host.Step();
+  }
+  script->RunDue(host, Time::unscaledTime);  // the tap's release
+  EXPECT_FALSE(script->OverAt(1.4));
+  EXPECT_TRUE(script->OverAt(1.5));
+}
+
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -86,7 +85,8 @@ TEST_F(DesktopNotificationsTest, DueWhileRunningIsDeliveredAndDueMeanwhileIsShow
   auto s = Service();
   std::vector<std::string> delivered, expired;
   s->AddDeliveredListener([&](const LocalNotification& n) { delivered.push_back(n.title); });
-  const int e = s->AddExpiredListener([&](const LocalNotification& n) { expired.push_back(n.title); });
+  const int e =
+      s->AddExpiredListener([&](const LocalNotification& n) { expired.push_back(n.title); });
 
   s->Poll(Clock::Now());
   EXPECT_EQ(shown, std::vector<std::string>{"While away"});
