@@ -23,6 +23,11 @@ std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::strin
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int length = static_cast<int>(bytes.size());
+  // Before any stb_image call: reading the header alone already builds the tables.
+  if (!JpegTablesFit(bytes)) {
+    error = "picture does not decode: corrupt JPEG Huffman table";
+    return nullptr;
+  }
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
     error = "not a JPEG or PNG picture";
@@ -32,10 +37,6 @@ std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::strin
       static_cast<int64_t>(width) * height > kMaxPicturePixels) {
     error = "picture size " + std::to_string(width) + "x" + std::to_string(height) +
             " is out of bounds";
-    return nullptr;
-  }
-  if (!JpegTablesFit(bytes)) {
-    error = "picture does not decode: corrupt JPEG Huffman table";
     return nullptr;
   }
   unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);

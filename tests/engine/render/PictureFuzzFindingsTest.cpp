@@ -32,6 +32,13 @@ TEST(PictureFuzzFindings, AHuffmanTableOfMoreThan256CodesIsRefused) {
   EXPECT_EQ(engine::DecodePicture("bad", OverfullHuffmanJpeg(), error), nullptr);
   EXPECT_EQ(error, "picture does not decode: corrupt JPEG Huffman table");
   EXPECT_FALSE(engine::JpegTablesFit(OverfullHuffmanJpeg()));
+  // The same table before the frame header: reading the header alone once overflowed.
+  std::string early = OverfullHuffmanJpeg();
+  const std::string table = early.substr(21, 21);
+  early.erase(21, 21);
+  early.insert(2, table);
+  EXPECT_EQ(engine::DecodePicture("early", early, error), nullptr);
+  EXPECT_EQ(error, "picture does not decode: corrupt JPEG Huffman table");
 
   std::ifstream found(std::string(ZELMORVANE_SOURCE_DIR) +
                           "/fuzz/findings/fuzz_picture/huffman-counts-over-256.jpg",
@@ -39,6 +46,12 @@ TEST(PictureFuzzFindings, AHuffmanTableOfMoreThan256CodesIsRefused) {
   const std::string bytes{std::istreambuf_iterator<char>(found), {}};
   ASSERT_FALSE(bytes.empty());
   EXPECT_EQ(engine::DecodePicture("found", bytes, error), nullptr);
+  std::ifstream header(std::string(ZELMORVANE_SOURCE_DIR) +
+                           "/fuzz/findings/fuzz_picture/huffman-counts-over-256-in-header.jpg",
+                       std::ios::binary);
+  const std::string inHeader{std::istreambuf_iterator<char>(header), {}};
+  ASSERT_FALSE(inHeader.empty());
+  EXPECT_EQ(engine::DecodePicture("found", inHeader, error), nullptr);
 }
 
 TEST(PictureFuzzFindings, TheShippedPicturesStillPass) {
