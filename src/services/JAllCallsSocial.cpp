@@ -1,6 +1,8 @@
 // The facade's social actions that pay coins: the one-time sign-in credit, the plain and group
 // shares and the channel subscription. The game cannot see whether the player shared or
 // subscribed, so it judges by how long the player stayed away from the app.
+#include <string>
+
 #include "engine/core/Time.h"
 #include "engine/platform/OpenUrl.h"
 #include "progress/GameData.h"
@@ -20,6 +22,19 @@ float Now() { return static_cast<float>(engine::Time::unscaledTime); }
 void Pay(int coins, const std::string& toast) {
   GameData::AddCoins(coins);
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(toast);
+}
+
+// A share pays on a return long enough after leaving, or on any return after a too-early one
+// (the counter is never reset in a run).
+void ShareReturned(float away, int& returns, void (*setFlag)(const std::string&), int coins) {
+  const bool pays = away >= kLeastSecondsAway || returns >= 1;
+  if (pays) {
+    setFlag("true");
+    Pay(coins, "Successfully Rewarded " + std::to_string(coins) + " Coins");
+  } else {
+    if (JAllCalls::instance) JAllCalls::instance->ToastMessage("Must Share With Group, Try Again");
+  }
+  if (away < kLeastSecondsAway) ++returns;
 }
 
 }  // namespace
@@ -74,32 +89,12 @@ void JAllCalls::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) return;
   const float now = Now();
   const float away = now - nativeOutTime;
+  const bool share = freeCreditType == "WhatsAppGroup" || freeCreditType == "WhatsAppNormal";
+  if (share && away >= kLeastSecondsAway) nativeOutTime = now;
   if (freeCreditType == "WhatsAppGroup") {
-    if (away >= kLeastSecondsAway) {
-      nativeOutTime = now;
-      SetIsWhatsAppGroupCreditGet("true");
-      Pay(1000, "Successfully Rewarded 1000 Coins");
-    } else if (whatsAppGCount >= 1) {
-      SetIsWhatsAppGroupCreditGet("true");
-      Pay(1000, "Successfully Rewarded 1000 Coins");
-      ++whatsAppGCount;
-    } else {
-      ToastMessage("Must Share With Group, Try Again");
-      ++whatsAppGCount;
-    }
+    ShareReturned(away, whatsAppGCount, SetIsWhatsAppGroupCreditGet, 1000);
   } else if (freeCreditType == "WhatsAppNormal") {
-    if (away >= kLeastSecondsAway) {
-      SetIsWhatsAppNormalCreditGet("true");
-      nativeOutTime = now;
-      Pay(200, "Successfully Rewarded 200 Coins");
-    } else if (whatsAppNCount >= 1) {
-      SetIsWhatsAppNormalCreditGet("true");
-      Pay(200, "Successfully Rewarded 200 Coins");
-      ++whatsAppNCount;
-    } else {
-      ToastMessage("Must Share With Group, Try Again");
-      ++whatsAppNCount;
-    }
+    ShareReturned(away, whatsAppNCount, SetIsWhatsAppNormalCreditGet, 200);
   } else if (freeCreditType == "YouTube" || freeCreditType == "YouTubeBy") {
     if (away >= kLeastSecondsAway) {
       nativeOutTime = now;

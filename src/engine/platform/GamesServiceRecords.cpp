@@ -3,29 +3,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
 
 namespace engine {
 namespace {
 
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 // The file's JSON, or a discarded value when it is missing, too big or not JSON.
 nlohmann::json ReadJson(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return nlohmann::json::value_t::discarded;
-  if (std::filesystem::file_size(path, error) > kMaxFileBytes || error) {
-    Log::Line("games service: " + path + " is too large, ignored");
+  std::string text;
+  SmallFileError error;
+  if (!ReadSmallFile(path, kMaxFileBytes, text, error)) {
+    if (!error.missing) Log::Line("games service: " + path + " " + error.what + ", ignored");
     return nlohmann::json::value_t::discarded;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) Log::Line("games service: " + path + " is not readable, starting afresh");
   return json;
 }

@@ -20,17 +20,9 @@ const Color kGold = Color::FromBytes(255, 200, 40);
 const Color kGrey = Color::FromBytes(150, 160, 175);
 const Color kGreen = Color::FromBytes(110, 220, 120);
 
-RectTransform& Place(GameObject* o, Vec2 anchor, Vec2 size, Vec2 pos) {
-  RectTransform& rt = RectTransform::Ensure(*o);
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.sizeDelta = size;
-  rt.SetAnchoredPosition(pos);
-  return rt;
-}
-
 Image* Block(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos, Color color) {
   GameObject* o = GameObject::Create(name, parent);
-  Place(o, anchor, size, pos);
+  RectTransform::Place(*o, anchor, size, pos);
   auto* image = o->AddComponent<Image>();
   image->color = color;
   return image;
@@ -39,7 +31,7 @@ Image* Block(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size
 Text* Words(GameObject* parent, const std::string& name, int fontSize, Vec2 anchor, Vec2 size, Vec2 pos,
             TextAnchor align, bool bold, Color color) {
   GameObject* o = GameObject::Create(name, parent);
-  Place(o, anchor, size, pos);
+  RectTransform::Place(*o, anchor, size, pos);
   auto* t = o->AddComponent<Text>();
   t->fontSize = fontSize;
   t->alignment = align;

@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
 
 namespace engine {
 namespace {
 
-constexpr std::uintmax_t kMaxRemoteBytes = 64 * 1024;
+constexpr size_t kMaxRemoteBytes = 64 * 1024;
 
 nlohmann::json ToJson(const AnalyticsValue& v) {
   return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
@@ -61,27 +61,23 @@ void LocalAnalytics::SetRemoteDefaults(const std::map<std::string, AnalyticsValu
 void LocalAnalytics::FetchRemote(double /*cacheSeconds*/, std::function<void(bool ok)> done) {
   // No file: the "server" has nothing new, which is a successful fetch of no values.
   bool ok = true;
-  std::error_code error;
-  if (std::filesystem::exists(settings_.remotePath, error)) {
-    ok = false;
-    if (std::filesystem::is_regular_file(settings_.remotePath, error) &&
-        std::filesystem::file_size(settings_.remotePath, error) <= kMaxRemoteBytes) {
-      std::ifstream in(settings_.remotePath, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-      if (json.is_object()) {
-        ok = true;
-        fetched_.clear();
-        for (const auto& [key, value] : json.items()) {
-          if (value.is_number_integer()) fetched_[key] = value.get<long long>();
-          else if (value.is_number()) fetched_[key] = value.get<double>();
-          else if (value.is_string()) fetched_[key] = value.get<std::string>();
-        }
+  std::string text;
+  SmallFileError error;
+  if (ReadSmallFile(settings_.remotePath, kMaxRemoteBytes, text, error)) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    ok = json.is_object();
+    if (ok) {
+      fetched_.clear();
+      for (const auto& [key, value] : json.items()) {
+        if (value.is_number_integer()) fetched_[key] = value.get<long long>();
+        else if (value.is_number()) fetched_[key] = value.get<double>();
+        else if (value.is_string()) fetched_[key] = value.get<std::string>();
       }
     }
-    if (!ok) Log::Line("analytics: the remote values file is not readable");
+  } else {
+    ok = error.missing;
   }
+  if (!ok) Log::Line("analytics: the remote values file is not readable");
   Later([done, ok] {
     if (done) done(ok);
   });

@@ -14,18 +14,10 @@ namespace {
 
 ToastLayer* layer = nullptr;
 
-RectTransform& Place(GameObject* o, Vec2 anchor, Vec2 size, Vec2 pos) {
-  RectTransform& rt = RectTransform::Ensure(*o);
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.sizeDelta = size;
-  rt.SetAnchoredPosition(pos);
-  return rt;
-}
-
 // A dark card that lets the pointer through: a toast never blocks a button under it.
 Image* Card(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos) {
   GameObject* o = GameObject::Create(name, parent);
-  Place(o, anchor, size, pos);
+  RectTransform::Place(*o, anchor, size, pos);
   auto* image = o->AddComponent<Image>();
   image->color = Color::FromBytes(28, 28, 34, 235);
   image->raycastTarget = false;
@@ -35,7 +27,7 @@ Image* Card(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
 Text* Line(GameObject* parent, const std::string& name, int fontSize, Vec2 anchor, Vec2 size,
            Vec2 pos, bool bold, Color color) {
   GameObject* o = GameObject::Create(name, parent);
-  Place(o, anchor, size, pos);
+  RectTransform::Place(*o, anchor, size, pos);
   auto* t = o->AddComponent<Text>();
   t->fontSize = fontSize;
   t->alignment = TextAnchor::MiddleCenter;

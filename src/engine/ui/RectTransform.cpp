@@ -29,6 +29,14 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
   return *object.AddComponent<RectTransform>();
 }
 
+RectTransform& RectTransform::Place(GameObject& object, Vec2 anchor, Vec2 size, Vec2 position) {
+  RectTransform& rt = Ensure(object);
+  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
+  rt.sizeDelta = size;
+  rt.SetAnchoredPosition(position);
+  return rt;
+}
+
 Vec2 RectTransform::anchoredPosition() const {
   const Vec3 p = transform().localPosition();
   return {p.x, p.y};

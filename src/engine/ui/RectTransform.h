@@ -27,6 +27,8 @@ class RectTransform : public Component {
 
   // The object's RectTransform, added when it has none.
   static RectTransform& Ensure(GameObject& object);
+  // Ensure(object), anchored and pivoted at the same point of its parent, of `size`, at `position`.
+  static RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 size, Vec2 position);
 
   Vec2 anchoredPosition() const;
   void SetAnchoredPosition(Vec2 p);
