@@ -1,6 +1,7 @@
 #pragma once
 // Draws the batches of a MeshBatcher: base colour times texture, lit by one directional light
-// and the ambient light, plus emission. One instanced draw call per batch.
+// and the ambient light (worked out per vertex), plus emission. One instanced draw call per
+// batch; batches without a texture use a program that fetches none.
 #include <string>
 
 #include "engine/core/Color.h"
@@ -35,10 +36,19 @@ class GlMeshPass {
            const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures);
 
  private:
-  GlShader shader_;
+  // One of the two programs (with and without a texture) and its uniforms.
+  struct Variant {
+    GlShader shader;
+    int viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1,
+        allSubMeshes = -1;
+    int allSubMeshesSet = -1;  // the value last given, -1 after Begin
+    bool Build(bool textured, std::string& error);
+    void Begin(const Mat4& viewProjection, const SceneLighting& light);
+    void SetAllSubMeshes(bool all);
+  };
+
+  Variant plain_, textured_;
   unsigned instanceBuffer_ = 0;
-  int viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1, allSubMeshes_ = -1,
-      texture_ = -1;
 };
 
 }  // namespace engine
