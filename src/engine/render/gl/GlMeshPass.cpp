@@ -148,6 +148,22 @@ void GlMeshPass::Upload(const MeshBatcher& batches) {
                instances.data(), GL_STREAM_DRAW);
 }
 
+bool GlMeshPass::FlatLayer(const Mesh& mesh) { return mesh.bounds.extents.y <= kFlatLayer; }
+
+// Opaque solids go first, so the depth test turns away the ground's pixels that they hide
+// before those are shaded; the flat layers (ground, grass, roads, paint) follow in the
+// batcher's order, as each lies a few millimetres over the one before it.
+const std::vector<const MeshBatch*>& GlMeshPass::DrawOrder(const std::vector<MeshBatch>& list,
+                                                           bool transparent) {
+  order_.clear();
+  for (const MeshBatch& b : list)
+    if (transparent || !FlatLayer(*b.mesh)) order_.push_back(&b);
+  if (!transparent)
+    for (const MeshBatch& b : list)
+      if (FlatLayer(*b.mesh)) order_.push_back(&b);
+  return order_;
+}
+
 int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& viewProjection,
                      const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures) {
   const auto& list = transparent ? batches.transparent() : batches.opaque();
@@ -155,7 +171,8 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
   glActiveTexture(GL_TEXTURE0);
   Variant* current = nullptr;
   int calls = 0;
-  for (const MeshBatch& b : list) {
+  for (const MeshBatch* batch : DrawOrder(list, transparent)) {
+    const MeshBatch& b = *batch;
     const GlMesh* gl = meshes.Get(*b.mesh);
     if (!gl) continue;
     const bool all = b.subMesh == MeshBatch::kAllSubMeshes;

@@ -3,6 +3,7 @@
 // and the ambient light (worked out per vertex), plus emission. One instanced draw call per
 // batch; batches without a texture use a program that fetches none.
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
@@ -12,7 +13,9 @@ namespace engine {
 
 class GlMeshCache;
 class GlTextureCache;
+class Mesh;
 class MeshBatcher;
+struct MeshBatch;
 
 struct SceneLighting {
   Vec3 direction{0.3f, -1, 0.4f};  // the way the light travels
@@ -34,6 +37,9 @@ class GlMeshPass {
   // Opaque or transparent batches; returns the draw calls made.
   int Draw(const MeshBatcher& batches, bool transparent, const Mat4& viewProjection,
            const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures);
+  // A mesh no thicker than this (in its own space) is a layer on the ground.
+  static constexpr float kFlatLayer = 0.02f;
+  static bool FlatLayer(const Mesh& mesh);
 
  private:
   // One of the two programs (with and without a texture) and its uniforms.
@@ -47,7 +53,11 @@ class GlMeshPass {
     void SetAllSubMeshes(bool all);
   };
 
+  const std::vector<const MeshBatch*>& DrawOrder(const std::vector<MeshBatch>& list,
+                                                 bool transparent);
+
   Variant plain_, textured_;
+  std::vector<const MeshBatch*> order_;
   unsigned instanceBuffer_ = 0;
 };
 
