@@ -56,6 +56,7 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnAttach(Component* c) {
   components_.push_back(c);
+  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);
   } else if (c->gameObject_->activeInHierarchy()) {
@@ -245,6 +246,7 @@ void Engine::Compact() {
   needsCompact_ = false;
   auto gone = [](Component* c) { return c->destroyed_; };
   std::erase_if(components_, gone);
+  std::erase_if(drawables_, gone);
   std::erase_if(pendingStart_, gone);
   std::erase_if(pendingWake_, gone);
   // Detach destroyed subtrees from surviving parents before freeing them.

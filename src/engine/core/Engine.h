@@ -39,6 +39,9 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every live component with a draw role (renderers, cameras, lights, interface parts), in
+  // the order they were added: what the renderer walks instead of every object.
+  const std::vector<Component*>& drawables() const { return drawables_; }
 
   void Frame(float dt);
 
@@ -89,6 +92,7 @@ class Engine {
   static inline Engine* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
+  std::vector<Component*> drawables_;   // of those, the ones with a draw role
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;
   struct TimedDestroy {
