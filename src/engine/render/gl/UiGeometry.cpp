@@ -40,6 +40,19 @@ struct UiGeometry::Frame {
   Vec2 Local(Vec2 fraction) const {
     return placement.local.min() + fraction * placement.local.size();
   }
+  // Whether anything drawn within `margin` (own units) of the element's rectangle could land
+  // on the canvas: the rectangle, grown by the margin, turned and scaled, against the canvas.
+  bool MayShow(float margin, const Rect& canvas) const {
+    const Vec2 lo = placement.local.min() - Vec2(margin), hi = placement.local.max() + Vec2(margin);
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2 corner : {lo, hi, Vec2(lo.x, hi.y), Vec2(hi.x, lo.y)}) {
+      const Vec2 p = ToCanvas(corner);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    return high.x > canvas.xMin() && low.x < canvas.xMax() && high.y > canvas.yMin() &&
+           low.y < canvas.yMax();
+  }
   Vec2 ToCanvas(Vec2 local) const {
     Vec2 p = placement.ToCanvas(local);
     for (const auto& [pivot, q] : turns) {
@@ -71,6 +84,13 @@ TextAlign HorizontalOf(TextAnchor a) {
     default:
       return TextAlign::Left;
   }
+}
+
+// How far past its rectangle a text's picture can reach, in the element's own units: no
+// glyph is wider or taller than one and a half times the font size, so a text of n bytes
+// spans at most n of them in any direction.
+float TextReach(const Text& text) {
+  return 1.5f * static_cast<float>(text.fontSize) * static_cast<float>(text.text.size());
 }
 
 int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
@@ -216,6 +236,7 @@ void UiGeometry::AddObject(GameObject& object) {
   }
   if (!rt || !anyGraphic) return;
   const Frame frame = Frame::Of(object, *rt);
+  const Rect canvas = Canvas::rect();
   for (const auto& c : object.components()) {
     const Role role = c->drawRole();
     if (role != Role::Image && role != Role::RawImage && role != Role::Text) continue;
@@ -224,6 +245,9 @@ void UiGeometry::AddObject(GameObject& object) {
     const Color tint = TintOf(*g);
     if (tint.a <= 0) continue;
     ++graphics_;
+    // Off the canvas nothing is drawn, and a text is neither fitted nor rendered.
+    if (!frame.MayShow(role == Role::Text ? TextReach(static_cast<const Text&>(*g)) : 0, canvas))
+      continue;
     if (role == Role::Image)
       AddImage(static_cast<const Image&>(*g), frame, tint);
     else if (role == Role::RawImage)
