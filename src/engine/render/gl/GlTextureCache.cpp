@@ -71,6 +71,11 @@ unsigned GlTextureCache::Get(const Texture* t) {
   return it->second.name;
 }
 
+bool GlTextureCache::Has(const Texture& t) const {
+  auto it = entries_.find(t.gpuId);
+  return it != entries_.end() && it->second.owner == &t && t.gpuRevision == t.revision();
+}
+
 void GlTextureCache::Release(unsigned gpuId) {
   auto it = entries_.find(gpuId);
   if (it == entries_.end()) return;
