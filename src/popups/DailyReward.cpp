@@ -2,6 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Toast.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -50,7 +52,25 @@ void DailyReward::SetHighlight(int day, bool on) {
 
 void DailyReward::SetDailyRewardPanel() {
   for (size_t i = 0; i < claimButton.size(); ++i) SetHighlight(static_cast<int>(i), false);
-  SetHighlight(GetDay(), true);
+  claimableDay_ = GetDay();
+  SetHighlight(claimableDay_, true);
+}
+
+std::string DailyReward::DimmedClaimReason(int day, int claimable) {
+  const int daysToGo = day - claimable;
+  if (daysToGo <= 0) return "";  // its card already reads CLAIMED
+  if (daysToGo == 1) return "Come back tomorrow";
+  return "Come back in " + std::to_string(daysToGo) + " days";
+}
+
+void DailyReward::OnDimmedClaim(int day) {
+  const std::string reason = DimmedClaimReason(day, claimableDay_ ? claimableDay_ : GetDay());
+  if (reason.empty()) return;
+  const double now = engine::Time::unscaledTime;
+  if (reason == lastHint_ && now - lastHintTime_ < engine::Toast::kShortSeconds) return;
+  lastHint_ = reason;
+  lastHintTime_ = now;
+  if (JNotification* n = JNotification::instance) n->ToastMessage(reason);
 }
 
 void DailyReward::LoadRewardPanel() {

@@ -35,11 +35,16 @@ class DailyReward : public engine::Component {
   void OnClaimReward(int coins);
   void ClaimedNow();
   void AnimateToUP();
+  // A press on the dimmed claim button of `day`: a day still to come says when it opens.
+  void OnDimmedClaim(int day);
   void OnClaimed() {}
   void GetCurrentDayValue() {}
 
   static int GetDay();
   static void SetDay(int day);
+  // What a press on the dimmed button of `day` tells the player while `claimable` is the day
+  // the panel offers: when that day opens, or nothing for a day already claimed.
+  static std::string DimmedClaimReason(int day, int claimable);
 
   void SetDailyRewardPanel();
   void LoadRewardPanel();
@@ -52,6 +57,10 @@ class DailyReward : public engine::Component {
  private:
   engine::Routine ClaimAfterASecond();
   void SetHighlight(int day, bool on);
+
+  int claimableDay_ = 0;  // the day the panel offered when it came up
+  std::string lastHint_;  // and when it was shown, so that tapping again does not queue it
+  double lastHintTime_ = 0;
 };
 
 }  // namespace game

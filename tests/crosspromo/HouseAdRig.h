@@ -93,6 +93,11 @@ class PictureServer {
     });
     http.Start();
   }
+  // The server's threads stop before the pictures and the request log they read go away: a
+  // transfer the game left under way may still be served while the rig is torn down.
+  ~PictureServer() { http.Stop(); }
+  PictureServer(const PictureServer&) = delete;
+  PictureServer& operator=(const PictureServer&) = delete;
 
   std::string base() const { return http.Url("/imgads/"); }
   std::string configUrl() const { return http.Url("/config"); }

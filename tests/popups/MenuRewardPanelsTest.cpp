@@ -9,6 +9,7 @@
 #include "engine/input/Key.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Toast.h"
 #include "engine/platform/ToastLayer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -123,6 +124,54 @@ TEST_F(MenuRewardPanelsTest, TheExitPageOpenedOverTheDailyPanelIsOnTopAndTheClai
   host.StepSeconds(0.3f);
   EXPECT_TRUE(host.ClickUI(ClaimOf(1)));
   EXPECT_EQ(DailyReward::GetDay(), 2);
+}
+
+struct RecordingToasts : engine::ToastService {
+  std::vector<std::string> shown;
+  void Show(const std::string& text, float) override { shown.push_back(text); }
+  void ShowNotice(const std::string&, const std::string&, float) override {}
+};
+
+TEST_F(MenuRewardPanelsTest, ADimmedDayToComeSaysWhenItOpensAndPaysNothing) {
+  auto toasts = std::make_shared<RecordingToasts>();
+  engine::Toast::Install(toasts);
+  const struct {
+    int today, pressed;
+    std::vector<std::string> says;
+  } cases[] = {
+      {1, 2, {"Come back tomorrow"}},
+      {1, 3, {"Come back in 2 days"}},
+      {1, 4, {"Come back in 3 days"}},
+      {3, 4, {"Come back tomorrow"}},
+      {3, 1, {}},  // claimed earlier in the cycle: its card says so
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("today " + std::to_string(c.today) + ", pressed " + std::to_string(c.pressed));
+    DailyReward::SetDay(c.today);
+    GameData::SetCoins(0);
+    Prefs::SetString("DailyReward", Clock::Format(Clock::Now()));
+    LoadMenu();
+    ASSERT_FLOAT_EQ(PanelScale(), 1);
+    toasts->shown.clear();
+    ASSERT_TRUE(host.ClickUI(ClaimOf(c.pressed))) << "the dimmed button is on top";
+    ASSERT_TRUE(host.ClickUI(ClaimOf(c.pressed))) << "tapped again at once";
+    EXPECT_EQ(toasts->shown, c.says) << "said once, not queued twice";
+    EXPECT_EQ(GameData::GetCoins(), 0);
+    EXPECT_EQ(DailyReward::GetDay(), c.today);
+  }
+
+  // Said again once the first toast has gone, and right after today's claim too: the next
+  // day is still tomorrow's.
+  ASSERT_TRUE(host.ClickUI(ClaimOf(4)));
+  host.StepSeconds(engine::Toast::kShortSeconds);
+  ASSERT_TRUE(host.ClickUI(ClaimOf(4)));
+  host.StepSeconds(engine::Toast::kShortSeconds);
+  ASSERT_TRUE(host.ClickUI(ClaimOf(3)));
+  ASSERT_TRUE(host.ClickUI(ClaimOf(4)));
+  EXPECT_EQ(toasts->shown, std::vector<std::string>(3, "Come back tomorrow"));
+  EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[3]);
+  EXPECT_EQ(DailyReward::GetDay(), 4);
+  engine::Toast::Install(nullptr);
 }
 
 }  // namespace

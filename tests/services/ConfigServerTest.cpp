@@ -27,9 +27,14 @@ struct ConfigServerTest : ::testing::Test {
   std::unique_ptr<engine::Host> host;
   std::string logPath = ::testing::TempDir() + "config-server-" + std::to_string(::getpid()) + ".log";
 
+  // Short time-outs where a test waits for one to run out, generous ones where the reply must
+  // arrive: a loaded machine may take a while to answer even on loopback.
+  static constexpr engine::HttpLimits kShort{300, 600, 1024};
+  static constexpr engine::HttpLimits kGenerous{5000, 10000, 1024};
+
   void SetUp() override {
     engine::Log::OpenFile(logPath);
-    game::ConfigRequest::limits = {300, 600, 1024};
+    game::ConfigRequest::limits = kShort;
   }
   void TearDown() override {
     host.reset();
@@ -47,7 +52,7 @@ struct ConfigServerTest : ::testing::Test {
     host.reset();
     host = std::make_unique<engine::Host>(1.0f / 60.0f);
     host->Build([] { game::BuildServices(); });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (JAdController::instance->configSource.empty() && std::chrono::steady_clock::now() < deadline) {
       host->Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -68,6 +73,7 @@ TEST_F(ConfigServerTest, AGoodReplyIsTheConfiguration) {
     res.set_content(servicestest::ConfigLine("p:ad", "42|7") + "\n", "text/plain");
   });
   s.Start();
+  game::ConfigRequest::limits = kGenerous;
   EXPECT_EQ(ConfigFrom(s.Url(kPath)), "server");
   EXPECT_EQ(asked, "zelmorvane");
   EXPECT_EQ(game::AdsDataHelper::instance->adsTiming.interstitial, 42);
@@ -92,17 +98,15 @@ TEST_F(ConfigServerTest, EveryFailureFallsBackToTheShippedConfiguration) {
   s.server.Post("/binary", reply(200, std::string("\x1f\x8b\x08\0#a#b#c#d#e#f", 16)));
   s.server.Post("/huge", reply(200, std::string(5000, '#')));
   s.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    for (int i = 0; i < 200 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content(servicestest::ConfigLine("p:ad"), "text/plain");
   });
   s.Start();
-  const int closed = [] {
-    LoopbackServer gone;
-    return gone.port();
-  }();
+  const int closed = testsupport::ClosedPort();
   const struct {
     const char* name;
     std::string url;
+    bool slow = false;  // fails by the short time-out; the server holds it 20 s
   } cases[] = {
       {"server down", "http://127.0.0.1:" + std::to_string(closed) + kPath},
       {"HTTP error", s.Url("/error")},
@@ -111,11 +115,12 @@ TEST_F(ConfigServerTest, EveryFailureFallsBackToTheShippedConfiguration) {
       {"garbage reply", s.Url("/garbage")},
       {"binary reply", s.Url("/binary")},
       {"oversized reply", s.Url("/huge")},
-      {"slower than the time-out", s.Url("/slow")},
+      {"slower than the time-out", s.Url("/slow"), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t logBefore = Log().size();
+    game::ConfigRequest::limits = c.slow ? kShort : kGenerous;
     EXPECT_EQ(ConfigFrom(c.url), "default");
     EXPECT_EQ(game::AdsDataHelper::instance->adsTiming.interstitial, 180) << "the shipped rules";
     const std::string lines = Log().substr(logBefore);

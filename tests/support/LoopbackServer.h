@@ -1,6 +1,9 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for network tests, on a free port, in its own thread.
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <string>
 #include <thread>
@@ -33,5 +36,20 @@ class LoopbackServer {
   int port_ = 0;
   std::thread thread_;
 };
+
+// A loopback port where nothing listens, so a connection is refused at once: bound without
+// listening, then closed. (A server bound but never started would take the connection into
+// its backlog and leave it hanging until the client's time-out.)
+inline int ClosedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
 
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "popups/DailyReward.h"
 #include "popups/DailyRewardSP.h"
+#include "popups/DimmedClaimHint.h"
 #include "popups/SubTimer.h"
 
 namespace game::menu {
@@ -34,7 +35,7 @@ void AddTimer(GameObject* o) {
 }
 
 // The day's claim button: it breathes (its animation) and wears a star (its shine) on the
-// claimable day. It takes one press: the claim pays once.
+// claimable day. It takes one press: the claim pays once. Dimmed, a press says when its day opens.
 engine::Button* ClaimButton(DailyReward* reward, GameObject* card, int day) {
   engine::Button* button =
       MakeButton(card, "Claim", kBottom, {0, 18}, {180, 56}, "CLAIM", colors::green, nullptr, 24);
@@ -44,6 +45,9 @@ engine::Button* ClaimButton(DailyReward* reward, GameObject* card, int day) {
     reward->OnClaimReward(kDailyCoins[day]);
   });
   GameObject* b = button->gameObject();
+  auto* hint = b->AddComponent<DimmedClaimHint>();
+  hint->reward = reward;
+  hint->day = day;
   b->AddComponent<engine::Animator>();
   b->AddComponent<ClaimPulse>();
   engine::Image* shine =

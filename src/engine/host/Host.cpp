@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/LocalNotificationService.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -87,14 +88,21 @@ Vec2 Host::ScreenCentreOf(GameObject* element) {
   return Canvas::CanvasToScreen({r.x + r.width / 2, r.y + r.height / 2});
 }
 
-bool Host::ClickUI(GameObject* element) {
+bool Host::IsReachable(GameObject* element) {
   if (!element || !element->activeInHierarchy()) return false;
   const Vec2 at = ScreenCentreOf(element);
+  if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(Screen::width) ||
+      at.y >= static_cast<float>(Screen::height))
+    return false;
   GameObject* top = engine_.Get<EventSystem>().RaycastTopmost(at);
-  bool onTop = false;
-  for (GameObject* o = top; o; o = o->parent()) onTop |= o == element;
-  if (!onTop) return false;
-  Click(at);
+  for (GameObject* o = top; o; o = o->parent())
+    if (o == element) return true;
+  return false;
+}
+
+bool Host::ClickUI(GameObject* element) {
+  if (!IsReachable(element)) return false;
+  Click(ScreenCentreOf(element));
   return true;
 }
 

@@ -43,8 +43,12 @@ class Host {
   void PointerMove(Vec2 screen, int pointerId = 0);
   void PointerUp(Vec2 screen, int pointerId = 0);
   void Click(Vec2 screen);  // down and up on the same frame, then one frame
-  // Clicks the centre of a UI element; false when it has no rectangle or is not on top there.
+  // Clicks the centre of a UI element; false when it is not reachable.
   bool ClickUI(GameObject* element);
+  // A player could press the element: it is active, its centre lies inside the window and
+  // the element (or a child of it) is the topmost thing taking the pointer there. A panel
+  // parked off screen or shrunk to nothing is not.
+  bool IsReachable(GameObject* element);
   // Screen centre of a UI element's rectangle.
   static Vec2 ScreenCentreOf(GameObject* element);
 

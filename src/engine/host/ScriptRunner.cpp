@@ -175,28 +175,39 @@ void ScriptRunner::AdvanceDrag(Host& host, double now) {
   }
 }
 
+// Of the active objects of that name, the one a player could press: a hidden panel that
+// shares the name of a visible button (off screen, shrunk, left out or covered) is passed by.
+// When several are in reach, a control (a button, a toggle) goes before a plain picture.
 bool ScriptRunner::Click(Host& host, const std::string& name) {
   const Action& a = actions_[next_ - 1];
-  bool found = false;
+  bool covered = false, outOfSight = false;
+  GameObject* target = nullptr;
   for (const auto& object : host.engine().objects()) {
     GameObject* o = object.get();
     if (o->name() != name || !o->activeInHierarchy() || !o->GetComponent<RectTransform>()) continue;
-    found = true;
-    const Vec2 at = Host::ScreenCentreOf(o);
-    GameObject* top = host.engine().Get<EventSystem>().RaycastTopmost(at);
-    bool onTop = false;
-    for (GameObject* p = top; p; p = p->parent()) onTop |= p == o;
-    if (!onTop) continue;
-    if (const Selectable* s = o->GetComponent<Selectable>(); s && !s->IsInteractable()) {
-      Miss(a, "it is not interactable");
-      return false;
+    if (!host.IsReachable(o)) {
+      const Vec2 at = Host::ScreenCentreOf(o);
+      const bool inWindow = at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(Screen::width) &&
+                            at.y < static_cast<float>(Screen::height);
+      (inWindow ? covered : outOfSight) = true;
+      continue;
     }
-    host.PointerDown(at);
-    host.PointerUp(at);
-    return true;
+    if (!target || (!target->GetComponent<Selectable>() && o->GetComponent<Selectable>())) target = o;
   }
-  Miss(a, found ? "something else covers it" : "there is no active object of that name");
-  return false;
+  if (!target) {
+    Miss(a, covered      ? "something else covers it"
+            : outOfSight ? "it is out of sight"
+                         : "there is no active object of that name");
+    return false;
+  }
+  if (const Selectable* s = target->GetComponent<Selectable>(); s && !s->IsInteractable()) {
+    Miss(a, "it is not interactable");
+    return false;
+  }
+  const Vec2 at = Host::ScreenCentreOf(target);
+  host.PointerDown(at);
+  host.PointerUp(at);
+  return true;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Drives a run from a script file (--script FILE): one timed action a line, as a player would
 // act. A line reads "SECONDS ACTION ARGUMENTS", the seconds unscaled since the start of the run;
 // '#' starts a comment. The actions:
-//   click NAME                 a click on the centre of the active UI object of that name
+//   click NAME                 a click on the centre of the UI object of that name a player can
+//                              reach (active, inside the window, on top there)
 //   key down|up|tap KEY        a key by its name ("Escape", "Up", "A", "Return", "F11")
 //   axis NAME VALUE            a virtual axis value ("Horizontal", "Vertical"), -1 to 1
 //   drag X1 Y1 X2 Y2 [SECONDS] a pointer drag in screen pixels (top-left origin), 0.3 s unless given

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -91,6 +92,68 @@ TEST(ScriptRunner, PlaysEachActionAtItsTimeAndNamesTheMisses) {
       "line 11: 1.00 drag -10 -10 50 50: nothing takes the pointer there"};
   EXPECT_EQ(script->misses(), expected);
   Screen::Reset();
+}
+
+// A click by name goes to the object of that name a player can reach, never to a hidden
+// panel that happens to share it, whatever the order the scene made them in.
+TEST(ScriptRunner, AClickByNamePassesHiddenObjectsOfTheSameName) {
+  Screen::Reset();
+  Host host(1.0f / 60.0f);
+  int parked = 0, shrunk = 0, leftOut = 0, covered = 0, visible = 0, away = 0;
+  host.Build([&] {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    RectTransform::Ensure(*canvas);
+    MakeButton(canvas, "Settings", {-1200, 0}, &parked);  // slid off screen, as a closed panel
+    MakeButton(canvas, "Settings", {0, 200}, &shrunk)->transform().SetLocalScale({0, 0, 0});
+    GameObject* group = GameObject::Create("Group", canvas);
+    RectTransform::Ensure(*group);
+    group->AddComponent<CanvasGroup>()->shown = false;
+    MakeButton(group, "Settings", {0, -200}, &leftOut);
+    MakeButton(canvas, "Settings", {300, 0}, &covered);
+    GameObject* cover = GameObject::Create("Cover", canvas);
+    RectTransform::Ensure(*cover).sizeDelta = {300, 200};
+    RectTransform::Ensure(*cover).SetAnchoredPosition({300, 0});
+    cover->AddComponent<Image>();
+    MakeButton(canvas, "Settings", {-300, 0}, &visible);
+    MakeButton(canvas, "Away", {0, 900}, &away);
+  });
+  std::string error;
+  auto script = ScriptRunner::Parse("0.1 click Settings\n0.2 click Away\n", "s.txt", error);
+  ASSERT_TRUE(script) << error;
+  while (!script->finished() || Time::unscaledTime < 0.5) {
+    script->RunDue(host, Time::unscaledTime);
+    host.Step();
+  }
+  EXPECT_EQ(visible, 1);
+  EXPECT_EQ(parked + shrunk + leftOut + covered + away, 0);
+  EXPECT_EQ(script->misses(), std::vector<std::string>{"line 2: 0.2 click Away: it is out of sight"});
+  EXPECT_FALSE(host.ClickUI(host.engine().Find("Canvas/Away"))) << "tests click as players do too";
+}
+
+TEST(ScriptRunner, OfTwoObjectsInReachTheControlIsClicked) {
+  Screen::Reset();
+  Host host(1.0f / 60.0f);
+  int button = 0;
+  host.Build([&] {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    RectTransform::Ensure(*canvas);
+    GameObject* panel = GameObject::Create("Settings", canvas);  // an open panel of that name
+    RectTransform::Ensure(*panel).sizeDelta = {400, 300};
+    RectTransform::Ensure(*panel).SetAnchoredPosition({-300, 0});
+    panel->AddComponent<Image>();
+    MakeButton(canvas, "Settings", {300, 0}, &button);
+  });
+  std::string error;
+  auto script = ScriptRunner::Parse("0.1 click Settings\n", "s.txt", error);
+  ASSERT_TRUE(script) << error;
+  while (!script->finished() || Time::unscaledTime < 0.3) {
+    script->RunDue(host, Time::unscaledTime);
+    host.Step();
+  }
+  EXPECT_EQ(button, 1);
+  EXPECT_TRUE(script->misses().empty());
 }
 
 TEST(ScriptRunner, AnUnusableScriptIsOneLineNamingFileAndLine) {

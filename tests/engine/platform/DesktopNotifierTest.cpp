@@ -38,7 +38,8 @@ TEST(DesktopNotifier, NotifySendGetsTheTextsAsArgumentsNeverThroughAShell) {
   n.title = "-Today $(touch " + (dir / "ran").string() + ")";
   n.body = "Reward; `is` available";
   engine::DesktopNotifier::Present(n);
-  for (int i = 0; i < 300 && !fs::exists(out); ++i)
+  // The script runs as its own process: a loaded machine may take seconds to start it.
+  for (int i = 0; i < 3000 && !fs::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   setenv("PATH", oldPath.c_str(), 1);

@@ -23,18 +23,22 @@ using engine::HttpLimits;
 using engine::HttpReply;
 using testsupport::LoopbackServer;
 
+// Short time-outs where a test waits for one to run out; generous ones where the answer must
+// be the server's own, since a loaded machine may take a while even on loopback.
 constexpr HttpLimits kShort{500, 800, 1024};
+constexpr HttpLimits kGenerous{5000, 10000, 1024};
 
 // Pumps the main-thread queue until the reply arrives (bounded by the request's own time-out).
-HttpReply AwaitPost(const std::string& url, HttpLimits limits = kShort) {
+HttpReply AwaitPost(const std::string& url, HttpLimits limits = kGenerous) {
   std::optional<HttpReply> reply;
   Http::PostForm(url, {{"appid", "zelmorvane"}}, [&](const HttpReply& r) { reply = r; }, limits);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(limits.totalTimeoutMs) + std::chrono::seconds(10);
   while (!reply && std::chrono::steady_clock::now() < deadline) {
     engine::MainThreadQueue::Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  EXPECT_TRUE(reply.has_value()) << "no reply within 10 s";
+  EXPECT_TRUE(reply.has_value()) << "no reply within its time-out and 10 s more";
   return reply.value_or(HttpReply{});
 }
 
@@ -52,7 +56,7 @@ TEST(HttpTest, FormPostSendsTheFieldAndAnswersTheBodyOnThePumpingThread) {
   Http::PostForm(s.Url("/config"), {{"appid", "zel morvane&x"}}, [&](const HttpReply& r) {
     reply = r;
     deliveredOn = std::this_thread::get_id();
-  }, kShort);
+  }, kGenerous);
   EXPECT_FALSE(reply.has_value()) << "the reply waits for the frame loop";
   while (!reply) {
     engine::MainThreadQueue::Pump();
@@ -72,15 +76,9 @@ TEST(HttpTest, DownloadAnswersBytes) {
     res.set_content(png, "image/png");
   });
   s.Start();
-  const HttpReply r = Http::DownloadNow(s.Url("/pic.png"), kShort);
+  const HttpReply r = Http::DownloadNow(s.Url("/pic.png"), kGenerous);
   EXPECT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.body, png);
-}
-
-// A port where nothing listens: bound once, then released.
-int ClosedPort() {
-  LoopbackServer s;
-  return s.port();
 }
 
 // Accepts one connection and closes it without a word.
@@ -118,7 +116,7 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
     res.set_content("oops", "text/plain");
   });
   s.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    for (int i = 0; i < 300 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content("late", "text/plain");
   });
   s.server.Post("/big", [](const httplib::Request&, httplib::Response& res) {
@@ -139,11 +137,12 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
     const char* name;
     std::string url;
     const char* reasonHas;
+    bool slow = false;  // answered only by a short time-out; the server holds it 20 s
   } cases[] = {
-      {"nothing listening", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", ""},
+      {"nothing listening", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x", ""},
       {"closed without a reply", "http://127.0.0.1:" + std::to_string(closer.port) + "/x", ""},
       {"HTTP error", s.Url("/error"), "500"},
-      {"slower than the time-out", s.Url("/slow"), ""},
+      {"slower than the time-out", s.Url("/slow"), "", true},
       {"larger than the cap", s.Url("/big"), "larger than 1024"},
       {"larger than the cap, unannounced", s.Url("/chunked"), "larger than 1024"},
       {"not a web address", "ftp://127.0.0.1/x", "not an http"},
@@ -151,12 +150,15 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
   };
   for (const auto& c : cases) {
     const auto started = std::chrono::steady_clock::now();
-    const HttpReply r = AwaitPost(c.url);
+    const HttpReply r = AwaitPost(c.url, c.slow ? kShort : kGenerous);
+    const auto took = std::chrono::steady_clock::now() - started;
     EXPECT_FALSE(r.ok) << c.name;
     EXPECT_FALSE(r.error.empty()) << c.name;
     EXPECT_NE(r.error.find(c.reasonHas), std::string::npos) << c.name << ": " << r.error;
     EXPECT_TRUE(r.body.empty()) << c.name;
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.name;
+    // Never a hang: the slow server by the short time-out, long before it answers; every
+    // other failure at once, long before the generous 10 s time-out.
+    EXPECT_LT(took, std::chrono::seconds(c.slow ? 10 : 5)) << c.name;
   }
   stopping = true;
 }

@@ -62,7 +62,8 @@ TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAsOneArgument) {
   const std::string url = "https://example.org/a;touch pwned;$(id)`id`|x&y z";
   EXPECT_TRUE(OpenUrl::Open(url));
   setenv("PATH", oldPath.c_str(), 1);
-  for (int i = 0; i < 500 && !fs::exists(out); ++i)
+  // The script runs as its own process: a loaded machine may take seconds to start it.
+  for (int i = 0; i < 3000 && !fs::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::ifstream in(out);
   std::string count, arg;

@@ -71,7 +71,8 @@ TEST_F(PrefsFailureTest, AHeldLockNeitherBlocksNorLosesWritesAndThePlayerIsToldO
   LockHolder other(path_);
   const auto begin = std::chrono::steady_clock::now();
   for (int i = 1; i <= 4; ++i) Prefs::SetInt("Coins", 20 + i);  // once: 5 s of waiting each
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+  // Well under a single wait, with room for a loaded machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(4500));
   EXPECT_EQ(Prefs::GetInt("Coins"), 24);
   EXPECT_TRUE(Prefs::hasPendingWrites());
   const auto notices = Prefs::TakeNotices();

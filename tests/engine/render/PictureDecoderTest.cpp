@@ -89,7 +89,7 @@ TEST(PictureDecoder, HandsResultsBackOnTheMainThreadInALaterFrame) {
     if (!t) ++bad, badError = error;
   });
   EXPECT_EQ(good + bad, 0);  // never during the call
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (decoder.pending() > 0 && std::chrono::steady_clock::now() < deadline) {
     host.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
