@@ -56,6 +56,7 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnAttach(Component* c) {
   components_.push_back(c);
+  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
   withUpdate_.push_back(c);
   withFixedUpdate_.push_back(c);
   withLateUpdate_.push_back(c);
@@ -279,6 +280,7 @@ void Engine::Compact() {
   needsCompact_ = false;
   auto gone = [](Component* c) { return c->destroyed_; };
   std::erase_if(components_, gone);
+  std::erase_if(drawables_, gone);
   std::erase_if(withUpdate_, gone);
   std::erase_if(withFixedUpdate_, gone);
   std::erase_if(withLateUpdate_, gone);
