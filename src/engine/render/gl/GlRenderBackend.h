@@ -104,6 +104,10 @@ class GlRenderBackend : public RenderBackend {
   RenderStats stats_;
   GlWarmUp warmUp_;
   GlFrameTarget warmTarget_{0};  // the tiny picture samples draw into
+  // The samples' own drawing preparation, so the scene's kept results stay as they were.
+  std::vector<MeshBatcher> warmBatchers_;
+  BlobShadows warmShadows_;
+  UiGeometry warmUi_{&text_};
   const Engine* sceneEngine_ = nullptr;  // the engine with a scene last drawn
   int scenesSeen_ = -1;                  // its scene loads then
   int sceneFrames_ = 0;                  // frames drawn of that scene

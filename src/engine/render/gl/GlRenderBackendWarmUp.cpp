@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderWarmUp.h"
@@ -71,7 +72,13 @@ void GlRenderBackend::DrawWarmUpSample() {
   const int sample = warmUp_.TakeSample();
   Engine& samples = warmUp_.Sample(sample);
   const RenderStats frame = stats_;
+  std::swap(batchers_, warmBatchers_);
+  std::swap(shadows_, warmShadows_);
+  std::swap(ui_, warmUi_);
   DrawInto(samples, warmTarget_, kSampleSize, kSampleSize);
+  std::swap(batchers_, warmBatchers_);
+  std::swap(shadows_, warmShadows_);
+  std::swap(ui_, warmUi_);
   if (sample == 0) {
     const Mat4 identity(1);
     const std::vector<BlobVertex> blob = {{{0, 0, 0}, {0, 0}, 1}, {{0, 1, 0}, {0, 1}, 1},
