@@ -14,6 +14,7 @@
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "content/Scenes.h"
+#include "content/sounds/Sounds.h"
 #include "crosspromo/HouseAdsReport.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@
 #include "engine/host/PerfReport.h"
 #include "engine/host/RunReport.h"
 #include "engine/host/ScriptRunner.h"
+#include "engine/host/StartupTimeline.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Http.h"
 #include "engine/render/PictureDecoder.h"
@@ -184,9 +186,13 @@ int RunGame(const Options& original) {
       return 2;
     }
   }
+  game::LaunchOptions::headless = o.headless;
+  // A windowed run's sounds are made while the store and the window open.
+  if (!o.headless) game::Sounds::SynthesiseInBackground();
   std::string dir;
   if (const int refused = ClaimDataDir(o, dir)) return refused;
   OpenStore(dir);
+  engine::StartupTimeline::Mark("store");
   // A first run is set up whatever scene it starts in, before the choice is stored over it.
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
@@ -194,15 +200,16 @@ int RunGame(const Options& original) {
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
-  game::LaunchOptions::headless = o.headless;
   game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
   game::ReportHouseAds();  // all false until the house ads' pictures arrive
+  engine::StartupTimeline::Mark("settings");
   int code = 0;
   if (o.headless) {
     code = RunHeadless(o);
   } else {
     code = RunWindowed(o, script ? &*script : nullptr);
   }
+  engine::RunReport::Set("startupMs", engine::StartupTimeline::ToJson());
   ReportRewards();
   if (script) engine::RunReport::Set("scriptMisses", script->misses());
   game::JGameServices::Report();

@@ -7,13 +7,13 @@
 
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
-#include "content/sounds/Sounds.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/PerfReport.h"
 #include "engine/host/ScriptRunner.h"
+#include "engine/host/StartupTimeline.h"
 #include "engine/host/RunReport.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/DeviceInfo.h"
@@ -69,13 +69,15 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     return 1;
   }
   if (remembered.fullscreen) window->SetFullscreen(true);
+  engine::StartupTimeline::Mark("window");
   auto backend = engine::GlRenderBackend::Create(true, error);
   if (!backend) {
     std::fprintf(stderr, "zelmorvane: %s; run with --headless\n", error.c_str());
     return 1;
   }
+  engine::StartupTimeline::Mark("drawing");
   engine::Audio::SetBackend(engine::SdlAudioBackend::Open());  // null: silence
-  game::Sounds::Synthesise();
+  engine::StartupTimeline::Mark("audio");
   WireObjectClicks();
   int code = 0;
   {
@@ -83,6 +85,7 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     engine::FrameDrawer::Install(host.engine(), *backend);
     if (!host.LoadScene(o.scene)) return 1;
     game::InstallSaveNotice();
+    engine::StartupTimeline::Mark("scene");
     engine::EventPump pump(window.get());
     engine::FramePacer pacer(window->refreshRate());
     engine::PerfReport perf;
@@ -103,7 +106,9 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
       const auto drawing = Clock::now();
       if (script) script->RunDue(host, engine::Time::unscaledTime);
       host.Step();
+      if (frame == 0) engine::StartupTimeline::Mark("firstFrameDrawn");
       window->Swap();
+      if (frame == 0) engine::StartupTimeline::Mark("firstFrameShown");
       perf.AddFrame(pollMs + MsSince(drawing), backend->stats().drawCalls);
     }
     engine::RunReport::Set("perf", perf.ToJson());

@@ -3,9 +3,11 @@
 
 #include "Options.h"
 #include "Run.h"
+#include "engine/host/StartupTimeline.h"
 #include "engine/platform/DeviceInfo.h"
 
 int main(int argc, char** argv) {
+  engine::StartupTimeline::Mark("main");
   std::string error;
   auto options = ParseOptions(argc, argv, error);
   if (!options) {

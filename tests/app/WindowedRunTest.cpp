@@ -105,4 +105,28 @@ TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
               0.02f);
 }
 
+// The report's start-up timeline names every phase from main to the first frame shown, in
+// order, and its last mark is the run's first-frame figure.
+TEST_F(WindowedRunTest, TheReportTellsWhereTheStartSpentItsTime) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
+  const fs::path report = dir / "run.json";
+  const auto r = RunGame({"--scene", "Menu", "--frames", "2", "--report", report.string(),
+                          "--data-dir", DataDir()});
+  ASSERT_EQ(r.code, 0) << r.output;
+  const nlohmann::json j = nlohmann::json::parse(ReadFile(report));
+  std::vector<std::string> phases;
+  double last = 0;
+  for (const auto& mark : j["startupMs"]) {
+    phases.push_back(mark["phase"]);
+    EXPECT_GE(mark["ms"].get<double>(), last) << phases.back();
+    last = mark["ms"].get<double>();
+  }
+  const std::vector<std::string> expected{"main",  "store", "settings",        "window",
+                                          "drawing", "audio", "scene", "firstFrameDrawn",
+                                          "firstFrameShown"};
+  EXPECT_EQ(phases, expected);
+  // Both count from the process start; only the moment between the two readings differs.
+  EXPECT_NEAR(last, j["perf"]["firstFrameMs"].get<double>(), 20.0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/sounds/SoundRecipes.h"
 #include "content/sounds/Sounds.h"
 
 using game::Sounds;
@@ -63,6 +64,27 @@ TEST(Sounds, KnownByNameAndMadeOnce) {
   EXPECT_EQ(Sounds::Names().size(), kClips.size());
   EXPECT_EQ(Sounds::Get("beep"), Sounds::Get("beep"));
   EXPECT_EQ(Sounds::Get("no such sound"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The windowed game makes its sounds on a thread of its own while the window opens; a sound
+// asked for at once (a click on the first frame) is the whole clip, made once.
+TEST(Sounds, ClipsAskedForWhileTheBackgroundMakesThemAreWhole) {
+  Sounds::SynthesiseInBackground();
+  const std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip> (*)()>> recipes = {
+      {"click", game::SoundRecipes::Click}, {"idle", game::SoundRecipes::Idle},
+      {"reverse", game::SoundRecipes::Reverse}, {"explode", game::SoundRecipes::Explode}};
+  for (const auto& [name, recipe] : recipes) {
+    const auto clip = Sounds::Get(name);
+    ASSERT_TRUE(clip) << name;
+    EXPECT_EQ(clip->samples, recipe()->samples) << name;
+    EXPECT_EQ(Sounds::Get(name), clip) << name << " is made once";
+  }
+  Sounds::SynthesiseInBackground();  // a second start does nothing
+  EXPECT_EQ(Sounds::Names().size(), kClips.size());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Button clicks: the click template outlives a scene load and then removes itself.
 #include "MenuHarness.h"
 
+#include "content/sounds/SoundRecipes.h"
+#include "content/sounds/Sounds.h"
+#include "engine/audio/NullAudioBackend.h"
+
 using namespace fe;
 
 namespace {
@@ -21,6 +25,26 @@ TEST_F(ClickSound, ClickSurvivesTheSceneLoadAndGoesAway) {
   EXPECT_EQ(LiveClicks(host), 1);
   Wait(0.5f);
   EXPECT_EQ(LiveClicks(host), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The sounds are still being made on their own thread when the first button is pressed:
+// the click still plays, the whole clip.
+TEST_F(ClickSound, AClickBeforeTheSoundsAreReadyStillPlaysTheWholeClip) {
+  auto owned = std::make_unique<engine::NullAudioBackend>();
+  engine::NullAudioBackend* books = owned.get();
+  engine::Audio::SetBackend(std::move(owned));
+  game::Sounds::SynthesiseInBackground();
+  game::Menu& m = OpenMenu();
+  m.OnClick();
+  EXPECT_EQ(books->playCount("click"), 1);
+  const auto clip = game::Sounds::Get("click");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->samples, game::SoundRecipes::Click()->samples);
+  engine::Audio::Reset();
 }
 
 }  // namespace

@@ -23,13 +23,20 @@ using engine::TextAnchor;
 constexpr int kPages = 4;
 constexpr int kLevelsPerPage = 4;
 
+// The pictures every level button shows: the mode's picture (by mode number) and one star
+// shared by every star of every button, so the menu paints it once.
+struct ButtonPictures {
+  std::vector<std::shared_ptr<engine::Texture>> modes;
+  std::shared_ptr<engine::Texture> star;
+};
+
 void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
-                      const std::vector<std::shared_ptr<engine::Texture>>& pictures) {
+                      const ButtonPictures& shared) {
   GameObject* b = Element(page, "Level" + std::to_string(levelNo), kCentre, {x, 0}, {160, 230});
   auto* picture = b->AddComponent<engine::RawImage>();
   const int mode = GameData::GetMode();
-  if (mode >= 0 && static_cast<size_t>(mode) < pictures.size())
-    picture->texture = pictures[static_cast<size_t>(mode)];
+  if (mode >= 0 && static_cast<size_t>(mode) < shared.modes.size())
+    picture->texture = shared.modes[static_cast<size_t>(mode)];
   b->AddComponent<engine::Button>()->onClick.AddListener(
       [&m, levelNo] { m.OnLevelClick(levelNo); });
 
@@ -41,7 +48,7 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
                              colors::text, TextAnchor::MiddleCenter, true);
   auto* buttons = b->AddComponent<LevelButtons>();
   buttons->levelNo = levelNo;
-  buttons->modeImages = pictures;
+  buttons->modeImages = shared.modes;
   buttons->imageToChange = picture;
   buttons->nameTxt = name;
   buttons->modeNames = {""};
@@ -50,9 +57,9 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), -10};
     Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))->sprite =
-        StarPicture();
+        shared.star;
     engine::Image* star = Box(b, "Star", kTop, at, {40, 40}, Color::white);
-    star->sprite = StarPicture();
+    star->sprite = shared.star;
     buttons->stars.push_back(star->gameObject());
   }
   engine::Image* lock = Box(b, "Lock", kCentre, {0, 0}, {160, 230}, colors::dim);
@@ -72,8 +79,7 @@ GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float
 }  // namespace
 
 void BuildLevelPanels(Menu& m, GameObject* canvas) {
-  const std::vector<std::shared_ptr<engine::Texture>> pictures{nullptr, ModePicture(1),
-                                                               ModePicture(2)};
+  const ButtonPictures pictures{{nullptr, ModePicture(1), ModePicture(2)}, StarPicture()};
   m.Levelsets = {nullptr};
   for (int page = 1; page <= kPages; ++page) {
     // 700 wide and centred: at x -1000 or 1000 it is off either edge.

@@ -1,5 +1,7 @@
 #include "content/props/SignSheet.h"
 
+#include "content/LaunchOptions.h"
+
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -50,9 +52,11 @@ std::shared_ptr<engine::Texture> SignSheet(int columns, int rows) {
   if (sheet) return sheet;
   sheet = std::make_shared<engine::Texture>("SignSheet", columns * kSignCellWidth,
                                             rows * kSignCellHeight);
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < columns; ++c)
-      Cell(*sheet, c * kSignCellWidth, r * kSignCellHeight, r * columns + c, rows * columns);
+  // A run that shows nothing keeps the sheet blank (still its size: the sign's frames come from it).
+  if (!LaunchOptions::nothingShown)
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < columns; ++c)
+        Cell(*sheet, c * kSignCellWidth, r * kSignCellHeight, r * columns + c, rows * columns);
   sheet->wrap = engine::TextureWrap::Clamp;
   sheet->Apply();
   return sheet;

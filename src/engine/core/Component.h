@@ -20,8 +20,19 @@ class Component {
   // What the renderer and the interface need to know of a component without a
   // dynamic_cast each frame; the drawable classes set theirs when they are made.
   enum class DrawRole : unsigned char {
-    None, MeshRenderer, Trail, Particles, Camera, Light, Image, RawImage, Text, Selectable,
-    RectTransform, Canvas
+    None,
+    MeshRenderer,
+    Trail,
+    Particles,
+    Camera,
+    Light,
+    Image,
+    RawImage,
+    Text,
+    Selectable,
+    RectTransform,
+    Canvas,
+    CanvasGroup
   };
 
   Component() = default;
@@ -63,9 +74,12 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The per-frame hooks. A class that leaves one as it is says so the first time it is
+  // called, and the engine stops calling it: a scene's many components without an Update
+  // cost nothing per frame.
+  virtual void Update() { skippedHooks_ |= kSkipsUpdate; }
+  virtual void FixedUpdate() { skippedHooks_ |= kSkipsFixedUpdate; }
+  virtual void LateUpdate() { skippedHooks_ |= kSkipsLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider*) {}
@@ -81,6 +95,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  enum : unsigned char { kSkipsUpdate = 1, kSkipsFixedUpdate = 2, kSkipsLateUpdate = 4 };
   GameObject* gameObject_ = nullptr;
   DrawRole drawRole_ = DrawRole::None;
   bool enabled_ = true;
@@ -88,6 +103,7 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyed_ = false;
+  unsigned char skippedHooks_ = 0;  // kSkips… of the hooks this class does not override
 };
 
 }  // namespace engine

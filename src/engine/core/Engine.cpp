@@ -56,11 +56,27 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnAttach(Component* c) {
   components_.push_back(c);
+  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
+  withUpdate_.push_back(c);
+  withFixedUpdate_.push_back(c);
+  withLateUpdate_.push_back(c);
+  if (c->drawRole_ == Component::DrawRole::Camera) AddCamera(c);
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);
   } else if (c->gameObject_->activeInHierarchy()) {
     Wake(c);
   }
+}
+
+// Objects are listed in creation order and an object's components in attach order, so a
+// camera goes after every camera of an older or the same object.
+void Engine::AddCamera(Component* c) {
+  const uint64_t id = c->gameObject_->GetInstanceID();
+  const auto at = std::upper_bound(cameras_.begin(), cameras_.end(), id,
+                                   [](uint64_t i, const Component* other) {
+                                     return i < other->gameObject_->GetInstanceID();
+                                   });
+  cameras_.insert(at, c);
 }
 
 void Engine::Wake(Component* c) {
@@ -118,12 +134,29 @@ void Engine::RunStarts() {
 
 // ---- The frame ---------------------------------------------------------------------------
 
+bool Engine::IsLive(const Component* c) {
+  return c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_;
+}
+
 template <class F> void Engine::ForEachLive(F&& call) {
   const size_t count = components_.size();  // components added now wait for the next frame
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; IsLive(c)) call(c);
+}
+
+// As ForEachLive over one hook's list, in the same order; a component that turns out not to
+// override the hook leaves the list. Components added meanwhile wait for the next frame.
+template <class F>
+void Engine::ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call) {
+  const size_t count = list.size();
+  size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_) call(c);
+    Component* c = list[i];
+    if (IsLive(c)) call(c);
+    if (!(c->skippedHooks_ & skips)) list[kept++] = c;
   }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+             list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Engine::FixedSteps(float frameTime) {
@@ -134,7 +167,8 @@ void Engine::FixedSteps(float frameTime) {
     Time::time = Time::fixedTime;
     Time::deltaTime = step;
     Time::inFixedStep = true;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachWithHook(withFixedUpdate_, Component::kSkipsFixedUpdate,
+                    [](Component* c) { c->FixedUpdate(); });
     for (auto& [type, s] : subsystems_) s->PhysicsStep(step);
     Time::inFixedStep = false;
     RunStarts();
@@ -156,10 +190,11 @@ void Engine::Frame(float dt) {
   Time::deltaTime = scaled;
 
   RunStarts();
-  ForEachLive([](Component* c) { c->Update(); });
+  ForEachWithHook(withUpdate_, Component::kSkipsUpdate, [](Component* c) { c->Update(); });
   routines_.RunDue();
   for (auto& [type, s] : subsystems_) s->AfterRoutines(scaled);
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ForEachWithHook(withLateUpdate_, Component::kSkipsLateUpdate,
+                  [](Component* c) { c->LateUpdate(); });
   for (auto& [type, s] : subsystems_) s->Draw();
 
   ProcessDestroys();
@@ -245,6 +280,11 @@ void Engine::Compact() {
   needsCompact_ = false;
   auto gone = [](Component* c) { return c->destroyed_; };
   std::erase_if(components_, gone);
+  std::erase_if(drawables_, gone);
+  std::erase_if(withUpdate_, gone);
+  std::erase_if(withFixedUpdate_, gone);
+  std::erase_if(withLateUpdate_, gone);
+  std::erase_if(cameras_, gone);
   std::erase_if(pendingStart_, gone);
   std::erase_if(pendingWake_, gone);
   // Detach destroyed subtrees from surviving parents before freeing them.

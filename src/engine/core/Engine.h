@@ -39,6 +39,11 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Every live component with a draw role (renderers, cameras, lights, interface parts), in
+  // the order they were added: what the renderer walks instead of every object.
+  const std::vector<Component*>& drawables() const { return drawables_; }
+  // The camera components, live or not, in the order a walk over objects() meets them.
+  const std::vector<Component*>& cameras() const { return cameras_; }
 
   void Frame(float dt);
 
@@ -75,11 +80,14 @@ class Engine {
   friend class GameObject;
   friend class Component;
   void OnAttach(Component* c);
+  void AddCamera(Component* c);
   void Wake(Component* c);
   void ActivateHooks(GameObject* o, bool active);
   void RunStarts();
   void FixedSteps(float dt);
+  static bool IsLive(const Component* c);  // its per-frame hooks are due
   template <class F> void ForEachLive(F&& call);
+  template <class F> void ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call);
   void ProcessDestroys();
   void DestroyNow(GameObject* o);
   void DestroyComponentNow(Component* c);
@@ -89,6 +97,10 @@ class Engine {
   static inline Engine* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
+  std::vector<Component*> drawables_;   // of those, the ones with a draw role
+  // The same, less those known to leave the hook as it is: the lists the frame walks.
+  std::vector<Component*> withUpdate_, withFixedUpdate_, withLateUpdate_;
+  std::vector<Component*> cameras_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;
   struct TimedDestroy {

@@ -20,15 +20,12 @@ Camera* Camera::main() {
   if (!engine) return nullptr;
   Camera* tagged = nullptr;
   Camera* any = nullptr;
-  // Asked for many times a frame: cameras are found by their draw role, not a dynamic_cast.
-  for (const auto& object : engine->objects()) {
-    if (object->destroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      if (component->drawRole() != DrawRole::Camera || !component->isActiveAndEnabled()) continue;
-      auto* c = static_cast<Camera*>(component.get());
-      if (!any || c->depth > any->depth) any = c;
-      if (c->CompareTag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
-    }
+  // Asked for many times a frame: the engine keeps its cameras in the order of its objects.
+  for (Component* component : engine->cameras()) {
+    if (!component->isActiveAndEnabled()) continue;
+    auto* c = static_cast<Camera*>(component);
+    if (!any || c->depth > any->depth) any = c;
+    if (c->CompareTag("MainCamera") && (!tagged || c->depth > tagged->depth)) tagged = c;
   }
   return tagged ? tagged : any;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/GpuRelease.h"
 
@@ -16,9 +17,10 @@ uint8_t ToByte(float v) {
 Texture::Texture(std::string name, int width, int height, Color fill)
     : name_(std::move(name)), width_(std::max(width, 1)), height_(std::max(height, 1)) {
   const size_t count = static_cast<size_t>(width_) * static_cast<size_t>(height_);
-  pixels_.reserve(count * 4);
-  for (size_t i = 0; i < count; ++i)
-    pixels_.insert(pixels_.end(), {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)});
+  const uint8_t pixel[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  pixels_.resize(count * 4);  // zeros: a clear picture is done here
+  if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0 && pixel[3] == 0) return;
+  for (size_t i = 0; i < count; ++i) std::memcpy(&pixels_[i * 4], pixel, 4);
 }
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)

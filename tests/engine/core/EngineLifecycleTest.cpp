@@ -89,6 +89,53 @@ TEST(EngineLifecycle, DisablingAComponentStopsItsUpdates) {
   EXPECT_EQ(j.Count("a.Update"), updates);
 }
 
+// Components without their own Update are dropped from the frame's walk; those with one keep
+// their order, whenever they were made, switched off and on, or destroyed beside them.
+class Quiet : public Component {};
+
+class Counter : public Component {
+ public:
+  Counter(Journal& j, std::string who) : journal(j), id(std::move(who)) {}
+  Journal& journal;
+  std::string id;
+  GameObject* spawnInto = nullptr;
+  void Update() override {
+    journal.Add(id, "Update");
+    if (spawnInto) {
+      spawnInto->AddComponent<Counter>(journal, id + "+");
+      spawnInto = nullptr;
+    }
+  }
+};
+
+TEST(EngineLifecycle, UpdatesKeepTheirOrderAmongComponentsWithoutHooks) {
+  Journal j;
+  Host host;
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Quiet>();
+  auto* first = a->AddComponent<Counter>(j, "1");
+  GameObject* b = GameObject::Create("b");
+  auto* second = b->AddComponent<Counter>(j, "2");
+  b->AddComponent<Quiet>();
+  auto* third = GameObject::Create("c")->AddComponent<Counter>(j, "3");
+  first->spawnInto = b;  // made during Update: updates from the next frame on, last
+  host.Step(2);
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"1.Update", "2.Update", "3.Update", "1.Update",
+                                               "2.Update", "3.Update", "1+.Update"}));
+  j.lines.clear();
+  second->SetEnabled(false);
+  Destroy(third->gameObject());  // at the end of this frame
+  host.Step();
+  j.lines.clear();
+  host.Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"1.Update", "1+.Update"}));
+  j.lines.clear();
+  second->SetEnabled(true);
+  for (int i = 0; i < 3; ++i) a->AddComponent<Quiet>();
+  host.Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"1.Update", "2.Update", "1+.Update"}));
+}
+
 TEST(EngineLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   Journal j;
   Host host;

@@ -91,4 +91,25 @@ TEST_F(CameraTest, MainIsTheTaggedCameraOfHighestDepthElseAnyLiveCamera) {
   EXPECT_EQ(Camera::main(), plain);
 }
 
+// Of two cameras alike, the one on the older object wins, whichever got its camera first;
+// a camera added, destroyed or re-enabled later is seen at once.
+TEST_F(CameraTest, MainFollowsTheObjectOrderAndEveryChangeOfTheCameras) {
+  GameObject* older = GameObject::Create("older");
+  GameObject* newer = GameObject::Create("newer");
+  Camera* second = newer->AddComponent<Camera>();
+  Camera* first = older->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), first);
+  Destroy(older);
+  host.Step();
+  EXPECT_EQ(Camera::main(), second);
+  second->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* late = GameObject::Create("late")->AddComponent<Camera>();
+  EXPECT_EQ(Camera::main(), late);
+  second->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), second);
+  late->gameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), late);
+}
+
 }  // namespace

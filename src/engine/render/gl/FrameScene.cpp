@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -16,42 +17,39 @@ namespace engine {
 FrameScene FrameScene::Collect(const Engine& engine) {
   using Role = Component::DrawRole;
   FrameScene s;
-  for (const auto& object : engine.objects()) {
+  for (Component* c : engine.drawables()) {
+    const Role role = c->drawRole();
+    if (!c->enabled() || c->destroyed()) continue;
+    const GameObject* object = c->gameObject();
     if (object->destroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& c : object->components()) {
-      const Role role = c->drawRole();
-      if (role == Role::None || !c->enabled() || c->destroyed()) continue;
-      const Component* component = c.get();
-      switch (role) {
-        case Role::MeshRenderer:
-          if (auto* m = static_cast<const MeshRenderer*>(component); m->mesh) {
-            s.meshes.push_back(m);
-            s.meshMatrices.push_back(m->transform().localToWorldMatrix());
-          }
-          break;
-        case Role::Trail:
-          if (auto* t = static_cast<const TrailRenderer*>(component); t->points().size() >= 2)
-            s.trails.push_back(t);
-          break;
-        case Role::Particles:
-          if (auto* p = static_cast<const ParticleSystem*>(component); p->particleCount() > 0)
-            s.particles.push_back(p);
-          break;
-        case Role::Camera:
-          s.cameras.push_back(static_cast<const Camera*>(component));
-          break;
-        case Role::Light:
-          if (auto* l = static_cast<const Light*>(component);
-              !s.light || l->intensity > s.light->intensity)
-            s.light = l;
-          break;
-        case Role::Canvas:
-          if (auto* canvas = static_cast<Canvas*>(c.get()); canvas->isRootCanvas())
-            s.canvases.push_back(canvas);
-          break;
-        default:
-          break;
-      }
+    switch (role) {
+      case Role::MeshRenderer:
+        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh) {
+          s.meshes.push_back(m);
+          s.meshMatrices.push_back(m->transform().localToWorldMatrix());
+        }
+        break;
+      case Role::Trail:
+        if (auto* t = static_cast<const TrailRenderer*>(c); t->points().size() >= 2)
+          s.trails.push_back(t);
+        break;
+      case Role::Particles:
+        if (auto* p = static_cast<const ParticleSystem*>(c); p->particleCount() > 0)
+          s.particles.push_back(p);
+        break;
+      case Role::Camera:
+        s.cameras.push_back(static_cast<const Camera*>(c));
+        break;
+      case Role::Light:
+        if (auto* l = static_cast<const Light*>(c); !s.light || l->intensity > s.light->intensity)
+          s.light = l;
+        break;
+      case Role::Canvas:
+        if (auto* canvas = static_cast<Canvas*>(c); canvas->isRootCanvas())
+          s.canvases.push_back(canvas);
+        break;
+      default:
+        break;
     }
   }
   std::stable_sort(s.cameras.begin(), s.cameras.end(),
