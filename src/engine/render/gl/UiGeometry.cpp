@@ -30,6 +30,19 @@ struct UiGeometry::Frame {
   Vec2 Local(Vec2 fraction) const {
     return placement.local.min() + fraction * placement.local.size();
   }
+  // Whether anything drawn within `margin` (own units) of the element's rectangle could land
+  // on the canvas: the rectangle, grown by the margin, turned and scaled, against the canvas.
+  bool MayShow(float margin, const Rect& canvas) const {
+    const Vec2 lo = placement.local.min() - Vec2(margin), hi = placement.local.max() + Vec2(margin);
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2 corner : {lo, hi, Vec2(lo.x, hi.y), Vec2(hi.x, lo.y)}) {
+      const Vec2 p = ToCanvas(corner);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    return high.x > canvas.xMin() && low.x < canvas.xMax() && high.y > canvas.yMin() &&
+           low.y < canvas.yMax();
+  }
   Vec2 ToCanvas(Vec2 local) const {
     Vec2 p = placement.ToCanvas(local);
     for (size_t i = 0; i < turnCount; ++i) {
@@ -61,6 +74,13 @@ TextAlign HorizontalOf(TextAnchor a) {
     default:
       return TextAlign::Left;
   }
+}
+
+// How far past its rectangle a text's picture can reach, in the element's own units: no
+// glyph is wider or taller than one and a half times the font size, so a text of n bytes
+// spans at most n of them in any direction.
+float TextReach(const Text& text) {
+  return 1.5f * static_cast<float>(text.fontSize) * static_cast<float>(text.text.size());
 }
 
 int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
@@ -289,6 +309,9 @@ void UiGeometry::AddObject(const Drawn& d) {
     const Color tint = TintOf(*g);
     if (tint.a <= 0) continue;
     ++graphics_;
+    // Off the canvas nothing is drawn, and a text is neither fitted nor rendered.
+    if (!frame.MayShow(role == Role::Text ? TextReach(static_cast<const Text&>(*g)) : 0, shown_))
+      continue;
     if (role == Role::Image)
       AddImage(static_cast<const Image&>(*g), frame, tint);
     else if (role == Role::RawImage)
@@ -305,6 +328,7 @@ void UiGeometry::Build(const std::vector<Canvas*>& canvases) {
   batches_.clear();
   keep_.clear();
   graphics_ = 0;
+  shown_ = Canvas::rect();
   for (Canvas* canvas : canvases) {
     drawn_.clear();
     turns_.clear();

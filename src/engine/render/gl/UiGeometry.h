@@ -88,6 +88,7 @@ class UiGeometry {
   static inline unsigned builds_ = 0;  // numbers each canvas build (for Graphic::drawTint)
   unsigned build_ = 0;
   int graphics_ = 0;
+  Rect shown_;  // the canvas area on screen, for leaving out what lies wholly outside it
   std::vector<std::shared_ptr<Texture>> keep_;  // text pictures drawn this frame
 };
 
