@@ -299,6 +299,23 @@ void UiGeometry::Visit(GameObject& object, const RectTransform::Placement& paren
     Visit(*child->gameObject(), placement, passed);
 }
 
+// Whether a fitted text surely fits its box at the smallest size (each glyph bounded as in
+// TextSpan, one line per word at most), so that fitting never leaves it overflowing.
+bool FitsAtSmallest(const std::string& text, float width, float height, float pixels) {
+  const float glyph = 1.5f * pixels;
+  size_t longestWord = 0, word = 0, lines = 1;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      lines += word > 0 || c == '\n';
+      word = 0;
+    } else {
+      longestWord = std::max(longestWord, ++word);
+    }
+  }
+  return glyph * static_cast<float>(longestWord) <= width &&
+         glyph * static_cast<float>(lines) <= height;
+}
+
 // How far past its rectangle a text's picture can reach, in the element's own units. A text
 // fitted to a rectangle of both sizes stays inside it (a pixel of rounding aside) unless it
 // does not fit even at the smallest size; any other text may overflow by its whole span.
@@ -307,9 +324,11 @@ float UiGeometry::TextReach(const Text& text, const Frame& frame) {
   if (perUnit < 1e-4f) return 0;  // not drawn at all
   const Rect& r = frame.placement.local;
   const float pixels = static_cast<float>(text.fontSize) * perUnit;
-  const bool fitted = text.resizeTextForBestFit && r.width * perUnit >= 1 && r.height * perUnit >= 1;
+  const float width = r.width * perUnit, height = r.height * perUnit;
+  const bool fitted = text.resizeTextForBestFit && width >= 1 && height >= 1;
   if (!fitted) return TextSpan(text, pixels) / perUnit;
   const float smallest = std::min(pixels, static_cast<float>(TextCache::kSmallestFit));
+  if (FitsAtSmallest(text.text, width, height, smallest)) return 2 / perUnit;
   return (TextSpan(text, smallest) + 2) / perUnit;
 }
 
