@@ -52,9 +52,10 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
   BlobShadows shadows;
   std::vector<MeshBatcher> batchers;  // one per camera, as the renderer keeps them
   EffectGeometry effects;
-  long objects = 0;
+  long objects = 0, instances = 0, views = 0;
   using Clock = std::chrono::steady_clock;
-  std::chrono::duration<double, std::nano> spent{0}, gathering{0}, shadowing{0}, batching{0};
+  std::chrono::duration<double, std::nano> spent{0}, gathering{0}, shadowing{0}, batching{0},
+      effecting{0};
   for (auto _ : state) {
     host.Step(1);
     const auto start = Clock::now();
@@ -66,24 +67,33 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
     for (size_t i = 0; i < frame.cameras.size(); ++i) {
       const Camera* camera = frame.cameras[i];
       const Transform& eye = camera->transform();
+      const auto before = Clock::now();
       batchers[i].Build(frame.meshes, frame.meshMatrices,
                         camera->ProjectionMatrix() * camera->ViewMatrix(), eye.position());
+      const auto between = Clock::now();
       effects.BuildTrails(frame.trails, eye.position(), 0);
       effects.BuildParticles(frame.particles, eye.right(), eye.up());
+      batching += between - before;
+      effecting += Clock::now() - between;
       benchmark::DoNotOptimize(batchers[i].instances().data());
+      instances += static_cast<long>(batchers[i].instances().size());
+      ++views;
     }
-    const auto batched = Clock::now();
     ui.Build(frame.canvases);
     text.EndFrame();
     const std::chrono::duration<double, std::nano> took = Clock::now() - start;
     gathering += gathered - start;
     shadowing += shadowed - gathered;
-    batching += batched - shadowed;
     state.SetIterationTime(took.count() * 1e-9);
     spent += took;
     objects += static_cast<long>(frame.meshes.size()) + ui.graphics();
   }
-  state.counters["objects"] = static_cast<double>(objects) / static_cast<double>(state.iterations());
+  const auto perFrame = [&state](long n) {
+    return static_cast<double>(n) / static_cast<double>(state.iterations());
+  };
+  state.counters["objects"] = perFrame(objects);
+  state.counters["views"] = perFrame(views);
+  state.counters["instances"] = perFrame(instances);
   if (objects == 0) return;
   const auto perObject = [objects](auto part) {
     return part.count() / static_cast<double>(objects);
@@ -92,7 +102,8 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
   state.counters["gather"] = perObject(gathering);
   state.counters["shadows"] = perObject(shadowing);
   state.counters["batch"] = perObject(batching);
-  state.counters["ui"] = perObject(spent - gathering - shadowing - batching);
+  state.counters["effects"] = perObject(effecting);  // trails and particles
+  state.counters["ui"] = perObject(spent - gathering - shadowing - batching - effecting);
 }
 
 void DrawPrepLevel(benchmark::State& state) { Prepare(state, "InGame", 300); }

@@ -73,6 +73,8 @@ class Transform {
 
   // Kept between calls; worked out again only after this transform or one above it changed.
   const Mat4& localToWorldMatrix() const;
+  // Where localToWorldMatrix is kept (for the renderer, to ask for its memory ahead).
+  const Mat4* keptWorldAddress() const { return &world_; }
   Mat4 worldToLocalMatrix() const;
   Vec3 TransformPoint(Vec3 p) const;
   Vec3 InverseTransformPoint(Vec3 p) const;

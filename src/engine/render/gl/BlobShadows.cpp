@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -32,9 +33,12 @@ void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers,
   }
   const size_t n = std::min(renderers.size(), matrices.size());
   if (patches_.size() < n) patches_.resize(n);
-  for (size_t i = 0; i < n; ++i)
+  for (size_t i = 0; i < n; ++i) {
+    PrefetchMaterialsAhead(renderers, i, 8);
+    if (i + 4 < n) Prefetch(&patches_[i + 4]);
     if (const MeshRenderer* r = renderers[i]; r && r->castShadow && r->mesh)
       Add(*r, matrices[i], i);
+  }
 }
 
 void BlobShadows::Add(const MeshRenderer& r, const Mat4& model, size_t index) {

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/Prefetch.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -17,7 +18,19 @@ namespace engine {
 FrameScene FrameScene::Collect(const Engine& engine) {
   using Role = Component::DrawRole;
   FrameScene s;
-  for (Component* c : engine.drawables()) {
+  const std::vector<Component*>& drawables = engine.drawables();
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    PrefetchAhead(drawables, i, 2 * kAhead);
+    // Its component was asked for a round ago; now the object and its placement.
+    if (i + kAhead < drawables.size()) {
+      const GameObject* next = drawables[i + kAhead]->gameObject();
+      Prefetch(next->stateAddress());
+      const Mat4* world = next->transform().keptWorldAddress();
+      Prefetch(world);
+      Prefetch(reinterpret_cast<const char*>(world) + sizeof(Mat4) - 1);
+    }
+    Component* c = drawables[i];
     const Role role = c->drawRole();
     if (!c->enabled() || c->destroyed()) continue;
     const GameObject* object = c->gameObject();

@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -241,9 +242,13 @@ void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
   culled_ = 0;
   ViewPlanes(viewProjection, planes_);
   const size_t n = std::min(renderers.size(), matrices.size());
-  for (size_t i = 0; i < n; ++i)
+  if (placed_.size() < n) placed_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    PrefetchMaterialsAhead(renderers, i, 8);
+    if (i + 4 < n) Prefetch(&placed_[i + 4]);
     if (const MeshRenderer* r = renderers[i]; r && r->mesh && !r->mesh->indices.empty())
       Collect(*r, static_cast<uint32_t>(i), matrices[i], eye);
+  }
   instances_.reserve(opaqueItems_.size() + transparentItems_.size());
   Order(opaqueItems_, lastOpaque_, opaqueOrder_, false);
   Emit(opaqueItems_, opaqueOrder_, renderers, matrices, opaque_);
