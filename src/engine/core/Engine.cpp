@@ -13,7 +13,24 @@ namespace engine {
 
 namespace {
 constexpr double kStepEpsilon = 1e-6;
+
+// The roles the renderer gathers from the whole scene; the interface's parts it reaches
+// through their canvas.
+bool DrawnByTheScene(Component::DrawRole role) {
+  using Role = Component::DrawRole;
+  switch (role) {
+    case Role::MeshRenderer:
+    case Role::Trail:
+    case Role::Particles:
+    case Role::Camera:
+    case Role::Light:
+    case Role::Canvas:
+      return true;
+    default:
+      return false;
+  }
 }
+}  // namespace
 
 Engine::Engine() {
   if (!current_) current_ = this;
@@ -56,7 +73,7 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::OnAttach(Component* c) {
   components_.push_back(c);
-  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
+  if (DrawnByTheScene(c->drawRole())) drawables_.push_back(c);
   withUpdate_.push_back(c);
   withFixedUpdate_.push_back(c);
   withLateUpdate_.push_back(c);
