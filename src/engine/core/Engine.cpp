@@ -55,10 +55,8 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::OnAttach(Component* c) {
+  c->attachOrder_ = ++attached_;
   components_.push_back(c);
-  withUpdate_.push_back(c);
-  withFixedUpdate_.push_back(c);
-  withLateUpdate_.push_back(c);
   if (c->drawRole_ == Component::DrawRole::Camera) AddCamera(c);
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);
@@ -127,8 +125,20 @@ void Engine::RunStarts() {
     }
     c->started_ = true;
     c->Start();
+    JoinHookLists(c);
   }
   pendingStart_ = std::move(waiting);
+}
+
+// A component is walked from its Start on, in the place its creation gives it among the rest.
+void Engine::JoinHookLists(Component* c) {
+  for (auto* list : {&withFixedUpdate_, &withUpdate_, &withLateUpdate_}) {
+    const auto at = std::upper_bound(list->begin(), list->end(), c->attachOrder_,
+                                     [](uint64_t order, const Component* other) {
+                                       return order < other->attachOrder_;
+                                     });
+    list->insert(at, c);
+  }
 }
 
 // ---- The frame ---------------------------------------------------------------------------
@@ -144,18 +154,16 @@ template <class F> void Engine::ForEachLive(F&& call) {
 }
 
 // As ForEachLive over one hook's list, in the same order; a component that turns out not to
-// override the hook leaves the list. Components added meanwhile wait for the next frame.
+// override the hook leaves the list. (Components join the lists only between walks.)
 template <class F>
 void Engine::ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call) {
-  const size_t count = list.size();
   size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (IsLive(c)) call(c);
     if (!(c->skippedHooks_ & skips)) list[kept++] = c;
   }
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-             list.begin() + static_cast<std::ptrdiff_t>(count));
+  list.resize(kept);
 }
 
 void Engine::FixedSteps(float frameTime) {

@@ -81,6 +81,7 @@ class Engine {
   void Wake(Component* c);
   void ActivateHooks(GameObject* o, bool active);
   void RunStarts();
+  void JoinHookLists(Component* c);
   void FixedSteps(float dt);
   static bool IsLive(const Component* c);  // its per-frame hooks are due
   template <class F> void ForEachLive(F&& call);
@@ -94,8 +95,10 @@ class Engine {
   static inline Engine* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
-  // The same, less those known to leave the hook as it is: the lists the frame walks.
+  // The started ones, less those known to leave the hook as it is: the lists the frame walks,
+  // in the same order.
   std::vector<Component*> withUpdate_, withFixedUpdate_, withLateUpdate_;
+  uint64_t attached_ = 0;  // components attached so far: the next one's attach order
   std::vector<Component*> cameras_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;

@@ -136,6 +136,22 @@ TEST(EngineLifecycle, UpdatesKeepTheirOrderAmongComponentsWithoutHooks) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"1.Update", "2.Update", "1+.Update"}));
 }
 
+// A component that starts late (its object was inactive) still updates in creation order.
+TEST(EngineLifecycle, ALateStartUpdatesInItsCreationPlace) {
+  Journal j;
+  Host host;
+  GameObject* sleeper = GameObject::Create("sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Counter>(j, "early");
+  GameObject::Create("awake")->AddComponent<Counter>(j, "late");
+  host.Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"late.Update"}));
+  j.lines.clear();
+  sleeper->SetActive(true);
+  host.Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"early.Update", "late.Update"}));
+}
+
 TEST(EngineLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   Journal j;
   Host host;
