@@ -109,25 +109,32 @@ void Engine::ActivateHooks(GameObject* o, bool active) {
       routines_.StopRoutines(c);
     }
   }
+  if (active) MayStart();
   for (auto& [type, s] : subsystems_) s->OnActiveChanged(o, active);
 }
 
+// Components that wait to start (their object is inactive, or they are disabled) stay at the
+// front of the list in their order; they are looked at again only after something was
+// activated or enabled, so hundreds of them cost nothing per frame.
 void Engine::RunStarts() {
-  if (pendingStart_.empty()) return;
-  std::vector<Component*> waiting;
+  if (pendingStart_.size() == startsWaiting_) return;
+  const uint64_t changesBefore = activations_;
+  size_t kept = startsWaiting_;
   // Start may create components that join pendingStart_; run them too.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+  for (size_t i = startsWaiting_; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) {
-      waiting.push_back(c);
+      pendingStart_[kept++] = c;
       continue;
     }
     c->started_ = true;
     c->Start();
     JoinHookLists(c);
   }
-  pendingStart_ = std::move(waiting);
+  pendingStart_.resize(kept);
+  // A Start that activated something leaves the waiting ones to be looked at again.
+  startsWaiting_ = activations_ == changesBefore ? kept : 0;
 }
 
 // A component is walked from its Start on, in the place its creation gives it among the rest.
@@ -291,6 +298,8 @@ void Engine::Compact() {
   std::erase_if(withFixedUpdate_, gone);
   std::erase_if(withLateUpdate_, gone);
   std::erase_if(cameras_, gone);
+  const auto waitingEnd = pendingStart_.begin() + static_cast<std::ptrdiff_t>(startsWaiting_);
+  startsWaiting_ -= static_cast<size_t>(std::count_if(pendingStart_.begin(), waitingEnd, gone));
   std::erase_if(pendingStart_, gone);
   std::erase_if(pendingWake_, gone);
   // Detach destroyed subtrees from surviving parents before freeing them.
