@@ -1,12 +1,14 @@
 // What the renderer does on the CPU before it calls OpenGL, on real scenes (levels with the
 // autopilot a few seconds in, and the menu): gathering the frame's renderers, the blob
 // shadows, batching the meshes of every camera and building the interface's triangles.
-// Needs no display. Reported per object drawn (mesh renderers and interface graphics):
-// goal at most 50 ns.
+// The game runs one frame between two preparations (not timed), so each one sees what a
+// frame of the game changes, as the renderer does. Needs no display. Reported per object
+// drawn (mesh renderers and interface graphics): goal at most 50 ns.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
@@ -14,8 +16,8 @@
 #include "engine/host/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
-#include "engine/render/TrailRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/gl/BlobShadows.h"
 #include "engine/render/gl/EffectGeometry.h"
 #include "engine/render/gl/FrameScene.h"
@@ -48,26 +50,60 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
   TextCache text;
   UiGeometry ui(&text);
   BlobShadows shadows;
-  MeshBatcher batcher;
+  std::vector<MeshBatcher> batchers;  // one per camera, as the renderer keeps them
   EffectGeometry effects;
-  long objects = 0;
-  const auto start = std::chrono::steady_clock::now();
+  long objects = 0, instances = 0, views = 0;
+  using Clock = std::chrono::steady_clock;
+  std::chrono::duration<double, std::nano> spent{0}, gathering{0}, shadowing{0}, batching{0},
+      effecting{0};
   for (auto _ : state) {
+    host.Step(1);
+    const auto start = Clock::now();
     const FrameScene frame = FrameScene::Collect(host.engine());
+    const auto gathered = Clock::now();
     shadows.Build(frame.meshes, frame.meshMatrices);
-    for (const Camera* camera : frame.cameras) {
+    const auto shadowed = Clock::now();
+    if (batchers.size() < frame.cameras.size()) batchers.resize(frame.cameras.size());
+    for (size_t i = 0; i < frame.cameras.size(); ++i) {
+      const Camera* camera = frame.cameras[i];
       const Transform& eye = camera->transform();
-      batcher.Build(frame.meshes, frame.meshMatrices, camera->ProjectionMatrix() * camera->ViewMatrix(), eye.position());
+      const auto before = Clock::now();
+      batchers[i].Build(frame.meshes, frame.meshMatrices,
+                        camera->ProjectionMatrix() * camera->ViewMatrix(), eye.position());
+      const auto between = Clock::now();
       effects.BuildTrails(frame.trails, eye.position(), 0);
       effects.BuildParticles(frame.particles, eye.right(), eye.up());
+      batching += between - before;
+      effecting += Clock::now() - between;
+      benchmark::DoNotOptimize(batchers[i].instances().data());
+      instances += static_cast<long>(batchers[i].instances().size());
+      ++views;
     }
     ui.Build(frame.canvases);
+    text.EndFrame();
+    const std::chrono::duration<double, std::nano> took = Clock::now() - start;
+    gathering += gathered - start;
+    shadowing += shadowed - gathered;
+    state.SetIterationTime(took.count() * 1e-9);
+    spent += took;
     objects += static_cast<long>(frame.meshes.size()) + ui.graphics();
-    benchmark::DoNotOptimize(batcher.instances().data());
   }
-  state.counters["objects"] = static_cast<double>(objects) / static_cast<double>(state.iterations());
-  const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
-  if (objects > 0) state.counters["ns_per_object"] = spent.count() / static_cast<double>(objects);
+  const auto perFrame = [&state](long n) {
+    return static_cast<double>(n) / static_cast<double>(state.iterations());
+  };
+  state.counters["objects"] = perFrame(objects);
+  state.counters["views"] = perFrame(views);
+  state.counters["instances"] = perFrame(instances);
+  if (objects == 0) return;
+  const auto perObject = [objects](auto part) {
+    return part.count() / static_cast<double>(objects);
+  };
+  state.counters["ns_per_object"] = perObject(spent);
+  state.counters["gather"] = perObject(gathering);
+  state.counters["shadows"] = perObject(shadowing);
+  state.counters["batch"] = perObject(batching);
+  state.counters["effects"] = perObject(effecting);  // trails and particles
+  state.counters["ui"] = perObject(spent - gathering - shadowing - batching - effecting);
 }
 
 void DrawPrepLevel(benchmark::State& state) { Prepare(state, "InGame", 300); }
@@ -76,9 +112,11 @@ BENCHMARK(DrawPrepLevel)
     ->Args({1, 16})
     ->Args({1, 11})
     ->ArgNames({"mode", "level"})
+    ->Iterations(600)  // ten seconds of the game after the warm-up
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 void DrawPrepMenu(benchmark::State& state) { Prepare(state, "Menu", 300); }
-BENCHMARK(DrawPrepMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawPrepMenu)->Iterations(600)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -21,8 +21,19 @@ class Component {
   // What the renderer and the interface need to know of a component without a
   // dynamic_cast each frame; the drawable classes set theirs when they are made.
   enum class DrawRole : unsigned char {
-    None, MeshRenderer, Trail, Particles, Camera, Light, Image, RawImage, Text, Selectable,
-    RectTransform, Canvas
+    None,
+    MeshRenderer,
+    Trail,
+    Particles,
+    Camera,
+    Light,
+    Image,
+    RawImage,
+    Text,
+    Selectable,
+    RectTransform,
+    Canvas,
+    CanvasGroup
   };
 
   Component() = default;

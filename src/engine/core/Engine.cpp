@@ -57,6 +57,7 @@ Engine::BuildScope::~BuildScope() {
 void Engine::OnAttach(Component* c) {
   c->attachOrder_ = ++attached_;
   components_.push_back(c);
+  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
   if (c->drawRole_ == Component::DrawRole::Camera) AddCamera(c);
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);
@@ -294,6 +295,7 @@ void Engine::Compact() {
   needsCompact_ = false;
   auto gone = [](Component* c) { return c->destroyed_; };
   std::erase_if(components_, gone);
+  std::erase_if(drawables_, gone);
   std::erase_if(withUpdate_, gone);
   std::erase_if(withFixedUpdate_, gone);
   std::erase_if(withLateUpdate_, gone);

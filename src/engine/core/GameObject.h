@@ -43,6 +43,8 @@ class GameObject {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
+  // Where activeInHierarchy and destroyed are kept (for the renderer, to ask for them ahead).
+  const void* stateAddress() const { return &activeInHierarchy_; }
 
   template <class T, class... Args> T* AddComponent(Args&&... args);
   template <class T> T* GetComponent() const;

@@ -53,6 +53,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
     localScale_ = Vec3{ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
                        ps.z != 0 ? worldScale.z / ps.z : 0};
+    Changed();
   }
   owner_->OnParentChanged();
 }
@@ -147,11 +148,18 @@ Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
 
 }  // namespace
 
-Mat4 Transform::localToWorldMatrix() const {
-  Mat4 m = LocalMatrix(localPosition_, localRotation_, localScale_);
-  for (const Transform* p = parent_; p; p = p->parent_)
-    m = AffineProduct(LocalMatrix(p->localPosition_, p->localRotation_, p->localScale_), m);
-  return m;
+const Mat4& Transform::localToWorldMatrix() const {
+  if (!worldStale_) return world_;
+  const Mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
+  world_ = parent_ ? AffineProduct(parent_->localToWorldMatrix(), local) : local;
+  worldStale_ = false;
+  return world_;
+}
+
+void Transform::MarkWorldStale() const {
+  worldStale_ = true;
+  for (const Transform* child : children_)
+    if (!child->worldStale_) child->MarkWorldStale();
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -71,7 +71,10 @@ class Transform {
   Vec3 up() const { return rotation() * kUp; }
   Vec3 right() const { return rotation() * kRight; }
 
-  Mat4 localToWorldMatrix() const;
+  // Kept between calls; worked out again only after this transform or one above it changed.
+  const Mat4& localToWorldMatrix() const;
+  // Where localToWorldMatrix is kept (for the renderer, to ask for its memory ahead).
+  const Mat4* keptWorldAddress() const { return &world_; }
   Mat4 worldToLocalMatrix() const;
   Vec3 TransformPoint(Vec3 p) const;
   Vec3 InverseTransformPoint(Vec3 p) const;
@@ -91,7 +94,11 @@ class Transform {
   GameObject* owner_;
   void Changed() const {
     if (watched_) ++watchedChanges;
+    if (!worldStale_) MarkWorldStale();
   }
+  // The world matrix of this transform and of everything below it must be worked out again.
+  // A stale transform's children are always stale too, so marking stops at stale ones.
+  void MarkWorldStale() const;
 
   Transform* parent_ = nullptr;
   mutable bool watched_ = false;
@@ -99,6 +106,9 @@ class Transform {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  // localToWorldMatrix, kept until this transform or one above it changes.
+  mutable bool worldStale_ = true;
+  mutable Mat4 world_{1};
 };
 
 }  // namespace engine

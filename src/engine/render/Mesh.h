@@ -38,7 +38,9 @@ class Mesh {
   void RecalculateNormals();
   int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
   SubMesh GetSubMesh(int i) const;
-  void Apply() { ++revision_; }
+  void Apply() { revision_ = ++revisions_; }
+  // Never the same for two meshes or two states of one, so a renderer's record of a mesh
+  // cannot be mistaken for one of another mesh made later at the same address.
   unsigned revision() const { return revision_; }
 
   // Renderer bookkeeping.
@@ -50,7 +52,8 @@ class Mesh {
   mutable unsigned apartRevision = 0;
 
  private:
-  unsigned revision_ = 0;
+  static inline unsigned revisions_ = 0;
+  unsigned revision_ = ++revisions_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() { SetDrawRole(DrawRole::CanvasGroup); }
   bool shown = true;
 };
 

@@ -14,6 +14,14 @@ class Graphic : public Component {
   Color color = Color::white;
   bool raycastTarget = true;
 
+  // Renderer bookkeeping: the tint of the control that targets this graphic, valid for the
+  // interface build numbered `build`.
+  struct DrawTint {
+    unsigned build = 0;
+    Color color;
+  };
+  mutable DrawTint drawTint;
+
   RectTransform* rectTransform() const;
   // Active, enabled, a raycast target and covering this canvas point.
   bool HitsCanvasPoint(Vec2 canvasPoint) const;

@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-RectTransform::Placement CanvasPlacement() { return {Canvas::rect(), {0, 0}, {1, 1}}; }
-
 // The space an element is laid out in: its nearest RectTransform above it, else the canvas.
 RectTransform::Placement ParentPlacement(const GameObject& object) {
   for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
@@ -19,10 +17,14 @@ RectTransform::Placement ParentPlacement(const GameObject& object) {
       return rt->placement();
     if (above->GetDrawable<Canvas>(Component::DrawRole::Canvas)) break;
   }
-  return CanvasPlacement();
+  return RectTransform::CanvasPlacement();
 }
 
 }  // namespace
+
+RectTransform::Placement RectTransform::CanvasPlacement() {
+  return {Canvas::rect(), {0, 0}, {1, 1}};
+}
 
 RectTransform& RectTransform::Ensure(GameObject& object) {
   if (auto* rt = object.GetComponent<RectTransform>()) return *rt;
@@ -66,8 +68,10 @@ RectTransform::Placement RectTransform::placement() const {
   const GameObject& self = *gameObject();
   if (const Canvas* c = self.GetDrawable<Canvas>(DrawRole::Canvas); c && c->isRootCanvas())
     return CanvasPlacement();
+  return PlacementIn(ParentPlacement(self));
+}
 
-  const Placement parent = ParentPlacement(self);
+RectTransform::Placement RectTransform::PlacementIn(const Placement& parent) const {
   const Rect area = parent.local;
   const Vec2 lo = area.min() + anchorMin * area.size();
   const Vec2 hi = area.min() + anchorMax * area.size();

@@ -45,6 +45,11 @@ class RectTransform : public Component {
     Vec2 ToLocal(Vec2 canvasPoint) const;  // unreachable (infinite) when scaled to nothing
   };
   Placement placement() const;
+  // The placement inside a parent element placed at `parent` (what placement() works out for
+  // the element's own parent), for walks that already know it.
+  Placement PlacementIn(const Placement& parent) const;
+  // The space the whole canvas lays its elements out in.
+  static Placement CanvasPlacement();
 
   // The element's rectangle in its own space (origin at the pivot).
   Rect rect() const { return placement().local; }

@@ -1,7 +1,9 @@
 #pragma once
 // A line or block of text drawn in the game font, placed in its rectangle by `alignment`.
+#include <memory>
 #include <string>
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -32,6 +34,17 @@ class Text : public Graphic {
   // Drawn smaller when needed so that no word is broken and the text stays inside its
   // rectangle (never larger than fontSize).
   bool resizeTextForBestFit = false;
+
+  // Renderer bookkeeping: the picture last drawn for this text and what it was made from, so
+  // an unchanged label needs no look-up by its string.
+  struct Drawn {
+    std::string text;
+    int pixelSize = 0;  // asked for, before any fitting
+    int wrap = 0, height = 0, align = 0;
+    bool bold = false, fit = false;
+    std::shared_ptr<Texture> picture;
+  };
+  mutable Drawn drawn;
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 namespace {
 void CollectFrom(GameObject* o, std::vector<GameObject*>& out) {
   if (!o->activeInHierarchy() || o->destroyed()) return;
-  if (const auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled() && !group->shown)
+  if (const auto* group = o->GetDrawable<CanvasGroup>(Component::DrawRole::CanvasGroup);
+      group && group->enabled() && !group->shown)
     return;
   out.push_back(o);
   for (Transform* child : o->transform().children()) CollectFrom(child->gameObject(), out);

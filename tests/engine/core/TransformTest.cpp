@@ -24,6 +24,58 @@ TEST(Transform, ChildFollowsParentPlacement) {
   ExpectNear(child->transform().forward(), {1, 0, 0});
 }
 
+// The world matrix is kept between calls; every change above or at a transform must reach it.
+TEST(Transform, KeptWorldMatrixFollowsEveryChangeAboveIt) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& top, GameObject& middle, GameObject& leaf, GameObject& other);
+  };
+  const Case cases[] = {
+      {"top moved",
+       [](GameObject& t, GameObject&, GameObject&, GameObject&) {
+         t.transform().SetPosition({3, 1, 2});
+       }},
+      {"top turned",
+       [](GameObject& t, GameObject&, GameObject&, GameObject&) {
+         t.transform().Rotate({0, 30, 0});
+       }},
+      {"middle scaled",
+       [](GameObject&, GameObject& m, GameObject&, GameObject&) {
+         m.transform().SetLocalScale({2, 1, 3});
+       }},
+      {"leaf turned in place",
+       [](GameObject&, GameObject&, GameObject& l, GameObject&) {
+         l.transform().SetLocalEulerAngles({10, 20, 30});
+       }},
+      {"leaf moved under another",
+       [](GameObject&, GameObject&, GameObject& l, GameObject& o) { l.SetParent(&o, false); }},
+      {"leaf moved under another, staying",
+       [](GameObject&, GameObject&, GameObject& l, GameObject& o) { l.SetParent(&o, true); }},
+      {"middle taken out",
+       [](GameObject&, GameObject& m, GameObject&, GameObject&) { m.SetParent(nullptr, false); }},
+      {"top put under another",
+       [](GameObject& t, GameObject&, GameObject&, GameObject& o) { t.SetParent(&o, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Host host;
+    GameObject* top = GameObject::Create("top");
+    GameObject* middle = GameObject::Create("middle", top);
+    GameObject* leaf = GameObject::Create("leaf", middle);
+    GameObject* other = GameObject::Create("other");
+    top->transform().SetPosition({1, 0, 0});
+    middle->transform().SetLocalPosition({0, 2, 0});
+    leaf->transform().SetLocalPosition({0, 0, 3});
+    other->transform().SetPosition({-4, 0, 1});
+    other->transform().SetEulerAngles({0, 90, 0});
+    (void)leaf->transform().localToWorldMatrix();  // kept from here on
+    c.change(*top, *middle, *leaf, *other);
+    const Mat4& m = leaf->transform().localToWorldMatrix();
+    for (const Vec3 p : {Vec3{0, 0, 0}, Vec3{1, 2, 3}})
+      ExpectNear(Vec3(m * Vec4(p, 1)), leaf->transform().TransformPoint(p));
+  }
+}
+
 TEST(Transform, ReparentingKeepsOrResetsWorldPlacement) {
   Host host;
   GameObject* a = GameObject::Create("a");

@@ -33,8 +33,23 @@ class BlobShadows {
   int casters() const { return static_cast<int>(vertices_.size() / 6); }
 
  private:
-  void Add(const MeshRenderer& r, const Mat4& model);
+  // A caster's patch as last worked out, kept while its renderer, mesh, look and placement
+  // stay the same (most of a level stands still).
+  struct Patch {
+    const MeshRenderer* renderer = nullptr;
+    const void* mesh = nullptr;
+    unsigned revision = 0;
+    bool flat = false;  // the first material is see-through or unlit
+    Mat4 model{0};
+    int vertices = 0;  // 0 or 6
+    BlobVertex quad[6];
+  };
+  void Add(const MeshRenderer& r, const Mat4& model, size_t index);
+  // Appends the patch's vertices to `out` (none when it casts nothing).
+  int Work(const MeshRenderer& r, const Mat4& model, BlobVertex* out) const;
   std::vector<BlobVertex> vertices_;
+  std::vector<Patch> patches_;  // by the renderer's place in the list
+  float settings_[4] = {};      // groundHeight, fadeHeight, strength, minimumHeight of patches_
 };
 
 }  // namespace engine

@@ -32,8 +32,8 @@ void EffectGeometry::BuildTrails(const std::vector<const TrailRenderer*>& trails
 void EffectGeometry::AddTrail(const TrailRenderer& trail, Vec3 eye, double now) {
   const auto& points = trail.points();
   const size_t n = points.size();
-  std::vector<EffectVertex> edge;  // two per point: left, right
-  edge.reserve(n * 2);
+  std::vector<EffectVertex>& edge = edge_;  // two per point: left, right
+  edge.clear();
   for (size_t i = 0; i < n; ++i) {
     const Vec3 p = points[i].position;
     const Vec3 along = points[std::min(i + 1, n - 1)].position - points[i > 0 ? i - 1 : 0].position;
@@ -56,18 +56,29 @@ void EffectGeometry::AddTrail(const TrailRenderer& trail, Vec3 eye, double now) 
 
 void EffectGeometry::BuildParticles(const std::vector<const ParticleSystem*>& systems,
                                     Vec3 cameraRight, Vec3 cameraUp) {
-  particles_.clear();
+  size_t count = 0;
+  for (const ParticleSystem* s : systems)
+    if (s) count += s->particles().size();
+  // Written in place: a snowfall is thousands of sprites a frame.
+  particles_.resize(count * 6);
+  EffectVertex* out = particles_.data();
   for (const ParticleSystem* s : systems) {
     if (!s) continue;
     for (const Particle& p : s->particles()) {
       const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
       const float alpha = p.color.a * (1 - life);
       const Vec3 r = cameraRight * (p.size * 0.5f), u = cameraUp * (p.size * 0.5f);
-      const EffectVertex q[4] = {Vertex(p.position - r - u, -1, -1, p.color, alpha),
-                                 Vertex(p.position + r - u, 1, -1, p.color, alpha),
-                                 Vertex(p.position + r + u, 1, 1, p.color, alpha),
-                                 Vertex(p.position - r + u, -1, 1, p.color, alpha)};
-      particles_.insert(particles_.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+      const EffectVertex a = Vertex(p.position - r - u, -1, -1, p.color, alpha);
+      const EffectVertex b = Vertex(p.position + r - u, 1, -1, p.color, alpha);
+      const EffectVertex c = Vertex(p.position + r + u, 1, 1, p.color, alpha);
+      const EffectVertex d = Vertex(p.position - r + u, -1, 1, p.color, alpha);
+      out[0] = a;
+      out[1] = b;
+      out[2] = c;
+      out[3] = a;
+      out[4] = c;
+      out[5] = d;
+      out += 6;
     }
   }
 }

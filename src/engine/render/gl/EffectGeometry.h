@@ -33,6 +33,7 @@ class EffectGeometry {
 
   std::vector<EffectVertex> trails_;
   std::vector<EffectVertex> particles_;
+  std::vector<EffectVertex> edge_;  // of the trail being built
 };
 
 }  // namespace engine

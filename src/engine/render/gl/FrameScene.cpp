@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/Prefetch.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -16,42 +18,51 @@ namespace engine {
 FrameScene FrameScene::Collect(const Engine& engine) {
   using Role = Component::DrawRole;
   FrameScene s;
-  for (const auto& object : engine.objects()) {
+  const std::vector<Component*>& drawables = engine.drawables();
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    PrefetchAhead(drawables, i, 2 * kAhead);
+    // Its component was asked for a round ago; now the object and its placement.
+    if (i + kAhead < drawables.size()) {
+      const GameObject* next = drawables[i + kAhead]->gameObject();
+      Prefetch(next->stateAddress());
+      const Mat4* world = next->transform().keptWorldAddress();
+      Prefetch(world);
+      Prefetch(reinterpret_cast<const char*>(world) + sizeof(Mat4) - 1);
+    }
+    Component* c = drawables[i];
+    const Role role = c->drawRole();
+    if (!c->enabled() || c->destroyed()) continue;
+    const GameObject* object = c->gameObject();
     if (object->destroyed() || !object->activeInHierarchy()) continue;
-    for (const auto& c : object->components()) {
-      const Role role = c->drawRole();
-      if (role == Role::None || !c->enabled() || c->destroyed()) continue;
-      const Component* component = c.get();
-      switch (role) {
-        case Role::MeshRenderer:
-          if (auto* m = static_cast<const MeshRenderer*>(component); m->mesh) {
-            s.meshes.push_back(m);
-            s.meshMatrices.push_back(m->transform().localToWorldMatrix());
-          }
-          break;
-        case Role::Trail:
-          if (auto* t = static_cast<const TrailRenderer*>(component); t->points().size() >= 2)
-            s.trails.push_back(t);
-          break;
-        case Role::Particles:
-          if (auto* p = static_cast<const ParticleSystem*>(component); p->particleCount() > 0)
-            s.particles.push_back(p);
-          break;
-        case Role::Camera:
-          s.cameras.push_back(static_cast<const Camera*>(component));
-          break;
-        case Role::Light:
-          if (auto* l = static_cast<const Light*>(component);
-              !s.light || l->intensity > s.light->intensity)
-            s.light = l;
-          break;
-        case Role::Canvas:
-          if (auto* canvas = static_cast<Canvas*>(c.get()); canvas->isRootCanvas())
-            s.canvases.push_back(canvas);
-          break;
-        default:
-          break;
-      }
+    switch (role) {
+      case Role::MeshRenderer:
+        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh) {
+          s.meshes.push_back(m);
+          s.meshMatrices.push_back(m->transform().localToWorldMatrix());
+        }
+        break;
+      case Role::Trail:
+        if (auto* t = static_cast<const TrailRenderer*>(c); t->points().size() >= 2)
+          s.trails.push_back(t);
+        break;
+      case Role::Particles:
+        if (auto* p = static_cast<const ParticleSystem*>(c); p->particleCount() > 0)
+          s.particles.push_back(p);
+        break;
+      case Role::Camera:
+        s.cameras.push_back(static_cast<const Camera*>(c));
+        break;
+      case Role::Light:
+        if (auto* l = static_cast<const Light*>(c); !s.light || l->intensity > s.light->intensity)
+          s.light = l;
+        break;
+      case Role::Canvas:
+        if (auto* canvas = static_cast<Canvas*>(c); canvas->isRootCanvas())
+          s.canvases.push_back(canvas);
+        break;
+      default:
+        break;
     }
   }
   std::stable_sort(s.cameras.begin(), s.cameras.end(),

@@ -98,17 +98,19 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
   }
   const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   const Transform& eye = camera.transform();
+  // Each camera keeps its own batcher, so a view whose draws did not change keeps its order.
+  if (batchers_.size() <= cameraIndex) batchers_.resize(cameraIndex + 1);
+  MeshBatcher& batcher = batchers_[cameraIndex];
   {
     PrepTimer timer(stats_.prepSeconds);
-    batcher_.Build(scene.meshes, scene.meshMatrices, viewProjection, eye.position());
+    batcher.Build(scene.meshes, scene.meshMatrices, viewProjection, eye.position());
   }
-  stats_.meshInstances += static_cast<int>(batcher_.instances().size());
-  stats_.culled += batcher_.culled();
-  meshPass_.Upload(batcher_);
-  stats_.drawCalls +=
-      meshPass_.Draw(batcher_, false, viewProjection, lighting_, meshes_, textures_);
+  stats_.meshInstances += static_cast<int>(batcher.instances().size());
+  stats_.culled += batcher.culled();
+  meshPass_.Upload(batcher);
+  stats_.drawCalls += meshPass_.Draw(batcher, false, viewProjection, lighting_, meshes_, textures_);
   stats_.drawCalls += effectsPass_.DrawShadows(shadows_.vertices(), viewProjection);
-  stats_.drawCalls += meshPass_.Draw(batcher_, true, viewProjection, lighting_, meshes_, textures_);
+  stats_.drawCalls += meshPass_.Draw(batcher, true, viewProjection, lighting_, meshes_, textures_);
   {
     PrepTimer timer(stats_.prepSeconds);
     effects_.BuildTrails(scene.trails, eye.position(), Time::time);

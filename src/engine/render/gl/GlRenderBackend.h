@@ -5,6 +5,7 @@
 // copied to the window when there is one. Needs a current context (see Window).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/BlobShadows.h"
@@ -73,7 +74,7 @@ class GlRenderBackend : public RenderBackend {
   GlEffectsPass effectsPass_;
   GlUiPass uiPass_;
   TextCache text_;
-  MeshBatcher batcher_;
+  std::vector<MeshBatcher> batchers_;  // by camera
   BlobShadows shadows_;
   EffectGeometry effects_;
   UiGeometry ui_{&text_};

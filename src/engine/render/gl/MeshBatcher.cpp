@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -33,11 +34,21 @@ bool InView(const Vec4 (&planes)[6], Vec3 centre, float radius) {
   return true;
 }
 
-auto Order(const MeshBatch& b) {
-  return std::make_tuple(b.transparent, b.mirrored, b.texture, b.mesh, b.subMesh);
+constexpr uint64_t kTransparentBit = uint64_t{1} << 63;
+constexpr uint64_t kMirroredBit = uint64_t{1} << 62;
+constexpr uint64_t kPointerBits = kMirroredBit - 1;
+constexpr int kSubMeshBits = 16;
+
+uint64_t HighKey(bool transparent, bool mirrored, const Texture* texture) {
+  return (transparent ? kTransparentBit : 0) | (mirrored ? kMirroredBit : 0) |
+         (reinterpret_cast<uintptr_t>(texture) & kPointerBits);
 }
 
-bool SameBatch(const MeshBatch& a, const MeshBatch& b) { return Order(a) == Order(b); }
+// The sub-mesh is stored one up, so a merged draw (-1) sorts before sub-mesh 0.
+uint64_t LowKey(const Mesh* mesh, int subMesh) {
+  return (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(mesh)) << kSubMeshBits) |
+         static_cast<uint64_t>(subMesh + 1);
+}
 
 void Put(float* out, const Color& c) {
   out[0] = c.r;
@@ -101,32 +112,42 @@ bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
   return SubMeshesApart(mesh);
 }
 
-void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& model, Vec3 eye) {
+const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRenderer& r,
+                                                    const Mat4& model) {
+  if (placed_.size() <= index) placed_.resize(index + 1);
+  Placed& p = placed_[index];
   const Mesh& mesh = *r.mesh;
-  const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
+  if (p.renderer == &r && p.mesh == &mesh && p.revision == mesh.revision() &&
+      std::memcmp(&p.model, &model, sizeof model) == 0)
+    return p;
+  p.renderer = &r;
+  p.mesh = &mesh;
+  p.revision = mesh.revision();
+  p.model = model;
+  p.centre = Vec3(model * Vec4(mesh.bounds.center, 1));
   // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
   const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
                                              glm::dot(Vec3(model[1]), Vec3(model[1])),
                                              glm::dot(Vec3(model[2]), Vec3(model[2]))}));
-  if (!InView(planes_, centre, glm::length(mesh.bounds.extents) * maxScale)) {
+  p.radius = glm::length(mesh.bounds.extents) * maxScale;
+  p.mirrored = glm::determinant(glm::mat3(model)) < 0;
+  return p;
+}
+
+void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye) {
+  const Mesh& mesh = *r.mesh;
+  const Placed& placed = PlacementOf(index, r, model);
+  const Vec3 centre = placed.centre;
+  if (!InView(planes_, centre, placed.radius)) {
     ++culled_;
     return;
   }
-  const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
-  Item item{};
-  std::memcpy(item.instance.model, &model[0][0], sizeof item.instance.model);
-  item.distance = glm::distance(eye, centre);
-  auto tiling = [&item](const Material& m) {
-    item.instance.uvScaleOffset[0] = m.mainTextureScale.x;
-    item.instance.uvScaleOffset[1] = m.mainTextureScale.y;
-    item.instance.uvScaleOffset[2] = m.mainTextureOffset.x;
-    item.instance.uvScaleOffset[3] = m.mainTextureOffset.y;
-  };
+  Item item{0, 0, index, 0, glm::distance(eye, centre)};
   const Material* all[MeshInstance::kSlots] = {};
   if (Mergeable(r, all)) {
-    item.key = {&mesh, MeshBatch::kAllSubMeshes, all[0]->texture.get(), false, mirrored, 0, 1};
-    for (int i = 0; i < mesh.subMeshCount(); ++i) PutSlot(item.instance, i, *all[i]);
-    tiling(*all[0]);
+    item.high = HighKey(false, placed.mirrored, all[0]->texture.get());
+    item.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
+    item.subMesh = MeshBatch::kAllSubMeshes;
     opaqueItems_.push_back(item);
     return;
   }
@@ -134,32 +155,71 @@ void MeshBatcher::Collect(const MeshRenderer& r, const Mat4& model, Vec3 eye) {
       std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
   for (int i = 0; i < subMeshes; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
-    item.key = {&mesh, i, m.texture.get(), m.transparent, mirrored, 0, 1};
-    PutSlot(item.instance, 0, m);
-    tiling(m);
+    item.high = HighKey(m.transparent, placed.mirrored, m.texture.get());
+    item.low = LowKey(&mesh, i);
+    item.subMesh = static_cast<int16_t>(i);
     (m.transparent ? transparentItems_ : opaqueItems_).push_back(item);
   }
 }
 
-void MeshBatcher::Emit(const std::vector<Item>& items, std::vector<MeshBatch>& out) {
-  for (uint32_t i : order_) {
+void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_t>& order,
+                       const std::vector<const MeshRenderer*>& renderers,
+                       const std::vector<Mat4>& matrices, std::vector<MeshBatch>& out) {
+  uint64_t high = 0, low = 0;  // of the batch being filled
+  for (uint32_t i : order) {
     const Item& item = items[i];
-    if (out.empty() || !SameBatch(out.back(), item.key)) {
-      out.push_back(item.key);
-      out.back().first = static_cast<int>(instances_.size());
-      out.back().count = 0;
+    const MeshRenderer& r = *renderers[item.renderer];
+    const bool newBatch = out.empty() || high != item.high || low != item.low;
+    if (newBatch) {
+      MeshBatch batch;
+      batch.mesh = r.mesh.get();
+      batch.subMesh = item.subMesh;
+      batch.texture = reinterpret_cast<const Texture*>(item.high & kPointerBits);
+      batch.transparent = (item.high & kTransparentBit) != 0;
+      batch.mirrored = (item.high & kMirroredBit) != 0;
+      batch.first = static_cast<int>(instances_.size());
+      batch.count = 0;
+      out.push_back(batch);
+      high = item.high;
+      low = item.low;
     }
-    instances_.push_back(item.instance);
+    MeshInstance& instance = instances_.emplace_back();
+    std::memcpy(instance.model, &matrices[item.renderer][0][0], sizeof instance.model);
+    const int slots = item.subMesh == MeshBatch::kAllSubMeshes ? r.mesh->subMeshCount() : 1;
+    const size_t firstMaterial =
+        item.subMesh == MeshBatch::kAllSubMeshes ? 0 : static_cast<size_t>(item.subMesh);
+    for (int slot = 0; slot < slots; ++slot)
+      PutSlot(instance, slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
+    const Material& tiling = MaterialOf(r, firstMaterial);
+    instance.uvScaleOffset[0] = tiling.mainTextureScale.x;
+    instance.uvScaleOffset[1] = tiling.mainTextureScale.y;
+    instance.uvScaleOffset[2] = tiling.mainTextureOffset.x;
+    instance.uvScaleOffset[3] = tiling.mainTextureOffset.y;
     ++out.back().count;
   }
 }
 
-// Items are large; they are sorted by their place in `order_`, not moved.
-template <class Before> void MeshBatcher::Sort(const std::vector<Item>& items, Before before) {
-  order_.resize(items.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](uint32_t a, uint32_t b) { return before(items[a], items[b]); });
+void MeshBatcher::Order(std::vector<Item>& items, std::vector<Item>& last,
+                        std::vector<uint32_t>& order, bool byDistance) {
+  // The same draws in the same collection order sort the same way: keep last frame's order.
+  if (!byDistance && items == last && order.size() == items.size()) return;
+  order.resize(items.size());
+  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+  // Ties keep the collection order.
+  if (byDistance)
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      const float da = items[a].distance, db = items[b].distance;
+      return da != db ? da > db : a < b;
+    });
+  else
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+      const Item& x = items[a];
+      const Item& y = items[b];
+      if (x.high != y.high) return x.high < y.high;
+      if (x.low != y.low) return x.low < y.low;
+      return a < b;
+    });
+  last = items;
 }
 
 void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
@@ -181,14 +241,19 @@ void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
   transparent_.clear();
   culled_ = 0;
   ViewPlanes(viewProjection, planes_);
-  for (size_t i = 0; i < renderers.size() && i < matrices.size(); ++i)
+  const size_t n = std::min(renderers.size(), matrices.size());
+  if (placed_.size() < n) placed_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    PrefetchMaterialsAhead(renderers, i, 8);
+    if (i + 4 < n) Prefetch(&placed_[i + 4]);
     if (const MeshRenderer* r = renderers[i]; r && r->mesh && !r->mesh->indices.empty())
-      Collect(*r, matrices[i], eye);
+      Collect(*r, static_cast<uint32_t>(i), matrices[i], eye);
+  }
   instances_.reserve(opaqueItems_.size() + transparentItems_.size());
-  Sort(opaqueItems_, [](const Item& a, const Item& b) { return Order(a.key) < Order(b.key); });
-  Emit(opaqueItems_, opaque_);
-  Sort(transparentItems_, [](const Item& a, const Item& b) { return a.distance > b.distance; });
-  Emit(transparentItems_, transparent_);
+  Order(opaqueItems_, lastOpaque_, opaqueOrder_, false);
+  Emit(opaqueItems_, opaqueOrder_, renderers, matrices, opaque_);
+  Order(transparentItems_, lastTransparent_, transparentOrder_, true);
+  Emit(transparentItems_, transparentOrder_, renderers, matrices, transparent_);
 }
 
 }  // namespace engine

@@ -59,22 +59,45 @@ class MeshBatcher {
   int culled() const { return culled_; }
 
  private:
+  // One draw of a visible renderer: its batch as two integers that sort like the batch's
+  // (transparent, mirrored, texture, mesh, sub-mesh), where its instance comes from, and
+  // its place in the frame's order.
   struct Item {
-    MeshBatch key;
-    MeshInstance instance;
+    uint64_t high;  // transparent, mirrored, texture
+    uint64_t low;   // mesh, sub-mesh
+    uint32_t renderer;
+    int16_t subMesh;  // MeshBatch::kAllSubMeshes for a merged draw
     float distance;
+    bool operator==(const Item& o) const { return high == o.high && low == o.low; }
   };
-  void Collect(const MeshRenderer& r, const Mat4& model, Vec3 eye);
+  // Where each renderer was last seen, so a placement that did not change is not worked out
+  // again (its view sphere and winding).
+  struct Placed {
+    const MeshRenderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;
+    unsigned revision = 0;
+    Mat4 model{0};
+    Vec3 centre{0};
+    float radius = 0;
+    bool mirrored = false;
+  };
+  const Placed& PlacementOf(size_t index, const MeshRenderer& r, const Mat4& model);
+  void Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye);
   // The materials of every sub-mesh, when they allow one draw for all; else false.
   static bool Mergeable(const MeshRenderer& r, const Material** materials);
-  template <class Before> void Sort(const std::vector<Item>& items, Before before);
-  void Emit(const std::vector<Item>& items, std::vector<MeshBatch>& out);
+  // Sorts `items` into batch order unless they are the same draws as last time.
+  void Order(std::vector<Item>& items, std::vector<Item>& last, std::vector<uint32_t>& order,
+             bool byDistance);
+  void Emit(const std::vector<Item>& items, const std::vector<uint32_t>& order,
+            const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices,
+            std::vector<MeshBatch>& out);
 
   Vec4 planes_[6];  // of the view being built
-  std::vector<uint32_t> order_;
+  std::vector<Placed> placed_;
   std::vector<Mat4> matrices_;  // for the Build that works them out itself
-  std::vector<Item> opaqueItems_;
-  std::vector<Item> transparentItems_;
+  std::vector<Item> opaqueItems_, lastOpaque_;
+  std::vector<Item> transparentItems_, lastTransparent_;
+  std::vector<uint32_t> opaqueOrder_, transparentOrder_;
   std::vector<MeshInstance> instances_;
   std::vector<MeshBatch> opaque_;
   std::vector<MeshBatch> transparent_;

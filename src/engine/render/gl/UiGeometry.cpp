@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -23,28 +24,30 @@ using Role = Component::DrawRole;
 
 struct UiGeometry::Frame {
   RectTransform::Placement placement;
-  std::vector<std::pair<Vec2, Quat>> turns;  // pivot and rotation, innermost first
+  const Turn* turns = nullptr;  // innermost first
+  size_t turnCount = 0;
 
-  static Frame Of(const GameObject& object, const RectTransform& rt) {
-    Frame f{rt.placement(), {}};
-    // Each turn acts on everything below it, about that element's (unturned) pivot.
-    for (const GameObject* o = &object; o; o = o->parent()) {
-      const auto* r = o->GetDrawable<const RectTransform>(Role::RectTransform);
-      if (!r) break;
-      if (const Canvas* c = o->GetDrawable<const Canvas>(Role::Canvas); c && c->isRootCanvas()) break;
-      const Quat q = o->transform().localRotation();
-      if (std::abs(q.w) < 0.99999f) f.turns.emplace_back(r->placement().origin, q);
-    }
-    return f;
-  }
   Vec2 Local(Vec2 fraction) const {
     return placement.local.min() + fraction * placement.local.size();
   }
+  // Whether anything drawn within `margin` (own units) of the element's rectangle could land
+  // on the canvas: the rectangle, grown by the margin, turned and scaled, against the canvas.
+  bool MayShow(float margin, const Rect& canvas) const {
+    const Vec2 lo = placement.local.min() - Vec2(margin), hi = placement.local.max() + Vec2(margin);
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2 corner : {lo, hi, Vec2(lo.x, hi.y), Vec2(hi.x, lo.y)}) {
+      const Vec2 p = ToCanvas(corner);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    return high.x > canvas.xMin() && low.x < canvas.xMax() && high.y > canvas.yMin() &&
+           low.y < canvas.yMax();
+  }
   Vec2 ToCanvas(Vec2 local) const {
     Vec2 p = placement.ToCanvas(local);
-    for (const auto& [pivot, q] : turns) {
-      const Vec3 turned = q * Vec3(p - pivot, 0);
-      p = pivot + Vec2(turned.x, turned.y);
+    for (size_t i = 0; i < turnCount; ++i) {
+      const Vec3 turned = turns[i].rotation * Vec3(p - turns[i].pivot, 0);
+      p = turns[i].pivot + Vec2(turned.x, turned.y);
     }
     return p;
   }
@@ -71,6 +74,13 @@ TextAlign HorizontalOf(TextAnchor a) {
     default:
       return TextAlign::Left;
   }
+}
+
+// How far past its rectangle a text's picture can reach, in the element's own units: no
+// glyph is wider or taller than one and a half times the font size, so a text of n bytes
+// spans at most n of them in any direction.
+float TextReach(const Text& text) {
+  return 1.5f * static_cast<float>(text.fontSize) * static_cast<float>(text.text.size());
 }
 
 int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
@@ -179,11 +189,25 @@ void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c) {
   int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * perUnit)));
   const int wrap = r.width > 0 ? static_cast<int>(r.width * perUnit) : 0;
   const TextAlign align = HorizontalOf(text.alignment);
-  if (text.resizeTextForBestFit)
-    pixelSize = text_->FitSize(text.text, pixelSize, text.bold, wrap,
-                               static_cast<int>(r.height * perUnit), align);
-  std::shared_ptr<Texture> picture = text_->Get(text.text, pixelSize, text.bold, wrap, align);
-  if (!picture) return;
+  const int height = text.resizeTextForBestFit ? static_cast<int>(r.height * perUnit) : -1;
+  Text::Drawn& drawn = text.drawn;
+  if (!drawn.picture || drawn.pixelSize != pixelSize || drawn.wrap != wrap ||
+      drawn.height != height || drawn.align != static_cast<int>(align) || drawn.bold != text.bold ||
+      drawn.fit != text.resizeTextForBestFit || drawn.text != text.text) {
+    if (text.resizeTextForBestFit)
+      pixelSize = text_->FitSize(text.text, pixelSize, text.bold, wrap, height, align);
+    std::shared_ptr<Texture> made = text_->Get(text.text, pixelSize, text.bold, wrap, align);
+    if (!made) return;
+    drawn = {text.text,
+             std::max(1, static_cast<int>(std::lround(text.fontSize * perUnit))),
+             wrap,
+             height,
+             static_cast<int>(align),
+             text.bold,
+             text.resizeTextForBestFit,
+             std::move(made)};
+  }
+  const std::shared_ptr<Texture>& picture = drawn.picture;
   keep_.push_back(picture);
   const Vec2 size{picture->width() / perUnit, picture->height() / perUnit};
   Vec2 lo{r.x, r.y};
@@ -192,7 +216,7 @@ void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c) {
   const int row = RowOf(text.alignment);
   lo.y = row == 0 ? r.yMax() - size.y : row == 1 ? r.y + (r.height - size.y) * 0.5f : r.y;
   // Unturned text lands on whole screen pixels, so its glyphs stay sharp.
-  if (frame.turns.empty() && std::abs(frame.placement.scale.x) > 1e-6f) {
+  if (frame.turnCount == 0 && std::abs(frame.placement.scale.x) > 1e-6f) {
     const float k = Canvas::scaleFactor();
     const Vec2 at = frame.placement.ToCanvas(lo) * k;
     lo += (glm::round(at) - at) / (k * frame.placement.scale);
@@ -201,29 +225,93 @@ void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c) {
 }
 
 Color UiGeometry::TintOf(const Graphic& g) const {
-  const auto it = tints_.find(&g);
-  return it == tints_.end() ? g.color : g.color * it->second;
+  return g.drawTint.build == build_ ? g.color * g.drawTint.color : g.color;
 }
 
-void UiGeometry::AddObject(GameObject& object) {
-  const RectTransform* rt = nullptr;
-  bool anyGraphic = false;
+// The first control targeting a graphic gives it its tint.
+void UiGeometry::NoteTints(const GameObject& object) {
   for (const auto& c : object.components()) {
-    const Role role = c->drawRole();
-    if (role == Role::RectTransform && !rt && !c->destroyed())
-      rt = static_cast<const RectTransform*>(c.get());
-    anyGraphic |= role == Role::Image || role == Role::RawImage || role == Role::Text;
+    if (c->drawRole() != Role::Selectable || !c->enabled()) continue;
+    const auto* control = static_cast<const Selectable*>(c.get());
+    const Graphic* g = control->graphic();
+    if (g && g->drawTint.build != build_) g->drawTint = {build_, control->tintColor()};
   }
-  if (!rt || !anyGraphic) return;
-  const Frame frame = Frame::Of(object, *rt);
+}
+
+// Walks the canvas in drawing order, working out each element's placement from its parent's
+// (once per element), and notes the elements to draw and the controls' tints.
+void UiGeometry::Visit(GameObject& object, const RectTransform::Placement& parentPlacement,
+                       TurnRange parentTurns) {
+  if (!object.activeInHierarchy() || object.destroyed()) return;
+  const RectTransform* rt = nullptr;
+  const Canvas* canvas = nullptr;
+  const CanvasGroup* group = nullptr;
+  bool anyGraphic = false, anyControl = false;
   for (const auto& c : object.components()) {
+    const bool live = !c->destroyed();
+    switch (c->drawRole()) {
+      case Role::RectTransform:
+        if (!rt && live) rt = static_cast<const RectTransform*>(c.get());
+        break;
+      case Role::Canvas:
+        if (!canvas && live) canvas = static_cast<const Canvas*>(c.get());
+        break;
+      case Role::CanvasGroup:
+        if (!group && live) group = static_cast<const CanvasGroup*>(c.get());
+        break;
+      case Role::Image:
+      case Role::RawImage:
+      case Role::Text:
+        anyGraphic = true;
+        break;
+      case Role::Selectable:
+        anyControl = true;
+        break;
+      default:
+        break;
+    }
+  }
+  if (group && group->enabled() && !group->shown) return;
+  if (anyControl) NoteTints(object);
+  const bool root = canvas && canvas->isRootCanvas();
+  // What this element's children are laid out in, and the turns that act on them.
+  RectTransform::Placement placement = parentPlacement;
+  TurnRange turns{turns_.size(), 0};
+  if (root) {
+    placement = RectTransform::CanvasPlacement();
+  } else if (rt) {
+    placement = rt->PlacementIn(parentPlacement);
+    turns = parentTurns;
+    if (const Quat q = object.transform().localRotation(); std::abs(q.w) < 0.99999f) {
+      const size_t begin = turns_.size();
+      turns_.push_back({placement.origin, q});
+      for (size_t i = 0; i < parentTurns.count; ++i)
+        turns_.push_back(turns_[parentTurns.begin + i]);
+      turns = {begin, parentTurns.count + 1};
+    }
+  } else if (canvas) {
+    placement = RectTransform::CanvasPlacement();
+  }
+  if (rt && anyGraphic) drawn_.push_back({&object, placement, root ? TurnRange{} : turns});
+  // The turns reach only through unbroken rows of elements below the root canvas.
+  const TurnRange passed = rt && !root ? turns : TurnRange{turns_.size(), 0};
+  for (Transform* child : object.transform().children())
+    Visit(*child->gameObject(), placement, passed);
+}
+
+void UiGeometry::AddObject(const Drawn& d) {
+  const Frame frame{d.placement, d.turns.count ? &turns_[d.turns.begin] : nullptr, d.turns.count};
+  for (const auto& c : d.object->components()) {
     const Role role = c->drawRole();
     if (role != Role::Image && role != Role::RawImage && role != Role::Text) continue;
     const auto* g = static_cast<const Graphic*>(c.get());
-    if (!g->isActiveAndEnabled()) continue;
+    if (!g->enabled()) continue;
     const Color tint = TintOf(*g);
     if (tint.a <= 0) continue;
     ++graphics_;
+    // Off the canvas nothing is drawn, and a text is neither fitted nor rendered.
+    if (!frame.MayShow(role == Role::Text ? TextReach(static_cast<const Text&>(*g)) : 0, shown_))
+      continue;
     if (role == Role::Image)
       AddImage(static_cast<const Image&>(*g), frame, tint);
     else if (role == Role::RawImage)
@@ -240,18 +328,13 @@ void UiGeometry::Build(const std::vector<Canvas*>& canvases) {
   batches_.clear();
   keep_.clear();
   graphics_ = 0;
+  shown_ = Canvas::rect();
   for (Canvas* canvas : canvases) {
-    objects_.clear();
-    UIDrawOrder::Collect(*canvas, objects_);
-    // A control tints the graphic it targets (the first such control wins, as before).
-    tints_.clear();
-    for (GameObject* o : objects_)
-      for (const auto& c : o->components())
-        if (c->drawRole() == Role::Selectable && c->isActiveAndEnabled()) {
-          const auto* s = static_cast<const Selectable*>(c.get());
-          if (const Graphic* g = s->graphic()) tints_.emplace(g, s->tintColor());
-        }
-    for (GameObject* o : objects_) AddObject(*o);
+    drawn_.clear();
+    turns_.clear();
+    build_ = ++builds_;
+    Visit(*canvas->gameObject(), RectTransform::CanvasPlacement(), {});
+    for (const Drawn& d : drawn_) AddObject(d);
   }
 }
 

@@ -6,12 +6,12 @@
 // that targets it, which gives pressed and disabled buttons their look. Neighbouring
 // graphics with the same texture share a batch. No OpenGL here.
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -50,9 +50,26 @@ class UiGeometry {
   int graphics() const { return graphics_; }  // drawn in the last Build
 
  private:
+  // An element's turn about its pivot (it acts on everything below the element too).
+  struct Turn {
+    Vec2 pivot;
+    Quat rotation;
+  };
+  struct TurnRange {
+    size_t begin = 0, count = 0;  // into turns_, innermost first
+  };
+  // An element with graphics, where it lies and the turns acting on it.
+  struct Drawn {
+    GameObject* object;
+    RectTransform::Placement placement;
+    TurnRange turns;
+  };
   // Where an element lies: its placement and the turns of it and its parents.
   struct Frame;
-  void AddObject(GameObject& object);
+  void Visit(GameObject& object, const RectTransform::Placement& parentPlacement,
+             TurnRange parentTurns);
+  void NoteTints(const GameObject& object);
+  void AddObject(const Drawn& drawn);
   void AddImage(const Image& image, const Frame& frame, const Color& tint);
   void AddRawImage(const RawImage& image, const Frame& frame, const Color& tint);
   void AddText(const Text& text, const Frame& frame, const Color& tint);
@@ -66,9 +83,12 @@ class UiGeometry {
   TextCache* text_;
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
-  std::vector<GameObject*> objects_;                        // of the canvas being built
-  std::unordered_map<const Graphic*, Color> tints_;          // by the controls targeting them
+  std::vector<Drawn> drawn_;           // of the canvas being built, in drawing order
+  std::vector<Turn> turns_;            // of the canvas being built
+  static inline unsigned builds_ = 0;  // numbers each canvas build (for Graphic::drawTint)
+  unsigned build_ = 0;
   int graphics_ = 0;
+  Rect shown_;  // the canvas area on screen, for leaving out what lies wholly outside it
   std::vector<std::shared_ptr<Texture>> keep_;  // text pictures drawn this frame
 };
 

@@ -6,10 +6,12 @@
 
 #include "engine/host/Host.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/UiGeometry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 
@@ -109,6 +111,84 @@ TEST_F(UiGeometryTest, TurnedParentTurnsItsChildrenAboutItsPivot) {
   childCentre /= 6.0f;
   EXPECT_NEAR(childCentre.x, 650, 1e-3f);
   EXPECT_NEAR(childCentre.y, 400, 1e-3f) << "the right edge turned to the top";
+}
+
+// Parked panels wait off the canvas for their slide in; they cost no triangles, and their
+// texts are neither fitted nor rendered, while anything reaching the canvas is drawn whole.
+TEST_F(UiGeometryTest, WhatLiesWhollyOffTheCanvasIsNotDrawn) {
+  struct Case {
+    const char* what;
+    Rect r;
+    bool drawn;
+  } cases[] = {
+      {"on the canvas", {100, 100, 50, 50}, true},
+      {"over the left edge", {-40, 100, 50, 50}, true},
+      {"over the top right corner", {1270, 710, 50, 50}, true},
+      {"left of it", {-60, 100, 50, 50}, false},
+      {"right of it, touching", {1280, 100, 50, 50}, false},
+      {"above it", {100, 730, 50, 50}, false},
+      {"below it", {100, -300, 50, 50}, false},
+      {"far off, as a parked panel", {1000 + 1280, 40, 700, 300}, false},
+  };
+  for (const Case& c : cases) {
+    Image* image = MakeImage(c.r);
+    UiGeometry g;
+    g.Build(host.engine());
+    EXPECT_EQ(g.vertices().size(), c.drawn ? 6u : 0u) << c.what;
+    EXPECT_EQ(g.graphics(), 1) << c.what << ": still counted as prepared";
+    Destroy(image->gameObject()->parent());
+    host.Step();
+  }
+}
+
+TEST_F(UiGeometryTest, AChildTurnedOntoTheCanvasIsDrawn) {
+  Image* image = MakeImage({1240, 300, 20, 20});
+  RectTransform& rt = *image->GetComponent<RectTransform>();
+  rt.pivot = {0.5f, 0.5f};
+  GameObject* child = GameObject::Create("Child", image->gameObject());
+  RectTransform& crt = RectTransform::Ensure(*child);
+  crt.anchorMin = crt.anchorMax = {0.5f, 0.5f};
+  crt.SetAnchoredPosition({100, 0});  // right of the canvas until the parent turns
+  crt.sizeDelta = {10, 10};
+  child->AddComponent<Image>();
+  UiGeometry unturned;
+  unturned.Build(host.engine());
+  EXPECT_EQ(unturned.vertices().size(), 6u) << "only the parent";
+  image->transform().SetLocalEulerAngles({0, 0, 180});  // the child swings to the left
+  UiGeometry turned;
+  turned.Build(host.engine());
+  EXPECT_EQ(turned.vertices().size(), 12u);
+}
+
+TEST_F(UiGeometryTest, OffCanvasTextsAreNotRenderedButOneReachingTheCanvasIs) {
+  TextCache cache;
+  auto label = [&](Rect r, const std::string& words, bool bestFit) {
+    Image* holder = MakeImage(r);
+    GameObject* o = holder->gameObject();
+    o->GetComponent<Image>()->SetEnabled(false);
+    Text* t = o->AddComponent<Text>();
+    t->text = words;
+    t->fontSize = 30;
+    t->alignment = TextAnchor::MiddleCenter;
+    t->resizeTextForBestFit = bestFit;
+    return t;
+  };
+  Text* right = label({1500, 300, 200, 60}, "PLAY", true);
+  Text* above = label({100, 1100, 200, 60}, "GARAGE", true);
+  UiGeometry parked(&cache);
+  parked.Build(host.engine());
+  EXPECT_TRUE(parked.vertices().empty());
+  EXPECT_EQ(cache.cached(), 0) << "no text was fitted or rendered";
+  for (Text* t : {right, above}) Destroy(t->gameObject()->parent());
+  host.Step();
+  // A box of no width just off the right edge: its centred line overflows onto the canvas.
+  label({1300, 300, 0, 60}, "A LONG CAPTION", false);
+  UiGeometry reaching(&cache);
+  reaching.Build(host.engine());
+  ASSERT_FALSE(reaching.vertices().empty());
+  float left = 1e9f;
+  for (const auto& v : reaching.vertices()) left = std::min(left, v.position[0]);
+  EXPECT_LT(left, 1280) << "the picture shows on the canvas";
 }
 
 }  // namespace
