@@ -6,12 +6,15 @@
 //   x_bare_p50, x_bare_p99   scene frame (median, 99th percentile) over the bare median
 //   draw_calls_p50/p99/max   draw calls per frame
 //   frame_ms_p50/p99/max     scene frame from the second frame on
+//   frame_ms_max_at          which frame that longest one was (1: the second), to find spikes
+//   warm_up_frames           frames that also did renderer warm-up work (see RenderWarmUp)
 //   prep_ns_per_object       CPU drawing preparation (gathering, shadows, batching,
 //                            interface) per mesh renderer and interface graphic drawn
 // Goals: draw calls <= 60 at p99, x_bare_p50 <= 2.5, prep <= 50 ns per object, no frame over
 // 50 ms after the first. ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -64,6 +67,7 @@ struct Stage {
 
 struct Samples {
   std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs;
+  int warmUpFrames = 0;
 };
 
 // One frame of the scene, then one bare frame (an engine with nothing in it).
@@ -75,6 +79,7 @@ void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
   const RenderStats& stats = stage.backend->stats();
   s.drawCalls.push_back(stats.drawCalls);
   s.uiDrawCalls.push_back(stats.uiDrawCalls);
+  if (stats.warmUpSamples + stats.warmUpUploads > 0) ++s.warmUpFrames;
   if (stats.preparedObjects > 0)
     s.prepNs.push_back(stats.prepSeconds * 1e9 / stats.preparedObjects);
   start = Clock::now();
@@ -91,6 +96,9 @@ void Report(benchmark::State& state, const Samples& s) {
   state.counters["frame_ms_p50"] = Median(afterFirst);
   state.counters["frame_ms_p99"] = P99(afterFirst);
   state.counters["frame_ms_max"] = Max(afterFirst);
+  state.counters["frame_ms_max_at"] = static_cast<double>(
+      1 + std::max_element(afterFirst.begin(), afterFirst.end()) - afterFirst.begin());
+  state.counters["warm_up_frames"] = s.warmUpFrames;
   state.counters["first_frame_ms"] = s.sceneMs.empty() ? 0 : s.sceneMs.front();
   if (bare > 0) {
     state.counters["x_bare_p50"] = Median(afterFirst) / bare;

@@ -7,10 +7,25 @@
 #include "content/menu/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/GarageVehicles.h"
+#include "content/ingame/UiPictures.h"
+#include "engine/render/RenderWarmUp.h"
 #include "frontend/Menu.h"
 #include "progress/GameData.h"
 
 namespace game {
+
+namespace {
+
+// The gameplay interface's painted pictures (made once and shared with the level scene).
+void WarmUpGameplayPictures() {
+  using namespace ui;
+  for (const auto& t : {SteeringWheelPicture(), StarPicture(), HandPicture(), PedalPicture(true),
+                        PedalPicture(false), RingPicture(), CirclePicture()})
+    engine::RenderWarmUp::Add(t);
+  for (const auto& t : DirectionPictures()) engine::RenderWarmUp::Add(t);
+}
+
+}  // namespace
 
 void BuildMenuScene() {
   engine::GameObject* root = engine::GameObject::Create("Menu");
@@ -32,6 +47,7 @@ void BuildMenuScene() {
   menu::BuildDailyRewardPanel(overlay);
   BuildPopUp();
   m->quitApp = [] { LaunchOptions::stopRequested = true; };
+  m->warmUpGameplay = WarmUpGameplayPictures;
 }
 
 }  // namespace game

@@ -104,6 +104,8 @@ class Menu : public engine::Component {
 
   // What the exit page's quit button does to end the app (set by the scene).
   std::function<void()> quitApp;
+  // Hands the renderer what the gameplay scene will draw, while the loading bar shows.
+  std::function<void()> warmUpGameplay;
 
   // ---- Run-time state ------------------------------------------------------------------
   std::string currentPage;

@@ -1,5 +1,6 @@
 // Menu: the loading screen on the way to the gameplay scene.
 #include "engine/platform/Log.h"
+#include "engine/render/RenderWarmUp.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,9 @@ namespace game {
 
 engine::Routine Menu::LoadGame() {
   ShowGPlus();
+  // The bar shows for seconds with little to draw: time to make the level's drawing ready.
+  engine::RenderWarmUp::Request();
+  if (warmUpGameplay && engine::RenderWarmUp::active()) warmUpGameplay();
   if (percentageLoading) percentageLoading->text = "0%";
   co_await engine::WaitForSeconds{0.45f};
   StartRoutine(ShowAd("loading", 0, 0));

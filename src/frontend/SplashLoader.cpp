@@ -1,6 +1,7 @@
 #include "frontend/SplashLoader.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/RenderWarmUp.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,8 @@ void SplashLoader::Start() {
   // The picture covers the whole screen, whatever its size.
   if (bg) engine::RectTransform::Ensure(*bg->gameObject()).Stretch();
   if (adsParents) engine::DontDestroyOnLoad(adsParents);
+  // The splash shows for seconds with little to draw: time to make the drawing ready.
+  engine::RenderWarmUp::Request();
   StartRoutine(LoadNext());
 }
 

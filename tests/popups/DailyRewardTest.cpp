@@ -26,8 +26,9 @@ namespace {
 // A daily reward with its timer (24 hours on "DailyReward"), four claim buttons that pay
 // 100 x day, and a notification adapter on a recording service.
 struct DailyRewardTest : ::testing::Test {
-  engine::Host host{0.25f};
+  // Before the host: the notification adapter lets go of the service when the host ends.
   RecordingNotifications service;
+  engine::Host host{0.25f};
   DailyReward* reward = nullptr;
   game::SubTimer* timer = nullptr;
   std::vector<engine::GameObject*> shines;

@@ -29,8 +29,9 @@ using game::GameData;
 namespace {
 
 struct MenuRewardPanelsTest : ::testing::Test {
-  engine::Host host;
+  // Before the host: the notification adapter lets go of the service when the host ends.
   RecordingNotifications service;
+  engine::Host host;
   // Stands where the run's services would be, so the menu builds none of its own.
   game::JAllCalls facade;
 

@@ -202,7 +202,8 @@ TEST_F(PropsTest, NextLevelRunsThroughTheFirstThreeScenesAndExitQuits) {
   for (int i = 0; i < 3; ++i) {
     b->pressNextLevel();
     host.Step();
-    if (i < 2) host.Build([&] { b = GameObject::Create("Buttons")->AddComponent<game::buttons>(); });
+    // The load took the buttons with their scene: the next scene has its own.
+    host.Build([&] { b = GameObject::Create("Buttons")->AddComponent<game::buttons>(); });
   }
   EXPECT_EQ(loaded, (std::vector<std::string>{"DemoB", "DemoC", "DemoA"}));
   bool quit = false;

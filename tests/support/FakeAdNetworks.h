@@ -1,6 +1,7 @@
 #pragma once
 // Ad networks for tests: loads answer when the test says, shows are recorded and end when the
 // test says. Installed in place of the desktop's own networks.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,9 +22,21 @@ struct FakeLog {
   }
 };
 
+class FakeInterstitial;
+// The interstitials alive now, newest last. Shared with each ad, which leaves it when the game
+// destroys it (the game replaces its interstitial after each show), so the network never
+// reaches an ad that is gone, whichever of the two ends first.
+using LiveInterstitials = std::shared_ptr<std::vector<FakeInterstitial*>>;
+
 class FakeInterstitial : public engine::InterstitialAd {
  public:
-  FakeInterstitial(FakeLog& log, std::string kind, bool& fill) : log_(log), kind_(std::move(kind)), fill_(fill) {}
+  FakeInterstitial(FakeLog& log, std::string kind, bool& fill, LiveInterstitials live)
+      : log_(log), kind_(std::move(kind)), fill_(fill), live_(std::move(live)) {
+    live_->push_back(this);
+  }
+  ~FakeInterstitial() override { std::erase(*live_, this); }
+  FakeInterstitial(const FakeInterstitial&) = delete;
+  FakeInterstitial& operator=(const FakeInterstitial&) = delete;
   void Load() override {
     log_.events.push_back("load " + kind_);
     loading = true;
@@ -54,6 +67,7 @@ class FakeInterstitial : public engine::InterstitialAd {
   FakeLog& log_;
   std::string kind_;
   bool& fill_;
+  LiveInterstitials live_;
 };
 
 class FakeRewarded : public engine::RewardedVideoAd {
@@ -92,16 +106,14 @@ class FakeMobileNetwork : public engine::MobileAdNetwork {
  public:
   FakeLog log;
   bool fill = true;
-  std::vector<FakeInterstitial*> interstitials;  // every one made, newest last
+  LiveInterstitials interstitials = std::make_shared<std::vector<FakeInterstitial*>>();
   FakeRewarded rewardedVideo{log, fill};
 
   void Initialize(const std::string&) override { log.events.push_back("initialize"); }
   std::unique_ptr<engine::InterstitialAd> CreateInterstitial(const std::string&,
                                                              InterstitialKind kind) override {
-    auto ad = std::make_unique<FakeInterstitial>(
-        log, kind == InterstitialKind::Card ? "interstitial" : "skipvideo", fill);
-    interstitials.push_back(ad.get());
-    return ad;
+    return std::make_unique<FakeInterstitial>(
+        log, kind == InterstitialKind::Card ? "interstitial" : "skipvideo", fill, interstitials);
   }
   engine::RewardedVideoAd& SharedRewardedVideo() override { return rewardedVideo; }
   struct FakeBanner : engine::BannerAd {
@@ -119,13 +131,15 @@ class FakeMobileNetwork : public engine::MobileAdNetwork {
   }
   // Answers every load under way.
   void FinishLoads() {
-    for (FakeInterstitial* i : interstitials)
-      if (i->loading) i->FinishLoad();
+    const std::vector<FakeInterstitial*> live = *interstitials;  // an answer may replace an ad
+    for (FakeInterstitial* i : live)
+      if (std::find(interstitials->begin(), interstitials->end(), i) != interstitials->end() && i->loading)
+        i->FinishLoad();
     if (rewardedVideo.loading) rewardedVideo.FinishLoad();
   }
-  // The newest interstitial of a kind ("interstitial" or "skipvideo"), or null.
+  // The newest live interstitial of a kind ("interstitial" or "skipvideo"), or null.
   FakeInterstitial* Newest(const std::string& kind) {
-    for (auto it = interstitials.rbegin(); it != interstitials.rend(); ++it)
+    for (auto it = interstitials->rbegin(); it != interstitials->rend(); ++it)
       if ((*it)->kind() == kind) return *it;
     return nullptr;
   }

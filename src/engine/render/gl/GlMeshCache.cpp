@@ -102,6 +102,11 @@ const GlMesh* GlMeshCache::Get(const Mesh& m) {
   return it->second.gl.indexCount > 0 ? &it->second.gl : nullptr;
 }
 
+bool GlMeshCache::Has(const Mesh& m) const {
+  auto it = entries_.find(m.gpuId);
+  return it != entries_.end() && it->second.owner == &m && m.gpuRevision == m.revision();
+}
+
 void GlMeshCache::Release(unsigned gpuId) {
   auto it = entries_.find(gpuId);
   if (it == entries_.end()) return;

@@ -31,6 +31,8 @@ class GlMeshCache {
 
   // Null for a mesh without triangles.
   const GlMesh* Get(const Mesh& mesh);
+  // Whether the mesh is on the GPU as it is now.
+  bool Has(const Mesh& mesh) const;
   void Release(unsigned gpuId);
 
  private:

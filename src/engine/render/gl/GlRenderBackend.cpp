@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GpuRelease.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderWarmUp.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameScene.h"
 #include "engine/ui/Canvas.h"
@@ -69,6 +70,7 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, s
 bool GlRenderBackend::Init(std::string& error) {
   if (!meshPass_.Init(error) || !effectsPass_.Init(error) || !uiPass_.Init(error)) return false;
   live_ = this;
+  RenderWarmUp::SetRenderer(true);
   GpuRelease::texture = [](unsigned id) {
     if (!live_) return;
     live_->textures_.Release(id);
@@ -83,6 +85,7 @@ bool GlRenderBackend::Init(std::string& error) {
 GlRenderBackend::~GlRenderBackend() {
   if (live_ != this) return;
   live_ = nullptr;
+  RenderWarmUp::SetRenderer(false);
   GpuRelease::texture = nullptr;
   GpuRelease::mesh = nullptr;
 }
@@ -125,7 +128,16 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
 
 void GlRenderBackend::DrawFrame(Engine& engine) {
   stats_ = {};
-  target_.Bind(Screen::width, Screen::height);
+  NoteScene(engine);
+  DrawInto(engine, target_, Screen::width, Screen::height);
+  text_.EndFrame();
+  WarmUpStep(engine);
+  target_.Resolve();
+  if (present_) target_.PresentToWindow();
+}
+
+void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width, int height) {
+  target.Bind(width, height);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -155,9 +167,6 @@ void GlRenderBackend::DrawFrame(Engine& engine) {
   stats_.preparedObjects = static_cast<int>(scene.meshes.size()) + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);
   stats_.drawCalls += stats_.uiDrawCalls;
-  text_.EndFrame();
-  target_.Resolve();
-  if (present_) target_.PresentToWindow();
 }
 
 PngImage GlRenderBackend::Capture() const {

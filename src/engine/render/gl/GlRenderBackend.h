@@ -16,6 +16,7 @@
 #include "engine/render/gl/GlMeshPass.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiPass.h"
+#include "engine/render/gl/GlWarmUp.h"
 #include "engine/render/gl/MeshBatcher.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/render/gl/TextCache.h"
@@ -35,6 +36,10 @@ struct RenderStats {
   // the mesh renderers and interface graphics of the frame.
   double prepSeconds = 0;
   int preparedObjects = 0;
+  // Warm-up work done after the frame's own drawing (see RenderWarmUp): drawing-state
+  // samples drawn off screen, meshes and pictures copied to the GPU. Not in the counts above.
+  int warmUpSamples = 0;
+  int warmUpUploads = 0;
 };
 
 class GlRenderBackend : public RenderBackend {
@@ -57,12 +62,29 @@ class GlRenderBackend : public RenderBackend {
   BlobShadows& shadows() { return shadows_; }  // where the ground is, how dark
   // Off: each interface picture draws with its own texture (to compare pictures against).
   void SetUiAtlas(bool on) { uiPass_.useAtlas = on; }
+  // Whether a mesh or a picture is on the GPU, current (a picture in its own texture or in
+  // the interface atlas).
+  bool Resident(const Mesh& mesh) const { return meshes_.Has(mesh); }
+  bool Resident(const Texture& texture);
+  // Warm-up work still waiting (drawing states not yet drawn, meshes or pictures to copy).
+  bool warmingUp() const { return !warmUp_.done(); }
+  // Most copies of waiting meshes and pictures in one frame (more wait for the next).
+  static constexpr int kWarmUpUploadsPerFrame = 8;
+  static constexpr double kWarmUpBudgetMs = 3;
 
  private:
   GlRenderBackend(bool presentToWindow, int samples)
       : present_(presentToWindow), target_(samples) {}
   bool Init(std::string& error);
   void DrawView(const FrameScene& scene, size_t cameraIndex);
+  // The whole picture of `engine` into `target` (stats_ count it).
+  void DrawInto(Engine& engine, GlFrameTarget& target, int width, int height);
+  // After a frame's own drawing: notes a new scene, then does a little of the warm-up.
+  void NoteScene(const Engine& engine);
+  void WarmUpStep(Engine& engine);
+  void TakeWarmUpRequests(Engine& engine);
+  void DrawWarmUpSample();
+  bool UploadWaiting(const GlWarmUp::Waiting& w);
 
   static inline GlRenderBackend* live_ = nullptr;  // the one the asset release hooks reach
 
@@ -80,6 +102,15 @@ class GlRenderBackend : public RenderBackend {
   UiGeometry ui_{&text_};
   SceneLighting lighting_;
   RenderStats stats_;
+  GlWarmUp warmUp_;
+  GlFrameTarget warmTarget_{0};  // the tiny picture samples draw into
+  // The samples' own drawing preparation, so the scene's kept results stay as they were.
+  std::vector<MeshBatcher> warmBatchers_;
+  BlobShadows warmShadows_;
+  UiGeometry warmUi_{&text_};
+  const Engine* sceneEngine_ = nullptr;  // the engine with a scene last drawn
+  int scenesSeen_ = -1;                  // its scene loads then
+  int sceneFrames_ = 0;                  // frames drawn of that scene
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GpuIds.h"
+#include "engine/render/gl/MipLevels.h"
 
 namespace engine {
 
@@ -38,10 +39,15 @@ void GlTextureCache::Upload(const Texture& t, unsigned name) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   if (t.filterLinear) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const std::vector<MipLevel> levels = MipLevelsBelow(t.width(), t.height(), flipped.data());
+    for (size_t i = 0; i < levels.size(); ++i)
+      glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width,
+                   levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   }
@@ -63,6 +69,11 @@ unsigned GlTextureCache::Get(const Texture* t) {
     t->gpuRevision = t->revision();
   }
   return it->second.name;
+}
+
+bool GlTextureCache::Has(const Texture& t) const {
+  auto it = entries_.find(t.gpuId);
+  return it != entries_.end() && it->second.owner == &t && t.gpuRevision == t.revision();
 }
 
 void GlTextureCache::Release(unsigned gpuId) {

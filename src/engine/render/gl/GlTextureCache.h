@@ -18,6 +18,8 @@ class GlTextureCache {
   // The GL texture for `texture` (a plain white one for null), current with its pixels.
   unsigned Get(const Texture* texture);
   unsigned white() const { return white_; }
+  // Whether the texture has its own GL texture, current with its pixels.
+  bool Has(const Texture& texture) const;
   // The asset with this handle went away.
   void Release(unsigned gpuId);
 

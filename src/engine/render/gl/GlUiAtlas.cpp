@@ -46,6 +46,11 @@ void GlUiAtlas::Clear() {
 
 void GlUiAtlas::Release(unsigned gpuId) { entries_.erase(gpuId); }
 
+bool GlUiAtlas::Has(const Texture& t) const {
+  auto it = entries_.find(t.gpuId);
+  return it != entries_.end() && it->second.owner == &t && it->second.revision == t.revision();
+}
+
 bool GlUiAtlas::Suitable(const Texture& t) {
   return t.filterLinear && t.width() + 2 <= kSize && t.height() + 2 <= kMaxHeight;
 }

@@ -25,6 +25,9 @@ class GlUiAtlas {
   // null (a plain colour) is a white corner. Copies it in when it is not there yet.
   Placement Place(const Texture* texture, Vec4& where);
   void Clear();
+  // Whether `texture` lies in the atlas, current with its pixels.
+  bool Has(const Texture& texture) const;
+  static bool Suitable(const Texture& t);
   void Release(unsigned gpuId);
   unsigned name();  // the GL texture, made on first use
   int placed() const { return static_cast<int>(entries_.size()); }
@@ -40,7 +43,6 @@ class GlUiAtlas {
     unsigned revision;
     int x, y, w, h;  // the picture, inside its border
   };
-  static bool Suitable(const Texture& t);
   void Upload(const Texture& t, const Entry& e);
   Vec4 Where(const Entry& e) const;
 
