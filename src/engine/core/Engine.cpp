@@ -13,7 +13,24 @@ namespace engine {
 
 namespace {
 constexpr double kStepEpsilon = 1e-6;
+
+// The roles the renderer gathers from the whole scene; the interface's parts it reaches
+// through their canvas.
+bool DrawnByTheScene(Component::DrawRole role) {
+  using Role = Component::DrawRole;
+  switch (role) {
+    case Role::MeshRenderer:
+    case Role::Trail:
+    case Role::Particles:
+    case Role::Camera:
+    case Role::Light:
+    case Role::Canvas:
+      return true;
+    default:
+      return false;
+  }
 }
+}  // namespace
 
 Engine::Engine() {
   if (!current_) current_ = this;
@@ -57,7 +74,7 @@ Engine::BuildScope::~BuildScope() {
 void Engine::OnAttach(Component* c) {
   c->attachOrder_ = ++attached_;
   components_.push_back(c);
-  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
+  if (DrawnByTheScene(c->drawRole())) drawables_.push_back(c);
   if (c->drawRole_ == Component::DrawRole::Camera) AddCamera(c);
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);

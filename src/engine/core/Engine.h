@@ -39,8 +39,9 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-  // Every live component with a draw role (renderers, cameras, lights, interface parts), in
-  // the order they were added: what the renderer walks instead of every object.
+  // Every live renderer, effect, camera, light and canvas, in the order they were added:
+  // what the renderer walks instead of every object (the interface's parts it reaches
+  // through their canvas).
   const std::vector<Component*>& drawables() const { return drawables_; }
   // The camera components, live or not, in the order a walk over objects() meets them.
   const std::vector<Component*>& cameras() const { return cameras_; }
@@ -103,7 +104,7 @@ class Engine {
   static inline Engine* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
-  std::vector<Component*> drawables_;   // of those, the ones with a draw role
+  std::vector<Component*> drawables_;   // of those, the ones drawables() lists
   // The started ones, less those known to leave the hook as it is: the lists the frame walks,
   // in the same order.
   std::vector<Component*> withUpdate_, withFixedUpdate_, withLateUpdate_;

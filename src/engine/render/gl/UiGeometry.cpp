@@ -87,6 +87,14 @@ int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middl
 
 }  // namespace
 
+UiVertex* UiGeometry::Grow(int count, const Texture* texture) {
+  if (batches_.empty() || batches_.back().texture != texture)
+    batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+  batches_.back().count += count;
+  vertices_.resize(vertices_.size() + static_cast<size_t>(count));
+  return vertices_.data() + vertices_.size() - count;
+}
+
 void UiGeometry::Push(const UiVertex& v, const Texture* texture) {
   if (batches_.empty() || batches_.back().texture != texture)
     batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
@@ -102,7 +110,13 @@ void UiGeometry::AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 u
     return UiVertex{{p.x, p.y}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
   };
   const UiVertex q[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
-  for (int i : {0, 1, 2, 0, 2, 3}) Push(q[i], texture);
+  UiVertex* out = Grow(6, texture);
+  out[0] = q[0];
+  out[1] = q[1];
+  out[2] = q[2];
+  out[3] = q[0];
+  out[4] = q[2];
+  out[5] = q[3];
 }
 
 void UiGeometry::AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2 hi,

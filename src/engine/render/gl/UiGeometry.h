@@ -78,6 +78,8 @@ class UiGeometry {
                const Texture* texture);
   void AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2 hi, const Color& c);
   void Push(const UiVertex& v, const Texture* texture);
+  // Room for `count` more vertices of `texture`'s batch.
+  UiVertex* Grow(int count, const Texture* texture);
   Color TintOf(const Graphic& g) const;
 
   TextCache* text_;
