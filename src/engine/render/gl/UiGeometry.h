@@ -70,6 +70,7 @@ class UiGeometry {
              TurnRange parentTurns);
   void NoteTints(const GameObject& object);
   void AddObject(const Drawn& drawn);
+  static float TextReach(const Text& text, const Frame& frame);
   void AddImage(const Image& image, const Frame& frame, const Color& tint);
   void AddRawImage(const RawImage& image, const Frame& frame, const Color& tint);
   void AddText(const Text& text, const Frame& frame, const Color& tint);
