@@ -151,8 +151,14 @@ TEST_F(WarmUpTest, TheLoadingBarFinishesItBeforeTheLevelStarts) {
   for (int i = 0; i < 300 && RenderWarmUp::busy(); ++i) host().Step();  // the menu's own
   ASSERT_FALSE(RenderWarmUp::busy());
   game::Menu::instance->StartRoutine(game::Menu::instance->LoadGame());
-  host().Step(2);
-  EXPECT_TRUE(RenderWarmUp::busy()) << "the bar asks for the level's pictures";
+  // The bar's request is taken by the next frame drawn; the level's pictures then wait a few
+  // frames (a fast machine may finish them in its second frame already).
+  bool askedFor = false;
+  for (int i = 0; i < 2 && !askedFor; ++i) {
+    host().Step();
+    askedFor = RenderWarmUp::busy();
+  }
+  EXPECT_TRUE(askedFor) << "the bar asks for the level's pictures";
   bool busyAtTheEnd = true, wheelReady = false;
   for (int i = 0; i < 600 && host().engine().activeSceneName() == "Menu"; ++i) {
     busyAtTheEnd = RenderWarmUp::busy();
