@@ -85,6 +85,12 @@ class Engine {
   void Wake(Component* c);
   void ActivateHooks(GameObject* o, bool active);
   void RunStarts();
+  // Something was activated or enabled: components waiting to start may start now.
+  void MayStart() {
+    ++activations_;
+    startsWaiting_ = 0;
+  }
+  void JoinHookLists(Component* c);
   void FixedSteps(float dt);
   static bool IsLive(const Component* c);  // its per-frame hooks are due
   template <class F> void ForEachLive(F&& call);
@@ -99,8 +105,12 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
   std::vector<Component*> drawables_;   // of those, the ones drawables() lists
-  // The same, less those known to leave the hook as it is: the lists the frame walks.
+  // The started ones, less those known to leave the hook as it is: the lists the frame walks,
+  // in the same order.
   std::vector<Component*> withUpdate_, withFixedUpdate_, withLateUpdate_;
+  uint64_t attached_ = 0;  // components attached so far: the next one's attach order
+  size_t startsWaiting_ = 0;  // the first entries of pendingStart_, found waiting, unchanged since
+  uint64_t activations_ = 0;  // calls of MayStart
   std::vector<Component*> cameras_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;
