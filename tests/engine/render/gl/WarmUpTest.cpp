@@ -150,15 +150,10 @@ TEST_F(WarmUpTest, TheLoadingBarFinishesItBeforeTheLevelStarts) {
   ASSERT_NE(game::Menu::instance, nullptr);
   for (int i = 0; i < 300 && RenderWarmUp::busy(); ++i) host().Step();  // the menu's own
   ASSERT_FALSE(RenderWarmUp::busy());
+  // Whether one frame's budget of a few milliseconds covers what the bar asks for depends on
+  // the machine, so the test follows the level's own picture rather than busy() of a frame.
+  ASSERT_FALSE(backend().Resident(*game::ui::SteeringWheelPicture())) << "the menu never draws it";
   game::Menu::instance->StartRoutine(game::Menu::instance->LoadGame());
-  // The bar's request is taken by the next frame drawn; the level's pictures then wait a few
-  // frames (a fast machine may finish them in its second frame already).
-  bool askedFor = false;
-  for (int i = 0; i < 2 && !askedFor; ++i) {
-    host().Step();
-    askedFor = RenderWarmUp::busy();
-  }
-  EXPECT_TRUE(askedFor) << "the bar asks for the level's pictures";
   bool busyAtTheEnd = true, wheelReady = false;
   for (int i = 0; i < 600 && host().engine().activeSceneName() == "Menu"; ++i) {
     busyAtTheEnd = RenderWarmUp::busy();
