@@ -150,9 +150,10 @@ TEST_F(WarmUpTest, TheLoadingBarFinishesItBeforeTheLevelStarts) {
   ASSERT_NE(game::Menu::instance, nullptr);
   for (int i = 0; i < 300 && RenderWarmUp::busy(); ++i) host().Step();  // the menu's own
   ASSERT_FALSE(RenderWarmUp::busy());
+  // Whether one frame's budget of a few milliseconds covers what the bar asks for depends on
+  // the machine, so the test follows the level's own picture rather than busy() of a frame.
+  ASSERT_FALSE(backend().Resident(*game::ui::SteeringWheelPicture())) << "the menu never draws it";
   game::Menu::instance->StartRoutine(game::Menu::instance->LoadGame());
-  host().Step(2);
-  EXPECT_TRUE(RenderWarmUp::busy()) << "the bar asks for the level's pictures";
   bool busyAtTheEnd = true, wheelReady = false;
   for (int i = 0; i < 600 && host().engine().activeSceneName() == "Menu"; ++i) {
     busyAtTheEnd = RenderWarmUp::busy();
