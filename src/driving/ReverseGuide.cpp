@@ -91,7 +91,7 @@ void ReverseGuide::LateUpdate() {
   if (!car || !car->isActiveAndEnabled()) car = engine::FindObjectOfType<vehicleController>();
   const bool on = shown && car && car->physicsBody && GearManager::gearisIn == -1;
   if (renderer_) renderer_->SetEnabled(on);
-  if (on) Rebuild();
+  if (on && drawn) Rebuild();
 }
 
 // The lines start where the car ends: behind the back of its visible body.

@@ -323,6 +323,17 @@ class GameManager : public engine::Component, public LevelHooks {
   void EndDemo();
   // The run report.
   void PublishReport();
+  // What the report says of the level, as last written.
+  struct ReportedState {
+    int level, mode, vehicle;
+    float levelTime, currentTime;
+    int starCollected, score, coins;
+    std::string outcome;
+    bool operator==(const ReportedState&) const = default;
+  };
+  void Publish(const ReportedState& state);
+  std::optional<ReportedState> reported_;
+  unsigned long reportedRevision_ = 0;
 
   bool started_ = false;          // the intro flight is over and the level runs
   bool leaving_ = false;          // a loading bar runs: the scene is being left

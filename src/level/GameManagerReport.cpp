@@ -15,21 +15,33 @@ std::string GameManager::outcome() const {
   return "playing";
 }
 
+// Called every frame: when nothing it reports changed and nobody touched the report since,
+// there is nothing to write (the fields are made into JSON only when something did).
 void GameManager::PublishReport() {
+  const ReportedState state{GameData::GetLevel(),       GameData::GetMode(), GameData::GetVehicleNo(),
+                            levelTime,                  currentTime,         GameData::starCollected(),
+                            lastScore_,                 GameData::GetCoins(), outcome()};
+  if (reported_ && *reported_ == state && engine::RunReport::revision() == reportedRevision_) return;
+  Publish(state);
+  reported_ = state;
+  reportedRevision_ = engine::RunReport::revision();
+}
+
+void GameManager::Publish(const ReportedState& state) {
   struct Field {
     const char* name;
     nlohmann::json value;
   };
   const Field fields[] = {
-      {"level", GameData::GetLevel()},
-      {"mode", GameData::GetMode()},
-      {"vehicle", GameData::GetVehicleNo()},
-      {"levelTime", levelTime},
-      {"currentTime", currentTime},
-      {"starCollected", GameData::starCollected()},
-      {"score", lastScore_},
-      {"coins", GameData::GetCoins()},
-      {"outcome", outcome()},
+      {"level", state.level},
+      {"mode", state.mode},
+      {"vehicle", state.vehicle},
+      {"levelTime", state.levelTime},
+      {"currentTime", state.currentTime},
+      {"starCollected", state.starCollected},
+      {"score", state.score},
+      {"coins", state.coins},
+      {"outcome", state.outcome},
   };
   const nlohmann::json& now = engine::RunReport::fields();
   for (const Field& f : fields)

@@ -58,6 +58,25 @@ TEST_F(CountdownTest, LevelTenOfModeTwoGetsSixMinutes) {
   EXPECT_FALSE(gm->dirveHandObj->activeSelf());
 }
 
+// The level's report fields are written only when they change, yet every change (and a
+// report cleared by someone else) still shows at the end of the frame.
+TEST_F(CountdownTest, EveryChangeOfTheLevelReachesTheReport) {
+  Build();
+  Play();
+  host.Step();
+  EXPECT_EQ(RunReport::fields()["coins"], GameData::GetCoins());
+  GameData::AddCoins(7);
+  host.Step();
+  EXPECT_EQ(RunReport::fields()["coins"], GameData::GetCoins());
+  RunReport::Clear();
+  host.Step();
+  EXPECT_EQ(RunReport::fields()["outcome"], "playing");
+  EXPECT_EQ(RunReport::fields()["coins"], GameData::GetCoins());
+  RunReport::Set("outcome", "tampered");
+  host.Step();
+  EXPECT_EQ(RunReport::fields()["outcome"], "playing");
+}
+
 TEST_F(CountdownTest, TheTimerCountsDownOnTheGameClock) {
   GameData::SetLevel(4);
   Build();

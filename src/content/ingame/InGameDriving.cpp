@@ -1,5 +1,6 @@
 #include "content/ingame/InGameDriving.h"
 
+#include "content/LaunchOptions.h"
 #include "content/ingame/InGameUi.h"
 #include "driving/GearManager.h"
 #include "driving/PathCamera.h"
@@ -85,7 +86,7 @@ void BuildDrivingControls(GameManager& gm, const GearControls& gears) {
   Bind(gears.buttonD, [selector] { selector->OnDrive(); });
   Bind(gears.buttonR, [selector] { selector->OnReverse(); });
   Bind(gears.buttonP, [selector] { selector->OnParkPadal(); });
-  GameObject::Create("ReverseGuide")->AddComponent<ReverseGuide>();
+  GameObject::Create("ReverseGuide")->AddComponent<ReverseGuide>()->drawn = !LaunchOptions::nothingShown;
   for (GameObject* side : {gm.steeringLeft, gm.steeringRight}) {
     auto* wheel = side->AddComponent<SteeringWheel>();
     wheel->UI_Element = side->GetComponent<engine::Image>();

@@ -97,39 +97,39 @@ std::string ObjectReader::Describe(const json& value) {
   }
 }
 
+// The range texts are made only for a problem: reading a good file formats no numbers.
 float ObjectReader::Number(std::string_view key, float min, float max) {
-  if (!Field(key, true, RangeText("a number", min, max))) return min;
+  if (!Has(key)) {
+    Field(key, true, RangeText("a number", min, max));
+    return min;
+  }
   return Number(key, min, max, min);
 }
 
 float ObjectReader::Number(std::string_view key, float min, float max, float fallback) {
-  const std::string expected = RangeText("a number", min, max);
-  const json* v = Field(key, false, expected);
+  const json* v = Field(key, false, {});
   if (!v) return fallback;
-  if (!v->is_number()) {
-    Problem(key, "expected " + expected + ", found " + Describe(*v));
+  const bool fits = v->is_number() && v->get<double>() >= min && v->get<double>() <= max;
+  if (!fits) {
+    Problem(key, "expected " + RangeText("a number", min, max) + ", found " + Describe(*v));
     return fallback;
   }
-  const double d = v->get<double>();
-  if (!(d >= min && d <= max)) {
-    Problem(key, "expected " + expected + ", found " + Describe(*v));
-    return fallback;
-  }
-  return static_cast<float>(d);
+  return static_cast<float>(v->get<double>());
 }
 
 int ObjectReader::Integer(std::string_view key, int min, int max) {
-  const std::string expected = RangeText("a whole number", min, max);
-  if (!Field(key, true, expected)) return min;
+  if (!Has(key)) {
+    Field(key, true, RangeText("a whole number", min, max));
+    return min;
+  }
   return Integer(key, min, max, min);
 }
 
 int ObjectReader::Integer(std::string_view key, int min, int max, int fallback) {
-  const std::string expected = RangeText("a whole number", min, max);
-  const json* v = Field(key, false, expected);
+  const json* v = Field(key, false, {});
   if (!v) return fallback;
   if (!v->is_number_integer() || v->get<long long>() < min || v->get<long long>() > max) {
-    Problem(key, "expected " + expected + ", found " + Describe(*v));
+    Problem(key, "expected " + RangeText("a whole number", min, max) + ", found " + Describe(*v));
     return fallback;
   }
   return static_cast<int>(v->get<long long>());

@@ -20,6 +20,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on && gameObject_) gameObject_->engine()->MayStart();
   if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_ || !awoken_) return;
   if (on && !enabledCalled_) {
     enabledCalled_ = true;

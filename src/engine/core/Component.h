@@ -2,6 +2,7 @@
 // Base of every scene component. The engine calls the hooks in its frame order:
 // fixed steps (FixedUpdate, physics, trigger and contact events), Update, due routines and
 // delayed calls, tweens, LateUpdate, drawing, then deferred destruction and scene loads.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -104,6 +105,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroyed_ = false;
   unsigned char skippedHooks_ = 0;  // kSkips… of the hooks this class does not override
+  uint64_t attachOrder_ = 0;        // rises with every component the engine is given
 };
 
 }  // namespace engine

@@ -13,7 +13,24 @@ namespace engine {
 
 namespace {
 constexpr double kStepEpsilon = 1e-6;
+
+// The roles the renderer gathers from the whole scene; the interface's parts it reaches
+// through their canvas.
+bool DrawnByTheScene(Component::DrawRole role) {
+  using Role = Component::DrawRole;
+  switch (role) {
+    case Role::MeshRenderer:
+    case Role::Trail:
+    case Role::Particles:
+    case Role::Camera:
+    case Role::Light:
+    case Role::Canvas:
+      return true;
+    default:
+      return false;
+  }
 }
+}  // namespace
 
 Engine::Engine() {
   if (!current_) current_ = this;
@@ -55,11 +72,9 @@ Engine::BuildScope::~BuildScope() {
 }
 
 void Engine::OnAttach(Component* c) {
+  c->attachOrder_ = ++attached_;
   components_.push_back(c);
-  if (c->drawRole() != Component::DrawRole::None) drawables_.push_back(c);
-  withUpdate_.push_back(c);
-  withFixedUpdate_.push_back(c);
-  withLateUpdate_.push_back(c);
+  if (DrawnByTheScene(c->drawRole())) drawables_.push_back(c);
   if (c->drawRole_ == Component::DrawRole::Camera) AddCamera(c);
   if (buildDepth_ > 0) {
     pendingWake_.push_back(c);
@@ -112,24 +127,43 @@ void Engine::ActivateHooks(GameObject* o, bool active) {
       routines_.StopRoutines(c);
     }
   }
+  if (active) MayStart();
   for (auto& [type, s] : subsystems_) s->OnActiveChanged(o, active);
 }
 
+// Components that wait to start (their object is inactive, or they are disabled) stay at the
+// front of the list in their order; they are looked at again only after something was
+// activated or enabled, so hundreds of them cost nothing per frame.
 void Engine::RunStarts() {
-  if (pendingStart_.empty()) return;
-  std::vector<Component*> waiting;
+  if (pendingStart_.size() == startsWaiting_) return;
+  const uint64_t changesBefore = activations_;
+  size_t kept = startsWaiting_;
   // Start may create components that join pendingStart_; run them too.
-  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+  for (size_t i = startsWaiting_; i < pendingStart_.size(); ++i) {
     Component* c = pendingStart_[i];
     if (c->destroyed_ || c->started_) continue;
     if (!c->isActiveAndEnabled()) {
-      waiting.push_back(c);
+      pendingStart_[kept++] = c;
       continue;
     }
     c->started_ = true;
     c->Start();
+    JoinHookLists(c);
   }
-  pendingStart_ = std::move(waiting);
+  pendingStart_.resize(kept);
+  // A Start that activated something leaves the waiting ones to be looked at again.
+  startsWaiting_ = activations_ == changesBefore ? kept : 0;
+}
+
+// A component is walked from its Start on, in the place its creation gives it among the rest.
+void Engine::JoinHookLists(Component* c) {
+  for (auto* list : {&withFixedUpdate_, &withUpdate_, &withLateUpdate_}) {
+    const auto at = std::upper_bound(list->begin(), list->end(), c->attachOrder_,
+                                     [](uint64_t order, const Component* other) {
+                                       return order < other->attachOrder_;
+                                     });
+    list->insert(at, c);
+  }
 }
 
 // ---- The frame ---------------------------------------------------------------------------
@@ -145,18 +179,16 @@ template <class F> void Engine::ForEachLive(F&& call) {
 }
 
 // As ForEachLive over one hook's list, in the same order; a component that turns out not to
-// override the hook leaves the list. Components added meanwhile wait for the next frame.
+// override the hook leaves the list. (Components join the lists only between walks.)
 template <class F>
 void Engine::ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call) {
-  const size_t count = list.size();
   size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
     if (IsLive(c)) call(c);
     if (!(c->skippedHooks_ & skips)) list[kept++] = c;
   }
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
-             list.begin() + static_cast<std::ptrdiff_t>(count));
+  list.resize(kept);
 }
 
 void Engine::FixedSteps(float frameTime) {
@@ -285,6 +317,8 @@ void Engine::Compact() {
   std::erase_if(withFixedUpdate_, gone);
   std::erase_if(withLateUpdate_, gone);
   std::erase_if(cameras_, gone);
+  const auto waitingEnd = pendingStart_.begin() + static_cast<std::ptrdiff_t>(startsWaiting_);
+  startsWaiting_ -= static_cast<size_t>(std::count_if(pendingStart_.begin(), waitingEnd, gone));
   std::erase_if(pendingStart_, gone);
   std::erase_if(pendingWake_, gone);
   // Detach destroyed subtrees from surviving parents before freeing them.

@@ -39,8 +39,9 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-  // Every live component with a draw role (renderers, cameras, lights, interface parts), in
-  // the order they were added: what the renderer walks instead of every object.
+  // Every live renderer, effect, camera, light and canvas, in the order they were added:
+  // what the renderer walks instead of every object (the interface's parts it reaches
+  // through their canvas).
   const std::vector<Component*>& drawables() const { return drawables_; }
   // The camera components, live or not, in the order a walk over objects() meets them.
   const std::vector<Component*>& cameras() const { return cameras_; }
@@ -84,6 +85,12 @@ class Engine {
   void Wake(Component* c);
   void ActivateHooks(GameObject* o, bool active);
   void RunStarts();
+  // Something was activated or enabled: components waiting to start may start now.
+  void MayStart() {
+    ++activations_;
+    startsWaiting_ = 0;
+  }
+  void JoinHookLists(Component* c);
   void FixedSteps(float dt);
   static bool IsLive(const Component* c);  // its per-frame hooks are due
   template <class F> void ForEachLive(F&& call);
@@ -97,9 +104,13 @@ class Engine {
   static inline Engine* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // every live component, in creation order
-  std::vector<Component*> drawables_;   // of those, the ones with a draw role
-  // The same, less those known to leave the hook as it is: the lists the frame walks.
+  std::vector<Component*> drawables_;   // of those, the ones drawables() lists
+  // The started ones, less those known to leave the hook as it is: the lists the frame walks,
+  // in the same order.
   std::vector<Component*> withUpdate_, withFixedUpdate_, withLateUpdate_;
+  uint64_t attached_ = 0;  // components attached so far: the next one's attach order
+  size_t startsWaiting_ = 0;  // the first entries of pendingStart_, found waiting, unchanged since
+  uint64_t activations_ = 0;  // calls of MayStart
   std::vector<Component*> cameras_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> pendingWake_;

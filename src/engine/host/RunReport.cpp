@@ -10,11 +10,19 @@ nlohmann::json& Fields() {
   static nlohmann::json fields = nlohmann::json::object();
   return fields;
 }
+unsigned long revisionCount = 0;
 }  // namespace
 
-void RunReport::Set(const std::string& field, nlohmann::json value) { Fields()[field] = std::move(value); }
+void RunReport::Set(const std::string& field, nlohmann::json value) {
+  Fields()[field] = std::move(value);
+  ++revisionCount;
+}
 const nlohmann::json& RunReport::fields() { return Fields(); }
-void RunReport::Clear() { Fields() = nlohmann::json::object(); }
+void RunReport::Clear() {
+  Fields() = nlohmann::json::object();
+  ++revisionCount;
+}
+unsigned long RunReport::revision() { return revisionCount; }
 
 bool RunReport::WriteTo(const std::string& path) {
   std::ofstream out(path, std::ios::trunc);

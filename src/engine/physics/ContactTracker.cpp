@@ -35,15 +35,19 @@ Vec3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
 
 bool Live(const ColliderRecord* c) { return c && !c->removed; }
 
-// Calls `send` on every component of the side's collider object and of its body's object.
+// Calls `send` on every component of the side's collider object and of its body's object,
+// those it had when the event began (components are only marked destroyed at frame end).
 template <class F> void Deliver(const ColliderRecord* side, F&& send) {
   GameObject* own = side->collider->gameObject();
   GameObject* bodyObject = side->body && !side->body->removed ? side->body->rb->gameObject() : nullptr;
   for (GameObject* target : {own, bodyObject == own ? nullptr : bodyObject}) {
     if (!target || target->destroyed() || !target->activeInHierarchy()) continue;
-    for (Component* c : target->GetComponents<Component>()) {
+    const auto& components = target->components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count; ++i) {
       if (!target->activeInHierarchy()) break;
-      send(*c);
+      Component* c = components[i].get();
+      if (!c->destroyed()) send(*c);
     }
   }
 }

@@ -136,6 +136,52 @@ TEST(EngineLifecycle, UpdatesKeepTheirOrderAmongComponentsWithoutHooks) {
   EXPECT_EQ(j.lines, (std::vector<std::string>{"1.Update", "2.Update", "1+.Update"}));
 }
 
+// A component that starts late (its object was inactive) still updates in creation order.
+TEST(EngineLifecycle, ALateStartUpdatesInItsCreationPlace) {
+  Journal j;
+  Host host;
+  GameObject* sleeper = GameObject::Create("sleeper");
+  sleeper->SetActive(false);
+  sleeper->AddComponent<Counter>(j, "early");
+  GameObject::Create("awake")->AddComponent<Counter>(j, "late");
+  host.Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"late.Update"}));
+  j.lines.clear();
+  sleeper->SetActive(true);
+  host.Step();
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"early.Update", "late.Update"}));
+}
+
+// Components waiting to start (disabled, or on an inactive object) start once they may, also
+// when another component's Start is what lets them, before their first Update.
+class Waker : public Component {
+ public:
+  GameObject* target = nullptr;
+  void Start() override { target->SetActive(true); }
+};
+
+TEST(EngineLifecycle, WaitingComponentsStartWhenEnabledOrActivated) {
+  Journal j;
+  Host host;
+  GameObject* parked = GameObject::Create("parked");
+  parked->SetActive(false);
+  auto* onInactive = parked->AddComponent<Recorder>(j, "inactive");
+  auto* disabled = GameObject::Create("disabled")->AddComponent<Recorder>(j, "disabled");
+  disabled->SetEnabled(false);
+  disabled->logFrames = onInactive->logFrames = true;
+  host.Step(3);
+  EXPECT_FALSE(j.Has("disabled.Start"));
+  EXPECT_FALSE(j.Has("inactive.Start"));
+  disabled->SetEnabled(true);
+  host.Step();
+  EXPECT_EQ(j.Count("disabled.Start"), 1);
+  EXPECT_TRUE(j.Has("disabled.Update"));
+  GameObject::Create("waker")->AddComponent<Waker>()->target = parked;
+  host.Step();
+  EXPECT_EQ(j.Count("inactive.Start"), 1);
+  EXPECT_TRUE(j.Has("inactive.Update"));
+}
+
 TEST(EngineLifecycle, DestroyTakesEffectAtTheEndOfTheFrame) {
   Journal j;
   Host host;

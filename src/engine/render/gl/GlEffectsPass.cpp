@@ -28,8 +28,8 @@ in vec2 vLocal;
 in float vStrength;
 out vec4 fragColor;
 void main() {
-  vec2 a = abs(vLocal);
-  float d = pow(pow(a.x, 4.0) + pow(a.y, 4.0), 0.25);
+  vec2 a2 = vLocal * vLocal;
+  float d = sqrt(sqrt(dot(a2, a2)));  // (x^4 + y^4)^(1/4), without pow's exp and log
   fragColor = vec4(0.0, 0.0, 0.0, vStrength * (1.0 - smoothstep(0.8, 1.4, d)));
 }
 )";

@@ -13,7 +13,10 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// Lighting is worked out per vertex: the sun is a directional light, so on a flat face every
+// vertex gets the colour every pixel would, and the software rasteriser shades a pixel with one
+// interpolated colour instead of a normal, a texture fetch and the light sum.
+const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec3 aUv;  // z: the sub-mesh of the vertex
@@ -32,49 +35,60 @@ layout(location = 14) in vec4 iEmission2;
 layout(location = 15) in vec4 iEmission3;
 uniform mat4 uViewProjection;
 uniform int uAllSubMeshes;  // 1: each vertex takes the colours of its sub-mesh's slot
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 vColor;  // lit colour (plus emission without a texture), alpha
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;
 out vec3 vEmission;
-flat out float vUnlit;
+#endif
+// The normal matrix up to a positive scale: the cofactors of the placement (the columns'
+// cross products), turned over for a mirrored placement as the inverse transpose would be.
+vec3 WorldNormal(mat3 m) {
+  vec3 n = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
+  return normalize(dot(m[0], cross(m[1], m[2])) < 0.0 ? -n : n);
+}
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
-  vUv = aUv.xy * iUvScaleOffset.xy + iUvScaleOffset.zw;
   int slot = uAllSubMeshes != 0 ? int(aUv.z + 0.5) : 0;
   vec4 color = iColor, emission = iEmission;
   if (slot == 1) { color = iColor1; emission = iEmission1; }
   else if (slot == 2) { color = iColor2; emission = iEmission2; }
   else if (slot == 3) { color = iColor3; emission = iEmission3; }
-  vColor = color;
+  vec3 light = vec3(1.0);
+  if (emission.a < 0.5) {
+    vec3 n = WorldNormal(mat3(model));
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // A little more ambient from the sky than from the ground keeps shaded sides readable.
+    light = uAmbient * (0.85 + 0.15 * n.y) + uLightColor * diffuse;
+  }
+#ifdef TEXTURED
+  vColor = vec4(color.rgb * light, color.a);
   vEmission = emission.rgb;
-  vUnlit = emission.a;
+  vUv = aUv.xy * iUvScaleOffset.xy + iUvScaleOffset.zw;
+#else
+  vColor = vec4(color.rgb * light + emission.rgb, color.a);
+#endif
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
+const char* kFragment = R"(
 in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
 in vec3 vEmission;
-flat in float vUnlit;
 uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+#endif
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(uTexture, vUv) * vColor;
-  vec3 rgb = base.rgb;
-  if (vUnlit < 0.5) {
-    vec3 n = normalize(vNormal);
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    // A little more ambient from the sky than from the ground keeps shaded sides readable.
-    vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
-    rgb *= ambient + uLightColor * diffuse;
-  }
-  fragColor = vec4(rgb + vEmission, base.a);
+#ifdef TEXTURED
+  vec4 texel = texture(uTexture, vUv);
+  fragColor = vec4(texel.rgb * vColor.rgb + vEmission, texel.a * vColor.a);
+#else
+  fragColor = vColor;
+#endif
 }
 )";
 
@@ -90,14 +104,39 @@ GlMeshPass::~GlMeshPass() {
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
 
+bool GlMeshPass::Variant::Build(bool textured, std::string& error) {
+  const std::string head = std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "");
+  if (!shader.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
+  viewProjection = shader.Uniform("uViewProjection");
+  lightDirection = shader.Uniform("uLightDirection");
+  lightColor = shader.Uniform("uLightColor");
+  ambient = shader.Uniform("uAmbient");
+  allSubMeshes = shader.Uniform("uAllSubMeshes");
+  return true;
+}
+
+void GlMeshPass::Variant::Begin(const Mat4& viewProjectionMatrix, const SceneLighting& light) {
+  shader.Use();
+  glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
+  const Vec3 dir =
+      glm::length(light.direction) > 1e-6f ? glm::normalize(light.direction) : Vec3{0, -1, 0};
+  glUniform3f(lightDirection, dir.x, dir.y, dir.z);
+  glUniform3f(lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
+              light.color.b * light.intensity);
+  glUniform3f(ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+  allSubMeshesSet = -1;
+}
+
+void GlMeshPass::Variant::SetAllSubMeshes(bool all) {
+  if (allSubMeshesSet == static_cast<int>(all)) return;
+  glUniform1i(allSubMeshes, all ? 1 : 0);
+  allSubMeshesSet = all ? 1 : 0;
+}
+
 bool GlMeshPass::Init(std::string& error) {
-  if (!shader_.Build(kVertex, kFragment, error)) return false;
-  viewProjection_ = shader_.Uniform("uViewProjection");
-  lightDirection_ = shader_.Uniform("uLightDirection");
-  lightColor_ = shader_.Uniform("uLightColor");
-  ambient_ = shader_.Uniform("uAmbient");
-  texture_ = shader_.Uniform("uTexture");
-  allSubMeshes_ = shader_.Uniform("uAllSubMeshes");
+  if (!plain_.Build(false, error) || !textured_.Build(true, error)) return false;
+  textured_.shader.Use();
+  glUniform1i(textured_.shader.Uniform("uTexture"), 0);
   glGenBuffers(1, &instanceBuffer_);
   return true;
 }
@@ -109,34 +148,47 @@ void GlMeshPass::Upload(const MeshBatcher& batches) {
                instances.data(), GL_STREAM_DRAW);
 }
 
+bool GlMeshPass::FlatLayer(const Mesh& mesh) { return mesh.bounds.extents.y <= kFlatLayer; }
+
+// Opaque solids go first, so the depth test turns away the ground's pixels that they hide
+// before those are shaded; the flat layers (ground, grass, roads, paint) follow in the
+// batcher's order, as each lies a few millimetres over the one before it.
+const std::vector<const MeshBatch*>& GlMeshPass::DrawOrder(const std::vector<MeshBatch>& list,
+                                                           bool transparent) {
+  order_.clear();
+  for (const MeshBatch& b : list)
+    if (transparent || !FlatLayer(*b.mesh)) order_.push_back(&b);
+  if (!transparent)
+    for (const MeshBatch& b : list)
+      if (FlatLayer(*b.mesh)) order_.push_back(&b);
+  return order_;
+}
+
 int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& viewProjection,
                      const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures) {
   const auto& list = transparent ? batches.transparent() : batches.opaque();
   if (list.empty()) return 0;
-  shader_.Use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  const Vec3 dir =
-      glm::length(light.direction) > 1e-6f ? glm::normalize(light.direction) : Vec3{0, -1, 0};
-  glUniform3f(lightDirection_, dir.x, dir.y, dir.z);
-  glUniform3f(lightColor_, light.color.r * light.intensity, light.color.g * light.intensity,
-              light.color.b * light.intensity);
-  glUniform3f(ambient_, light.ambient.r, light.ambient.g, light.ambient.b);
-  glUniform1i(texture_, 0);
   glActiveTexture(GL_TEXTURE0);
-
+  Variant* current = nullptr;
   int calls = 0;
-  for (const MeshBatch& b : list) {
+  for (const MeshBatch* batch : DrawOrder(list, transparent)) {
+    const MeshBatch& b = *batch;
     const GlMesh* gl = meshes.Get(*b.mesh);
     if (!gl) continue;
     const bool all = b.subMesh == MeshBatch::kAllSubMeshes;
     const SubMesh sub = all ? AllSubMeshes(*b.mesh) : b.mesh->GetSubMesh(b.subMesh);
-    glUniform1i(allSubMeshes_, all ? 1 : 0);
     const uint32_t start =
         std::min<uint32_t>(sub.indexStart, static_cast<uint32_t>(gl->indexCount));
     const uint32_t count =
         std::min<uint32_t>(sub.indexCount, static_cast<uint32_t>(gl->indexCount) - start);
     if (count == 0) continue;
-    glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));
+    Variant& variant = b.texture ? textured_ : plain_;
+    if (current != &variant) {
+      current = &variant;
+      variant.Begin(viewProjection, light);
+    }
+    variant.SetAllSubMeshes(all);
+    if (b.texture) glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(gl->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the batches of a MeshBatcher: base colour times texture, lit by one directional light
-// and the ambient light, plus emission. One instanced draw call per batch.
+// and the ambient light (worked out per vertex), plus emission. One instanced draw call per
+// batch; batches without a texture use a program that fetches none.
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
@@ -11,7 +13,9 @@ namespace engine {
 
 class GlMeshCache;
 class GlTextureCache;
+class Mesh;
 class MeshBatcher;
+struct MeshBatch;
 
 struct SceneLighting {
   Vec3 direction{0.3f, -1, 0.4f};  // the way the light travels
@@ -33,12 +37,28 @@ class GlMeshPass {
   // Opaque or transparent batches; returns the draw calls made.
   int Draw(const MeshBatcher& batches, bool transparent, const Mat4& viewProjection,
            const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures);
+  // A mesh no thicker than this (in its own space) is a layer on the ground.
+  static constexpr float kFlatLayer = 0.02f;
+  static bool FlatLayer(const Mesh& mesh);
 
  private:
-  GlShader shader_;
+  // One of the two programs (with and without a texture) and its uniforms.
+  struct Variant {
+    GlShader shader;
+    int viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1,
+        allSubMeshes = -1;
+    int allSubMeshesSet = -1;  // the value last given, -1 after Begin
+    bool Build(bool textured, std::string& error);
+    void Begin(const Mat4& viewProjection, const SceneLighting& light);
+    void SetAllSubMeshes(bool all);
+  };
+
+  const std::vector<const MeshBatch*>& DrawOrder(const std::vector<MeshBatch>& list,
+                                                 bool transparent);
+
+  Variant plain_, textured_;
+  std::vector<const MeshBatch*> order_;
   unsigned instanceBuffer_ = 0;
-  int viewProjection_ = -1, lightDirection_ = -1, lightColor_ = -1, ambient_ = -1, allSubMeshes_ = -1,
-      texture_ = -1;
 };
 
 }  // namespace engine

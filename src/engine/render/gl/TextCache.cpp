@@ -103,7 +103,7 @@ bool TextCache::Fits(const std::string& text, int pixelSize, bool bold, int widt
 
 int TextCache::FitSize(const std::string& text, int pixelSize, bool bold, int width, int height,
                        TextAlign align) {
-  constexpr int kSmallest = 6;
+  constexpr int kSmallest = kSmallestFit;
   if (text.empty() || pixelSize <= kSmallest) return pixelSize;
   const auto key = std::make_tuple(text, pixelSize, bold, width, height);
   if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;

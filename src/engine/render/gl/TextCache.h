@@ -21,6 +21,7 @@ class TextCache {
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr int kKeepFrames = 120;  // a picture unused this long is dropped
+  static constexpr int kSmallestFit = 6;   // FitSize never goes below this size
 
   TextCache();
   TextCache(const TextCache&) = delete;

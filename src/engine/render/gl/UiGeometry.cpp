@@ -32,6 +32,7 @@ struct UiGeometry::Frame {
   }
   // Whether anything drawn within `margin` (own units) of the element's rectangle could land
   // on the canvas: the rectangle, grown by the margin, turned and scaled, against the canvas.
+  // An element scaled to nothing shows nothing.
   bool MayShow(float margin, const Rect& canvas) const {
     const Vec2 lo = placement.local.min() - Vec2(margin), hi = placement.local.max() + Vec2(margin);
     Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
@@ -40,8 +41,8 @@ struct UiGeometry::Frame {
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
-    return high.x > canvas.xMin() && low.x < canvas.xMax() && high.y > canvas.yMin() &&
-           low.y < canvas.yMax();
+    return high.x > low.x && high.y > low.y && high.x > canvas.xMin() &&
+           low.x < canvas.xMax() && high.y > canvas.yMin() && low.y < canvas.yMax();
   }
   Vec2 ToCanvas(Vec2 local) const {
     Vec2 p = placement.ToCanvas(local);
@@ -76,16 +77,23 @@ TextAlign HorizontalOf(TextAnchor a) {
   }
 }
 
-// How far past its rectangle a text's picture can reach, in the element's own units: no
-// glyph is wider or taller than one and a half times the font size, so a text of n bytes
-// spans at most n of them in any direction.
-float TextReach(const Text& text) {
-  return 1.5f * static_cast<float>(text.fontSize) * static_cast<float>(text.text.size());
+// No glyph of the game font is wider or taller than one and a half times its size, so a
+// text of n bytes at p pixels spans at most 1.5 n p pixels in any direction.
+float TextSpan(const Text& text, float pixels) {
+  return 1.5f * pixels * static_cast<float>(text.text.size());
 }
 
 int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middle, 2 lower
 
 }  // namespace
+
+UiVertex* UiGeometry::Grow(int count, const Texture* texture) {
+  if (batches_.empty() || batches_.back().texture != texture)
+    batches_.push_back({texture, static_cast<int>(vertices_.size()), 0});
+  batches_.back().count += count;
+  vertices_.resize(vertices_.size() + static_cast<size_t>(count));
+  return vertices_.data() + vertices_.size() - count;
+}
 
 void UiGeometry::Push(const UiVertex& v, const Texture* texture) {
   if (batches_.empty() || batches_.back().texture != texture)
@@ -102,7 +110,13 @@ void UiGeometry::AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 u
     return UiVertex{{p.x, p.y}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
   };
   const UiVertex q[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
-  for (int i : {0, 1, 2, 0, 2, 3}) Push(q[i], texture);
+  UiVertex* out = Grow(6, texture);
+  out[0] = q[0];
+  out[1] = q[1];
+  out[2] = q[2];
+  out[3] = q[0];
+  out[4] = q[2];
+  out[5] = q[3];
 }
 
 void UiGeometry::AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2 hi,
@@ -299,6 +313,39 @@ void UiGeometry::Visit(GameObject& object, const RectTransform::Placement& paren
     Visit(*child->gameObject(), placement, passed);
 }
 
+// Whether a fitted text surely fits its box at the smallest size (each glyph bounded as in
+// TextSpan, one line per word at most), so that fitting never leaves it overflowing.
+bool FitsAtSmallest(const std::string& text, float width, float height, float pixels) {
+  const float glyph = 1.5f * pixels;
+  size_t longestWord = 0, word = 0, lines = 1;
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      lines += word > 0 || c == '\n';
+      word = 0;
+    } else {
+      longestWord = std::max(longestWord, ++word);
+    }
+  }
+  return glyph * static_cast<float>(longestWord) <= width &&
+         glyph * static_cast<float>(lines) <= height;
+}
+
+// How far past its rectangle a text's picture can reach, in the element's own units. A text
+// fitted to a rectangle of both sizes stays inside it (a pixel of rounding aside) unless it
+// does not fit even at the smallest size; any other text may overflow by its whole span.
+float UiGeometry::TextReach(const Text& text, const Frame& frame) {
+  const float perUnit = Canvas::scaleFactor() * std::abs(frame.placement.scale.y);
+  if (perUnit < 1e-4f) return 0;  // not drawn at all
+  const Rect& r = frame.placement.local;
+  const float pixels = static_cast<float>(text.fontSize) * perUnit;
+  const float width = r.width * perUnit, height = r.height * perUnit;
+  const bool fitted = text.resizeTextForBestFit && width >= 1 && height >= 1;
+  if (!fitted) return TextSpan(text, pixels) / perUnit;
+  const float smallest = std::min(pixels, static_cast<float>(TextCache::kSmallestFit));
+  if (FitsAtSmallest(text.text, width, height, smallest)) return 2 / perUnit;
+  return (TextSpan(text, smallest) + 2) / perUnit;
+}
+
 void UiGeometry::AddObject(const Drawn& d) {
   const Frame frame{d.placement, d.turns.count ? &turns_[d.turns.begin] : nullptr, d.turns.count};
   for (const auto& c : d.object->components()) {
@@ -310,7 +357,8 @@ void UiGeometry::AddObject(const Drawn& d) {
     if (tint.a <= 0) continue;
     ++graphics_;
     // Off the canvas nothing is drawn, and a text is neither fitted nor rendered.
-    if (!frame.MayShow(role == Role::Text ? TextReach(static_cast<const Text&>(*g)) : 0, shown_))
+    if (!frame.MayShow(role == Role::Text ? TextReach(static_cast<const Text&>(*g), frame) : 0,
+                       shown_))
       continue;
     if (role == Role::Image)
       AddImage(static_cast<const Image&>(*g), frame, tint);

@@ -70,6 +70,7 @@ class UiGeometry {
              TurnRange parentTurns);
   void NoteTints(const GameObject& object);
   void AddObject(const Drawn& drawn);
+  static float TextReach(const Text& text, const Frame& frame);
   void AddImage(const Image& image, const Frame& frame, const Color& tint);
   void AddRawImage(const RawImage& image, const Frame& frame, const Color& tint);
   void AddText(const Text& text, const Frame& frame, const Color& tint);
@@ -78,6 +79,8 @@ class UiGeometry {
                const Texture* texture);
   void AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2 hi, const Color& c);
   void Push(const UiVertex& v, const Texture* texture);
+  // Room for `count` more vertices of `texture`'s batch.
+  UiVertex* Grow(int count, const Texture* texture);
   Color TintOf(const Graphic& g) const;
 
   TextCache* text_;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 
 using namespace gltest;
 
@@ -118,6 +119,65 @@ TEST_F(RenderPictureTest, GroundedObjectDarkensTheGroundBeneathItsEdges) {
   EXPECT_GT(open, 500) << "lit ground away from the box";
   EXPECT_LT(groundAt({0.55f, 0, 0}), open - 60) << "in the patch beside the box";
   EXPECT_LT(groundAt({-0.55f, 0, 0}), open - 60);
+}
+
+// The light of a face depends on which way it faces, not on how the box is stretched or
+// mirrored: each placement's top and front match those of the plain unit box.
+TEST_F(RenderPictureTest, StretchedAndMirroredBoxesKeepTheLightOfTheirFaces) {
+  struct Faces {
+    int top, front;
+  };
+  Camera* cam = nullptr;
+  GameObject* box = nullptr;
+  host().Build([&] {
+    cam = MakeCamera({0, 2.5f, -4}, {0, 0, 0});
+    MakeSun({60, 20, 0});
+    box = MakeBox({0, 0, 0}, Color::white);
+  });
+  auto shoot = [&](Vec3 scale) {
+    box->transform().SetLocalScale(scale);
+    host().Step();
+    const PngImage p = Shoot("placed_box");
+    auto at = [&](Vec3 world) {
+      const Vec3 s = cam->WorldToScreenPoint(world);
+      return Brightness(p, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    return Faces{at({0, std::abs(scale.y) * 0.5f, 0}), at({0, 0, -std::abs(scale.z) * 0.5f})};
+  };
+  const Faces plain = shoot({1, 1, 1});
+  ASSERT_GT(plain.top, plain.front + 60) << "the top faces the light";
+  for (Vec3 scale : {Vec3{-1, 1, 1}, Vec3{1, 1, -1}, Vec3{2, 0.5f, 1.5f}, Vec3{-0.6f, 1.4f, 1}}) {
+    const Faces placed = shoot(scale);
+    EXPECT_NEAR(placed.top, plain.top, 6) << "scale " << scale.x << " " << scale.y << " " << scale.z;
+    EXPECT_NEAR(placed.front, plain.front, 6)
+        << "scale " << scale.x << " " << scale.y << " " << scale.z;
+  }
+}
+
+TEST_F(RenderPictureTest, TexturedBoxShowsItsTextureLitAndUntexturedNeighbourItsColour) {
+  Camera* cam = nullptr;
+  host().Build([&] {
+    cam = MakeCamera({0, 2.5f, -5}, {0, 0, 0});
+    MakeSun({60, 0, 0});
+    GameObject* textured = MakeBox({-1, 0, 0}, Color::white);
+    auto m = std::make_shared<Material>();
+    m->texture = Texture::Solid("green", Color::green);
+    m->emissionColor = Color{0, 0, 0.4f, 1};
+    textured->GetComponent<MeshRenderer>()->SetMaterial(m);
+    MakeBox({1, 0, 0}, Color::red);
+  });
+  host().Step();
+  const PngImage p = Shoot("textured_box");
+  auto pixel = [&](Vec3 world, int c) {
+    const Vec3 s = cam->WorldToScreenPoint(world);
+    return p.At(static_cast<int>(s.x), static_cast<int>(s.y), c);
+  };
+  const Vec3 texturedTop{-1, 0.5f, 0}, plainTop{1, 0.5f, 0};
+  EXPECT_GT(pixel(texturedTop, 1), 120) << "the texture's green, lit";
+  EXPECT_LT(pixel(texturedTop, 0), 20);
+  EXPECT_NEAR(pixel(texturedTop, 2), 102, 6) << "plus the emission";
+  EXPECT_GT(pixel(plainTop, 0), 120);
+  EXPECT_LT(pixel(plainTop, 1), 20) << "no texture of the neighbour's";
 }
 
 }  // namespace

@@ -141,6 +141,18 @@ TEST_F(UiGeometryTest, WhatLiesWhollyOffTheCanvasIsNotDrawn) {
   }
 }
 
+TEST_F(UiGeometryTest, APopUpScaledToNothingIsNotDrawnUntilItGrows) {
+  Image* image = MakeImage({500, 300, 200, 100});
+  image->transform().SetLocalScale({0, 0, 1});
+  UiGeometry hidden;
+  hidden.Build(host.engine());
+  EXPECT_TRUE(hidden.vertices().empty());
+  image->transform().SetLocalScale({0.1f, 0.1f, 1});
+  UiGeometry growing;
+  growing.Build(host.engine());
+  EXPECT_EQ(growing.vertices().size(), 6u);
+}
+
 TEST_F(UiGeometryTest, AChildTurnedOntoTheCanvasIsDrawn) {
   Image* image = MakeImage({1240, 300, 20, 20});
   RectTransform& rt = *image->GetComponent<RectTransform>();
@@ -175,11 +187,13 @@ TEST_F(UiGeometryTest, OffCanvasTextsAreNotRenderedButOneReachingTheCanvasIs) {
   };
   Text* right = label({1500, 300, 200, 60}, "PLAY", true);
   Text* above = label({100, 1100, 200, 60}, "GARAGE", true);
+  // A caption fitted to its box stays in it: just below the canvas is far enough.
+  Text* below = label({30, -100, 180, 60}, "BACK", true);
   UiGeometry parked(&cache);
   parked.Build(host.engine());
   EXPECT_TRUE(parked.vertices().empty());
   EXPECT_EQ(cache.cached(), 0) << "no text was fitted or rendered";
-  for (Text* t : {right, above}) Destroy(t->gameObject()->parent());
+  for (Text* t : {right, above, below}) Destroy(t->gameObject()->parent());
   host.Step();
   // A box of no width just off the right edge: its centred line overflows onto the canvas.
   label({1300, 300, 0, 60}, "A LONG CAPTION", false);
