@@ -25,6 +25,7 @@
 #include "engine/host/StartupTimeline.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Http.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/platform/DataDirLock.h"
 #include "engine/platform/LocalAnalytics.h"
@@ -201,6 +202,7 @@ int RunGame(const Options& original) {
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
   game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
+  engine::ParticleSystem::tracksMotion = !game::LaunchOptions::nothingShown;
   game::ReportHouseAds();  // all false until the house ads' pictures arrive
   engine::StartupTimeline::Mark("settings");
   int code = 0;

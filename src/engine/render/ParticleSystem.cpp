@@ -47,10 +47,10 @@ Vec3 ParticleSystem::RandomDirection() {
 
 void ParticleSystem::Emit(int count) {
   SeedOnce();
-  const Vec3 origin = transform().position();
+  const Vec3 origin = tracksMotion ? transform().position() : Vec3{0, 0, 0};
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i)
-    particles_.push_back(
-        {origin, RandomDirection() * startSpeed, 0, lifetime, startSize, startColor});
+    particles_.push_back({origin, tracksMotion ? RandomDirection() * startSpeed : Vec3{0, 0, 0}, 0,
+                          lifetime, startSize, startColor});
 }
 
 void ParticleSystem::Update() {
@@ -79,6 +79,7 @@ void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
 void ParticleSystem::Advance(float dt) {
   for (Particle& p : particles_) {
     p.age += dt;
+    if (!tracksMotion) continue;
     p.velocity += gravity * dt;
     p.position += p.velocity * dt;
   }

@@ -52,6 +52,10 @@ class ParticleSystem : public Component {
   // the object's children when `withChildren`, and leaves further stepping to the caller.
   void Simulate(float seconds, bool withChildren = true, bool restart = true);
 
+  // False in a run that never draws: particles then keep only their number and ages (what
+  // IsAlive and the counts need), not where they fly.
+  static inline bool tracksMotion = true;
+
   bool isPlaying() const { return playing_; }
   // Playing, or particles still in flight.
   bool IsAlive() const { return playing_ || !particles_.empty(); }

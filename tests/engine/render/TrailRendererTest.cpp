@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/host/Host.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -58,6 +61,30 @@ TEST(ParticleSystem, BurstOfAFixedDurationEmitsItsRateThenDiesOut) {
   }
   host.Step(6);
   EXPECT_FALSE(ps->IsAlive());
+}
+
+// A run that never draws keeps the particles' number and ages alike, frame for frame.
+TEST(ParticleSystem, WithoutMotionItLivesAndCountsTheSame) {
+  auto run = [](bool motion) {
+    ParticleSystem::tracksMotion = motion;
+    Host host(0.1f);
+    ParticleSystem* ps = nullptr;
+    host.Build([&] {
+      ps = GameObject::Create("Sparks")->AddComponent<ParticleSystem>();
+      ps->loop = false;
+      ps->duration = 1.2f;
+      ps->emissionRate = 15;
+      ps->lifetime = 0.7f;
+    });
+    std::vector<std::pair<int, bool>> seen;
+    for (int i = 0; i < 25; ++i) {
+      host.Step();
+      seen.emplace_back(ps->particleCount(), ps->IsAlive());
+    }
+    ParticleSystem::tracksMotion = true;
+    return seen;
+  };
+  EXPECT_EQ(run(false), run(true));
 }
 
 }  // namespace
