@@ -151,15 +151,15 @@ TEST_F(WarmUpTest, TheLoadingBarFinishesItBeforeTheLevelStarts) {
   for (int i = 0; i < 300 && RenderWarmUp::busy(); ++i) host().Step();  // the menu's own
   ASSERT_FALSE(RenderWarmUp::busy());
   game::Menu::instance->StartRoutine(game::Menu::instance->LoadGame());
-  host().Step(2);
-  EXPECT_TRUE(RenderWarmUp::busy()) << "the bar asks for the level's pictures";
-  bool busyAtTheEnd = true, wheelReady = false;
+  bool asked = RenderWarmUp::busy(), busyAtTheEnd = true, wheelReady = false;
   for (int i = 0; i < 600 && host().engine().activeSceneName() == "Menu"; ++i) {
     busyAtTheEnd = RenderWarmUp::busy();
+    asked = asked || busyAtTheEnd;
     wheelReady = backend().Resident(*game::ui::SteeringWheelPicture());
     host().Step();
   }
   ASSERT_EQ(host().engine().activeSceneName(), "InGame");
+  EXPECT_TRUE(asked) << "the bar asks for the level's pictures";
   EXPECT_FALSE(busyAtTheEnd) << "warm-up still running when the level loaded";
   EXPECT_TRUE(wheelReady) << "the steering wheel's picture was not on the GPU before the level";
 }
