@@ -61,7 +61,9 @@ GameObject* BuildGameplayCamera(GameObject* car, const GameObject* marker) {
 // own view, so the hand-over does not jump.
 GameObject* BuildIntroCamera(const IntroPath& intro, GameObject* car, const engine::Transform& finish) {
   GameObject* eye = GameObject::Create("Intro Camera");
-  Eye(eye, 1);  // over the gameplay camera until the flight ends
+  // Over the gameplay camera until the flight ends, with its own sky: the gameplay view
+  // beneath would otherwise show through wherever the flight sees no scenery.
+  Eye(eye, 1)->hidesViewsBelow = true;
   auto* flight = eye->AddComponent<PathCamera>();
   for (const CameraPoint& p : intro.points) {
     flight->path.push_back(p.position);

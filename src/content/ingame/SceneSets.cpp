@@ -15,11 +15,17 @@ namespace {
 
 // Beyond the level's ground the grass runs on to the horizon.
 constexpr float kGrassMargin = 160;
+// Under a parking lot's edges the grass reaches this far in, so no gap opens between them.
+constexpr float kUnderLot = 1;
 
-GameObject* Grass(GameObject* root, const Ground& ground, engine::Color colour, float height) {
+// `lot`: the level's parking lot lies over the middle, so the grass leaves most of it out
+// rather than being drawn there and then covered.
+GameObject* Grass(GameObject* root, const Ground& ground, engine::Color colour, float height,
+                  bool lot) {
   const engine::Vec2 size = ground.size + engine::Vec2(kGrassMargin);
-  GameObject* g =
-      MeshObject(root, "Grass", GroundMesh::Build(size), {Paint(colour), Paint(colour)});
+  const auto mesh = lot ? GroundMesh::Frame(size, ground.size - engine::Vec2(2 * kUnderLot))
+                        : GroundMesh::Build(size);
+  GameObject* g = MeshObject(root, "Grass", mesh, {Paint(colour), Paint(colour)});
   g->transform().SetLocalPosition({ground.centre.x, height, ground.centre.y});
   Solid(g, {size.x, 1, size.y}, {0, -0.5f, 0});
   return g;
@@ -35,7 +41,8 @@ void Surroundings(GameObject* root, const LevelData& level) {
 
 GameObject* BuildLotSurroundings(const LevelData& level) {
   GameObject* root = GameObject::Create("LotSurroundings");
-  Grass(root, level.ground, colors::grass, -0.03f);
+  Grass(root, level.ground, colors::grass, -0.03f,
+        level.ground.kind == GroundKind::ParkingLot);
   Surroundings(root, level);
   root->SetActive(false);  // opened by the level controller outside mode 2
   return root;
@@ -43,7 +50,7 @@ GameObject* BuildLotSurroundings(const LevelData& level) {
 
 GameObject* BuildRoadSet(const LevelData& level) {
   GameObject* root = GameObject::Create("RoadSet");
-  Grass(root, level.ground, level.ground.colour, 0);
+  Grass(root, level.ground, level.ground.colour, 0, false);
   props::Streets(root, level.roads);
   Surroundings(root, level);
   AddHouseLights(root);

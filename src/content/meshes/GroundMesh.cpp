@@ -39,4 +39,19 @@ std::shared_ptr<engine::Mesh> GroundMesh::Build(Vec2 size, const std::vector<Pai
   return b.Finish();
 }
 
+std::shared_ptr<engine::Mesh> GroundMesh::Frame(Vec2 size, Vec2 hole) {
+  const Vec2 h = glm::abs(size) * 0.5f;
+  const Vec2 in = glm::clamp(glm::abs(hole) * 0.5f, Vec2(0), h);
+  if (in.x <= 0 || in.y <= 0) return Build(size);
+  MeshBuilder b("Ground");
+  // Eight cells of a three-by-three grid: neighbours share whole edges, so no crack opens
+  // where a corner would otherwise touch the middle of another cell's edge.
+  const float xs[4] = {-h.x, -in.x, in.x, h.x}, zs[4] = {-h.y, -in.y, in.y, h.y};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (i != 1 || j != 1) b.GroundRect({xs[i], zs[j]}, {xs[i + 1], zs[j + 1]}, 0, 4);
+  b.BeginSubMesh();
+  return b.Finish();
+}
+
 }  // namespace game

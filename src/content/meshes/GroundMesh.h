@@ -23,6 +23,9 @@ struct GroundMesh {
   static constexpr float kPaintLift = 0.006f;
   static std::shared_ptr<engine::Mesh> Build(engine::Vec2 size,
                                              const std::vector<PaintedLine>& lines = {});
+  // The same ground without the `hole` (x, z) in its middle: the part of it that another
+  // surface over the middle leaves in view. An empty paint sub-mesh keeps the layout.
+  static std::shared_ptr<engine::Mesh> Frame(engine::Vec2 size, engine::Vec2 hole);
 };
 
 }  // namespace game

@@ -25,8 +25,11 @@ struct LocalHit {
   Vec3 normal;  // in the shape's space
 };
 
+// The objects whose boxes the ray crosses. The list is kept between queries (the wheels ask
+// several times a frame), so a query allocates nothing once it has grown.
 struct Candidates : btBroadphaseRayCallback {
-  std::vector<const btCollisionObject*> objects;
+  std::vector<const btCollisionObject*>& objects;
+  explicit Candidates(std::vector<const btCollisionObject*>& kept) : objects(kept) { objects.clear(); }
   bool process(const btBroadphaseProxy* proxy) override {
     objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
@@ -135,11 +138,13 @@ std::vector<RaycastHit> RayQuery::All(btCollisionWorld& world, Vec3 origin, Vec3
                                       const Options& options) {
   std::vector<RaycastHit> hits;
   if (glm::dot(direction, direction) < 1e-12f) return hits;
+  hits.reserve(8);
   const Vec3 dir = glm::normalize(direction);
   const float reach = std::min(options.maxDistance, kFarAway);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
 
-  Candidates found;
+  thread_local std::vector<const btCollisionObject*> kept;
+  Candidates found(kept);
   const btVector3 rayDir = ToBt(dir);
   for (int i = 0; i < 3; ++i) {
     found.m_rayDirectionInverse[i] = rayDir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / rayDir[i];

@@ -17,6 +17,10 @@ class Camera : public Component {
   float farClipPlane = 1000;
   Color clearColor = Color::FromBytes(49, 77, 121);
   float depth = 0;  // cameras draw in rising depth; the highest is on top
+  // Over a lower camera's view this one clears only the depth, so that view still shows
+  // where this one draws nothing. Set, it clears to clearColor first and hides the views
+  // below it, which then are not drawn at all.
+  bool hidesViewsBelow = false;
 
   // The camera the game looks through: the highest-depth enabled camera on an active object
   // tagged "MainCamera", else the highest-depth enabled active camera, else null.

@@ -54,6 +54,14 @@ class PrepTimer {
   std::chrono::steady_clock::time_point start_;
 };
 
+// The highest camera that hides the views below it; they need no drawing.
+size_t BottomView(const std::vector<const Camera*>& cameras) {
+  size_t bottom = 0;
+  for (size_t i = 1; i < cameras.size(); ++i)
+    if (cameras[i]->hidesViewsBelow) bottom = i;
+  return bottom;
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, std::string& error) {
@@ -90,9 +98,9 @@ GlRenderBackend::~GlRenderBackend() {
   GpuRelease::mesh = nullptr;
 }
 
-void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex) {
+void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool bottom) {
   const Camera& camera = *scene.cameras[cameraIndex];
-  if (cameraIndex == 0) {
+  if (bottom) {
     const Color& c = camera.clearColor;
     glClearColor(c.r, c.g, c.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -158,7 +166,8 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (size_t i = 0; i < scene.cameras.size(); ++i) DrawView(scene, i);
+  const size_t bottom = BottomView(scene.cameras);
+  for (size_t i = bottom; i < scene.cameras.size(); ++i) DrawView(scene, i, i == bottom);
 
   {
     PrepTimer timer(stats_.prepSeconds);

@@ -76,7 +76,8 @@ class GlRenderBackend : public RenderBackend {
   GlRenderBackend(bool presentToWindow, int samples)
       : present_(presentToWindow), target_(samples) {}
   bool Init(std::string& error);
-  void DrawView(const FrameScene& scene, size_t cameraIndex);
+  // `bottom`: the lowest view drawn, which clears the colour too.
+  void DrawView(const FrameScene& scene, size_t cameraIndex, bool bottom);
   // The whole picture of `engine` into `target` (stats_ count it).
   void DrawInto(Engine& engine, GlFrameTarget& target, int width, int height);
   // After a frame's own drawing: notes a new scene, then does a little of the warm-up.

@@ -180,4 +180,32 @@ TEST_F(RenderPictureTest, TexturedBoxShowsItsTextureLitAndUntexturedNeighbourIts
   EXPECT_LT(pixel(plainTop, 1), 20) << "no texture of the neighbour's";
 }
 
+// A camera over another draws over its view: where it sees nothing the lower view shows,
+// unless it hides the views below, which then leave no trace.
+class UpperCameraTest : public RenderPictureTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UpperCameraTest, ShowsOrHidesTheViewBelow) {
+  const bool hides = GetParam();
+  host().Build([&] {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    Camera* above = MakeCamera({0, 50, -5}, {0, 50, 0});  // looks at empty sky
+    above->depth = 1;
+    above->clearColor = Color::blue;
+    above->hidesViewsBelow = hides;
+    MakeSun({50, 30, 0});
+    MakeBox({0, 0, 0}, Color::red);
+  });
+  host().Step();
+  const PngImage p = Shoot("two_cameras");
+  const int cx = kWidth / 2, cy = kHeight / 2, corner = 5;
+  if (hides) {
+    EXPECT_LT(p.At(cx, cy, 0), 20) << "the box below is hidden";
+    EXPECT_GT(p.At(cx, cy, 2), 200) << "the upper camera's sky";
+  } else {
+    EXPECT_GT(p.At(cx, cy, 0), 60) << "the box of the view below shows through";
+    EXPECT_LT(p.At(corner, corner, 2), 20) << "so does that view's own background";
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Hides, UpperCameraTest, ::testing::Bool());
+
 }  // namespace

@@ -150,16 +150,17 @@ TEST_F(WarmUpTest, TheLoadingBarFinishesItBeforeTheLevelStarts) {
   ASSERT_NE(game::Menu::instance, nullptr);
   for (int i = 0; i < 300 && RenderWarmUp::busy(); ++i) host().Step();  // the menu's own
   ASSERT_FALSE(RenderWarmUp::busy());
+  // Whether one frame's budget of a few milliseconds covers what the bar asks for depends on
+  // the machine, so the test follows the level's own picture rather than busy() of a frame.
+  ASSERT_FALSE(backend().Resident(*game::ui::SteeringWheelPicture())) << "the menu never draws it";
   game::Menu::instance->StartRoutine(game::Menu::instance->LoadGame());
-  bool asked = RenderWarmUp::busy(), busyAtTheEnd = true, wheelReady = false;
+  bool busyAtTheEnd = true, wheelReady = false;
   for (int i = 0; i < 600 && host().engine().activeSceneName() == "Menu"; ++i) {
     busyAtTheEnd = RenderWarmUp::busy();
-    asked = asked || busyAtTheEnd;
     wheelReady = backend().Resident(*game::ui::SteeringWheelPicture());
     host().Step();
   }
   ASSERT_EQ(host().engine().activeSceneName(), "InGame");
-  EXPECT_TRUE(asked) << "the bar asks for the level's pictures";
   EXPECT_FALSE(busyAtTheEnd) << "warm-up still running when the level loaded";
   EXPECT_TRUE(wheelReady) << "the steering wheel's picture was not on the GPU before the level";
 }
