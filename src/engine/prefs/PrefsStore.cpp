@@ -89,8 +89,7 @@ PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
     result.status = Status::kReadOnly;
     result.error = "the save file can only be read";
   } else {
-    if (!existed) PrefsFile::SyncFolderOf(path);
-    store->syncer_ = std::make_unique<PrefsSyncer>(path);
+    store->syncer_ = std::make_unique<PrefsSyncer>(path, /*newFile=*/!existed);
   }
   result.store = std::move(store);
   return result;

@@ -4,13 +4,16 @@
 
 #include <chrono>
 
+#include "engine/prefs/PrefsFile.h"
+
 namespace engine {
 namespace {
 // Writes that come close together (a level's results) share one flush.
 constexpr auto kGather = std::chrono::milliseconds(200);
 }  // namespace
 
-PrefsSyncer::PrefsSyncer(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
+PrefsSyncer::PrefsSyncer(std::string path, bool newFile)
+    : path_(std::move(path)), newFile_(newFile), thread_([this] { Run(); }) {}
 
 PrefsSyncer::~PrefsSyncer() {
   {
@@ -35,6 +38,9 @@ int PrefsSyncer::checkpoints() const {
 }
 
 void PrefsSyncer::Run() {
+  // A new store's folder entry reaches the disk a moment after the start, like its writes,
+  // so a first start does not wait on the disk either.
+  if (newFile_) PrefsFile::SyncFolderOf(path_);
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return dirty_ || stop_; });

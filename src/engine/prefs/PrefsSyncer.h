@@ -14,7 +14,8 @@ namespace engine {
 
 class PrefsSyncer {
  public:
-  explicit PrefsSyncer(std::string path);
+  // A store file that was just made also has its folder entry flushed, first thing.
+  explicit PrefsSyncer(std::string path, bool newFile = false);
   ~PrefsSyncer();  // flushes what is left, then stops
   PrefsSyncer(const PrefsSyncer&) = delete;
   PrefsSyncer& operator=(const PrefsSyncer&) = delete;
@@ -31,6 +32,7 @@ class PrefsSyncer {
   std::string path_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  bool newFile_;
   bool dirty_ = false;
   bool stop_ = false;
   int checkpoints_ = 0;
