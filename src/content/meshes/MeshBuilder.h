@@ -34,11 +34,14 @@ class MeshBuilder {
   // A flat rectangle on the plane y = `height`, facing up; uv = position x, z / uvMetres.
   void GroundRect(Vec2 from, Vec2 to, float height, float uvMetres = 1);
 
+  // Faces over shared vertices, for surfaces whose neighbouring faces agree on normals:
+  // a vertex, and a triangle of three of them facing `outward`.
+  uint32_t Vertex(Vec3 p, Vec3 n, Vec2 uv);
+  void Wind(uint32_t a, uint32_t b, uint32_t c, Vec3 outward);
+
   std::shared_ptr<engine::Mesh> Finish();
 
  private:
-  uint32_t Vertex(Vec3 p, Vec3 n, Vec2 uv);
-  void Wind(uint32_t a, uint32_t b, uint32_t c, Vec3 outward);
 
   std::shared_ptr<engine::Mesh> mesh_;
   uint32_t subMeshStart_ = 0;

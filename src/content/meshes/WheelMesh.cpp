@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/SharedMesh.h"
@@ -26,30 +27,45 @@ std::shared_ptr<engine::Mesh> WheelMesh::Make(float radius, float width, int seg
   const float inset = half * 0.35f;  // the rim sits inside the side walls
   const float step = 6.2831853f / static_cast<float>(n);
   MeshBuilder b("Wheel");
-
-  for (int i = 0; i < n; ++i) {  // tread: round, so shared normals per column
-    const float a0 = step * static_cast<float>(i), a1 = a0 + step;
-    const Vec3 p[4] = {Round(a0, r, -half), Round(a0, r, half), Round(a1, r, half),
-                       Round(a1, r, -half)};
-    const Vec3 n0 = Round(a0, 1, 0), n1 = Round(a1, 1, 0);
-    const Vec3 nn[4] = {n0, n0, n1, n1};
-    const float u0 = static_cast<float>(i) / static_cast<float>(n);
-    const float u1 = static_cast<float>(i + 1) / static_cast<float>(n);
-    const Vec2 uv[4] = {{u0, 0}, {u0, 1}, {u1, 1}, {u1, 0}};
-    b.SmoothQuad(p, nn, uv);
-    for (float side : {-1.0f, 1.0f})  // side walls, down to the rim
-      b.Quad(Round(a0, r, side * half), Round(a1, r, side * half),
-             Round(a1, rim, side * (half - inset)), Round(a0, rim, side * (half - inset)),
-             {side, 0, 0});
+  // Neighbouring faces share their vertices (the tread's columns, the rings of the side
+  // walls and of the rims): the same faces and normals for less than half the vertices.
+  std::vector<uint32_t> tread;  // per column: the -x and the +x corner; the seam twice
+  for (int i = 0; i <= n; ++i) {
+    const float a = step * static_cast<float>(i), u = static_cast<float>(i) / static_cast<float>(n);
+    const Vec3 normal = Round(a, 1, 0);  // round, so shared normals per column
+    tread.push_back(b.Vertex(Round(a, r, -half), normal, {u, 0}));
+    tread.push_back(b.Vertex(Round(a, r, half), normal, {u, 1}));
+  }
+  for (int i = 0; i < n; ++i) {
+    const uint32_t* q = &tread[static_cast<size_t>(2 * i)];  // a0 -x, a0 +x, a1 -x, a1 +x
+    const Vec3 outward = Round(step * (static_cast<float>(i) + 0.5f), 1, 0);
+    b.Wind(q[0], q[1], q[3], outward);
+    b.Wind(q[0], q[3], q[2], outward);
+  }
+  // A ring of n vertices at radius `at`, flat towards `side`, mapped across the wheel's face.
+  auto ring = [&](float at, float x, float side) {
+    std::vector<uint32_t> out;
+    for (int i = 0; i < n; ++i) {
+      const Vec3 p = Round(step * static_cast<float>(i), at, x);
+      out.push_back(b.Vertex(p, {side, 0, 0}, {0.5f + p.z / (2 * r), 0.5f + p.y / (2 * r)}));
+    }
+    return out;
+  };
+  auto next = [n](int i) { return static_cast<size_t>((i + 1) % n); };
+  for (float side : {-1.0f, 1.0f}) {  // side walls, down to the rim
+    const auto outer = ring(r, side * half, side), inner = ring(rim, side * (half - inset), side);
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<size_t>(i);
+      b.Wind(outer[k], outer[next(i)], inner[next(i)], {side, 0, 0});
+      b.Wind(outer[k], inner[next(i)], inner[k], {side, 0, 0});
+    }
   }
   b.BeginSubMesh();
-  for (int i = 0; i < n; ++i) {  // rim: a shallow cone to the hub on each side
-    const float a0 = step * static_cast<float>(i), a1 = a0 + step;
-    for (float side : {-1.0f, 1.0f}) {
-      const Vec3 hub{side * (half - inset * 0.5f), 0, 0};
-      b.Triangle(Round(a0, rim, side * (half - inset)), Round(a1, rim, side * (half - inset)), hub,
-                 {side, 0, 0});
-    }
+  for (float side : {-1.0f, 1.0f}) {  // rim: a shallow cone to the hub on each side
+    const auto edge = ring(rim, side * (half - inset), side);
+    const uint32_t hub = b.Vertex({side * (half - inset * 0.5f), 0, 0}, {side, 0, 0}, {0.5f, 0.5f});
+    for (int i = 0; i < n; ++i)
+      b.Wind(edge[static_cast<size_t>(i)], edge[next(i)], hub, {side, 0, 0});
   }
   return b.Finish();
 }
