@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -178,6 +179,105 @@ BENCHMARK(Level)
     ->ArgNames({"mode", "level"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// A first run the way a player meets it, in the one window: the splash, the sign-in page,
+// the menu with its daily reward, the garage, a level of mode 2 through the loading bar with
+// its intro, handover and autopilot, the results page, back to the menu through the level's
+// loading bar, and the next level the same way. The frames of the clicks themselves are not
+// measured (the host steps them); every other frame is. ZELMORVANE_BENCH_SPIKES=1 names each
+// frame over 50 ms and where the way was.
+class Player {
+ public:
+  Player(Host& host, Engine& empty, Stage& stage, Samples& samples)
+      : host_(host), empty_(empty), stage_(stage), samples_(samples) {}
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  bool Until(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+    return done();
+  }
+  // Waits (up to 10 s) for the element to be active and on top (panels slide in), then clicks
+  // it; false when it never was.
+  bool Click(const std::string& path) {
+    step = path;
+    GameObject* o = nullptr;
+    if (!Until([&] { return (o = host_.engine().Find(path)) != nullptr; }, 600)) return false;
+    for (int tries = 0; tries < 20; ++tries) {
+      Frames(30);
+      if (GameObject* now = host_.engine().Find(path); now && host_.ClickUI(now)) return true;
+    }
+    return false;
+  }
+  bool InScene(const std::string& name, int maxFrames = 900) {
+    step = "the scene " + name;
+    return Until([&] { return host_.engine().activeSceneName() == name; }, maxFrames);
+  }
+  bool PlayLevel(const std::string& levelCard) {
+    return Click("MenuCanvas/Title/PlayButton") && Click("MenuCanvas/ModeSelection/Mode2") &&
+           Click("MenuCanvas/LevelPage1/" + levelCard) && Click("MenuCanvas/GarageStore/Play") &&
+           InScene("InGame") &&
+           Until([] { return game::GameManager::instance && game::GameManager::instance->levelCompleted(); },
+                 60 * 90) &&
+           Click("InGameResults/LevelCompleted/Bottom/Menu") && InScene("Menu");
+  }
+
+ private:
+  void Frame() {
+    MeasureFrame(host_, empty_, stage_, samples_);
+    static const bool tell = std::getenv("ZELMORVANE_BENCH_SPIKES") != nullptr;
+    if (tell && samples_.sceneMs.size() > 1 && samples_.sceneMs.back() > 50)
+      std::fprintf(stderr, "frame %zu: %.1f ms in %s, at %s\n", samples_.sceneMs.size() - 1,
+                   samples_.sceneMs.back(), host_.engine().activeSceneName().c_str(), step.c_str());
+    game::LaunchOptions::stopRequested = false;  // the autopilot's end of run does not end this one
+  }
+  Host& host_;
+  Engine& empty_;
+  Stage& stage_;
+  Samples& samples_;
+
+ public:
+  std::string step;  // what it did or waited for last
+};
+
+void Playthrough(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  if (!stage.backend) {
+    state.SkipWithError(("no OpenGL window: " + stage.error).c_str());
+    return;
+  }
+  Log::SetQuiet(true);
+  game::RegisterScenes();
+  game::LaunchOptions::autopilot = true;
+  for (auto _ : state) {
+    Samples samples;
+    bool through = false;
+    {
+      Host host(1.0f / 60.0f);
+      Input::Reset();
+      FrameDrawer::Install(host.engine(), *stage.backend);
+      Engine empty;
+      host.engine().MakeCurrent();
+      RunReport::Clear();
+      host.LoadScene("Splash");
+      Player player(host, empty, stage, samples);
+      through = player.InScene("SignInPage", 600) &&
+                player.Click("SignInCanvas/PrivacyPage/Continue") &&
+                player.Click("SignInCanvas/SignInPanel/PlayAsGuest") && player.InScene("Menu") &&
+                player.Click("OverlayCanvas/DailyRewardPanel/Box/Day1/Claim") &&
+                player.PlayLevel("Level1") && player.PlayLevel("Level2");
+      if (!through) {
+        state.counters["stopped_in_frame"] = static_cast<double>(samples.sceneMs.size());
+        state.SkipWithError(("the way through stopped at " + player.step + " in " +
+                             host.engine().activeSceneName())
+                                .c_str());
+      }
+    }
+    if (through) Report(state, samples);
+  }
+  game::LaunchOptions::autopilot = false;
+}
+BENCHMARK(Playthrough)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The menu, ten seconds of it: its panels slide in, its display car turns.
 void Menu(benchmark::State& state) { RunScene(state, "Menu", 600, "menu"); }
