@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "content/ContentDir.h"
 #include "content/level/ContentCheck.h"
@@ -10,9 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A copy of the shipped data that a test may break.
+// A copy of the shipped data that a test may break (one per process: test runs of other
+// checkouts share the temporary folder).
 struct ContentCopy {
-  fs::path dir = fs::path(::testing::TempDir()) / "content_copy";
+  fs::path dir =
+      fs::path(::testing::TempDir()) / ("content_copy_" + std::to_string(getpid()));
   ContentCopy() {
     fs::remove_all(dir);
     fs::copy(game::ContentDir(), dir, fs::copy_options::recursive);

@@ -4,6 +4,7 @@
 // the stage, such as the other level pages or the results box). The pictures stay in the
 // test's temporary folder for a look. Skips without a display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -69,7 +70,8 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
   }
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host_->engine());
-    const std::string path = ::testing::TempDir() + "screen_" + std::to_string(Screen::width) +
+    const std::string path = ::testing::TempDir() + "screen_" + std::to_string(getpid()) + "_" +
+                             std::to_string(Screen::width) +
                              "x" + std::to_string(Screen::height) + "_" + name + ".png";
     EXPECT_TRUE(backend_->SaveScreenshot(path));
     PngImage p = PngFile::Read(path);
