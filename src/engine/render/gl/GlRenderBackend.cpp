@@ -121,7 +121,13 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   meshPass_.Upload(batcher);
   stats_.drawCalls += meshPass_.Draw(batcher, false, viewProjection, lighting_, meshes_, textures_);
   stats_.drawCalls += effectsPass_.DrawShadows(shadows_.vertices(), viewProjection);
+  // See-through solids (water, glass) blend over what lies behind them and hide nothing.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
   stats_.drawCalls += meshPass_.Draw(batcher, true, viewProjection, lighting_, meshes_, textures_);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
   {
     PrepTimer timer(stats_.prepSeconds);
     effects_.BuildTrails(scene.trails, eye.position(), Time::time);

@@ -180,6 +180,24 @@ TEST_F(RenderPictureTest, TexturedBoxShowsItsTextureLitAndUntexturedNeighbourIts
   EXPECT_LT(pixel(plainTop, 1), 20) << "no texture of the neighbour's";
 }
 
+// A see-through solid (water, glass) lets what lies behind it show through its own colour.
+TEST_F(RenderPictureTest, SeeThroughBoxShowsTheBoxBehindItThroughItsColour) {
+  Camera* cam = nullptr;
+  host().Build([&] {
+    cam = MakeCamera({0, 0, -5}, {0, 0, 0});
+    MakeSun({30, 0, 0});
+    MakeBox({0, 0, 2}, Color::red);
+    GameObject* glass = MakeBox({0, 0, 0}, Color{0, 0, 1, 0.5f});
+    glass->GetComponent<MeshRenderer>()->material()->transparent = true;
+  });
+  host().Step();
+  const PngImage p = Shoot("see_through_box");
+  const Vec3 s = cam->WorldToScreenPoint({0, 0, -0.5f});
+  const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+  EXPECT_GT(p.At(x, y, 0), 40) << "the red box behind shows through";
+  EXPECT_GT(p.At(x, y, 2), 40) << "tinted by the see-through box";
+}
+
 // A camera over another draws over its view: where it sees nothing the lower view shows,
 // unless it hides the views below, which then leave no trace.
 class UpperCameraTest : public RenderPictureTest, public ::testing::WithParamInterface<bool> {};
