@@ -64,6 +64,18 @@ struct Stage {
     }();
     return stage;
   }
+
+  // The stage with the game's scenes registered, or null (the benchmark skipped) without a window.
+  static Stage* ReadyFor(benchmark::State& state) {
+    Stage& stage = Get();
+    if (!stage.backend) {
+      state.SkipWithError(("no OpenGL window: " + stage.error).c_str());
+      return nullptr;
+    }
+    Log::SetQuiet(true);
+    game::RegisterScenes();
+    return &stage;
+  }
 };
 
 struct Samples {
@@ -124,13 +136,9 @@ void SaveShot(Stage& stage, Engine& scene, const std::string& name) {
 // `choose` runs once the run's (in-memory) store is open, as the menu's choices would.
 void RunScene(benchmark::State& state, const std::string& scene, int frames,
               const std::string& shotName, const std::function<void()>& choose = [] {}) {
-  Stage& stage = Stage::Get();
-  if (!stage.backend) {
-    state.SkipWithError(("no OpenGL window: " + stage.error).c_str());
-    return;
-  }
-  Log::SetQuiet(true);
-  game::RegisterScenes();
+  Stage* ready = Stage::ReadyFor(state);
+  if (!ready) return;
+  Stage& stage = *ready;
   for (auto _ : state) {
     Samples samples;
     {
@@ -241,13 +249,9 @@ class Player {
 };
 
 void Playthrough(benchmark::State& state) {
-  Stage& stage = Stage::Get();
-  if (!stage.backend) {
-    state.SkipWithError(("no OpenGL window: " + stage.error).c_str());
-    return;
-  }
-  Log::SetQuiet(true);
-  game::RegisterScenes();
+  Stage* ready = Stage::ReadyFor(state);
+  if (!ready) return;
+  Stage& stage = *ready;
   game::LaunchOptions::autopilot = true;
   for (auto _ : state) {
     Samples samples;

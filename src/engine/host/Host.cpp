@@ -91,13 +91,16 @@ Vec2 Host::ScreenCentreOf(GameObject* element) {
 bool Host::IsReachable(GameObject* element) {
   if (!element || !element->activeInHierarchy()) return false;
   const Vec2 at = ScreenCentreOf(element);
-  if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(Screen::width) ||
-      at.y >= static_cast<float>(Screen::height))
-    return false;
+  if (!InWindow(at)) return false;
   GameObject* top = engine_.Get<EventSystem>().RaycastTopmost(at);
   for (GameObject* o = top; o; o = o->parent())
     if (o == element) return true;
   return false;
+}
+
+bool Host::InWindow(Vec2 at) {
+  return at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(Screen::width) &&
+         at.y < static_cast<float>(Screen::height);
 }
 
 bool Host::ClickUI(GameObject* element) {

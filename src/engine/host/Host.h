@@ -51,6 +51,8 @@ class Host {
   bool IsReachable(GameObject* element);
   // Screen centre of a UI element's rectangle.
   static Vec2 ScreenCentreOf(GameObject* element);
+  // The point lies inside the window.
+  static bool InWindow(Vec2 at);
 
  private:
   Engine engine_;

@@ -186,10 +186,7 @@ bool ScriptRunner::Click(Host& host, const std::string& name) {
     GameObject* o = object.get();
     if (o->name() != name || !o->activeInHierarchy() || !o->GetComponent<RectTransform>()) continue;
     if (!host.IsReachable(o)) {
-      const Vec2 at = Host::ScreenCentreOf(o);
-      const bool inWindow = at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(Screen::width) &&
-                            at.y < static_cast<float>(Screen::height);
-      (inWindow ? covered : outOfSight) = true;
+      (Host::InWindow(Host::ScreenCentreOf(o)) ? covered : outOfSight) = true;
       continue;
     }
     if (!target || (!target->GetComponent<Selectable>() && o->GetComponent<Selectable>())) target = o;
