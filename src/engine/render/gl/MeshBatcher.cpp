@@ -50,25 +50,21 @@ uint64_t LowKey(const Mesh* mesh, int subMesh) {
          static_cast<uint64_t>(subMesh + 1);
 }
 
-void Put(float* out, const Color& c) {
-  out[0] = c.r;
-  out[1] = c.g;
-  out[2] = c.b;
-  out[3] = c.a;
-}
-
-void PutSlot(MeshInstance& instance, int slot, const Material& m) {
-  float* color = slot == 0 ? instance.color : instance.moreColors[slot - 1];
-  float* emission = slot == 0 ? instance.emission : instance.moreEmissions[slot - 1];
-  Put(color, m.color());
-  Put(emission, m.emissionColor());
-  emission[3] = m.unlit() ? 1.0f : 0.0f;
-}
-
 const Material kFallback;
 
 const Material& MaterialOf(const MeshRenderer& r, size_t i) {
   return i < r.materials().size() && r.materials()[i] ? *r.materials()[i] : kFallback;
+}
+
+// The instance of one draw of `r`: its placement, the materials from `firstMaterial` on (all
+// sub-meshes' for a merged draw) and the first one's tiling.
+void Fill(MeshInstance& instance, const MeshRenderer& r, int subMesh, size_t firstMaterial,
+          const Mat4& model) {
+  instance.SetModel(model);
+  const int slots = subMesh == MeshBatch::kAllSubMeshes ? r.mesh()->subMeshCount() : 1;
+  for (int slot = 0; slot < slots; ++slot)
+    instance.SetSlot(slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
+  instance.SetTiling(MaterialOf(r, firstMaterial));
 }
 
 }  // namespace
@@ -183,18 +179,9 @@ void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_
       high = item.high;
       low = item.low;
     }
-    MeshInstance& instance = instances_.emplace_back();
-    std::memcpy(instance.model, &matrices[item.renderer][0][0], sizeof instance.model);
-    const int slots = item.subMesh == MeshBatch::kAllSubMeshes ? r.mesh()->subMeshCount() : 1;
     const size_t firstMaterial =
         item.subMesh == MeshBatch::kAllSubMeshes ? 0 : static_cast<size_t>(item.subMesh);
-    for (int slot = 0; slot < slots; ++slot)
-      PutSlot(instance, slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
-    const Material& tiling = MaterialOf(r, firstMaterial);
-    instance.uvScaleOffset[0] = tiling.mainTextureScale().x;
-    instance.uvScaleOffset[1] = tiling.mainTextureScale().y;
-    instance.uvScaleOffset[2] = tiling.mainTextureOffset().x;
-    instance.uvScaleOffset[3] = tiling.mainTextureOffset().y;
+    Fill(instances_.emplace_back(), r, item.subMesh, firstMaterial, matrices[item.renderer]);
     ++out.back().count;
   }
 }

@@ -86,11 +86,10 @@ TEST_F(MeshBatcherTest, SubMeshesDrawTogetherOnlyWhenTheirMaterialsAllow) {
     if (c.batches == 1 && !c.oneMaterial) {
       EXPECT_EQ(first.subMesh, MeshBatch::kAllSubMeshes);
       const MeshInstance& i = batcher.instances().front();
-      EXPECT_EQ(i.color[0], 1.0f);
-      EXPECT_EQ(i.color[1], 0.0f) << "slot 0: the red body";
-      EXPECT_EQ(i.moreColors[0][1], 1.0f) << "slot 1: the white band";
-      EXPECT_EQ(i.emission[3], 0.0f) << "the body is lit";
-      EXPECT_EQ(i.moreEmissions[0][3], 1.0f) << "the band is not";
+      EXPECT_EQ(i.color(0), Color::red) << "slot 0: the red body";
+      EXPECT_EQ(i.color(1), Color::white) << "slot 1: the white band";
+      EXPECT_FALSE(i.unlit(0)) << "the body is lit";
+      EXPECT_TRUE(i.unlit(1)) << "the band is not";
     } else {
       EXPECT_EQ(first.subMesh, 0);
     }
@@ -141,7 +140,7 @@ TEST_F(MeshBatcherTest, TransparentSurfacesComeFarthestFirst) {
   EXPECT_TRUE(batcher.opaque().empty());
   ASSERT_EQ(batcher.instances().size(), 3u);
   std::vector<float> zs;
-  for (const MeshInstance& i : batcher.instances()) zs.push_back(i.model[14]);  // translation z
+  for (const MeshInstance& i : batcher.instances()) zs.push_back(i.translation().z);
   EXPECT_EQ(zs, (std::vector<float>{20, 5, -10}));
 }
 
