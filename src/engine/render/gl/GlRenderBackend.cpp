@@ -13,6 +13,7 @@
 #include "engine/render/RenderWarmUp.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameScene.h"
+#include "engine/render/gl/MeshScene.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -114,7 +115,7 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   MeshBatcher& batcher = batchers_[cameraIndex];
   {
     PrepTimer timer(stats_.prepSeconds);
-    batcher.Build(scene.meshes, scene.meshMatrices, viewProjection, eye.position());
+    batcher.Build(*scene.meshes, viewProjection, eye.position());
   }
   stats_.meshInstances += static_cast<int>(batcher.instances().size());
   stats_.culled += batcher.culled();
@@ -164,7 +165,7 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
   {
     PrepTimer timer(stats_.prepSeconds);
     scene = FrameScene::Collect(engine);
-    shadows_.Build(scene.meshes, scene.meshMatrices);
+    shadows_.Build(*scene.meshes);
   }
   lighting_ = LightingOf(scene.light);
   stats_.shadowCasters = shadows_.casters();
@@ -179,7 +180,7 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
     PrepTimer timer(stats_.prepSeconds);
     ui_.Build(scene.canvases);
   }
-  stats_.preparedObjects = static_cast<int>(scene.meshes.size()) + ui_.graphics();
+  stats_.preparedObjects = scene.meshes->renderers() + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);
   stats_.drawCalls += stats_.uiDrawCalls;
 }

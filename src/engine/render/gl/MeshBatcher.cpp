@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 
-#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/Prefetch.h"
+#include "engine/render/gl/MeshScene.h"
 
 namespace engine {
 
@@ -108,139 +106,121 @@ bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
   return SubMeshesApart(mesh);
 }
 
-const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRenderer& r,
-                                                    const Mat4& model) {
-  if (placed_.size() <= index) placed_.resize(index + 1);
-  Placed& p = placed_[index];
+void MeshBatcher::DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrored,
+                          std::vector<MeshDraw>& out) {
+  out.clear();
   const Mesh& mesh = *r.mesh();
-  if (p.renderer == &r && p.mesh == &mesh && p.revision == mesh.revision() &&
-      std::memcmp(&p.model, &model, sizeof model) == 0)
-    return p;
-  p.renderer = &r;
-  p.mesh = &mesh;
-  p.revision = mesh.revision();
-  p.model = model;
-  p.centre = Vec3(model * Vec4(mesh.bounds.center, 1));
-  // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
-  const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
-                                             glm::dot(Vec3(model[1]), Vec3(model[1])),
-                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
-  p.radius = glm::length(mesh.bounds.extents) * maxScale;
-  p.mirrored = glm::determinant(glm::mat3(model)) < 0;
-  return p;
-}
-
-void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye) {
-  const Mesh& mesh = *r.mesh();
-  const Placed& placed = PlacementOf(index, r, model);
-  const Vec3 centre = placed.centre;
-  if (!InView(planes_, centre, placed.radius)) {
-    ++culled_;
-    return;
-  }
-  Item item{0, 0, index, 0, glm::distance(eye, centre)};
   const Material* all[MeshInstance::kSlots] = {};
   if (Mergeable(r, all)) {
-    item.high = HighKey(false, placed.mirrored, all[0]->texture().get());
-    item.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
-    item.subMesh = MeshBatch::kAllSubMeshes;
-    opaqueItems_.push_back(item);
+    MeshDraw& d = out.emplace_back();
+    d.high = HighKey(false, mirrored, all[0]->texture().get());
+    d.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
+    d.subMesh = MeshBatch::kAllSubMeshes;
+    d.transparent = false;
+    Fill(d.instance, r, MeshBatch::kAllSubMeshes, 0, model);
     return;
   }
   const int subMeshes =
       std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials().size())));
   for (int i = 0; i < subMeshes; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
-    item.high = HighKey(m.transparent(), placed.mirrored, m.texture().get());
-    item.low = LowKey(&mesh, i);
-    item.subMesh = static_cast<int16_t>(i);
-    (m.transparent() ? transparentItems_ : opaqueItems_).push_back(item);
+    MeshDraw& d = out.emplace_back();
+    d.high = HighKey(m.transparent(), mirrored, m.texture().get());
+    d.low = LowKey(&mesh, i);
+    d.subMesh = static_cast<int16_t>(i);
+    d.transparent = m.transparent();
+    Fill(d.instance, r, i, static_cast<size_t>(i), model);
   }
 }
 
-void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_t>& order,
-                       const std::vector<const MeshRenderer*>& renderers,
-                       const std::vector<Mat4>& matrices, std::vector<MeshBatch>& out) {
-  uint64_t high = 0, low = 0;  // of the batch being filled
-  for (uint32_t i : order) {
-    const Item& item = items[i];
-    const MeshRenderer& r = *renderers[item.renderer];
-    const bool newBatch = out.empty() || high != item.high || low != item.low;
-    if (newBatch) {
-      MeshBatch batch;
-      batch.mesh = r.mesh().get();
-      batch.subMesh = item.subMesh;
-      batch.texture = reinterpret_cast<const Texture*>(item.high & kPointerBits);
-      batch.transparent = (item.high & kTransparentBit) != 0;
-      batch.mirrored = (item.high & kMirroredBit) != 0;
-      batch.first = static_cast<int>(instances_.size());
-      batch.count = 0;
-      out.push_back(batch);
-      high = item.high;
-      low = item.low;
-    }
-    const size_t firstMaterial =
-        item.subMesh == MeshBatch::kAllSubMeshes ? 0 : static_cast<size_t>(item.subMesh);
-    Fill(instances_.emplace_back(), r, item.subMesh, firstMaterial, matrices[item.renderer]);
-    ++out.back().count;
+void MeshBatcher::Cull(const MeshScene& scene) {
+  const std::vector<Vec4>& spheres = scene.spheres();
+  visible_.resize(spheres.size());
+  int seen = 0;
+  for (size_t i = 0; i < spheres.size(); ++i) {
+    const Vec4 s = spheres[i];
+    const bool in = s.w >= 0 && InView(planes_, Vec3(s), s.w);
+    visible_[i] = in;
+    seen += in;
   }
+  culled_ = scene.drawnRecords() - seen;
 }
 
-void MeshBatcher::Order(std::vector<Item>& items, std::vector<Item>& last,
-                        std::vector<uint32_t>& order, bool byDistance) {
-  // The same draws in the same collection order sort the same way: keep last frame's order.
-  if (!byDistance && items == last && order.size() == items.size()) return;
-  order.resize(items.size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  // Ties keep the collection order.
-  if (byDistance)
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      const float da = items[a].distance, db = items[b].distance;
-      return da != db ? da > db : a < b;
-    });
-  else
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      const Item& x = items[a];
-      const Item& y = items[b];
-      if (x.high != y.high) return x.high < y.high;
-      if (x.low != y.low) return x.low < y.low;
-      return a < b;
-    });
-  last = items;
+void MeshBatcher::Emit(const MeshScene& scene, uint32_t slot, uint32_t draw,
+                       std::vector<MeshBatch>& out) {
+  const MeshScene::Record& r = scene.record(slot);
+  const MeshDraw& d = r.draws[draw];
+  const MeshBatch* last = out.empty() ? nullptr : &out.back();
+  const MeshDraw* lastDraw = nullptr;
+  if (last) {
+    const Placed& p = placed_.back();
+    lastDraw = &scene.record(p.slot).draws[p.draw];
+  }
+  if (!lastDraw || lastDraw->high != d.high || lastDraw->low != d.low) {
+    MeshBatch batch;
+    batch.mesh = r.mesh;
+    batch.subMesh = d.subMesh;
+    batch.texture = reinterpret_cast<const Texture*>(d.high & kPointerBits);
+    batch.transparent = (d.high & kTransparentBit) != 0;
+    batch.mirrored = (d.high & kMirroredBit) != 0;
+    batch.first = static_cast<int>(instances_.size());
+    batch.count = 0;
+    out.push_back(batch);
+  }
+  instances_.push_back(d.instance);
+  placed_.push_back({slot, draw});
+  ++out.back().count;
 }
 
-void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
-                        const Mat4& viewProjection, Vec3 eye) {
-  matrices_.clear();
-  for (const MeshRenderer* r : renderers)
-    matrices_.push_back(r ? r->transform().localToWorldMatrix() : Mat4(1));
-  const std::vector<Mat4> matrices = std::move(matrices_);
-  Build(renderers, matrices, viewProjection, eye);
-  matrices_ = std::move(matrices);
-}
-
-void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
-                        const std::vector<Mat4>& matrices, const Mat4& viewProjection, Vec3 eye) {
-  opaqueItems_.clear();
-  transparentItems_.clear();
+void MeshBatcher::EmitOpaque(const MeshScene& scene) {
   instances_.clear();
+  placed_.clear();
   opaque_.clear();
-  transparent_.clear();
-  culled_ = 0;
-  ViewPlanes(viewProjection, planes_);
-  const size_t n = std::min(renderers.size(), matrices.size());
-  if (placed_.size() < n) placed_.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    PrefetchMaterialsAhead(renderers, i, 8);
-    if (i + 4 < n) Prefetch(&placed_[i + 4]);
-    if (const MeshRenderer* r = renderers[i]; r && r->mesh() && !r->mesh()->indices.empty())
-      Collect(*r, static_cast<uint32_t>(i), matrices[i], eye);
+  for (const MeshScene::DrawRef& ref : scene.opaqueOrder())
+    if (visible_[ref.slot]) Emit(scene, ref.slot, ref.draw, opaque_);
+  opaqueInstances_ = instances_.size();
+  lastVisible_ = visible_;
+}
+
+// The same draws as last time in the same order: only the instances of changed renderers.
+void MeshBatcher::PatchOpaque(const MeshScene& scene) {
+  instances_.resize(opaqueInstances_);
+  placed_.resize(opaqueInstances_);
+  const std::vector<uint64_t>& changedAt = scene.changedAt();
+  for (size_t i = 0; i < opaqueInstances_; ++i) {
+    const Placed p = placed_[i];
+    if (changedAt[p.slot] > stamp_) instances_[i] = scene.record(p.slot).draws[p.draw].instance;
   }
-  instances_.reserve(opaqueItems_.size() + transparentItems_.size());
-  Order(opaqueItems_, lastOpaque_, opaqueOrder_, false);
-  Emit(opaqueItems_, opaqueOrder_, renderers, matrices, opaque_);
-  Order(transparentItems_, lastTransparent_, transparentOrder_, true);
-  Emit(transparentItems_, transparentOrder_, renderers, matrices, transparent_);
+}
+
+void MeshBatcher::EmitTransparent(const MeshScene& scene, Vec3 eye) {
+  transparent_.clear();
+  far_.clear();
+  const std::vector<MeshScene::DrawRef>& list = scene.transparents();
+  const std::vector<Vec4>& spheres = scene.spheres();
+  for (uint32_t i = 0; i < list.size(); ++i)
+    if (visible_[list[i].slot])
+      far_.push_back({glm::distance(eye, Vec3(spheres[list[i].slot])), i});
+  // Farthest first; ties keep the scene's order.
+  std::sort(far_.begin(), far_.end(), [](const Far& a, const Far& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.index < b.index;
+  });
+  for (const Far& f : far_) Emit(scene, list[f.index].slot, list[f.index].draw, transparent_);
+}
+
+void MeshBatcher::Build(const MeshScene& scene, const Mat4& viewProjection, Vec3 eye) {
+  ViewPlanes(viewProjection, planes_);
+  Cull(scene);
+  const bool sameDraws =
+      scene.id() == sceneId_ && scene.layout() == layout_ && visible_ == lastVisible_;
+  if (sameDraws)
+    PatchOpaque(scene);
+  else
+    EmitOpaque(scene);
+  EmitTransparent(scene, eye);
+  sceneId_ = scene.id();
+  layout_ = scene.layout();
+  stamp_ = scene.stamp();
 }
 
 }  // namespace engine

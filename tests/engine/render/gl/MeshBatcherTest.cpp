@@ -8,7 +8,9 @@
 #include "content/meshes/ConeMesh.h"
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/FrameScene.h"
 #include "engine/render/gl/MeshBatcher.h"
+#include "engine/render/gl/MeshScene.h"
 
 using namespace engine;
 
@@ -28,7 +30,8 @@ class MeshBatcherTest : public ::testing::Test {
     renderers.push_back(r);
     return r;
   }
-  void Build() { batcher.Build(renderers, viewProjection, eye); }
+  // The frame's gathering brings the engine's record of its renderers up to date.
+  void Build() { batcher.Build(*FrameScene::Collect(host.engine()).meshes, viewProjection, eye); }
 
   Host host;
   std::vector<const MeshRenderer*> renderers;
