@@ -64,10 +64,17 @@ int BlobShadows::Work(const Mesh& mesh, const Mat4& model, BlobVertex* out) cons
   if (halfHeight * 2 < minimumHeight || above > fadeHeight || above < -0.1f) return 0;
 
   // The two axes that lie most along the ground span the footprint.
-  for (Vec3& a : axes) a.y = 0;
-  std::sort(std::begin(axes), std::end(axes),
-            [](const Vec3& a, const Vec3& b) { return glm::length(a) > glm::length(b); });
-  const Vec3 u = axes[0] * kReach, v = axes[1] * kReach;
+  // (Longest first, equal ones in their own order.)
+  float reach[3];
+  for (int i = 0; i < 3; ++i) {
+    axes[i].y = 0;
+    reach[i] = glm::dot(axes[i], axes[i]);
+  }
+  int order[3] = {0, 1, 2};
+  for (int i = 1; i < 3; ++i)
+    for (int j = i; j > 0 && reach[order[j]] > reach[order[j - 1]]; --j)
+      std::swap(order[j], order[j - 1]);
+  const Vec3 u = axes[order[0]] * kReach, v = axes[order[1]] * kReach;
   if (glm::length(u) < 1e-4f || glm::length(v) < 1e-4f) return 0;
 
   const float s = strength * (1 - std::clamp(above, 0.0f, fadeHeight) / fadeHeight);

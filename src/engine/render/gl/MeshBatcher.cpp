@@ -150,13 +150,7 @@ void MeshBatcher::Emit(const MeshScene& scene, uint32_t slot, uint32_t draw,
                        std::vector<MeshBatch>& out) {
   const MeshScene::Record& r = scene.record(slot);
   const MeshDraw& d = r.draws[draw];
-  const MeshBatch* last = out.empty() ? nullptr : &out.back();
-  const MeshDraw* lastDraw = nullptr;
-  if (last) {
-    const Placed& p = placed_.back();
-    lastDraw = &scene.record(p.slot).draws[p.draw];
-  }
-  if (!lastDraw || lastDraw->high != d.high || lastDraw->low != d.low) {
+  if (out.empty() || high_ != d.high || low_ != d.low) {
     MeshBatch batch;
     batch.mesh = r.mesh;
     batch.subMesh = d.subMesh;
@@ -166,6 +160,8 @@ void MeshBatcher::Emit(const MeshScene& scene, uint32_t slot, uint32_t draw,
     batch.first = static_cast<int>(instances_.size());
     batch.count = 0;
     out.push_back(batch);
+    high_ = d.high;
+    low_ = d.low;
   }
   instances_.push_back(d.instance);
   placed_.push_back({slot, draw});

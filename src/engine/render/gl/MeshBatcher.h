@@ -6,7 +6,8 @@
 // whose materials differ only in colour, emission and lighting draws in one call with the
 // colours of all its materials in the instance (the vertices say which sub-mesh they are
 // of); other sub-meshes get a batch each. Transparent surfaces are sorted back to front and
-// batched only where neighbours agree. Renderers outside the view are left out. No OpenGL.
+// batched only where neighbours agree. Renderers outside the view are left out. It works
+// from the draws MeshScene keeps ready for each renderer, in the scene's batch order. No OpenGL.
 #include <cstdint>
 #include <vector>
 
@@ -83,6 +84,7 @@ class MeshBatcher {
   std::vector<Far> far_;
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;
+  uint64_t high_ = 0, low_ = 0;  // keys of the batch being filled
   std::vector<MeshInstance> instances_;
   std::vector<MeshBatch> opaque_;
   std::vector<MeshBatch> transparent_;

@@ -17,14 +17,36 @@ uint64_t NextSceneId() {
   return ++ids;
 }
 
-bool SameDraws(const std::vector<MeshDraw>& a, const std::vector<MeshDraw>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].high != b[i].high || a[i].low != b[i].low || a[i].subMesh != b[i].subMesh ||
-        a[i].transparent != b[i].transparent)
-      return false;
-  return true;
+// What places a draw in the batch order.
+struct DrawKey {
+  uint64_t high = 0, low = 0;
+  int subMesh = 0;
+  bool transparent = false;
+  bool operator==(const DrawKey&) const = default;
+};
+
+DrawKey KeyOf(const MeshDraw& d) { return {d.high, d.low, d.subMesh, d.transparent}; }
+
+bool SameUses(const MeshScene::Record& r, const Mesh* mesh,
+              const std::vector<std::shared_ptr<Material>>& materials) {
+  size_t i = 0;
+  if (mesh && (r.uses.empty() || r.uses[i++] != mesh)) return false;
+  for (const auto& m : materials)
+    if (m && (i >= r.uses.size() || r.uses[i++] != m.get())) return false;
+  return i == r.uses.size();
 }
+
+// The view sphere of `mesh` placed at `model`.
+Vec4 SphereOf(const Mesh& mesh, const Mat4& model) {
+  const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
+  // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
+  const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
+                                             glm::dot(Vec3(model[1]), Vec3(model[1])),
+                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+  return Vec4(centre, glm::length(mesh.bounds.extents) * maxScale);
+}
+
+bool Mirrored(const Mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
 
 }  // namespace
 
@@ -56,7 +78,7 @@ uint32_t MeshScene::Add(const MeshRenderer& renderer) {
   r.order = renderer.attachOrder();
   if (r.transform->moveWatcher() == this) r.nextOnTransform = r.transform->moveWatchId();
   r.transform->SetMoveWatcher(this, slot);
-  Mark(slot);
+  Mark(slot, true);
   return slot;
 }
 
@@ -76,17 +98,20 @@ void MeshScene::Remove(uint32_t slot) {
   free_.push_back(slot);
   // Still reported as changed by the next Update, so those who kept its draws drop them.
   r.marked = true;
+  r.restyled = true;
   if (!marked) marked_.push_back(slot);
 }
 
-void MeshScene::Changed(uint32_t slot) { Mark(slot); }
+void MeshScene::Changed(uint32_t slot) { Mark(slot, true); }
 
 void MeshScene::Moved(uint32_t id) {
-  for (uint32_t slot = id; slot != kNone; slot = records_[slot].nextOnTransform) Mark(slot);
+  for (uint32_t slot = id; slot != kNone; slot = records_[slot].nextOnTransform)
+    Mark(slot, false);
 }
 
-void MeshScene::Mark(uint32_t slot) {
+void MeshScene::Mark(uint32_t slot, bool restyled) {
   Record& r = records_[slot];
+  r.restyled |= restyled;
   if (r.marked) return;
   r.marked = true;
   marked_.push_back(slot);
@@ -137,22 +162,25 @@ void MeshScene::Refresh(uint32_t slot) {
   changed_.push_back(slot);
   changedAt_[slot] = stamp_;
   if (!r.renderer) return;
+  const bool restyled = r.restyled;
+  r.restyled = false;
+  if (!restyled && Replace(r, slot)) return;
   const MeshRenderer& renderer = *r.renderer;
   const Mesh* mesh = renderer.mesh().get();
   const auto& materials = renderer.materials();
 
   // What it is worked out from; the watch lists change only when that does.
-  uses_.reserve(uses_.size() + 1 + materials.size());
-  std::vector<const void*> uses;
-  if (mesh) uses.push_back(mesh);
-  for (const auto& m : materials)
-    if (m) uses.push_back(m.get());
-  if (uses != r.uses) {
+  if (!SameUses(r, mesh, materials)) {
     Forget(r, slot);
-    if (mesh) Note(mesh, mesh->revision(), false, slot);
+    if (mesh) {
+      Note(mesh, mesh->revision(), false, slot);
+      r.uses.push_back(mesh);
+    }
     for (const auto& m : materials)
-      if (m) Note(m.get(), m->revision(), true, slot);
-    r.uses = std::move(uses);
+      if (m) {
+        Note(m.get(), m->revision(), true, slot);
+        r.uses.push_back(m.get());
+      }
   }
 
   renderers_ += (mesh ? 1 : 0) - (r.mesh ? 1 : 0);
@@ -171,17 +199,27 @@ void MeshScene::Refresh(uint32_t slot) {
     return;
   }
   const Mat4& model = r.model;
-  const Vec3 centre = Vec3(model * Vec4(mesh->bounds.center, 1));
-  // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
-  const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
-                                             glm::dot(Vec3(model[1]), Vec3(model[1])),
-                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
-  spheres_[slot] = Vec4(centre, glm::length(mesh->bounds.extents) * maxScale);
-  r.mirrored = glm::determinant(glm::mat3(model)) < 0;
-  std::vector<MeshDraw> before;
-  before.swap(r.draws);
+  spheres_[slot] = SphereOf(*mesh, model);
+  r.mirrored = Mirrored(model);
+  // The keys as they were, to tell whether the batch order may have changed.
+  constexpr size_t kKept = 8;
+  DrawKey before[kKept];
+  const size_t drawsBefore = r.draws.size();
+  for (size_t i = 0; i < std::min(drawsBefore, kKept); ++i) before[i] = KeyOf(r.draws[i]);
   MeshBatcher::DrawsOf(renderer, model, r.mirrored, r.draws);
-  if (!wasDrawn || !SameDraws(before, r.draws)) ++layout_;
+  bool same = wasDrawn && drawsBefore == r.draws.size() && drawsBefore <= kKept;
+  for (size_t i = 0; same && i < drawsBefore; ++i) same = before[i] == KeyOf(r.draws[i]);
+  if (!same) ++layout_;
+}
+
+bool MeshScene::Replace(Record& r, uint32_t slot) {
+  if (!r.drawn) return false;
+  const Mat4& model = r.transform->localToWorldMatrix();
+  if (Mirrored(model) != r.mirrored) return false;  // its batches change: all of it again
+  r.model = model;
+  spheres_[slot] = SphereOf(*r.mesh, model);
+  for (MeshDraw& d : r.draws) d.instance.SetModel(model);
+  return true;
 }
 
 void MeshScene::LookAtUses() {
@@ -194,9 +232,10 @@ void MeshScene::LookAtUses() {
                                       : static_cast<const Mesh*>(thing)->revision();
     if (now == use.revision) continue;
     use.revision = now;
-    for (uint32_t slot : use.users) Mark(slot);
+    for (uint32_t slot : use.users) Mark(slot, true);
   }
 }
+
 
 void MeshScene::Update() {
   ++stamp_;

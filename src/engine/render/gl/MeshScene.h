@@ -38,6 +38,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
     uint64_t order = 0;                // the renderer's attach order: ties keep it
     uint32_t nextOnTransform = kNone;  // another record on the same transform
     bool marked = false;               // in the list to work out again
+    bool restyled = false;             // more than its placement changed since
     bool drawn = false;                // has a mesh with faces
     bool casts = false;                // casts a blob shadow
     bool flat = false;                 // the first material is see-through or unlit
@@ -87,8 +88,11 @@ class MeshScene : public Subsystem, public TransformWatcher {
     bool material = false;
     std::vector<uint32_t> users;
   };
-  void Mark(uint32_t slot);
+  // `restyled`: more than the placement changed.
+  void Mark(uint32_t slot, bool restyled);
   void Refresh(uint32_t slot);
+  // Only the placement changed: true when that was all there was to do.
+  bool Replace(Record& r, uint32_t slot);
   void Note(const void* thing, unsigned revision, bool material, uint32_t slot);
   void Forget(Record& r, uint32_t slot);
   void Unlink(Record& r, uint32_t slot);
