@@ -146,13 +146,11 @@ void MeshBatcher::Cull(const MeshScene& scene) {
   culled_ = scene.drawnRecords() - seen;
 }
 
-void MeshBatcher::Emit(const MeshScene& scene, uint32_t slot, uint32_t draw,
-                       std::vector<MeshBatch>& out) {
-  const MeshScene::Record& r = scene.record(slot);
-  const MeshDraw& d = r.draws[draw];
+void MeshBatcher::Emit(const MeshScene& scene, uint32_t at, std::vector<MeshBatch>& out) {
+  const MeshScene::Placed& d = scene.order()[at];
   if (out.empty() || high_ != d.high || low_ != d.low) {
     MeshBatch batch;
-    batch.mesh = r.mesh;
+    batch.mesh = d.mesh;
     batch.subMesh = d.subMesh;
     batch.texture = reinterpret_cast<const Texture*>(d.high & kPointerBits);
     batch.transparent = (d.high & kTransparentBit) != 0;
@@ -163,8 +161,8 @@ void MeshBatcher::Emit(const MeshScene& scene, uint32_t slot, uint32_t draw,
     high_ = d.high;
     low_ = d.low;
   }
-  instances_.push_back(d.instance);
-  placed_.push_back({slot, draw});
+  instances_.push_back(scene.orderInstances()[at]);
+  placed_.push_back(at);
   ++out.back().count;
 }
 
@@ -172,8 +170,9 @@ void MeshBatcher::EmitOpaque(const MeshScene& scene) {
   instances_.clear();
   placed_.clear();
   opaque_.clear();
-  for (const MeshScene::DrawRef& ref : scene.opaqueOrder())
-    if (visible_[ref.slot]) Emit(scene, ref.slot, ref.draw, opaque_);
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  for (uint32_t at = 0; at < scene.transparentFrom(); ++at)
+    if (visible_[order[at].slot]) Emit(scene, at, opaque_);
   opaqueInstances_ = instances_.size();
   lastVisible_ = visible_;
 }
@@ -183,25 +182,26 @@ void MeshBatcher::PatchOpaque(const MeshScene& scene) {
   instances_.resize(opaqueInstances_);
   placed_.resize(opaqueInstances_);
   const std::vector<uint64_t>& changedAt = scene.changedAt();
+  const std::vector<MeshScene::Placed>& order = scene.order();
   for (size_t i = 0; i < opaqueInstances_; ++i) {
-    const Placed p = placed_[i];
-    if (changedAt[p.slot] > stamp_) instances_[i] = scene.record(p.slot).draws[p.draw].instance;
+    const uint32_t at = placed_[i];
+    if (changedAt[order[at].slot] > stamp_) instances_[i] = scene.orderInstances()[at];
   }
 }
 
 void MeshBatcher::EmitTransparent(const MeshScene& scene, Vec3 eye) {
   transparent_.clear();
   far_.clear();
-  const std::vector<MeshScene::DrawRef>& list = scene.transparents();
+  const std::vector<MeshScene::Placed>& order = scene.order();
   const std::vector<Vec4>& spheres = scene.spheres();
-  for (uint32_t i = 0; i < list.size(); ++i)
-    if (visible_[list[i].slot])
-      far_.push_back({glm::distance(eye, Vec3(spheres[list[i].slot])), i});
+  for (uint32_t at = static_cast<uint32_t>(scene.transparentFrom()); at < order.size(); ++at)
+    if (visible_[order[at].slot])
+      far_.push_back({glm::distance(eye, Vec3(spheres[order[at].slot])), at});
   // Farthest first; ties keep the scene's order.
   std::sort(far_.begin(), far_.end(), [](const Far& a, const Far& b) {
     return a.distance != b.distance ? a.distance > b.distance : a.index < b.index;
   });
-  for (const Far& f : far_) Emit(scene, list[f.index].slot, list[f.index].draw, transparent_);
+  for (const Far& f : far_) Emit(scene, f.index, transparent_);
 }
 
 void MeshBatcher::Build(const MeshScene& scene, const Mat4& viewProjection, Vec3 eye) {

@@ -61,11 +61,7 @@ class MeshBatcher {
   int culled() const { return culled_; }
 
  private:
-  struct Placed {
-    uint32_t slot;
-    uint32_t draw;
-  };
-  // A see-through draw in view, with its distance and place in the scene's list.
+  // A see-through draw in view, with its distance and place in the scene's order.
   struct Far {
     float distance;
     uint32_t index;
@@ -76,11 +72,12 @@ class MeshBatcher {
   void EmitOpaque(const MeshScene& scene);
   void PatchOpaque(const MeshScene& scene);
   void EmitTransparent(const MeshScene& scene, Vec3 eye);
-  void Emit(const MeshScene& scene, uint32_t slot, uint32_t draw, std::vector<MeshBatch>& out);
+  // The draw at `at` in the scene's order, into `out`'s last batch or a new one.
+  void Emit(const MeshScene& scene, uint32_t at, std::vector<MeshBatch>& out);
 
   Vec4 planes_[6];  // of the view being built
   std::vector<uint8_t> visible_, lastVisible_;  // by slot of the scene
-  std::vector<Placed> placed_;                  // where each opaque instance came from
+  std::vector<uint32_t> placed_;                // where each instance came from in the order
   std::vector<Far> far_;
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;

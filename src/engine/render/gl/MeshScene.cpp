@@ -210,6 +210,7 @@ void MeshScene::Refresh(uint32_t slot) {
   bool same = wasDrawn && drawsBefore == r.draws.size() && drawsBefore <= kKept;
   for (size_t i = 0; same && i < drawsBefore; ++i) same = before[i] == KeyOf(r.draws[i]);
   if (!same) ++layout_;
+  Place(r);
 }
 
 bool MeshScene::Replace(Record& r, uint32_t slot) {
@@ -219,6 +220,7 @@ bool MeshScene::Replace(Record& r, uint32_t slot) {
   r.model = model;
   spheres_[slot] = SphereOf(*r.mesh, model);
   for (MeshDraw& d : r.draws) d.instance.SetModel(model);
+  Place(r);
   return true;
 }
 
@@ -256,30 +258,42 @@ void MeshScene::SortDraws() {
   sortedLayout_ = layout_;
   struct Keyed {
     uint64_t high, low, order;
-    DrawRef ref;
+    uint32_t slot, draw;
   };
-  std::vector<Keyed> opaque;
-  opaque.reserve(opaqueOrder_.size() + 16);
-  transparents_.clear();
+  std::vector<Keyed> opaque, transparent;
+  opaque.reserve(order_.size() + 16);
   for (uint32_t slot = 0; slot < records_.size(); ++slot) {
     const Record& r = records_[slot];
     if (!r.drawn) continue;
     for (uint32_t d = 0; d < r.draws.size(); ++d) {
       const MeshDraw& draw = r.draws[d];
-      if (draw.transparent) transparents_.push_back({slot, d});
-      else opaque.push_back({draw.high, draw.low, r.order, {slot, d}});
+      (draw.transparent ? transparent : opaque).push_back({draw.high, draw.low, r.order, slot, d});
     }
   }
   // Ties keep the order the renderers joined the engine in, and a renderer's draws theirs.
   std::sort(opaque.begin(), opaque.end(), [](const Keyed& a, const Keyed& b) {
-    return std::tie(a.high, a.low, a.order, a.ref.draw) <
-           std::tie(b.high, b.low, b.order, b.ref.draw);
+    return std::tie(a.high, a.low, a.order, a.draw) < std::tie(b.high, b.low, b.order, b.draw);
   });
-  opaqueOrder_.clear();
-  for (const Keyed& k : opaque) opaqueOrder_.push_back(k.ref);
-  std::sort(transparents_.begin(), transparents_.end(), [this](DrawRef a, DrawRef b) {
-    return std::tie(records_[a.slot].order, a.draw) < std::tie(records_[b.slot].order, b.draw);
+  std::sort(transparent.begin(), transparent.end(), [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.order, a.draw) < std::tie(b.order, b.draw);
   });
+  order_.clear();
+  orderInstances_.clear();
+  transparentFrom_ = opaque.size();
+  for (const auto* list : {&opaque, &transparent})
+    for (const Keyed& k : *list) {
+      Record& r = records_[k.slot];
+      const MeshDraw& d = r.draws[k.draw];
+      r.placedAt.resize(r.draws.size());
+      r.placedAt[k.draw] = static_cast<uint32_t>(order_.size());
+      order_.push_back({d.high, d.low, r.mesh, k.slot, d.subMesh});
+      orderInstances_.push_back(d.instance);
+    }
+}
+
+void MeshScene::Place(const Record& r) {
+  if (layout_ != sortedLayout_) return;  // the order is made again at the end of the update
+  for (size_t d = 0; d < r.draws.size(); ++d) orderInstances_[r.placedAt[d]] = r.draws[d].instance;
 }
 
 }  // namespace engine

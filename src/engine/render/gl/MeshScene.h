@@ -27,10 +27,12 @@ class MeshScene : public Subsystem, public TransformWatcher {
  public:
   static constexpr uint32_t kNone = ~uint32_t{0};
 
-  // One draw of a record as it stands in batch order (see opaqueOrder, transparents).
-  struct DrawRef {
+  // A draw of a drawn record in the scene's order (see order()), beside its instance.
+  struct Placed {
+    uint64_t high, low;  // as MeshDraw
+    const Mesh* mesh;
     uint32_t slot;
-    uint32_t draw;
+    int16_t subMesh;
   };
   struct Record {
     const MeshRenderer* renderer = nullptr;  // null: a free slot
@@ -46,6 +48,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
     const Mesh* mesh = nullptr;
     Mat4 model{1};
     std::vector<MeshDraw> draws;
+    std::vector<uint32_t> placedAt;  // each draw's place in order()
     std::vector<const void*> uses;  // the mesh and materials it was worked out from
   };
 
@@ -75,9 +78,12 @@ class MeshScene : public Subsystem, public TransformWatcher {
   const std::vector<Vec4>& spheres() const { return spheres_; }
   const std::vector<uint64_t>& changedAt() const { return changedAt_; }
   const std::vector<uint32_t>& changed() const { return changed_; }
-  // Every opaque draw of a drawn record in batch order; every see-through one in join order.
-  const std::vector<DrawRef>& opaqueOrder() const { return opaqueOrder_; }
-  const std::vector<DrawRef>& transparents() const { return transparents_; }
+  // Every draw of a drawn record, and its instance: the opaque ones in batch order, then
+  // (from transparentFrom on) the see-through ones in join order. Dense, so a view runs
+  // through them without looking at the records.
+  const std::vector<Placed>& order() const { return order_; }
+  const std::vector<MeshInstance>& orderInstances() const { return orderInstances_; }
+  size_t transparentFrom() const { return transparentFrom_; }
   int renderers() const { return renderers_; }  // live records with a mesh
   int drawnRecords() const { return drawn_; }
 
@@ -112,7 +118,12 @@ class MeshScene : public Subsystem, public TransformWatcher {
   std::vector<uint32_t> marked_;
   std::vector<uint32_t> changed_;
   std::unordered_map<const void*, Use> uses_;
-  std::vector<DrawRef> opaqueOrder_, transparents_;
+  // Writes a record's instances into orderInstances_ while the order holds.
+  void Place(const Record& r);
+
+  std::vector<Placed> order_;
+  std::vector<MeshInstance> orderInstances_;
+  size_t transparentFrom_ = 0;
   int renderers_ = 0;
   int drawn_ = 0;
 };
