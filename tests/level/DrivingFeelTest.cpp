@@ -194,11 +194,11 @@ TEST_F(DrivingFeelTest, TheArrowShowsFromTheStartAndTheBayTurnsGreenOnceInside) 
   EXPECT_TRUE(gm->directionImage->isActiveAndEnabled());
   EXPECT_EQ(gm->directionImage->texture(), gm->dImage[static_cast<size_t>(gm->startDirection)]);
   ASSERT_NE(gm->bayLines, nullptr);
-  EXPECT_EQ(gm->bayLines->material()->color, gm->bayColour);
+  EXPECT_EQ(gm->bayLines->material()->color(), gm->bayColour);
   DriveIntoBay();
   ASSERT_TRUE(gm->isStay);
   EXPECT_FALSE(gm->directionImage->isActiveAndEnabled());
-  EXPECT_EQ(gm->bayLines->material()->color, gm->bayInsideColour);
+  EXPECT_EQ(gm->bayLines->material()->color(), gm->bayInsideColour);
 }
 
 // P outside the bay does not park: the player is told why, for a moment.
@@ -225,7 +225,7 @@ TEST_F(DrivingFeelTest, ReverseGuideLinesFollowTheWheelAndTheSetting) {
   Shift(&game::GearManager::OnReverse);
   EXPECT_TRUE(guide->visible());
   const auto* lines = guide->GetComponent<engine::MeshRenderer>();
-  auto farEnd = [&] { return Body().InverseTransformPoint(lines->mesh->bounds.center); };
+  auto farEnd = [&] { return Body().InverseTransformPoint(lines->mesh()->bounds.center); };
   EXPECT_LT(farEnd().z, -1);
   EXPECT_NEAR(farEnd().x, 0, 0.05f);
   for (Key key : {Key::Right, Key::Left}) {

@@ -37,7 +37,7 @@ FrameScene FrameScene::Collect(const Engine& engine) {
     if (object->destroyed() || !object->activeInHierarchy()) continue;
     switch (role) {
       case Role::MeshRenderer:
-        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh) {
+        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh()) {
           s.meshes.push_back(m);
           s.meshMatrices.push_back(m->transform().localToWorldMatrix());
         }

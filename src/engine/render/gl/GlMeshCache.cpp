@@ -49,7 +49,7 @@ void GlMeshCache::Upload(const Mesh& m, GlMesh& gl) {
     const Vec3 p = m.positions[i];
     const Vec3 n = hasNormals ? m.normals[i] : Vec3{0, 1, 0};
     const Vec2 uv = hasUvs ? m.uvs[i] : Vec2{0, 0};
-    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, subMesh[i]});
+    data.insert(data.end(), {p.x, p.y, p.z, subMesh[i], n.x, n.y, n.z, uv.x, uv.y});
   }
   // Indices that point past the vertices would read outside the buffer; drop their faces.
   std::vector<uint32_t> indices;
@@ -73,13 +73,13 @@ void GlMeshCache::Upload(const Mesh& m, GlMesh& gl) {
                indices.data(), GL_STATIC_DRAW);
   const GLsizei stride = kFloatsPerVertex * sizeof(float);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride, nullptr);  // position, sub-mesh
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(3 * sizeof(float)));
+                        reinterpret_cast<void*>(4 * sizeof(float)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(6 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(7 * sizeof(float)));
   for (int i = 0; i < kInstanceAttributes; ++i) {
     glEnableVertexAttribArray(static_cast<GLuint>(kFirstInstanceAttribute + i));
     glVertexAttribDivisor(static_cast<GLuint>(kFirstInstanceAttribute + i), 1);

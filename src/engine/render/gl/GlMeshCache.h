@@ -20,9 +20,8 @@ struct GlMesh {
 class GlMeshCache {
  public:
   static constexpr int kFirstInstanceAttribute = 3;
-  // Four matrix columns, colour, emission, tiling, then the colours and emissions of three
-  // more sub-meshes (see MeshInstance).
-  static constexpr int kInstanceAttributes = 13;
+  // Three placement rows, the slots' colours, their emissions, the tiling (see MeshInstance).
+  static constexpr int kInstanceAttributes = 6;
 
   GlMeshCache() = default;
   GlMeshCache(const GlMeshCache&) = delete;

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
@@ -17,22 +19,15 @@ namespace {
 // vertex gets the colour every pixel would, and the software rasteriser shades a pixel with one
 // interpolated colour instead of a normal, a texture fetch and the light sum.
 const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
+layout(location = 0) in vec4 aPosition;  // w: the sub-mesh of the vertex
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 aUv;  // z: the sub-mesh of the vertex
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iEmission;
-layout(location = 9) in vec4 iUvScaleOffset;
-layout(location = 10) in vec4 iColor1;
-layout(location = 11) in vec4 iColor2;
-layout(location = 12) in vec4 iColor3;
-layout(location = 13) in vec4 iEmission1;
-layout(location = 14) in vec4 iEmission2;
-layout(location = 15) in vec4 iEmission3;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iRow0;  // the placement's rows
+layout(location = 4) in vec4 iRow1;
+layout(location = 5) in vec4 iRow2;
+layout(location = 6) in uvec4 iColors;     // per slot, RGBA bytes
+layout(location = 7) in uvec4 iEmissions;  // per slot, RGB bytes and "unlit" in alpha
+layout(location = 8) in vec4 iUvScaleOffset;
 uniform mat4 uViewProjection;
 uniform int uAllSubMeshes;  // 1: each vertex takes the colours of its sub-mesh's slot
 uniform vec3 uLightDirection;
@@ -43,23 +38,21 @@ out vec4 vColor;  // lit colour (plus emission without a texture), alpha
 out vec2 vUv;
 out vec3 vEmission;
 #endif
-// The normal matrix up to a positive scale: the cofactors of the placement (the columns'
+vec4 Unpack(uint c) { return vec4(uvec4(c, c >> 8u, c >> 16u, c >> 24u) & 0xFFu) / 255.0; }
+// The normal matrix up to a positive scale: the cofactors of the placement (from the rows'
 // cross products), turned over for a mirrored placement as the inverse transpose would be.
-vec3 WorldNormal(mat3 m) {
-  vec3 n = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
-  return normalize(dot(m[0], cross(m[1], m[2])) < 0.0 ? -n : n);
+vec3 WorldNormal(vec3 r0, vec3 r1, vec3 r2) {
+  vec3 n = aNormal * mat3(cross(r1, r2), cross(r2, r0), cross(r0, r1));
+  return normalize(dot(r0, cross(r1, r2)) < 0.0 ? -n : n);
 }
 void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  gl_Position = uViewProjection * (model * vec4(aPosition, 1.0));
-  int slot = uAllSubMeshes != 0 ? int(aUv.z + 0.5) : 0;
-  vec4 color = iColor, emission = iEmission;
-  if (slot == 1) { color = iColor1; emission = iEmission1; }
-  else if (slot == 2) { color = iColor2; emission = iEmission2; }
-  else if (slot == 3) { color = iColor3; emission = iEmission3; }
+  vec4 p = vec4(aPosition.xyz, 1.0);
+  gl_Position = uViewProjection * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
+  int slot = uAllSubMeshes != 0 ? int(aPosition.w + 0.5) : 0;
+  vec4 color = Unpack(iColors[slot]), emission = Unpack(iEmissions[slot]);
   vec3 light = vec3(1.0);
   if (emission.a < 0.5) {
-    vec3 n = WorldNormal(mat3(model));
+    vec3 n = WorldNormal(iRow0.xyz, iRow1.xyz, iRow2.xyz);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     // A little more ambient from the sky than from the ground keeps shaded sides readable.
     light = uAmbient * (0.85 + 0.15 * n.y) + uLightColor * diffuse;
@@ -67,7 +60,7 @@ void main() {
 #ifdef TEXTURED
   vColor = vec4(color.rgb * light, color.a);
   vEmission = emission.rgb;
-  vUv = aUv.xy * iUvScaleOffset.xy + iUvScaleOffset.zw;
+  vUv = aUv * iUvScaleOffset.xy + iUvScaleOffset.zw;
 #else
   vColor = vec4(color.rgb * light + emission.rgb, color.a);
 #endif
@@ -96,6 +89,21 @@ void main() {
 SubMesh AllSubMeshes(const Mesh& m) {
   const SubMesh first = m.GetSubMesh(0), last = m.GetSubMesh(m.subMeshCount() - 1);
   return {first.indexStart, last.indexStart + last.indexCount - first.indexStart};
+}
+
+// The instance attributes at `offset` into the instance buffer (see MeshInstance).
+void PointInstances(size_t offset) {
+  const GLsizei stride = sizeof(MeshInstance);
+  const GLuint first = GlMeshCache::kFirstInstanceAttribute;
+  const auto at = [offset](size_t field) { return reinterpret_cast<void*>(offset + field); };
+  for (GLuint row = 0; row < 3; ++row)
+    glVertexAttribPointer(first + row, 4, GL_FLOAT, GL_FALSE, stride,
+                          at(offsetof(MeshInstance, modelRows) + row * 4 * sizeof(float)));
+  glVertexAttribIPointer(first + 3, 4, GL_UNSIGNED_INT, stride, at(offsetof(MeshInstance, colors)));
+  glVertexAttribIPointer(first + 4, 4, GL_UNSIGNED_INT, stride,
+                         at(offsetof(MeshInstance, emissions)));
+  glVertexAttribPointer(first + 5, 4, GL_FLOAT, GL_FALSE, stride,
+                        at(offsetof(MeshInstance, uvScaleOffset)));
 }
 
 }  // namespace
@@ -192,13 +200,7 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
     glFrontFace(b.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(gl->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const GLsizei stride = sizeof(MeshInstance);
-    for (int i = 0; i < GlMeshCache::kInstanceAttributes; ++i) {
-      const size_t offset = static_cast<size_t>(b.first) * sizeof(MeshInstance) +
-                            static_cast<size_t>(i) * 4 * sizeof(float);
-      glVertexAttribPointer(static_cast<GLuint>(GlMeshCache::kFirstInstanceAttribute + i), 4,
-                            GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-    }
+    PointInstances(static_cast<size_t>(b.first) * sizeof(MeshInstance));
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(static_cast<size_t>(start) * sizeof(uint32_t)),
                             b.count);

@@ -45,17 +45,17 @@ GameObject* Solid(const char* name, GameObject* parent, std::shared_ptr<Mesh> me
                   std::shared_ptr<Material> material) {
   GameObject* o = GameObject::Create(name, parent);
   auto* r = o->AddComponent<MeshRenderer>();
-  r->mesh = std::move(mesh);
-  r->materials = {std::move(material)};
+  r->SetMesh(std::move(mesh));
+  r->SetMaterials({std::move(material)});
   return o;
 }
 
 std::shared_ptr<Material> Paint(std::shared_ptr<Texture> texture = nullptr,
                                 bool transparent = false) {
   auto m = std::make_shared<Material>();
-  m->texture = std::move(texture);
-  m->transparent = transparent;
-  if (transparent) m->color.a = 0.5f;
+  m->SetTexture(std::move(texture));
+  m->SetTransparent(transparent);
+  if (transparent) m->SetColor(Color(1, 1, 1, 0.5f));
   return m;
 }
 
@@ -140,9 +140,9 @@ Engine& GlWarmUp::Sample(int sample) {
 void GlWarmUp::QueueScene(const Engine& scene) {
   for (const auto& o : scene.objects()) {
     if (const auto* r = o->GetComponent<MeshRenderer>()) {
-      Queue(r->mesh);
-      for (const auto& m : r->materials)
-        if (m) Queue(m->texture, false);
+      Queue(r->mesh());
+      for (const auto& m : r->materials())
+        if (m) Queue(m->texture(), false);
     }
     if (const auto* image = o->GetComponent<Image>()) Queue(image->sprite(), true);
     if (const auto* raw = o->GetComponent<RawImage>()) Queue(raw->texture(), true);

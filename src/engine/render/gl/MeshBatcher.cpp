@@ -50,25 +50,21 @@ uint64_t LowKey(const Mesh* mesh, int subMesh) {
          static_cast<uint64_t>(subMesh + 1);
 }
 
-void Put(float* out, const Color& c) {
-  out[0] = c.r;
-  out[1] = c.g;
-  out[2] = c.b;
-  out[3] = c.a;
-}
-
-void PutSlot(MeshInstance& instance, int slot, const Material& m) {
-  float* color = slot == 0 ? instance.color : instance.moreColors[slot - 1];
-  float* emission = slot == 0 ? instance.emission : instance.moreEmissions[slot - 1];
-  Put(color, m.color);
-  Put(emission, m.emissionColor);
-  emission[3] = m.unlit ? 1.0f : 0.0f;
-}
-
 const Material kFallback;
 
 const Material& MaterialOf(const MeshRenderer& r, size_t i) {
-  return i < r.materials.size() && r.materials[i] ? *r.materials[i] : kFallback;
+  return i < r.materials().size() && r.materials()[i] ? *r.materials()[i] : kFallback;
+}
+
+// The instance of one draw of `r`: its placement, the materials from `firstMaterial` on (all
+// sub-meshes' for a merged draw) and the first one's tiling.
+void Fill(MeshInstance& instance, const MeshRenderer& r, int subMesh, size_t firstMaterial,
+          const Mat4& model) {
+  instance.SetModel(model);
+  const int slots = subMesh == MeshBatch::kAllSubMeshes ? r.mesh()->subMeshCount() : 1;
+  for (int slot = 0; slot < slots; ++slot)
+    instance.SetSlot(slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
+  instance.SetTiling(MaterialOf(r, firstMaterial));
 }
 
 }  // namespace
@@ -96,16 +92,16 @@ bool MeshBatcher::SubMeshesApart(const Mesh& mesh) {
 }
 
 bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
-  const Mesh& mesh = *r.mesh;
+  const Mesh& mesh = *r.mesh();
   const int n = mesh.subMeshCount();
-  if (n < 2 || n > MeshInstance::kSlots || r.materials.size() < static_cast<size_t>(n))
+  if (n < 2 || n > MeshInstance::kSlots || r.materials().size() < static_cast<size_t>(n))
     return false;
   for (int i = 0; i < n; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
     const Material& first = i == 0 ? m : *materials[0];
-    if (m.transparent || m.texture != first.texture ||
-        m.mainTextureScale != first.mainTextureScale ||
-        m.mainTextureOffset != first.mainTextureOffset)
+    if (m.transparent() || m.texture() != first.texture() ||
+        m.mainTextureScale() != first.mainTextureScale() ||
+        m.mainTextureOffset() != first.mainTextureOffset())
       return false;
     materials[i] = &m;
   }
@@ -116,7 +112,7 @@ const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRend
                                                     const Mat4& model) {
   if (placed_.size() <= index) placed_.resize(index + 1);
   Placed& p = placed_[index];
-  const Mesh& mesh = *r.mesh;
+  const Mesh& mesh = *r.mesh();
   if (p.renderer == &r && p.mesh == &mesh && p.revision == mesh.revision() &&
       std::memcmp(&p.model, &model, sizeof model) == 0)
     return p;
@@ -135,7 +131,7 @@ const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRend
 }
 
 void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye) {
-  const Mesh& mesh = *r.mesh;
+  const Mesh& mesh = *r.mesh();
   const Placed& placed = PlacementOf(index, r, model);
   const Vec3 centre = placed.centre;
   if (!InView(planes_, centre, placed.radius)) {
@@ -145,20 +141,20 @@ void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& mod
   Item item{0, 0, index, 0, glm::distance(eye, centre)};
   const Material* all[MeshInstance::kSlots] = {};
   if (Mergeable(r, all)) {
-    item.high = HighKey(false, placed.mirrored, all[0]->texture.get());
+    item.high = HighKey(false, placed.mirrored, all[0]->texture().get());
     item.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
     item.subMesh = MeshBatch::kAllSubMeshes;
     opaqueItems_.push_back(item);
     return;
   }
   const int subMeshes =
-      std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
+      std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials().size())));
   for (int i = 0; i < subMeshes; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
-    item.high = HighKey(m.transparent, placed.mirrored, m.texture.get());
+    item.high = HighKey(m.transparent(), placed.mirrored, m.texture().get());
     item.low = LowKey(&mesh, i);
     item.subMesh = static_cast<int16_t>(i);
-    (m.transparent ? transparentItems_ : opaqueItems_).push_back(item);
+    (m.transparent() ? transparentItems_ : opaqueItems_).push_back(item);
   }
 }
 
@@ -172,7 +168,7 @@ void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_
     const bool newBatch = out.empty() || high != item.high || low != item.low;
     if (newBatch) {
       MeshBatch batch;
-      batch.mesh = r.mesh.get();
+      batch.mesh = r.mesh().get();
       batch.subMesh = item.subMesh;
       batch.texture = reinterpret_cast<const Texture*>(item.high & kPointerBits);
       batch.transparent = (item.high & kTransparentBit) != 0;
@@ -183,18 +179,9 @@ void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_
       high = item.high;
       low = item.low;
     }
-    MeshInstance& instance = instances_.emplace_back();
-    std::memcpy(instance.model, &matrices[item.renderer][0][0], sizeof instance.model);
-    const int slots = item.subMesh == MeshBatch::kAllSubMeshes ? r.mesh->subMeshCount() : 1;
     const size_t firstMaterial =
         item.subMesh == MeshBatch::kAllSubMeshes ? 0 : static_cast<size_t>(item.subMesh);
-    for (int slot = 0; slot < slots; ++slot)
-      PutSlot(instance, slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
-    const Material& tiling = MaterialOf(r, firstMaterial);
-    instance.uvScaleOffset[0] = tiling.mainTextureScale.x;
-    instance.uvScaleOffset[1] = tiling.mainTextureScale.y;
-    instance.uvScaleOffset[2] = tiling.mainTextureOffset.x;
-    instance.uvScaleOffset[3] = tiling.mainTextureOffset.y;
+    Fill(instances_.emplace_back(), r, item.subMesh, firstMaterial, matrices[item.renderer]);
     ++out.back().count;
   }
 }
@@ -246,7 +233,7 @@ void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
   for (size_t i = 0; i < n; ++i) {
     PrefetchMaterialsAhead(renderers, i, 8);
     if (i + 4 < n) Prefetch(&placed_[i + 4]);
-    if (const MeshRenderer* r = renderers[i]; r && r->mesh && !r->mesh->indices.empty())
+    if (const MeshRenderer* r = renderers[i]; r && r->mesh() && !r->mesh()->indices.empty())
       Collect(*r, static_cast<uint32_t>(i), matrices[i], eye);
   }
   instances_.reserve(opaqueItems_.size() + transparentItems_.size());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
+#include "engine/render/gl/MeshInstance.h"
 
 namespace engine {
 
@@ -18,19 +19,6 @@ struct Material;
 class Mesh;
 class MeshRenderer;
 class Texture;
-
-// Laid out as the mesh shader's instance attributes read it. Slot 0 paints a single
-// sub-mesh, or the first of a merged draw; slots 1 to 3 the others. emission[3] says whether
-// the slot is unlit (1).
-struct MeshInstance {
-  static constexpr int kSlots = 4;
-  float model[16];
-  float color[4];
-  float emission[4];
-  float uvScaleOffset[4];
-  float moreColors[kSlots - 1][4];
-  float moreEmissions[kSlots - 1][4];
-};
 
 struct MeshBatch {
   static constexpr int kAllSubMeshes = -1;

@@ -76,10 +76,10 @@ class DrawChangesPictureTest : public GlFixture {
       s.holder = GameObject::Create("Holder");
       s.box = GameObject::Create("Box", s.holder);
       s.renderer = s.box->AddComponent<MeshRenderer>();
-      s.renderer->mesh = game::BoxMesh::Unit();
+      s.renderer->SetMesh(game::BoxMesh::Unit());
       auto paint = std::make_shared<Material>();
-      paint->color = Color::red;
-      paint->unlit = true;
+      paint->SetColor(Color::red);
+      paint->SetUnlit(true);
       s.renderer->SetMaterial(paint);
 
       GameObject* canvas = GameObject::Create("Canvas");
@@ -146,7 +146,7 @@ const Case kCases[] = {
        s.box->SetParent(other, false);
      },
      [](const Look& b, const Look& a) { EXPECT_LT(a.redX, b.redX - 20); }},
-    {"recoloured", [](Scene& s) { s.renderer->material()->color = Color::green; },
+    {"recoloured", [](Scene& s) { s.renderer->material()->SetColor(Color::green); },
      [](const Look& b, const Look& a) {
        EXPECT_EQ(a.red, 0);
        EXPECT_GT(a.green, b.red / 2);
@@ -154,8 +154,8 @@ const Case kCases[] = {
     {"material swapped",
      [](Scene& s) {
        auto green = std::make_shared<Material>();
-       green->color = Color::green;
-       green->unlit = true;
+       green->SetColor(Color::green);
+       green->SetUnlit(true);
        s.renderer->SetMaterial(green);
      },
      [](const Look&, const Look& a) {
@@ -168,7 +168,7 @@ const Case kCases[] = {
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
     {"destroyed", [](Scene& s) { Destroy(s.box); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
-    {"mesh taken away", [](Scene& s) { s.renderer->mesh = nullptr; },
+    {"mesh taken away", [](Scene& s) { s.renderer->SetMesh(nullptr); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
     {"camera moved",
      [](Scene& s) {

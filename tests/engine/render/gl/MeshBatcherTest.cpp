@@ -20,10 +20,10 @@ class MeshBatcherTest : public ::testing::Test {
     GameObject* o = GameObject::Create("Thing");
     o->transform().SetPosition(at);
     auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
+    r->SetMesh(std::move(mesh));
     auto m = std::make_shared<Material>();
-    m->color = c;
-    m->transparent = transparent;
+    m->SetColor(c);
+    m->SetTransparent(transparent);
     r->SetMaterial(m);
     renderers.push_back(r);
     return r;
@@ -46,7 +46,7 @@ TEST_F(MeshBatcherTest, RecolouredCopiesOfAMeshShareOneBatch) {
         Color(static_cast<float>(i) / 200.0f, 0, 0));
     MeshRenderer* c =
         Add(cone, {static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20)}, Color::yellow);
-    c->materials.push_back(std::make_shared<Material>());
+    c->AddMaterial(std::make_shared<Material>());
   }
   Build();
   ASSERT_EQ(batcher.opaque().size(), 2u) << "box; cone body and band in one";
@@ -74,11 +74,11 @@ TEST_F(MeshBatcherTest, SubMeshesDrawTogetherOnlyWhenTheirMaterialsAllow) {
     MeshRenderer* r = Add(cone, {0, 0, 0}, Color::red);
     if (!c.oneMaterial) {
       auto band = std::make_shared<Material>();
-      band->color = Color::white;
-      band->unlit = true;
-      band->transparent = c.transparentBand;
-      if (c.texturedBand) band->texture = Texture::Solid("t", Color::white);
-      r->materials.push_back(band);
+      band->SetColor(Color::white);
+      band->SetUnlit(true);
+      band->SetTransparent(c.transparentBand);
+      if (c.texturedBand) band->SetTexture(Texture::Solid("t", Color::white));
+      r->AddMaterial(band);
     }
     Build();
     EXPECT_EQ(batcher.opaque().size() + batcher.transparent().size(), c.batches);
@@ -86,11 +86,10 @@ TEST_F(MeshBatcherTest, SubMeshesDrawTogetherOnlyWhenTheirMaterialsAllow) {
     if (c.batches == 1 && !c.oneMaterial) {
       EXPECT_EQ(first.subMesh, MeshBatch::kAllSubMeshes);
       const MeshInstance& i = batcher.instances().front();
-      EXPECT_EQ(i.color[0], 1.0f);
-      EXPECT_EQ(i.color[1], 0.0f) << "slot 0: the red body";
-      EXPECT_EQ(i.moreColors[0][1], 1.0f) << "slot 1: the white band";
-      EXPECT_EQ(i.emission[3], 0.0f) << "the body is lit";
-      EXPECT_EQ(i.moreEmissions[0][3], 1.0f) << "the band is not";
+      EXPECT_EQ(i.color(0), Color::red) << "slot 0: the red body";
+      EXPECT_EQ(i.color(1), Color::white) << "slot 1: the white band";
+      EXPECT_FALSE(i.unlit(0)) << "the body is lit";
+      EXPECT_TRUE(i.unlit(1)) << "the band is not";
     } else {
       EXPECT_EQ(first.subMesh, 0);
     }
@@ -125,7 +124,7 @@ TEST_F(MeshBatcherTest, TexturesAndMirroringSplitBatches) {
   Add(box, {0, 0, 0}, Color::white);
   Add(box, {1, 0, 0}, Color::white);
   MeshRenderer* textured = Add(box, {2, 0, 0}, Color::white);
-  textured->MaterialInstance()->texture = Texture::Solid("t", Color::red);
+  textured->MaterialInstance()->SetTexture(Texture::Solid("t", Color::red));
   MeshRenderer* mirrored = Add(box, {3, 0, 0}, Color::white);
   mirrored->transform().SetLocalScale({-1, 1, 1});  // turns its faces inside out
   Build();
@@ -141,7 +140,7 @@ TEST_F(MeshBatcherTest, TransparentSurfacesComeFarthestFirst) {
   EXPECT_TRUE(batcher.opaque().empty());
   ASSERT_EQ(batcher.instances().size(), 3u);
   std::vector<float> zs;
-  for (const MeshInstance& i : batcher.instances()) zs.push_back(i.model[14]);  // translation z
+  for (const MeshInstance& i : batcher.instances()) zs.push_back(i.translation().z);
   EXPECT_EQ(zs, (std::vector<float>{20, 5, -10}));
 }
 

@@ -54,10 +54,10 @@ void BuildHiddenScene() {
   GameObject* later = GameObject::Create("Later");
   for (size_t i = 0; i < hidden->meshes.size(); ++i) {
     auto* r = GameObject::Create("Prop", later)->AddComponent<MeshRenderer>();
-    r->mesh = hidden->meshes[i];
+    r->SetMesh(hidden->meshes[i]);
     auto material = std::make_shared<Material>();
-    if (i == 0) material->texture = hidden->meshPicture;
-    r->materials = {material};
+    if (i == 0) material->SetTexture(hidden->meshPicture);
+    r->SetMaterials({material});
   }
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
