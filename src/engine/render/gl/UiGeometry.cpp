@@ -288,6 +288,7 @@ UiGeometry& UiGeometry::operator=(UiGeometry&& other) noexcept {
   remade_ = other.remade_;
   wholeBuilds_ = other.wholeBuilds_;
   shown_ = other.shown_;
+  hidden_ = other.hidden_;
   target_ = &vertices_;
   other.built_ = false;
   return *this;
@@ -547,6 +548,10 @@ void UiGeometry::Build(const Engine& engine) { Build(UIDrawOrder::Canvases(engin
 
 void UiGeometry::Build(const std::vector<Canvas*>& canvases) {
   remade_ = 0;
+  // A frame without any interface (a scene with none, an empty frame between two of the
+  // game's) shows nothing and keeps what was made for the canvases until they are back.
+  hidden_ = canvases.empty();
+  if (hidden_) return;
   if (NeedsWholeBuild(canvases)) {
     BuildWhole(canvases);
     return;

@@ -55,9 +55,9 @@ class UiGeometry {
   void Build(const Engine& engine);
   // The root canvases in drawing order (UIDrawOrder::Canvases), already found.
   void Build(const std::vector<Canvas*>& canvases);
-  const std::vector<UiVertex>& vertices() const { return vertices_; }
-  const std::vector<UiBatch>& batches() const { return batches_; }
-  int graphics() const { return graphics_; }  // drawn in the last Build
+  const std::vector<UiVertex>& vertices() const { return hidden_ ? kNoVertices : vertices_; }
+  const std::vector<UiBatch>& batches() const { return hidden_ ? kNoBatches : batches_; }
+  int graphics() const { return hidden_ ? 0 : graphics_; }  // drawn in the last Build
   // How many graphics the last Build made triangles for (the others kept theirs).
   int remade() const { return remade_; }
   // How many Builds so far walked the whole interface.
@@ -147,6 +147,9 @@ class UiGeometry {
   int remade_ = 0;
   long wholeBuilds_ = 0;
   Rect shown_;  // the canvas area on screen, for leaving out what lies wholly outside it
+  bool hidden_ = false;  // the last Build had no canvas
+  static inline const std::vector<UiVertex> kNoVertices;
+  static inline const std::vector<UiBatch> kNoBatches;
 };
 
 }  // namespace engine

@@ -302,6 +302,21 @@ TEST_F(UiGeometryChangesTest, TwoRenderersBothFollowTheChanges) {
   }
 }
 
+// A frame without canvases (an empty scene drawn in between) shows nothing and keeps the
+// interface's triangles for when it is back; changes made meanwhile still arrive.
+TEST_F(UiGeometryChangesTest, AFrameWithoutCanvasesKeepsTheInterface) {
+  const long walks = kept_.wholeBuilds();
+  kept_.Build(std::vector<Canvas*>{});
+  EXPECT_TRUE(kept_.vertices().empty());
+  EXPECT_TRUE(kept_.batches().empty());
+  EXPECT_EQ(kept_.graphics(), 0);
+  ui_.image->SetColor(Color::green);
+  kept_.Build(host_.engine());
+  EXPECT_EQ(kept_.wholeBuilds(), walks);
+  EXPECT_EQ(kept_.remade(), 1);
+  ExpectSameAsNew("back after an empty frame");
+}
+
 // A screen of another size lays everything out again.
 TEST_F(UiGeometryChangesTest, ANewScreenSizeLaysEverythingOutAgain) {
   Screen::width = 1920;
