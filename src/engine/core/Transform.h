@@ -77,6 +77,10 @@ class Transform {
   TransformWatcher* moveWatcher() const { return moveWatcher_; }
   uint32_t moveWatchId() const { return moveWatchId_; }
   void SetLocalEulerAngles(Vec3 degrees);
+  // The interface keeps its elements' placements between frames: it marks their transforms,
+  // and a change to a marked one is passed to `elementChanged`.
+  static inline void (*elementChanged)(const Transform&) = nullptr;
+  void MarkElement() const { element_ = true; }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -114,6 +118,7 @@ class Transform {
   GameObject* owner_;
   void Changed() const {
     if (watched_) ++watchedChanges;
+    if (element_ && elementChanged) elementChanged(*this);
     if (!worldStale_) MarkWorldStale();
   }
   // The world matrix of this transform and of everything below it must be worked out again.
@@ -122,6 +127,7 @@ class Transform {
 
   Transform* parent_ = nullptr;
   mutable bool watched_ = false;
+  mutable bool element_ = false;
   mutable uint32_t moveWatchId_ = 0;
   mutable TransformWatcher* moveWatcher_ = nullptr;
   std::vector<Transform*> children_;

@@ -58,7 +58,7 @@ FrameScene FrameScene::Collect(Engine& engine) {
   std::stable_sort(s.cameras.begin(), s.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::stable_sort(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
+    return a->sortingOrder() < b->sortingOrder();
   });
   return s;
 }

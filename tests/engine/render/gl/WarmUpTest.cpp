@@ -63,12 +63,12 @@ void BuildHiddenScene() {
   canvas->AddComponent<Canvas>();
   RectTransform::Ensure(*canvas);
   GameObject* panel = GameObject::Create("Panel", canvas);
-  RectTransform::Ensure(*panel).sizeDelta = {100, 100};
-  panel->AddComponent<Image>()->sprite = hidden->icon;
+  RectTransform::Ensure(*panel).SetSizeDelta({100, 100});
+  panel->AddComponent<Image>()->SetSprite(hidden->icon);
   GameObject* sharp = GameObject::Create("SharpPicture", panel);
-  RectTransform::Ensure(*sharp).sizeDelta = {50, 50};
+  RectTransform::Ensure(*sharp).SetSizeDelta({50, 50});
   hidden->sharp->filterLinear = false;
-  sharp->AddComponent<RawImage>()->texture = hidden->sharp;
+  sharp->AddComponent<RawImage>()->SetTexture(hidden->sharp);
   later->SetActive(false);
   panel->SetActive(false);
 }
