@@ -111,7 +111,8 @@ inline void BuildField() {
 
 inline RectTransform& Place(GameObject* o, Vec2 anchor, Vec2 position, Vec2 size) {
   RectTransform& rt = RectTransform::Ensure(*o);
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
+  rt.SetAnchors(anchor, anchor);
+  rt.SetPivot(anchor);
   rt.sizeDelta = size;
   rt.SetAnchoredPosition(position);
   return rt;

@@ -52,7 +52,10 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
   BlobShadows shadows;
   std::vector<MeshBatcher> batchers;  // one per camera, as the renderer keeps them
   EffectGeometry effects;
-  long objects = 0, instances = 0, views = 0;
+  // The game's renderer drew the warm-up frames, so its interface has made the pictures of
+  // the texts on show (first-frame work) by now.
+  ui.Build(FrameScene::Collect(host.engine()).canvases);
+  long objects = 0, instances = 0, views = 0, remade = 0;
   using Clock = std::chrono::steady_clock;
   std::chrono::duration<double, std::nano> spent{0}, gathering{0}, shadowing{0}, batching{0},
       effecting{0};
@@ -72,7 +75,7 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
                         camera->ProjectionMatrix() * camera->ViewMatrix(), eye.position());
       const auto between = Clock::now();
       effects.BuildTrails(frame.trails, eye.position(), 0);
-      effects.BuildParticles(frame.particles, eye.right(), eye.up());
+      effects.BuildParticles(frame.particles);
       batching += between - before;
       effecting += Clock::now() - between;
       benchmark::DoNotOptimize(batchers[i].instances().data());
@@ -80,6 +83,7 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
       ++views;
     }
     ui.Build(frame.canvases);
+    remade += ui.remade();
     text.EndFrame();
     const std::chrono::duration<double, std::nano> took = Clock::now() - start;
     gathering += gathered - start;
@@ -94,6 +98,9 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
   state.counters["objects"] = perFrame(objects);
   state.counters["views"] = perFrame(views);
   state.counters["instances"] = perFrame(instances);
+  // Interface graphics whose triangles were made again, and whole walks of the interface.
+  state.counters["ui_remade"] = perFrame(remade);
+  state.counters["ui_walks"] = perFrame(ui.wholeBuilds() - 1);
   if (objects == 0) return;
   const auto perObject = [objects](auto part) {
     return part.count() / static_cast<double>(objects);

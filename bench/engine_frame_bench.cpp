@@ -108,7 +108,7 @@ void BuildWorld(Engine& e) {
   auto material = std::make_shared<Material>();
   for (GameObject* o : shuffled()) {
     auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = game::BoxMesh::Unit();
+    r->SetMesh(game::BoxMesh::Unit());
     r->SetMaterial(material);
   }
   int index = 0;

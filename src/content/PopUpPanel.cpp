@@ -13,7 +13,7 @@ using engine::TextAnchor;
 PopUpManager* BuildPopUp() {
   GameObject* canvas = Canvas("PopUpCanvas", 20);
   GameObject* root = Fill(canvas, "PopUp");
-  root->AddComponent<engine::Image>()->color = colors::dim;
+  root->AddComponent<engine::Image>()->SetColor(colors::dim);
   root->transform().SetLocalScale({0, 0, 1});
   auto* p = root->AddComponent<PopUpManager>();
 

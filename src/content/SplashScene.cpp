@@ -26,7 +26,7 @@ void BuildSplashScene() {
   GameObject* canvas = Canvas("SplashCanvas", 0);
   GameObject* picture = Fill(canvas, "Splash");
   auto* bg = picture->AddComponent<engine::RawImage>();
-  bg->texture = SplashPicture();
+  bg->SetTexture(SplashPicture());
   Label(canvas, "Title", kTop, {0, -110}, {1000, 130}, "ZELMORVANE", 96, colors::gold,
         TextAnchor::MiddleCenter, true);
   Label(canvas, "Subtitle", kTop, {0, -230}, {1000, 60}, "CAR PARKING", 44, colors::text,

@@ -67,7 +67,7 @@ void BigAd2017::AddImages() {
     return;
   }
   auto picture = PictureFromTexture(moreGamesTextues[0]);
-  if (bigAdPic) bigAdPic->sprite = picture;
+  if (bigAdPic) bigAdPic->SetSprite(picture);
   OpenOnClick(bigAdPic, _UnInstalledList[0].marketUrl);
   canShow = picture != nullptr;
   ReportHouseAds();

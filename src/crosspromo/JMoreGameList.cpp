@@ -17,7 +17,7 @@ constexpr float kMoreGamesDelay = 2.0f;
 constexpr int kExitTiles = 4;
 
 void ShowPicture(engine::Image* image, std::shared_ptr<engine::Texture> picture) {
-  if (image && picture) image->sprite = std::move(picture);
+  if (image && picture) image->SetSprite(std::move(picture));
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void JMoreGameList::Awake() {
   // The flag goes up even when the download failed; the card itself needs its picture, or the
   // player would see an empty "you may like" card.
   hooks.moreGameIsExitPicReady = [] {
-    return instance && instance->isExitPicReady && instance->exitSprite && instance->exitSprite->sprite;
+    return instance && instance->isExitPicReady && instance->exitSprite && instance->exitSprite->sprite();
   };
   hooks.moreGameIsMoreGameReady = [] { return instance && instance->isMoreGameReady; };
   hooks.moreGameInitialize = [] {

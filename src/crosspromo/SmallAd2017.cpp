@@ -31,7 +31,7 @@ void SmallAd2017::OnDestroy() {
 void SmallAd2017::SetPics(std::shared_ptr<engine::Texture> picture, const std::string& url) {
   canShow = true;
   if (adPic) {
-    adPic->sprite = std::move(picture);
+    adPic->SetSprite(std::move(picture));
     if (auto* button = adPic->gameObject()->GetComponent<engine::Button>())
       button->onClick.AddListener([url] { engine::OpenUrl::Open(url); });
   }
@@ -52,7 +52,7 @@ void SmallAd2017::NewPicture() {
       !list->moreGameSprite[static_cast<size_t>(n)] ||
       static_cast<size_t>(n) >= list->_UnInstalledList.size())
     return;  // that game's picture failed: the previous picture and link stay
-  if (adPic) adPic->sprite = list->moreGameSprite[static_cast<size_t>(n)];
+  if (adPic) adPic->SetSprite(list->moreGameSprite[static_cast<size_t>(n)]);
   OpenOnClick(adPic, list->_UnInstalledList[static_cast<size_t>(n)].marketUrl);
 }
 

@@ -25,8 +25,8 @@ constexpr float kBands[] = {1.5f, 3.0f};  // where red turns yellow, and yellow 
 
 std::shared_ptr<engine::Material> Paint(engine::Color colour) {
   auto m = std::make_shared<engine::Material>();
-  m->color = colour;
-  m->unlit = true;
+  m->SetColor(colour);
+  m->SetUnlit(true);
   return m;
 }
 
@@ -72,11 +72,11 @@ void ReverseGuide::Start() {
   shown = GameData::GuideLinesOn();
   mesh_ = std::make_shared<engine::Mesh>("ReverseGuide");
   renderer_ = gameObject()->AddComponent<engine::MeshRenderer>();
-  renderer_->mesh = mesh_;
-  renderer_->castShadow = false;
-  renderer_->materials = {Paint(engine::Color::FromBytes(235, 60, 50)),
+  renderer_->SetMesh(mesh_);
+  renderer_->SetCastShadow(false);
+  renderer_->SetMaterials({Paint(engine::Color::FromBytes(235, 60, 50)),
                           Paint(engine::Color::FromBytes(250, 205, 40)),
-                          Paint(engine::Color::FromBytes(60, 215, 95))};
+                          Paint(engine::Color::FromBytes(60, 215, 95))});
   renderer_->SetEnabled(false);
 }
 
@@ -100,8 +100,8 @@ float ReverseGuide::RearOfCar() const {
   float rear = 0;
   if (car->vehicleBody)
     for (const engine::MeshRenderer* r : car->vehicleBody->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-      if (!r->mesh) continue;
-      const engine::Bounds& b = r->mesh->bounds;
+      if (!r->mesh()) continue;
+      const engine::Bounds& b = r->mesh()->bounds;
       for (int corner = 0; corner < 8; ++corner) {
         const Vec3 local{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
                          corner & 4 ? b.max().z : b.min().z};

@@ -62,9 +62,9 @@ void SteeringWheel::Start() {
 void SteeringWheel::PivotAtCentre() {
   if (!rectT) return;
   const engine::Rect r = rectT->rect();
-  const Vec2 shift = (Vec2{0.5f, 0.5f} - rectT->pivot) * Vec2{r.width, r.height};
+  const Vec2 shift = (Vec2{0.5f, 0.5f} - rectT->pivot()) * Vec2{r.width, r.height};
   const Vec2 scale{rectT->transform().localScale().x, rectT->transform().localScale().y};
-  rectT->pivot = {0.5f, 0.5f};
+  rectT->SetPivot({0.5f, 0.5f});
   rectT->SetAnchoredPosition(rectT->anchoredPosition() + shift * scale);
 }
 

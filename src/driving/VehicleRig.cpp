@@ -19,7 +19,7 @@ enum Corner { kLB, kLF, kRB, kRF };
 
 // The wheel's mesh: on the wheel object itself or on its first descendant that has one.
 const engine::Mesh* FindMesh(const GameObject* o) {
-  if (const auto* r = o->GetComponent<engine::MeshRenderer>(); r && r->mesh) return r->mesh.get();
+  if (const auto* r = o->GetComponent<engine::MeshRenderer>(); r && r->mesh()) return r->mesh().get();
   for (const engine::Transform* child : o->transform().children())
     if (const engine::Mesh* m = FindMesh(child->gameObject())) return m;
   return nullptr;

@@ -179,7 +179,7 @@ void vehicleController::Indicator(engine::MeshRenderer* light, bool& on, float& 
   if (on) {
     time += dt;
     const float p = engine::PingPong(time * 2, 1);
-    if (auto m = light->material()) m->emissionColor = engine::Color(p, p, p, p);
+    if (auto m = light->material()) m->SetEmissionColor(engine::Color(p, p, p, p));
     if (p <= 0.1f && !wanted) {
       light->SetMaterial(indicatorOFF);
       on = false;

@@ -100,7 +100,7 @@ void wheel::createTrailRenderer(std::shared_ptr<engine::Material> material) {
   trailObj->transform().SetPosition(wheelObj->transform().position() + Vec3{0, -suspensionRange, 0});
   trailObj->SetParent(wheelObj->parent());
   trail = trailObj->AddComponent<engine::TrailRenderer>();
-  if (material) trail->color = material->color;
+  if (material) trail->color = material->color();
   trail->time = 5;
   trail->startWidth = tireTrailWidth;
   trail->endWidth = 0;

@@ -23,14 +23,14 @@ void LevelButtons::CheckLock() {
 
 void LevelButtons::OnModeChage(int modeNo) {
   if (imageToChange && modeNo >= 0 && static_cast<size_t>(modeNo) < modeImages.size())
-    imageToChange->texture = modeImages[static_cast<size_t>(modeNo)];
+    imageToChange->SetTexture(modeImages[static_cast<size_t>(modeNo)]);
   ShowName(modeNo);
   CheckLock();
 }
 
 void LevelButtons::ShowName(int modeNo) {
   if (nameTxt && modeNo >= 0 && static_cast<size_t>(modeNo) < modeNames.size())
-    nameTxt->text = modeNames[static_cast<size_t>(modeNo)];
+    nameTxt->SetText(modeNames[static_cast<size_t>(modeNo)]);
 }
 
 }  // namespace game

@@ -159,7 +159,7 @@ engine::Routine Menu::TypeRateString() {
   if (FeedBackUsTxt_Exit) FeedBackUsTxt_Exit->gameObject()->SetActive(true);
   co_await engine::WaitForSeconds{0.35f};
   for (size_t i = 0; i <= rateString.size(); ++i) {
-    if (rateTxt_Exit) rateTxt_Exit->text = rateString.substr(0, i);
+    if (rateTxt_Exit) rateTxt_Exit->SetText(rateString.substr(0, i));
     co_await engine::WaitForSeconds{0.08f};
   }
 }
@@ -168,7 +168,7 @@ void Menu::OnCloseExitPage() {
   if (rateRoutine) StopRoutine(rateRoutine);
   rateRoutine = {};
   if (FeedBackUsTxt_Exit) FeedBackUsTxt_Exit->gameObject()->SetActive(false);
-  if (rateTxt_Exit) rateTxt_Exit->text.clear();
+  if (rateTxt_Exit) rateTxt_Exit->SetText("");
   OnClick();
   if (auto* s = Services()) s->HideAll();
   panel::SetActive(ExitPage, false);
@@ -222,12 +222,12 @@ void Menu::HideGPlus() {
 // ---- Top panel and lists -------------------------------------------------------------------
 
 void Menu::UpdateCurrency() {
-  if (coinsTxt) coinsTxt->text = std::to_string(GameData::GetCoins());
+  if (coinsTxt) coinsTxt->SetText(std::to_string(GameData::GetCoins()));
   const int mode = GameData::GetMode();
   int stars = 0;
   // All sixteen levels of the mode, three stars each: 48 is every star.
   for (int level = 1; level <= 16; ++level) stars += GameData::GetCurrentLevelStar(level, mode);
-  if (starsTxt) starsTxt->text = std::to_string(stars) + "/48";
+  if (starsTxt) starsTxt->SetText(std::to_string(stars) + "/48");
 }
 
 void Menu::OnClaimDailyReward() { UpdateCurrency(); }

@@ -31,9 +31,9 @@ void SetFill(engine::Image* bar, float amount) {
 
 void Menu::CheckDetail() {
   const int i = curretVehicleIndex;
-  if (vehicleNameTxt) vehicleNameTxt->text = At(vehicleName, i);
-  if (priceText) priceText->text = At(priceInString, i);
-  if (topSpeedTxt) topSpeedTxt->text = "Top Speed: " + ShortestDecimal(At(topSpeed, i)) + "mph";
+  if (vehicleNameTxt) vehicleNameTxt->SetText(At(vehicleName, i));
+  if (priceText) priceText->SetText(At(priceInString, i));
+  if (topSpeedTxt) topSpeedTxt->SetText("Top Speed: " + ShortestDecimal(At(topSpeed, i)) + "mph");
   SetFill(speedBar, At(speed, i));
   SetFill(brakeBar, At(brake, i));
   SetFill(handlingBar, At(handling, i));
@@ -58,8 +58,7 @@ void Menu::CheckDetail() {
 
 void Menu::ShowWatchCount(int i) {
   if (watchToUnlockCarNText)
-    watchToUnlockCarNText->text =
-        std::to_string(At(watchNTime, i) - GameData::AlreadyWatchVideo(i)) + "X VIDEO";
+    watchToUnlockCarNText->SetText(std::to_string(At(watchNTime, i) - GameData::AlreadyWatchVideo(i)) + "X VIDEO");
 }
 
 void Menu::OnNextVehicle() {
@@ -93,9 +92,9 @@ void Menu::OnPurchase() {
   const int cost = At(price, i);
   if (GameData::GetCoins() < cost) {
     if (noCoinsTxt)
-      noCoinsTxt->text = "It costs " + IndianGrouping(cost) + " coins and you have " +
+      noCoinsTxt->SetText("It costs " + IndianGrouping(cost) + " coins and you have " +
                          IndianGrouping(GameData::GetCoins()) +
-                         ".\nWatch a video to get 200 coins.";
+                         ".\nWatch a video to get 200 coins.");
     panel::SetActive(noCoinsPanel, true);
     return;
   }

@@ -61,7 +61,7 @@ void Menu::ShowLevelPageCaption() {
                             : "MODE " + std::to_string(mode);
   if (currentSet > 0)
     caption += "  \u00b7  PAGE " + std::to_string(currentSet) + " / " + std::to_string(kPages);
-  levelPageTxt->text = caption;
+  levelPageTxt->SetText(caption);
 }
 
 void Menu::HideCurrentSet() {

@@ -14,13 +14,13 @@ engine::Routine Menu::LoadGame() {
   // The bar shows for seconds with little to draw: time to make the level's drawing ready.
   engine::RenderWarmUp::Request();
   if (warmUpGameplay && engine::RenderWarmUp::active()) warmUpGameplay();
-  if (percentageLoading) percentageLoading->text = "0%";
+  if (percentageLoading) percentageLoading->SetText("0%");
   co_await engine::WaitForSeconds{0.45f};
   StartRoutine(ShowAd("loading", 0, 0));
   co_await engine::WaitForSeconds{1};
   ShowBanner();
   for (int i = 0; i <= 100; ++i) {
-    if (percentageLoading) percentageLoading->text = std::to_string(i) + "%";
+    if (percentageLoading) percentageLoading->SetText(std::to_string(i) + "%");
     if (loadingFillImage) loadingFillImage->SetFillAmount(static_cast<float>(i) / 100.0f);
     co_await engine::WaitForSeconds{0.01f};
   }

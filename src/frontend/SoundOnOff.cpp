@@ -39,7 +39,7 @@ void SoundOnOff::SwitchSound() {
 }
 
 void SoundOnOff::Show(const std::shared_ptr<engine::Texture>& picture) {
-  if (auto* image = GetComponent<engine::Image>()) image->sprite = picture;
+  if (auto* image = GetComponent<engine::Image>()) image->SetSprite(picture);
 }
 
 }  // namespace game

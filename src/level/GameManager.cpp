@@ -178,13 +178,13 @@ void GameManager::CountdownStep() {
   currentTime = levelTime - (static_cast<float>(Time::time) - _startTime);
   if (currentTime <= 5 && !isPageThere) BeamFiveSecond();
   if (currentTime <= 0) {
-    if (timerText) timerText->text = "00:00";
+    if (timerText) timerText->SetText("00:00");
     if (static_cast<float>(Time::time) - _startTime > 2 && !isPageThere) {
       isPageThere = true;
       OnSaveMe();
     }
   } else if (timerText) {
-    timerText->text = TimerText(currentTime);
+    timerText->SetText(TimerText(currentTime));
   }
 }
 
@@ -195,7 +195,7 @@ void GameManager::BeamFiveSecond() {
 }
 
 engine::Routine GameManager::BeapNow() {
-  if (timerText) timerText->color = engine::Color::red;
+  if (timerText) timerText->SetColor(engine::Color::red);
   for (int i = 0; i < 5; ++i) {
     Spawn("BeapSound", CameraPosition());
     co_await engine::WaitForSeconds{1.0f};
@@ -214,7 +214,7 @@ void GameManager::StopBeap() {
 void GameManager::ShowDirection(int d) {
   if (!directionImage || isStay) return;
   directionImage->SetEnabled(true);
-  if (d >= 0 && static_cast<size_t>(d) < dImage.size()) directionImage->texture = dImage[d];
+  if (d >= 0 && static_cast<size_t>(d) < dImage.size()) directionImage->SetTexture(dImage[d]);
 }
 
 void GameManager::ShowOrHideDriveHand(bool val) {

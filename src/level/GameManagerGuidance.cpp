@@ -27,14 +27,14 @@ constexpr float kParkHintSeconds = 2.5f;
 void GameManager::ShowBayInside(bool inside) {
   // The lines' own copy of their paint: other markings share it.
   if (bayLines)
-    if (engine::Material* paint = bayLines->MaterialInstance()) paint->color = inside ? bayInsideColour : bayColour;
+    if (engine::Material* paint = bayLines->MaterialInstance()) paint->SetColor(inside ? bayInsideColour : bayColour);
   // The arrow has done its job in the bay; leaving it brings the last one back.
-  if (directionImage && directionImage->texture) directionImage->SetEnabled(!inside);
+  if (directionImage && directionImage->texture()) directionImage->SetEnabled(!inside);
 }
 
 void GameManager::ShowParkHint() {
   if (!started_ || isPageThere || !parkHintObj) return;
-  if (parkHintText) parkHintText->text = "Park fully inside the bay first";
+  if (parkHintText) parkHintText->SetText("Park fully inside the bay first");
   parkHintObj->SetActive(true);
   if (parkHintRoutine_) StopRoutine(parkHintRoutine_);
   parkHintRoutine_ = StartRoutine(HideParkHintLater());
@@ -57,7 +57,7 @@ void GameManager::OnGuideLinesChange() {
 }
 
 void GameManager::ShowGuideLinesSetting() {
-  if (guideLinesText) guideLinesText->text = GameData::GuideLinesOn() ? "Lines: On" : "Lines: Off";
+  if (guideLinesText) guideLinesText->SetText(GameData::GuideLinesOn() ? "Lines: On" : "Lines: Off");
 }
 
 // ---- Demonstration drive -----------------------------------------------------------------

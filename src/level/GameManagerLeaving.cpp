@@ -97,7 +97,7 @@ void GameManager::LoadLevelAgain() {
 
 engine::Routine GameManager::LoadingBar() {
   for (int i = 0; i <= 100; ++i) {
-    if (percentageLoading) percentageLoading->text = std::to_string(i) + "%";
+    if (percentageLoading) percentageLoading->SetText(std::to_string(i) + "%");
     if (loadingFillImage) loadingFillImage->SetFillAmount(i / 100.0f);
     co_await engine::WaitForSeconds{0.01f};
   }
@@ -108,7 +108,7 @@ engine::Routine GameManager::LoadMenuRoutine() {
   HideAllHouseAds();
   if (loadingPanel) loadingPanel->SetActive(true);
   co_await engine::WaitForSeconds{0.65f};
-  if (percentageLoading) percentageLoading->text = "0%";
+  if (percentageLoading) percentageLoading->SetText("0%");
   co_await engine::WaitForSeconds{0.45f};
   ShowAd("loading", 0, 0);
   co_await engine::WaitForSeconds{1.0f};
@@ -122,7 +122,7 @@ engine::Routine GameManager::LoadMenuRoutine() {
 
 engine::Routine GameManager::LoadLevelAgainRoutine() {
   ShowGPlus();
-  if (percentageLoading) percentageLoading->text = "0%";
+  if (percentageLoading) percentageLoading->SetText("0%");
   HideAllHouseAds();
   if (loadingPanel) loadingPanel->SetActive(true);
   co_await engine::WaitForSeconds{0.5f};

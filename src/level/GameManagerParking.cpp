@@ -114,7 +114,7 @@ void GameManager::ShowLevelFailed() {
   isPageThere = true;
   failed_ = true;
   HideAllInGameContent();
-  if (failedReasonText) failedReasonText->text = timeRanOut_ ? "Time ran out!" : "Mind the obstacles!";
+  if (failedReasonText) failedReasonText->SetText(timeRanOut_ ? "Time ran out!" : "Mind the obstacles!");
   SetActive(levelFailedObj, true);
   Invoke("ShowRetryLFButton", 3.0f);
   PublishReport();

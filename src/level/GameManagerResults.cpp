@@ -24,7 +24,7 @@ namespace tween = engine::tween;
 namespace {
 
 void SetNumber(engine::Text* text, int value) {
-  if (text) text->text = std::to_string(value);
+  if (text) text->SetText(std::to_string(value));
 }
 
 JAllCalls* Services() { return JAllCalls::instance; }

@@ -86,7 +86,7 @@ void GameManager::OnCloseSaveMe() {
 }
 
 void GameManager::SaveFor20Sec() {
-  if (timerText) timerText->color = engine::Color::white;
+  if (timerText) timerText->SetColor(engine::Color::white);
   levelTime = 60;
   _startTime = static_cast<float>(engine::Time::time);
   stopTimer = false;
@@ -198,7 +198,7 @@ engine::Routine GameManager::ShowLuckyReward() {
   }
   co_await engine::WaitForSeconds{1.0f};
   for (GameObject* b : unluckyBtns) SetActive(b, true);
-  if (textForBetterThenNExtTime) textForBetterThenNExtTime->text = "Better Luck Next Time";
+  if (textForBetterThenNExtTime) textForBetterThenNExtTime->SetText("Better Luck Next Time");
 }
 
 void GameManager::PayLuckyBox(int box) {
@@ -207,7 +207,7 @@ void GameManager::PayLuckyBox(int box) {
   GameData::AddCoins(coins);
   if (GameObject* reward = Entry(rewardNo, box))
     if (auto* text = reward->GetComponentInChildren<engine::Text>(true))
-      text->text = "+" + std::to_string(coins) + " COINS";
+      text->SetText("+" + std::to_string(coins) + " COINS");
   PublishReport();
 }
 

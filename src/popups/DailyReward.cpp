@@ -42,7 +42,7 @@ void DailyReward::GainSomethingByTime() {
 void DailyReward::SetHighlight(int day, bool on) {
   if (day < 0 || day >= static_cast<int>(claimButton.size()) || !claimButton[day]) return;
   engine::Button* button = claimButton[day];
-  button->interactable = on;
+  button->SetInteractable(on);
   if (auto* anim = button->gameObject()->GetComponent<engine::Animator>()) anim->SetEnabled(on);
   for (engine::Transform* child : button->transform().children())
     if (child->gameObject()->name() == "Shine") child->gameObject()->SetActive(on);

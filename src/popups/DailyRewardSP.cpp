@@ -7,11 +7,11 @@
 namespace game {
 
 void DailyRewardSP::SetReward(int day, const std::string& volume, int currentNType) {
-  if (dayTxt) dayTxt->text = "DAY " + std::to_string(day);
+  if (dayTxt) dayTxt->SetText("DAY " + std::to_string(day));
   if (currentNType >= 0 && currentNType < static_cast<int>(imageType.size()) &&
       imageType[currentNType])
     imageType[currentNType]->gameObject()->SetActive(true);
-  if (volumeTxt) volumeTxt->text = volume;
+  if (volumeTxt) volumeTxt->SetText(volume);
 }
 
 }  // namespace game

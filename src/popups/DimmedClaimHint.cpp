@@ -8,7 +8,7 @@ namespace game {
 
 void DimmedClaimHint::OnPointerClick(const engine::PointerEventData&) {
   auto* button = gameObject()->GetComponent<engine::Button>();
-  if (!reward || !button || button->interactable) return;
+  if (!reward || !button || button->interactable()) return;
   reward->OnDimmedClaim(day);
 }
 

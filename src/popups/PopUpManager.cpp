@@ -45,7 +45,7 @@ constexpr std::array<Wording, 9> kWording{{
 }};
 
 void SetText(engine::Text* t, const char* s) {
-  if (t) t->text = s;
+  if (t) t->SetText(s);
 }
 
 void SetActive(engine::GameObject* o, bool on) {

@@ -82,14 +82,14 @@ void SubTimer::UpdateLabel() {
 
 void SubTimer::WriteLabels(const std::string& label) {
   for (engine::Text* t : timeText)
-    if (t) t->text = label;
+    if (t) t->SetText(label);
   if (!timeTextMesh.empty() && timeTextMesh[0]) {
-    timeTextMesh[0]->text = label;
+    timeTextMesh[0]->SetText(label);
     for (size_t i = 1; i < timeTextMesh.size(); ++i)
-      if (timeTextMesh[i]) timeTextMesh[i]->text = timeTextMesh[0]->text;
+      if (timeTextMesh[i]) timeTextMesh[i]->SetText(timeTextMesh[0]->text());
   }
-  if (timeTextGui) timeTextGui->text = label;
-  if (timeTextUI) timeTextUI->text = label;
+  if (timeTextGui) timeTextGui->SetText(label);
+  if (timeTextUI) timeTextUI->SetText(label);
 }
 
 void SubTimer::UpdateStuff() {

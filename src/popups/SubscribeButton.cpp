@@ -24,7 +24,7 @@ void SubscribeButton::OnDisable() {
 void SubscribeButton::OnDestroy() { JFreeCredit::OnSubscribed.Remove(this); }
 
 void SubscribeButton::OnSubscribed() {
-  if (auto* button = GetComponent<engine::Button>()) button->interactable = false;
+  if (auto* button = GetComponent<engine::Button>()) button->SetInteractable(false);
 }
 
 void SubscribeButton::SubscribeNow() {

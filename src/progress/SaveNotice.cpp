@@ -31,7 +31,7 @@ void SaveNotice::ShowNext() {
     waiting_.pop_front();
     shownAt_ = engine::Time::unscaledTime;
   }
-  if (message) message->text = showing_;
+  if (message) message->SetText(showing_);
   if (banner) banner->SetActive(!showing_.empty());
 }
 

@@ -44,7 +44,7 @@ void exploder::MakePiece(GameObject* piece) {
   if (!shape) {
     shape = piece->AddComponent<engine::MeshCollider>();
     if (const auto* r = piece->GetComponentInChildren<engine::MeshRenderer>(true))
-      shape->SetSharedMesh(r->mesh);
+      shape->SetSharedMesh(r->mesh());
   }
   shape->convex = true;
   shape->SetMaterial(physicsMat);

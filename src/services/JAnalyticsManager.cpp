@@ -104,12 +104,12 @@ void JAnalyticsManager::SetRemoteDefaultValues() {
 
 void JAnalyticsManager::OnTokenReceived(const std::string& token) {
   engine::Log::Line("Received Registration Token: " + Masked(token));
-  if (tokenText) tokenText->text = "Token " + Masked(token);
+  if (tokenText) tokenText->SetText("Token " + Masked(token));
 }
 
 void JAnalyticsManager::OnMessageReceived(const std::string& from) {
   engine::Log::Line("Received a new message from: " + from);
-  if (messgeText) messgeText->text = "Message Text " + from;
+  if (messgeText) messgeText->SetText("Message Text " + from);
 }
 
 }  // namespace game

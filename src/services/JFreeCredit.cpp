@@ -63,9 +63,9 @@ void JFreeCredit::OnDestroy() {
 }
 
 void JFreeCredit::CheckCreditStuff() {
-  if (signInF && JAllCalls::IsSignInFacebookCreditGet()) signInF->interactable = false;
-  if (signInG && JAllCalls::IsSignInGoogleCreditGet()) signInG->interactable = false;
-  if (subscribeYT && JAllCalls::IsSubscribeChannel()) subscribeYT->interactable = false;
+  if (signInF && JAllCalls::IsSignInFacebookCreditGet()) signInF->SetInteractable(false);
+  if (signInG && JAllCalls::IsSignInGoogleCreditGet()) signInG->SetInteractable(false);
+  if (subscribeYT && JAllCalls::IsSubscribeChannel()) subscribeYT->SetInteractable(false);
 }
 
 void JFreeCredit::OnYoutubeSubscribeBy() {

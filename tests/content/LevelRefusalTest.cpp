@@ -62,7 +62,7 @@ TEST(LevelRefusal, ABrokenLevelFileIsNotStartedAndThePlayerReadsWhy) {
   EXPECT_EQ(game::GameManager::instance, nullptr);  // nothing of the level was built
   engine::GameObject* why = host.engine().Find("LevelError/Why");
   ASSERT_NE(why, nullptr);
-  const std::string text = why->GetComponent<engine::Text>()->text;
+  const std::string text = why->GetComponent<engine::Text>()->text();
   EXPECT_NE(text.find("levels/mode1/04.json: bay: expected an object, found 3"), std::string::npos)
       << text;
   EXPECT_NE(host.engine().Find("LevelError/Menu"), nullptr);

@@ -44,12 +44,12 @@ PngImage DrawCircleWithFreshRenderer(const std::string& name) {
       RectTransform::Ensure(*canvas);
       GameObject* o = GameObject::Create("Circle", canvas);
       RectTransform& rt = RectTransform::Ensure(*o);
-      rt.anchorMin = {0, 0};
-      rt.anchorMax = {1, 1};
-      rt.sizeDelta = {0, 0};
+      rt.SetAnchorMin({0, 0});
+      rt.SetAnchorMax({1, 1});
+      rt.SetSizeDelta({0, 0});
       Image* image = o->AddComponent<Image>();
-      image->color = Color::green;
-      image->sprite = game::ui::CirclePicture();
+      image->SetColor(Color::green);
+      image->SetSprite(game::ui::CirclePicture());
     });
     backend->DrawFrame(host.engine());
     const std::string path = ::testing::TempDir() + name + ".png";

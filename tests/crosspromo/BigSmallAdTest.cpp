@@ -39,7 +39,7 @@ TEST_F(BigAd, ShowsTheBigAdPictureElseThePlainOneElseNothing) {
     EXPECT_NE(std::find(names.begin(), names.end(), first), names.end()) << first;
     EXPECT_EQ(r.big().canShow, c.shown != nullptr) << first;
     if (c.shown) {
-      EXPECT_EQ(HouseAdRig::NameOf(r.big().bigAdPic->sprite), c.shown);
+      EXPECT_EQ(HouseAdRig::NameOf(r.big().bigAdPic->sprite()), c.shown);
     }
   }
 }
@@ -72,7 +72,7 @@ TEST_F(BigAd, CallBackFinishWorkBuildsItAgainFromTheFirstOfferedGame) {
   EXPECT_FALSE(rig.big().canShow);
   rig.big().CallBackFinishWork();
   ASSERT_TRUE(rig.RunUntil([&] { return rig.big().canShow; }));
-  EXPECT_EQ(HouseAdRig::NameOf(rig.big().bigAdPic->sprite), "a.jpg");
+  EXPECT_EQ(HouseAdRig::NameOf(rig.big().bigAdPic->sprite()), "a.jpg");
 }
 
 struct SmallAd : ::testing::Test {
@@ -83,7 +83,7 @@ struct SmallAd : ::testing::Test {
     rig.Start(ConfigLine("g0", "g0", "g0", ids));
     ASSERT_TRUE(rig.RunUntilListDone());
   }
-  std::string Shown() { return HouseAdRig::NameOf(rig.small().adPic->sprite); }
+  std::string Shown() { return HouseAdRig::NameOf(rig.small().adPic->sprite()); }
   // What a player's tap opens now.
   std::vector<std::string> Tap() {
     engine::OpenUrl::ClearRecorded();

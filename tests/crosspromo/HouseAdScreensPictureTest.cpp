@@ -36,7 +36,7 @@ class HouseAdScreensPicture : public GlFixture {
     engine::Log::SetQuiet(true);
     host().Build([this] {
       GameObject* scene = game::ui::Canvas("Scene", 0);
-      game::ui::Fill(scene, "Red")->AddComponent<engine::Image>()->color = Color::red;
+      game::ui::Fill(scene, "Red")->AddComponent<engine::Image>()->SetColor(Color::red);
       GameObject* display = GameObject::Create("Ads");
       display->AddComponent<game::AdsDataHelper>();
       handler = display->AddComponent<game::JAdsHandler>();
@@ -58,16 +58,16 @@ class HouseAdScreensPicture : public GlFixture {
       return game::promo::PaintPromoPicture(games[i % games.size()], kind);
     };
     auto& list = *game::JMoreGameList::instance;
-    list.featureSprite->sprite = paint(0, PromoPicture::Feature);
-    list.exitSprite->sprite = paint(1, PromoPicture::ExitPic);
+    list.featureSprite->SetSprite(paint(0, PromoPicture::Feature));
+    list.exitSprite->SetSprite(paint(1, PromoPicture::ExitPic));
     for (size_t i = 0; i < list.moreGameIcons.size(); ++i) {
       list.moreGameSprite.push_back(paint(i, PromoPicture::Icon));
-      list.moreGameIcons[i]->sprite = list.moreGameSprite.back();
-      if (i < 4) list.exitPics[i]->sprite = list.moreGameSprite.back();
+      list.moreGameIcons[i]->SetSprite(list.moreGameSprite.back());
+      if (i < 4) list.exitPics[i]->SetSprite(list.moreGameSprite.back());
     }
     list.isExitPicReady = list.isMoreGameReady = true;
     auto& big = *game::BigAd2017::instance;
-    big.bigAdPic->sprite = paint(4, PromoPicture::BigAd);
+    big.bigAdPic->SetSprite(paint(4, PromoPicture::BigAd));
     big.canShow = true;
     game::SmallAd2017::instance->SetPics(list.moreGameSprite[0], "https://example.test/g0");
   }
@@ -97,7 +97,7 @@ class HouseAdScreensPicture : public GlFixture {
   }
   // The picture's own colour at its centre.
   static RGB PictureCentre(engine::Image* image) {
-    const Color c = image->sprite->GetPixel(image->sprite->width() / 2, image->sprite->height() / 2);
+    const Color c = image->sprite()->GetPixel(image->sprite()->width() / 2, image->sprite()->height() / 2);
     return Rgb(c);
   }
   static bool Dimmed(RGB c) { return c[0] > 40 && c[0] < 110 && c[1] < 20 && c[2] < 20; }

@@ -72,12 +72,12 @@ TEST_F(MoreGameList, OnlyTheFirstFourGamesGetATileAndEveryButtonOpensItsGame) {
   JMoreGameList& list = rig.list();
   ASSERT_EQ(list.exitPics.size(), 4u);
   for (size_t i = 0; i < 4; ++i)
-    EXPECT_EQ(HouseAdRig::NameOf(list.exitPics[i]->sprite), ids[i] + "icon.jpg");
+    EXPECT_EQ(HouseAdRig::NameOf(list.exitPics[i]->sprite()), ids[i] + "icon.jpg");
   for (size_t i = 0; i < ids.size(); ++i)
-    EXPECT_EQ(HouseAdRig::NameOf(list.moreGameIcons[i]->sprite), ids[i] + "icon.jpg");
-  const auto before = list.exitPics[3]->sprite;
+    EXPECT_EQ(HouseAdRig::NameOf(list.moreGameIcons[i]->sprite()), ids[i] + "icon.jpg");
+  const auto before = list.exitPics[3]->sprite();
   list.SetExitPage2Pics(4, list.moreGameSprite[5], StoreUrl("g5"));
-  EXPECT_EQ(list.exitPics[3]->sprite, before);
+  EXPECT_EQ(list.exitPics[3]->sprite(), before);
 
   // The second exit page and the more-games screen, pressed as a player would.
   rig.handler->ShowExitPage2();
@@ -99,8 +99,8 @@ TEST_F(MoreGameList, FeatureAndExitPicturesFallBackToTheIconPicture) {
   rig.Start(ConfigLine("b", "a", "a", {"a"}));
   ASSERT_TRUE(rig.RunUntilListDone());
   JMoreGameList& list = rig.list();
-  EXPECT_EQ(HouseAdRig::NameOf(list.featureSprite->sprite), "aicon.jpg");
-  EXPECT_EQ(HouseAdRig::NameOf(list.exitSprite->sprite), "bexitpic.jpg");
+  EXPECT_EQ(HouseAdRig::NameOf(list.featureSprite->sprite()), "aicon.jpg");
+  EXPECT_EQ(HouseAdRig::NameOf(list.exitSprite->sprite()), "bexitpic.jpg");
   EXPECT_TRUE(list.isFeaturePicReady);
   EXPECT_TRUE(list.isExitPicReady);
 }
@@ -120,10 +120,10 @@ TEST_F(MoreGameList, FailedRefusedAndBrokenPicturesLeaveTheirSlotsEmpty) {
   ASSERT_EQ(list.moreGameSprite.size(), ids.size());
   for (size_t i = 0; i < ids.size(); ++i)
     EXPECT_EQ(list.moreGameSprite[i] != nullptr, ids[i] == "ok") << ids[i];
-  EXPECT_EQ(list.moreGameIcons[0]->sprite->name(), "HouseAdSlot");  // as the scene made it
+  EXPECT_EQ(list.moreGameIcons[0]->sprite()->name(), "HouseAdSlot");  // as the scene made it
   EXPECT_TRUE(list.isMoreGameReady);
   EXPECT_TRUE(list.isFeaturePicReady);  // its holder exists, its download failed
-  EXPECT_EQ(list.featureSprite->sprite->name(), "HouseAdSlot");
+  EXPECT_EQ(list.featureSprite->sprite()->name(), "HouseAdSlot");
   for (const auto& name : rig.server.names()) EXPECT_EQ(name.find(".."), std::string::npos);
   // The first game's picture failed, so the small ad never becomes available.
   EXPECT_FALSE(rig.small().canShow);
@@ -139,7 +139,7 @@ TEST_F(MoreGameList, AServerThatGoesAwayMidDownloadLeavesEmptyPicturesAndAFinish
   JMoreGameList& list = rig.list();
   for (const auto& sprite : list.moreGameSprite) EXPECT_EQ(sprite, nullptr);
   EXPECT_FALSE(list.isMoreGameReady);
-  EXPECT_EQ(HouseAdRig::NameOf(list.featureSprite->sprite), "afeature.jpg");  // came before
+  EXPECT_EQ(HouseAdRig::NameOf(list.featureSprite->sprite()), "afeature.jpg");  // came before
   rig.handler->ShowMoreGame();  // not ready: the maker's store page instead
   EXPECT_EQ(engine::OpenUrl::recorded(), std::vector<std::string>{JAds::moreGameUrlAndroid});
 }

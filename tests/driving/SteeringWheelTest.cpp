@@ -25,8 +25,9 @@ class SteeringWheelTest : public testing::Test {
       engine::RectTransform::Ensure(*canvas);
       GameObject* o = GameObject::Create("Wheel", canvas);
       auto& rt = engine::RectTransform::Ensure(*o);
-      rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-      rt.sizeDelta = {200, 200};
+      rt.SetAnchors({0, 0}, {0, 0});
+      rt.SetPivot({0, 0});
+      rt.SetSizeDelta({200, 200});
       rt.SetAnchoredPosition({200, 720 - 400 - 100});
       wheel = o->AddComponent<SteeringWheel>();
       wheel->UI_Element = o->AddComponent<engine::Image>();

@@ -113,7 +113,7 @@ TEST(WheelPlacement, AChildlessWheelUsesItsOwnScaleAndItsMeshCentre) {
         holder = GameObject::Create("Tyre", w);
         holder->transform().SetLocalScale({0.5f, 1.5f, 0.5f});  // world y scale 3
       }
-      holder->AddComponent<engine::MeshRenderer>()->mesh = mesh;
+      holder->AddComponent<engine::MeshRenderer>()->SetMesh(mesh);
       return w;
     };
     c->wheelLeftBack = wheelAt({-1, 0, -1}, false);
@@ -159,7 +159,7 @@ TEST_F(DrivingTest, APuddleStartsOneTrailAndASecondOnlyProlongsIt) {
   BuildScene();
   auto* lb = car->colLB->GetComponent<wheel>();
   auto mud = std::make_shared<engine::Material>();
-  mud->color = engine::Color::FromBytes(90, 60, 30);
+  mud->SetColor(engine::Color::FromBytes(90, 60, 30));
   lb->hitPuddle(mud);
   ASSERT_TRUE(lb->hasTrail);
   GameObject* trail = lb->trailObj;
@@ -167,7 +167,7 @@ TEST_F(DrivingTest, APuddleStartsOneTrailAndASecondOnlyProlongsIt) {
   EXPECT_EQ(trail->parent(), car->wheels);
   EXPECT_FLOAT_EQ(lb->trailLife, 1);
   EXPECT_FLOAT_EQ(lb->trail->startWidth, car->tireTrailWidth);
-  EXPECT_EQ(lb->trail->color, mud->color);
+  EXPECT_EQ(lb->trail->color, mud->color());
   lb->hitPuddle(mud);
   EXPECT_EQ(lb->trailObj, trail);
   EXPECT_FLOAT_EQ(lb->trailLife, 2);

@@ -55,21 +55,21 @@ TEST_F(Garage, EveryPriceHasItsText) {
   EXPECT_EQ(m.priceInString, expected);
   for (int v = 1; v <= 12; ++v) {
     Show(m, v);
-    EXPECT_EQ(m.priceText->text, expected[static_cast<size_t>(v)]) << v;
+    EXPECT_EQ(m.priceText->text(), expected[static_cast<size_t>(v)]) << v;
   }
 }
 
 TEST_F(Garage, CaptionsAndBarsOfAVehicle) {
   Menu& m = OpenMenu();
   Show(m, 3);
-  EXPECT_EQ(m.vehicleNameTxt->text, "Riviera Coupe");
-  EXPECT_EQ(m.topSpeedTxt->text, "Top Speed: 75mph");
+  EXPECT_EQ(m.vehicleNameTxt->text(), "Riviera Coupe");
+  EXPECT_EQ(m.topSpeedTxt->text(), "Top Speed: 75mph");
   EXPECT_NEAR(m.speedBar->fillAmount(), 75 / game::kFullSpeedBar, 0.005f);  // agrees with it
   EXPECT_FLOAT_EQ(m.brakeBar->fillAmount(), 0.5f);
   EXPECT_FLOAT_EQ(m.handlingBar->fillAmount(), 0.8f);
   m.topSpeed[3] = 62.5f;
   m.CheckDetail();
-  EXPECT_EQ(m.topSpeedTxt->text, "Top Speed: 62.5mph");
+  EXPECT_EQ(m.topSpeedTxt->text(), "Top Speed: 62.5mph");
   for (size_t n = 1; n < m.cars.size(); ++n) EXPECT_EQ(m.cars[n]->activeSelf(), n == 3) << n;
 }
 
@@ -117,12 +117,12 @@ TEST_F(Garage, BuyingNeedsTheWholePrice) {
     EXPECT_EQ(GameData::GetCoins(), c.left);
     EXPECT_EQ(m.noCoinsPanel->activeSelf(), !c.bought);
     if (!c.bought) {
-      EXPECT_EQ(m.noCoinsTxt->text.rfind("It costs 1,000 coins and you have 999.", 0), 0u);
+      EXPECT_EQ(m.noCoinsTxt->text().rfind("It costs 1,000 coins and you have 999.", 0), 0u);
     }
     EXPECT_EQ(m.vehicleUnlockPanel->activeSelf(), c.bought);
     EXPECT_EQ(m.vehicleBuyBtn->activeSelf(), !c.bought);
     EXPECT_EQ(m.vehiclePurchasedSymbol->activeSelf(), c.bought);
-    EXPECT_EQ(m.coinsTxt->text, std::to_string(c.left));
+    EXPECT_EQ(m.coinsTxt->text(), std::to_string(c.left));
     GameData::UnLockVehicle(2, "false");
   }
 }
@@ -131,19 +131,19 @@ TEST_F(Garage, VideoUnlockCountsTheSavedVideos) {
   GameData::SetAlreadyWatchVideo(3, 3);
   Menu& m = OpenMenu();
   Show(m, 3);
-  EXPECT_EQ(m.watchToUnlockCarNText->text, "5X VIDEO");
+  EXPECT_EQ(m.watchToUnlockCarNText->text(), "5X VIDEO");
   m.OnWatchToUnlockCar();
   EXPECT_EQ(m.rewardFor, "Car");
   EXPECT_EQ(m.watchCount_, 5);
   EXPECT_EQ(services.Count("GiveRewards"), 1);
   auto* popUp = game::PopUpManager::instance;
   ASSERT_NE(popUp, nullptr);
-  EXPECT_EQ(popUp->titleTxt->text, "LOADING");
+  EXPECT_EQ(popUp->titleTxt->text(), "LOADING");
 
   for (int video = 1; video <= 4; ++video) {
     m.OnCallBackVideo();
     EXPECT_EQ(GameData::AlreadyWatchVideo(3), 3 + video);
-    EXPECT_EQ(m.watchToUnlockCarNText->text, std::to_string(5 - video) + "X VIDEO");
+    EXPECT_EQ(m.watchToUnlockCarNText->text(), std::to_string(5 - video) + "X VIDEO");
     Wait(0.55f);  // the next video is asked for half a second later
     EXPECT_EQ(services.Count("GiveRewards"), 1 + video);
     EXPECT_FALSE(GameData::IsVehicleUnlock(3));

@@ -38,18 +38,18 @@ class LevelSelection : public MenuHarness {
 // Cards carry the names their level files give; the strip says which mode and page is up.
 TEST_F(LevelSelection, CardsShowTheLevelNamesAndTheStripTheModeAndPage) {
   Menu& m = OpenLevelSelection(1);
-  EXPECT_EQ(Button(1)->nameTxt->text, "First Bay");
-  EXPECT_EQ(Button(16)->nameTxt->text, "Final Exam");
-  EXPECT_EQ(m.levelPageTxt->text, "PARKING LOT  \u00b7  PAGE 1 / 4");
+  EXPECT_EQ(Button(1)->nameTxt->text(), "First Bay");
+  EXPECT_EQ(Button(16)->nameTxt->text(), "Final Exam");
+  EXPECT_EQ(m.levelPageTxt->text(), "PARKING LOT  \u00b7  PAGE 1 / 4");
   m.OnNextLevelSel();
-  EXPECT_EQ(m.levelPageTxt->text, "PARKING LOT  \u00b7  PAGE 2 / 4");
+  EXPECT_EQ(m.levelPageTxt->text(), "PARKING LOT  \u00b7  PAGE 2 / 4");
   m.OnLevelSelBack();
   Wait(0.6f);
   m.OnPlayAtMenu();
   Wait(0.6f);
   m.OnLevelSelPlay(2);
-  EXPECT_EQ(Button(1)->nameTxt->text, "Kerbside Stop");
-  EXPECT_EQ(m.levelPageTxt->text, "CITY ROADS  \u00b7  PAGE 2 / 4");
+  EXPECT_EQ(Button(1)->nameTxt->text(), "Kerbside Stop");
+  EXPECT_EQ(m.levelPageTxt->text(), "CITY ROADS  \u00b7  PAGE 2 / 4");
 }
 
 TEST_F(LevelSelection, StartsOnThePageOfTheSavedLevel) {
@@ -121,7 +121,7 @@ TEST_F(LevelSelection, ButtonsShowStarsLocksAndTheModePicture) {
   Wait(0.3f);
   m.OnLevelSelPlay(2);
   EXPECT_EQ(GameData::GetMode(), 2);
-  EXPECT_EQ(Button(1)->imageToChange->texture, Button(1)->modeImages[2]);
+  EXPECT_EQ(Button(1)->imageToChange->texture(), Button(1)->modeImages[2]);
   EXPECT_TRUE(Button(2)->lockObj->activeSelf());
   EXPECT_FALSE(Button(3)->lockObj->activeSelf());
   EXPECT_EQ(StarsShown(1), 3);  // still the counts of mode 1

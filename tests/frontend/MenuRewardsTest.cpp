@@ -24,7 +24,7 @@ TEST_F(MenuRewards, VideoForCoinsPaysEveryTime) {
   EXPECT_EQ(services.Count("GiveRewards"), 1);
   m.OnCallBackVideo();
   EXPECT_EQ(GameData::GetCoins(), 250);
-  EXPECT_EQ(m.coinsTxt->text, "250");
+  EXPECT_EQ(m.coinsTxt->text(), "250");
   EXPECT_TRUE(m.succ200CoinsPanelByVideo->activeSelf());
   EXPECT_EQ(services.Count("Toast Successfully get coins"), 1);
   m.OnCallBackVideo();  // the intent is kept
@@ -90,7 +90,7 @@ TEST_F(MenuRewards, SharesPayWithTheirOwnPanels) {
     m.rewardFor = c.intent;
     m.CallByShare();
     EXPECT_EQ(GameData::GetCoins(), c.coins);
-    EXPECT_EQ(m.coinsTxt->text, std::to_string(c.coins));
+    EXPECT_EQ(m.coinsTxt->text(), std::to_string(c.coins));
     EXPECT_EQ(GameData::IsLevelUnlock(4, 1), c.levelOpen);
     if (GameObject* p = c.panel(m)) {
       EXPECT_TRUE(p->activeSelf());
@@ -139,7 +139,7 @@ TEST_F(MenuRewards, SubscriptionSwapsTheListEntryAndSaysThanks) {
   EXPECT_TRUE(m.freecredit_LS->activeSelf());
   auto* popUp = game::PopUpManager::instance;
   ASSERT_NE(popUp, nullptr);
-  EXPECT_EQ(popUp->destMTxt->text,
+  EXPECT_EQ(popUp->destMTxt->text(),
             "You just rewarded some 1,000 coins for subscribing our channel");
   EXPECT_TRUE(popUp->okGroup->activeSelf());
 }

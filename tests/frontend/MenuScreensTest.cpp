@@ -346,11 +346,11 @@ TEST_F(MenuScreens, StarsCounterAddsAllSixteenLevelsOfTheMode) {
   }
   GameData::SetCoins(1234);
   Menu& m = OpenMenu();
-  EXPECT_EQ(m.starsTxt->text, "32/48");
-  EXPECT_EQ(m.coinsTxt->text, "1234");
+  EXPECT_EQ(m.starsTxt->text(), "32/48");
+  EXPECT_EQ(m.coinsTxt->text(), "1234");
   GameData::SetMode(2);
   m.UpdateCurrency();
-  EXPECT_EQ(m.starsTxt->text, "48/48");  // every star of the mode
+  EXPECT_EQ(m.starsTxt->text(), "48/48");  // every star of the mode
 }
 
 TEST_F(MenuScreens, BackKeyOpensTheExitPageWhichTypesItsQuestion) {
@@ -361,28 +361,28 @@ TEST_F(MenuScreens, BackKeyOpensTheExitPageWhichTypesItsQuestion) {
   EXPECT_FALSE(m.FeedBackUsTxt_Exit->gameObject()->activeSelf());
   Wait(0.4f);
   EXPECT_TRUE(m.FeedBackUsTxt_Exit->gameObject()->activeSelf());
-  EXPECT_EQ(m.rateTxt_Exit->text, "");
+  EXPECT_EQ(m.rateTxt_Exit->text(), "");
   Wait(0.35f + 0.08f * 4);
-  const std::string partial = m.rateTxt_Exit->text;
+  const std::string partial = m.rateTxt_Exit->text();
   EXPECT_FALSE(partial.empty());
   EXPECT_EQ(m.rateString.rfind(partial, 0), 0u);  // a beginning of the question
   EXPECT_LT(partial.size(), m.rateString.size());
   Wait(3);
-  EXPECT_EQ(m.rateTxt_Exit->text, "What you think about the game?");
+  EXPECT_EQ(m.rateTxt_Exit->text(), "What you think about the game?");
 }
 
 TEST_F(MenuScreens, BackKeyAgainClosesTheExitPageAndStopsTheTyping) {
   Menu& m = OpenMainMenu();
   host.TapKey(engine::Key::Escape);
   Wait(1.0f);
-  ASSERT_FALSE(m.rateTxt_Exit->text.empty());
+  ASSERT_FALSE(m.rateTxt_Exit->text().empty());
   host.TapKey(engine::Key::Escape);
   EXPECT_FALSE(m.ExitPage->activeSelf());
-  EXPECT_EQ(m.rateTxt_Exit->text, "");
+  EXPECT_EQ(m.rateTxt_Exit->text(), "");
   EXPECT_FALSE(m.FeedBackUsTxt_Exit->gameObject()->activeSelf());
   EXPECT_EQ(services.Count("HideAll"), 1);
   Wait(3);
-  EXPECT_EQ(m.rateTxt_Exit->text, "");  // the typing sequence is gone
+  EXPECT_EQ(m.rateTxt_Exit->text(), "");  // the typing sequence is gone
 }
 
 TEST_F(MenuScreens, ReportFollowsTheMenu) {

@@ -84,7 +84,7 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
   static bool Drawn(GameObject* o) {
     if (!o || !o->activeInHierarchy()) return false;
     for (GameObject* up = o; up; up = up->parent())
-      if (auto* g = up->GetComponent<CanvasGroup>(); g && g->enabled() && !g->shown) return false;
+      if (auto* g = up->GetComponent<CanvasGroup>(); g && g->enabled() && !g->shown()) return false;
     const Rect r = o->GetComponent<RectTransform>()->WorldRect();
     const Vec2 size = Canvas::size();
     return r.width > 0 && r.height > 0 && r.xMax() > 0 && r.x < size.x && r.yMax() > 0 &&
@@ -104,7 +104,7 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
     const Rect r = o->GetComponent<RectTransform>()->WorldRect();
     const Vec2 at = Canvas::CanvasToScreen({r.x + 4, r.y + 4});
     const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-    const Color want = o->GetComponent<Image>()->color;
+    const Color want = o->GetComponent<Image>()->color();
     const float d = std::abs(p.At(x, y, 0) / 255.0f - want.r) +
                     std::abs(p.At(x, y, 1) / 255.0f - want.g) +
                     std::abs(p.At(x, y, 2) / 255.0f - want.b);
@@ -163,7 +163,7 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   ExpectShown(garage, "MenuCanvas/GarageStore/Play");
   ExpectShown(garage, "MenuCanvas/NextVehicle/Button");
   EXPECT_TRUE(Drawn(m.vehicleNameTxt->gameObject()));
-  EXPECT_EQ(m.vehicleNameTxt->text, "City Hatch");
+  EXPECT_EQ(m.vehicleNameTxt->text(), "City Hatch");
   ExpectOtherLevelPagesHidden(0);
 
   // A vehicle not yet owned offers its price and its videos instead of a drive.
@@ -173,7 +173,7 @@ TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
   ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/Buy");
   ExpectShown(locked, "MenuCanvas/GarageStore/GarageTab/WatchToUnlock");
   EXPECT_TRUE(Drawn(m.priceText->gameObject()));
-  EXPECT_EQ(m.priceText->text, "1,000");
+  EXPECT_EQ(m.priceText->text(), "1,000");
   EXPECT_FALSE(Drawn(m.parkNowBtn));
   m.OnPreVehicle();
   host_->StepSeconds(0.3f);

@@ -47,7 +47,7 @@ class LoadWatcher : public engine::Component {
  public:
   LoadWatcher(Menu& m, std::vector<std::pair<std::string, float>>& seen) : m_(m), seen_(seen) {}
   void LateUpdate() override {
-    seen_.emplace_back(m_.percentageLoading->text, m_.loadingFillImage->fillAmount());
+    seen_.emplace_back(m_.percentageLoading->text(), m_.loadingFillImage->fillAmount());
   }
 
  private:
@@ -99,7 +99,7 @@ class SoundSwitch : public MenuHarness {
     return s;
   }
   bool ShowsOn(game::SoundOnOff* s) {
-    return s->GetComponent<engine::Image>()->sprite == s->onTexture;
+    return s->GetComponent<engine::Image>()->sprite() == s->onTexture;
   }
 };
 

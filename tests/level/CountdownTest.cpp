@@ -83,7 +83,7 @@ TEST_F(CountdownTest, TheTimerCountsDownOnTheGameClock) {
   Play();
   host.StepSeconds(54.6f);
   EXPECT_NEAR(gm->currentTime, 65.4f, 0.03f);
-  EXPECT_EQ(timer->text, "1:05");
+  EXPECT_EQ(timer->text(), "1:05");
   EXPECT_NEAR(RunReport::fields()["currentTime"].get<float>(), gm->currentTime, 1e-4);
 }
 
@@ -93,13 +93,13 @@ TEST_F(CountdownTest, FiveBeepsOneSecondApartFromFiveSecondsLeftAndTheTextTurnsR
   const double start = gm->_startTime;
   host.StepSeconds(54.9f);
   EXPECT_EQ(SpawnCount("BeapSound"), 0);
-  EXPECT_EQ(timer->color, Color::FromBytes(50, 50, 50));
+  EXPECT_EQ(timer->color(), Color::FromBytes(50, 50, 50));
   host.StepSeconds(10);
   const std::vector<double> beeps = SpawnTimes("BeapSound");
   ASSERT_EQ(beeps.size(), 5u);
   EXPECT_NEAR(beeps[0] - start, 55.0, 0.021);
   for (size_t i = 1; i < beeps.size(); ++i) EXPECT_NEAR(beeps[i] - beeps[i - 1], 1.0, 0.021);
-  EXPECT_EQ(timer->color, Color::red);
+  EXPECT_EQ(timer->color(), Color::red);
 }
 
 TEST_F(CountdownTest, TheContinueOfferOpensAtZeroOnlyAfterMoreThanTwoSeconds) {
@@ -107,7 +107,7 @@ TEST_F(CountdownTest, TheContinueOfferOpensAtZeroOnlyAfterMoreThanTwoSeconds) {
   Play();
   gm->levelTime = 1;  // a countdown shorter than the two-second guard
   host.StepSeconds(1.5f);
-  EXPECT_EQ(timer->text, "00:00");
+  EXPECT_EQ(timer->text(), "00:00");
   EXPECT_FALSE(gm->saveMePanel->activeSelf());
   EXPECT_FALSE(gm->isPageThere);
   host.StepSeconds(0.44f);

@@ -99,7 +99,7 @@ TEST_F(DrivingFeelTest, TheWheelTurnsAboutItsOwnCentre) {
   host.PressKey(Key::Left);
   host.StepSeconds(0.5f);
   host.ReleaseKey(Key::Left);
-  EXPECT_EQ(picture->pivot, (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(picture->pivot(), (Vec2{0.5f, 0.5f}));
   const engine::Rect after = picture->WorldRect();
   EXPECT_NEAR(after.center().x, before.center().x, 0.01f);
   EXPECT_NEAR(after.center().y, before.center().y, 0.01f);
@@ -192,13 +192,13 @@ TEST_F(DrivingFeelTest, TheArrowShowsFromTheStartAndTheBayTurnsGreenOnceInside) 
   Start();
   ASSERT_NE(gm->directionImage, nullptr);
   EXPECT_TRUE(gm->directionImage->isActiveAndEnabled());
-  EXPECT_EQ(gm->directionImage->texture, gm->dImage[static_cast<size_t>(gm->startDirection)]);
+  EXPECT_EQ(gm->directionImage->texture(), gm->dImage[static_cast<size_t>(gm->startDirection)]);
   ASSERT_NE(gm->bayLines, nullptr);
-  EXPECT_EQ(gm->bayLines->material()->color, gm->bayColour);
+  EXPECT_EQ(gm->bayLines->material()->color(), gm->bayColour);
   DriveIntoBay();
   ASSERT_TRUE(gm->isStay);
   EXPECT_FALSE(gm->directionImage->isActiveAndEnabled());
-  EXPECT_EQ(gm->bayLines->material()->color, gm->bayInsideColour);
+  EXPECT_EQ(gm->bayLines->material()->color(), gm->bayInsideColour);
 }
 
 // P outside the bay does not park: the player is told why, for a moment.
@@ -208,7 +208,7 @@ TEST_F(DrivingFeelTest, ParkOutsideTheBaySaysWhy) {
   host.StepSeconds(0.5f);
   ASSERT_NE(gm->parkHintObj, nullptr);
   EXPECT_TRUE(gm->parkHintObj->activeInHierarchy());
-  EXPECT_EQ(gm->parkHintText->text, "Park fully inside the bay first");
+  EXPECT_EQ(gm->parkHintText->text(), "Park fully inside the bay first");
   EXPECT_FALSE(gm->parkingImage->gameObject()->activeSelf());
   host.StepSeconds(3);
   EXPECT_FALSE(gm->parkHintObj->activeInHierarchy());
@@ -225,7 +225,7 @@ TEST_F(DrivingFeelTest, ReverseGuideLinesFollowTheWheelAndTheSetting) {
   Shift(&game::GearManager::OnReverse);
   EXPECT_TRUE(guide->visible());
   const auto* lines = guide->GetComponent<engine::MeshRenderer>();
-  auto farEnd = [&] { return Body().InverseTransformPoint(lines->mesh->bounds.center); };
+  auto farEnd = [&] { return Body().InverseTransformPoint(lines->mesh()->bounds.center); };
   EXPECT_LT(farEnd().z, -1);
   EXPECT_NEAR(farEnd().x, 0, 0.05f);
   for (Key key : {Key::Right, Key::Left}) {
@@ -237,7 +237,7 @@ TEST_F(DrivingFeelTest, ReverseGuideLinesFollowTheWheelAndTheSetting) {
   }
   host.TapKey(Key::Escape);
   ASSERT_TRUE(host.ClickUI(host.engine().Find("InGamePages/PausePanel/Box/GuideLines")));
-  EXPECT_EQ(gm->guideLinesText->text, "Lines: Off");
+  EXPECT_EQ(gm->guideLinesText->text(), "Lines: Off");
   ASSERT_TRUE(host.ClickUI(host.engine().Find("InGamePages/PausePanel/Box/Resume")));
   host.Step();
   EXPECT_FALSE(guide->visible());

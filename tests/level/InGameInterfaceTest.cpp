@@ -54,7 +54,7 @@ TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
   EXPECT_TRUE(gm->pausePanel->activeSelf());
   EXPECT_EQ(gm->outcome(), "paused");
   auto face = [&](const char* side) {
-    return Find(std::string("InGamePages/PausePanel/Box/") + side)->GetComponent<engine::Image>()->color;
+    return Find(std::string("InGamePages/PausePanel/Box/") + side)->GetComponent<engine::Image>()->color();
   };
   ASSERT_TRUE(host.ClickUI(Find("InGamePages/PausePanel/Box/WheelRight")));
   EXPECT_EQ(GameData::SteeringPos(), 1);

@@ -67,7 +67,7 @@ TEST_F(LevelFlowFaultsTest, AWinningBoxSaysWhatItPaidAndItsButtonsActOnce) {
   EXPECT_EQ(GameData::GetCoins(), coins + paid);
   auto* label = gm->rewardNo[1]->GetComponentInChildren<engine::Text>(true);
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text, "+" + std::to_string(paid) + " COINS");
+  EXPECT_EQ(label->text(), "+" + std::to_string(paid) + " COINS");
   host.StepSeconds(1.5f);
   ASSERT_TRUE(host.ClickUI(gm->luckyBtns[0]));
   EXPECT_FALSE(host.ClickUI(gm->luckyBtns[0]));  // gone after the first press
@@ -85,7 +85,7 @@ TEST_F(LevelFlowFaultsTest, ABoxTappedDuringTheEmptyBoxsRevealIsNoSecondPick) {
   host.ClickUI(stage->tapAreas[0]);
   EXPECT_EQ(gm->luckyNo, 3);
   host.StepSeconds(3.3f);
-  EXPECT_EQ(gm->textForBetterThenNExtTime->text, "Better Luck Next Time");
+  EXPECT_EQ(gm->textForBetterThenNExtTime->text(), "Better Luck Next Time");
   EXPECT_EQ(GameData::GetCoins(), coins);
   EXPECT_FALSE(gm->luckyBtns[0]->activeSelf());
 }
@@ -135,7 +135,7 @@ TEST_F(LevelFlowFaultsTest, TheFailedPageSaysWhyTheLevelFailed) {
       DriveToward({-9.6f, 8.25f}, 8);  // the parked car left of the bay
     }
     ASSERT_TRUE(gm->levelFailed()) << c.says;
-    EXPECT_EQ(gm->failedReasonText->text, c.says);
+    EXPECT_EQ(gm->failedReasonText->text(), c.says);
     ASSERT_TRUE(host.LoadScene("InGame"));
   }
 }

@@ -52,7 +52,7 @@ TEST_F(LevelFlowTest, TheUnluckyBoxRevealsThemAllAndOkGoesToTheMenu) {
   EXPECT_EQ(gm->luckyNo, 3);
   host.StepSeconds(3.3f);
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(gm->rewardNo[i]->activeSelf()) << i;
-  EXPECT_EQ(gm->textForBetterThenNExtTime->text, "Better Luck Next Time");
+  EXPECT_EQ(gm->textForBetterThenNExtTime->text(), "Better Luck Next Time");
   ASSERT_TRUE(host.ClickUI(gm->unluckyBtns[0]));
   host.StepUntil([&] { return host.engine().activeSceneName() == "Menu"; }, 500);
   EXPECT_EQ(host.engine().activeSceneName(), "Menu");
@@ -77,7 +77,7 @@ TEST_F(LevelFlowTest, AContinueTheCoinsDoNotCoverSaysWhy) {
   host.StepSeconds(0.5f);
   game::PopUpManager* popUp = game::PopUpManager::instance;
   ASSERT_NE(popUp, nullptr);
-  EXPECT_EQ(popUp->titleTxt->text, "NOT ENOUGH COINS");
+  EXPECT_EQ(popUp->titleTxt->text(), "NOT ENOUGH COINS");
   ASSERT_TRUE(host.ClickUI(popUp->okBtn->gameObject()));  // on top of the offer
   host.StepSeconds(0.5f);
   EXPECT_TRUE(gm->saveMePanel->activeSelf());

@@ -87,13 +87,13 @@ TEST_F(ResultsTest, TheCountUpsEndOnTheFinalValuesAndTheEarnedStarsShowInTurn) {
   GameData::SetTotalScore(5000);
   CompleteAfter(30.9f, 2);
   host.StepSeconds(1.0f);
-  EXPECT_EQ(gm->scoreTxt->text, "");  // counting starts 1.5 s in
+  EXPECT_EQ(gm->scoreTxt->text(), "");  // counting starts 1.5 s in
   host.StepSeconds(1.0f);
-  EXPECT_NE(gm->scoreTxt->text, "");
+  EXPECT_NE(gm->scoreTxt->text(), "");
   host.StepSeconds(3.0f);  // one frame per step up to 150, at 50 frames a second
-  EXPECT_EQ(gm->scoreTxt->text, "1200");
-  EXPECT_EQ(gm->levelbestTxt->text, "1200");
-  EXPECT_EQ(gm->totalTxt->text, "6200");
+  EXPECT_EQ(gm->scoreTxt->text(), "1200");
+  EXPECT_EQ(gm->levelbestTxt->text(), "1200");
+  EXPECT_EQ(gm->totalTxt->text(), "6200");
   FinishAnimation();
   EXPECT_TRUE(stars[0]->activeSelf());
   EXPECT_TRUE(stars[1]->activeSelf());
@@ -104,7 +104,7 @@ TEST_F(ResultsTest, ANoStarScoreShowsZeroAndNoStar) {
   GameData::SetLevel(2);
   CompleteAfter(20, 0);
   FinishAnimation();
-  EXPECT_EQ(gm->scoreTxt->text, "0");
+  EXPECT_EQ(gm->scoreTxt->text(), "0");
   for (GameObject* s : stars) EXPECT_FALSE(s->activeSelf());
 }
 

@@ -45,7 +45,7 @@ TEST_F(RewardsTest, TheCoinContinueRefusesAt199AndLeavesZeroAt200) {
   EXPECT_FALSE(gm->saveMePanel->activeSelf());
   EXPECT_FALSE(gm->isPageThere);
   EXPECT_EQ(gm->levelTime, 60);
-  EXPECT_EQ(timer->color, Color::white);
+  EXPECT_EQ(timer->color(), Color::white);
   EXPECT_TRUE(gm->steeringLeft->activeSelf());
   EXPECT_EQ(gm->outcome(), "playing");
 }
@@ -175,7 +175,7 @@ TEST_F(RewardsTest, PickingBoxThreeRevealsAllThreeAtStepsOf055Seconds) {
       [&] {
         for (int i = 1; i <= 3; ++i)
           if (revealedAt[i] < 0 && gm->rewardNo[i]->activeSelf()) revealedAt[i] = Time::time - tap;
-        return gm->textForBetterThenNExtTime->text == "Better Luck Next Time";
+        return gm->textForBetterThenNExtTime->text() == "Better Luck Next Time";
       },
       1000);
   const double done = Time::time - tap;

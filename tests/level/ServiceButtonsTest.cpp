@@ -54,7 +54,7 @@ TEST_F(ServiceButtonsTest, TheSubscriptionCallbackSwapsTheButtonsAndShowsTheMess
   host.StepSeconds(1);
   EXPECT_EQ(popUp->transform().localScale().x, 1);  // the success message is up
   EXPECT_TRUE(popUp->okGroup->activeSelf());
-  EXPECT_NE(popUp->titleTxt->text, "");
+  EXPECT_NE(popUp->titleTxt->text(), "");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(DailyRewardTest, ADueTimerBringsUpThePanelWithOnlyTodaysButtonLive) {
   for (int day = 1; day <= 4; ++day) {
     const bool today = day == 3;
     auto* b = reward->claimButton[day];
-    EXPECT_EQ(b->interactable, today) << day;
+    EXPECT_EQ(b->interactable(), today) << day;
     EXPECT_EQ(b->gameObject()->GetComponent<engine::Animator>()->enabled(), today) << day;
     EXPECT_EQ(shines[day]->activeSelf(), today) << day;
     EXPECT_EQ(reward->todaySymbol[day]->activeSelf(), today) << day;
@@ -157,7 +157,7 @@ TEST_F(DailyRewardTest, AfterAClaimThePanelStaysDownUntilTheMenuIsLoadedAgainAnd
   Build(Prefs::GetString("DailyReward").c_str());  // the menu loaded anew
   host.Step(8);
   EXPECT_FLOAT_EQ(PanelScale(), 1);
-  EXPECT_TRUE(reward->claimButton[2]->interactable);
+  EXPECT_TRUE(reward->claimButton[2]->interactable());
 }
 
 TEST_F(DailyRewardTest, NotDueNoPanelAndTheDelayedClaimAdvancesWithoutPaying) {
@@ -196,12 +196,12 @@ TEST(DailyRewardCard, SetRewardFillsTheCard) {
     }
   });
   card->SetReward(3, "750", 1);
-  EXPECT_EQ(card->dayTxt->text, "DAY 3");
-  EXPECT_EQ(card->volumeTxt->text, "750");
+  EXPECT_EQ(card->dayTxt->text(), "DAY 3");
+  EXPECT_EQ(card->volumeTxt->text(), "750");
   EXPECT_FALSE(card->imageType[0]->gameObject()->activeSelf());
   EXPECT_TRUE(card->imageType[1]->gameObject()->activeSelf());
   card->SetReward(1, "", 7);  // a kind without a picture changes no picture
-  EXPECT_EQ(card->volumeTxt->text, "");
+  EXPECT_EQ(card->volumeTxt->text(), "");
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(MenuRewardPanelsTest, AFreshInstallClaimsDayOneOnceAndIsRemindedTheNextDa
   EXPECT_EQ(DailyReward::GetDay(), 1);
   ASSERT_TRUE(host.ClickUI(ClaimOf(1)));
   EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[1]);
-  EXPECT_EQ(game::Menu::instance->coinsTxt->text, std::to_string(game::menu::kDailyCoins[1]));
+  EXPECT_EQ(game::Menu::instance->coinsTxt->text(), std::to_string(game::menu::kDailyCoins[1]));
   EXPECT_EQ(DailyReward::GetDay(), 2);
   host.ClickUI(ClaimOf(1));  // a second press while the panel shrinks
   EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[1]) << "one claim pays once";
@@ -89,8 +89,8 @@ TEST_F(MenuRewardPanelsTest, AFreshInstallClaimsDayOneOnceAndIsRemindedTheNextDa
   Clock::Advance(24 * 3600);
   LoadMenu();
   EXPECT_FLOAT_EQ(PanelScale(), 1);
-  EXPECT_TRUE(Reward().claimButton[2]->interactable);
-  EXPECT_FALSE(Reward().claimButton[1]->interactable);
+  EXPECT_TRUE(Reward().claimButton[2]->interactable());
+  EXPECT_FALSE(Reward().claimButton[1]->interactable());
 }
 
 TEST_F(MenuRewardPanelsTest, TheFreeGiftPaysWhenDueAndThenCountsDownToTheNextOne) {
@@ -107,7 +107,7 @@ TEST_F(MenuRewardPanelsTest, TheFreeGiftPaysWhenDueAndThenCountsDownToTheNextOne
   host.StepSeconds(1.1f);
   auto* countdown = host.engine().Find("MenuCanvas/BottomPanel/FreeGift/Waiting/Countdown");
   ASSERT_NE(countdown, nullptr);
-  EXPECT_EQ(countdown->GetComponent<engine::Text>()->text, "NEXT REWARD IN 28:59");
+  EXPECT_EQ(countdown->GetComponent<engine::Text>()->text(), "NEXT REWARD IN 28:59");
   gift.OnClaimGift();
   EXPECT_EQ(GameData::GetCoins(), game::menu::kGiftCoins) << "nothing to claim while counting";
   Clock::Advance(29 * 60);

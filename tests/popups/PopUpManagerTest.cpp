@@ -46,7 +46,7 @@ class PopUp : public ::testing::Test {
     return n;
   }
   std::vector<std::string> Lines() const {
-    return {p->titleTxt->text, p->destTTxt->text, p->destMTxt->text, p->destBTxt->text};
+    return {p->titleTxt->text(), p->destTTxt->text(), p->destMTxt->text(), p->destBTxt->text()};
   }
 
   CountingServices services;

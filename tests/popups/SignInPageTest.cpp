@@ -87,7 +87,7 @@ TEST(SubscribeButtonTest, ARecordedSubscriptionLocksTheButtonFromTheStartAndTheE
     o->AddComponent<game::SubscribeButton>();
   });
   host.Step();
-  EXPECT_FALSE(early->interactable);
+  EXPECT_FALSE(early->interactable());
 
   game::JAllCalls::SetIsSubscribeChannelTo("");
   host.Build([&] {
@@ -96,9 +96,9 @@ TEST(SubscribeButtonTest, ARecordedSubscriptionLocksTheButtonFromTheStartAndTheE
     o->AddComponent<game::SubscribeButton>();
   });
   host.Step();
-  EXPECT_TRUE(late->interactable);
+  EXPECT_TRUE(late->interactable());
   game::JFreeCredit::SubscribeSuccessfully();
-  EXPECT_FALSE(late->interactable);
+  EXPECT_FALSE(late->interactable());
   engine::Destroy(late->gameObject());
   engine::Destroy(early->gameObject());
   host.Step();
@@ -123,15 +123,15 @@ TEST(TestRewardVideoTest, CountsDownFromSixteenAndShowsCloseSixteenSecondsLater)
   host.Step();
   ASSERT_EQ(game::TestRewardVideo::instance, video);
   video->ShowRewardVideo();
-  EXPECT_EQ(left->text, "16");
+  EXPECT_EQ(left->text(), "16");
   host.Step();
-  EXPECT_EQ(left->text, "15");
+  EXPECT_EQ(left->text(), "15");
   EXPECT_FALSE(close->activeSelf());
   host.StepSeconds(15.5f);
   EXPECT_FALSE(close->activeSelf());
   host.StepSeconds(0.6f);
   EXPECT_TRUE(close->activeSelf());
-  EXPECT_EQ(left->text, "");
+  EXPECT_EQ(left->text(), "");
   video->OnClose();
   EXPECT_FALSE(video->panel->activeSelf());
 }

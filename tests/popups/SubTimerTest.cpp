@@ -50,7 +50,7 @@ struct SubTimerTest : ::testing::Test {
       timer->useTextSystem = useTextSystem;
       timer->updateDelay = updateDelay;
       label = engine::GameObject::Create("Label", o)->AddComponent<engine::Text>();
-      label->text = "before";
+      label->SetText("before");
       timer->timeTextUI = label;
     });
   }
@@ -88,13 +88,13 @@ TEST_F(SubTimerTest, LabelsUpdateEveryDelayOfRealTimeAndADueTimerSendsItsMessage
   Make(1);
   DueIn(90);
   host.Step(2);  // half a second: no update yet
-  EXPECT_EQ(label->text, "before");
+  EXPECT_EQ(label->text(), "before");
   host.Step(2);
-  EXPECT_EQ(label->text, "NEXT REWARD IN 01:30");
+  EXPECT_EQ(label->text(), "NEXT REWARD IN 01:30");
   Clock::Advance(90);
   engine::Time::timeScale = 0;  // real time goes on while paused
   host.Step(4);
-  EXPECT_EQ(label->text, "NEXT REWARD IN NOW");
+  EXPECT_EQ(label->text(), "NEXT REWARD IN NOW");
   EXPECT_EQ(counter->gains, 1);
   host.Step(8);  // still due: the message comes at every update, receivers guard themselves
   EXPECT_EQ(counter->gains, 3);
@@ -104,7 +104,7 @@ TEST_F(SubTimerTest, WithUpdateDelayZeroTheLabelsNeverChangeAndTheTimerNeverFire
   Make(0);
   DueIn(-10);
   host.Step(40);
-  EXPECT_EQ(label->text, "before");
+  EXPECT_EQ(label->text(), "before");
   EXPECT_EQ(counter->gains, 0);
 }
 
@@ -115,10 +115,10 @@ TEST_F(SubTimerTest, ContinuingToTheNextTimeStartsANewPeriodAndFiresOnce) {
   host.Step(4);
   EXPECT_EQ(counter->gains, 1);
   EXPECT_EQ(Prefs::GetString("FreeCoinsNextTime"), "2026-12-23 10:30:00");
-  EXPECT_EQ(label->text, "NEXT REWARD IN NOW");
+  EXPECT_EQ(label->text(), "NEXT REWARD IN NOW");
   host.Step(8);
   EXPECT_EQ(counter->gains, 1);
-  EXPECT_EQ(label->text, "NEXT REWARD IN 30:00");
+  EXPECT_EQ(label->text(), "NEXT REWARD IN 30:00");
 }
 
 TEST_F(SubTimerTest, StartNextTimeAndFinishTimeStoreTheDueTimeByName) {
@@ -142,7 +142,7 @@ TEST_F(SubTimerTest, AKeyThisTimerDoesNotOfferTakesTheEmptyText) {
   timer->text = "{0} / {1} / {2}";
   DueIn(65);
   timer->UpdateLabel();
-  EXPECT_EQ(label->text, "NOW / 01:05 / {2}");
+  EXPECT_EQ(label->text(), "NOW / 01:05 / {2}");
 }
 
 TEST_F(SubTimerTest, AMissingOrUnreadableDueTimeDropsOnlyThatLabelUpdate) {
@@ -153,11 +153,11 @@ TEST_F(SubTimerTest, AMissingOrUnreadableDueTimeDropsOnlyThatLabelUpdate) {
     else
       Prefs::DeleteKey("FreeCoinsNextTime");
     host.Step(8);
-    EXPECT_EQ(label->text, "before") << stored;
+    EXPECT_EQ(label->text(), "before") << stored;
     EXPECT_EQ(counter->gains, 0) << stored;
     DueIn(30);  // once something writes the key, the timer goes on
     host.Step(4);
-    EXPECT_EQ(label->text, "NEXT REWARD IN 00:30") << stored;
+    EXPECT_EQ(label->text(), "NEXT REWARD IN 00:30") << stored;
   }
 }
 
@@ -180,7 +180,7 @@ TEST_F(SubTimerTest, EveryKindOfLabelOutputGetsTheText) {
   DueIn(5);
   timer->UpdateLabel();
   for (engine::Text* t : {a, b, mesh1, mesh2, gui, label})
-    EXPECT_EQ(t->text, "NEXT REWARD IN 00:05");
+    EXPECT_EQ(t->text(), "NEXT REWARD IN 00:05");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(SaveNotice, ShowsEachMessageOnceOnTopAndThenGoes) {
   auto* notice = engine::FindObjectOfType<game::SaveNotice>();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->banner->activeInHierarchy());
-  EXPECT_EQ(notice->message->text.rfind("Progress cannot be saved: ", 0), 0u) << notice->message->text;
+  EXPECT_EQ(notice->message->text().rfind("Progress cannot be saved: ", 0), 0u) << notice->message->text();
   EXPECT_EQ(engine::RunReport::fields()["saveNotices"].size(), 1u);
   host.StepSeconds(static_cast<float>(game::SaveNotice::kSeconds) + 0.1f);
   EXPECT_FALSE(notice->banner->activeInHierarchy());

@@ -134,10 +134,10 @@ TEST_F(PropsTest, AFourByTwoSheetAtTenFramesASecondShowsEightCellsPerCycle) {
   std::vector<Vec2> shown;
   for (int frame = 0; frame < 90; ++frame) {  // 1.8 s at 50 frames a second
     host.Step();
-    const Vec2 offset = r->material()->mainTextureOffset;
+    const Vec2 offset = r->material()->mainTextureOffset();
     if (shown.empty() || shown.back() != offset) shown.push_back(offset);
   }
-  EXPECT_EQ(r->material()->mainTextureScale, Vec2(0.25f, 0.5f));
+  EXPECT_EQ(r->material()->mainTextureScale(), Vec2(0.25f, 0.5f));
   const std::vector<Vec2> cycle = {{0, 0.5f}, {0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f},
                                    {0, 0},    {0.25f, 0},    {0.5f, 0},    {0.75f, 0}};
   ASSERT_GE(shown.size(), 16u);

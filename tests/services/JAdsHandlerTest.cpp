@@ -100,12 +100,12 @@ TEST_F(AdsHandlerTest, ScreensShowOnlyWhenTheConfigurationAndTheirPicturesAllowI
   display().ShowExitPage();
   EXPECT_FALSE(display().exitPage->activeSelf());
   game::JMoreGameList::instance->isExitPicReady = true;
-  auto picture = game::JMoreGameList::instance->exitSprite->sprite;
-  game::JMoreGameList::instance->exitSprite->sprite = nullptr;  // its download failed
+  auto picture = game::JMoreGameList::instance->exitSprite->sprite();
+  game::JMoreGameList::instance->exitSprite->SetSprite(nullptr);  // its download failed
   display().ShowExitPage();
   EXPECT_FALSE(display().exitPage->activeSelf()) << "no empty card";
-  game::JMoreGameList::instance->exitSprite->sprite =
-      picture ? picture : engine::Texture::Solid("exit", engine::Color::white);
+  game::JMoreGameList::instance->exitSprite->SetSprite(
+      picture ? picture : engine::Texture::Solid("exit", engine::Color::white));
   display().ShowExitPage();
   EXPECT_TRUE(display().exitPage->activeSelf());
   game::SmallAd2017::instance->canShow = false;

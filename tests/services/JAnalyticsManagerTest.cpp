@@ -108,11 +108,11 @@ TEST_F(JAnalyticsManagerTest, PushTokenIsShownMaskedAndMessagesNameTheirSender) 
   manager->tokenText = token;
   manager->messgeText = message;
   host.StepSeconds(1.1f);
-  ASSERT_EQ(token->text.rfind("Token ****", 0), 0u) << token->text;
-  EXPECT_EQ(token->text.size(), std::string("Token ****").size() + 4);
+  ASSERT_EQ(token->text().rfind("Token ****", 0), 0u) << token->text();
+  EXPECT_EQ(token->text().size(), std::string("Token ****").size() + 4);
   service->DeliverMessage("zelmorvane-news");
   host.Step();
-  EXPECT_EQ(message->text, "Message Text zelmorvane-news");
+  EXPECT_EQ(message->text(), "Message Text zelmorvane-news");
 }
 
 TEST_F(JAnalyticsManagerTest, WithoutAServiceEveryEventIsSkipped) {

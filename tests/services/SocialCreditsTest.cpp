@@ -204,12 +204,12 @@ TEST_F(FreeCreditPage, ThePageSubscriptionPaysOnceAndLocksItsButton) {
   page->OnYoutubeSubscribeBy();
   AwayFor(1);
   EXPECT_EQ(LastToast(), "Must subscribe to channel, Try Again");
-  EXPECT_TRUE(subscribe->interactable);
+  EXPECT_TRUE(subscribe->interactable());
   page->OnYoutubeSubscribeBy();
   AwayFor(1);  // a repeated too-early return counts
   EXPECT_EQ(GameData::GetCoins(), 1100);
   EXPECT_TRUE(JAllCalls::IsSubscribeChannel());
-  EXPECT_FALSE(subscribe->interactable);
+  EXPECT_FALSE(subscribe->interactable());
 }
 
 TEST_F(FreeCreditPage, TheFacadesSubscriptionTellsTheListeners) {

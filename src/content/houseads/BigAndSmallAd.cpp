@@ -22,7 +22,7 @@ GameObject* BuildSmallAd(GameObject* canvas, SmallAd2017& small) {
   engine::Image* pic = PictureSlot(screen, "AdPic", kTopLeft, kSmallAdAt, {84, 84});
   GameObject* card = pic->gameObject();
   auto& place = engine::RectTransform::Ensure(*card);
-  place.pivot = {0.5f, 0.5f};  // the position names the picture's centre
+  place.SetPivot({0.5f, 0.5f});  // the position names the picture's centre
   place.SetAnchoredPosition(kSmallAdAt);
   engine::Image* caption = Box(card, "Caption", kRight, {128, 0}, {128, 60}, colors::panel);
   caption->raycastTarget = false;
@@ -51,7 +51,7 @@ GameObject* BuildBigAd(GameObject* canvas, BigAd2017& big) {
   Label(panel, "Sponsored", kTopLeft, {20, -6}, {400, 40}, "OUR OTHER GAMES", 22, colors::gold,
         TextAnchor::MiddleLeft, true);
   engine::Image* pic = PictureSlot(panel, "BigAdPic", kTop, {0, -46}, kBigPicture);
-  pic->preserveAspect = true;
+  pic->SetPreserveAspect(true);
   pic->gameObject()->SetActive(false);  // ShowBigAd brings it up
   PressesButtonOf(panel, "GetIt", kBottom, {0, 8}, {300, 50}, "GET IT FREE", colors::green, pic);
   CloseButton(panel, OnDisplay([](JAdsHandler& h) { h.OnCloseBigAd(); }));

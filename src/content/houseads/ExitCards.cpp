@@ -46,7 +46,7 @@ GameObject* BuildExitPage(GameObject* canvas, JMoreGameList& list, std::vector<G
   GameObject* screen = Fill(canvas, "ExitPage");
   GameObject* card = SideCard(screen, "Card", true, {280, 500}, "YOU MAY LIKE");
   engine::Image* pic = PictureSlot(card, "ExitSprite", kCentre, {0, 6}, {252, 336});
-  pic->preserveAspect = true;
+  pic->SetPreserveAspect(true);
   PressesButtonOf(card, "Play", kBottom, {0, 16}, {220, 52}, "GET IT", colors::green, pic);
   MakeButton(card, "InfoButton", kTopRight, {14, 14}, {40, 40}, "i", colors::blue,
              OnDisplay([](JAdsHandler& h) { h.OnShowInfoExitPage(); }), 22);

@@ -13,7 +13,7 @@ std::shared_ptr<engine::Texture> SlotPicture() {
 }  // namespace
 
 GameObject* DimmedPanel(GameObject* layer, Vec2 size) {
-  layer->AddComponent<engine::Image>()->color = kDim;
+  layer->AddComponent<engine::Image>()->SetColor(kDim);
   Box(layer, "Edge", kCentre, {0, 0}, size + Vec2{8, 8}, kPanelEdge);
   return Box(layer, "Panel", kCentre, {0, 0}, size, colors::panel)->gameObject();
 }

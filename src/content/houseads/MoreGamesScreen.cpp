@@ -19,7 +19,7 @@ GameObject* BuildMoreGames(GameObject* canvas, JMoreGameList& list) {
   Label(panel, "Featured", kTopLeft, {36, -104}, {480, 36}, "FEATURED", 24, colors::text,
         engine::TextAnchor::MiddleLeft, true);
   list.featureSprite = PictureSlot(panel, "FeatureSprite", kTopLeft, {36, -146}, {480, 270});
-  list.featureSprite->preserveAspect = true;
+  list.featureSprite->SetPreserveAspect(true);
   Label(panel, "Hint", kTopLeft, {36, -428}, {480, 36}, "Tap a game to see it in the store", 20);
   list.moreGameIcons.clear();
   const float gridLeft = 36 + 480 + 40;

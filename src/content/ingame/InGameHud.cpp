@@ -83,7 +83,7 @@ void TopBar(GameObject* hud, GameManager& gm) {
   engine::Image* timerBox = Box(hud, "TimerBox", kTop, {0, -14}, {210, 66}, colors::hud);
   gm.InGameContent.push_back(timerBox);
   gm.timerText = Label(timerBox->gameObject(), "Timer", kCentre, {0, 0}, {210, 66}, "0:00", 44);
-  gm.timerText->bold = true;
+  gm.timerText->SetBold(true);
   auto* arrow =
       Element(hud, "Direction", kTop, {0, -92}, {100, 100})->AddComponent<engine::RawImage>();
   arrow->raycastTarget = false;
@@ -102,9 +102,9 @@ void TopBar(GameObject* hud, GameManager& gm) {
 void Gauge(GameObject* hud, GameManager& gm) {
   engine::Image* ring =
       Box(hud, "ParkingGauge", kCentre, {0, 150}, {170, 170}, colors::green, RingPicture());
-  ring->type = engine::Image::Type::Filled;
-  ring->fillMethod = engine::Image::FillMethod::Radial360;
-  ring->fillOrigin = 2;
+  ring->SetType(engine::Image::Type::Filled);
+  ring->SetFillMethod(engine::Image::FillMethod::Radial360);
+  ring->SetFillOrigin(2);
   ring->raycastTarget = false;
   ring->SetFillAmount(0);
   engine::Image* disc =
@@ -116,7 +116,7 @@ void Gauge(GameObject* hud, GameManager& gm) {
   engine::Image* hint = Box(hud, "ParkHint", kCentre, {0, 20}, {620, 64}, colors::hud);
   hint->raycastTarget = false;
   gm.parkHintText = Label(hint->gameObject(), "Text", kCentre, {0, 0}, {620, 64}, "", 30, colors::gold);
-  gm.parkHintText->bold = true;
+  gm.parkHintText->SetBold(true);
   hint->gameObject()->SetActive(false);
   gm.parkHintObj = hint->gameObject();
 }

@@ -58,8 +58,8 @@ void MarkSteeringSide(engine::Button* left, engine::Button* right) {
   auto* rightFace = right->gameObject()->GetComponent<engine::Image>();
   auto show = [leftFace, rightFace] {
     const bool wheelLeft = GameData::SteeringPos() == -1;
-    leftFace->color = wheelLeft ? colors::orange : colors::grey;
-    rightFace->color = wheelLeft ? colors::grey : colors::orange;
+    leftFace->SetColor(wheelLeft ? colors::orange : colors::grey);
+    rightFace->SetColor(wheelLeft ? colors::grey : colors::orange);
   };
   show();
   left->onClick.AddListener(show);

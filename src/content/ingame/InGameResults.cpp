@@ -54,13 +54,13 @@ void Stars(GameObject* middle, GameManager& gm) {
 void ResultsScreen(GameObject* canvas, GameManager& gm) {
   gm.blackFadeCom = Fill(canvas, "BlackFade");
   auto* fade = gm.blackFadeCom->AddComponent<engine::Image>();
-  fade->color = colors::dim;
+  fade->SetColor(colors::dim);
   fade->raycastTarget = false;  // the lucky boxes behind it take taps
   gm.blackFadeCom->SetActive(false);
   GameObject* panel = Fill(canvas, "LevelCompleted");
   // Clear, but it takes the pointer: nothing of the level behind the results can be touched
   // (the dimming is the fade above).
-  panel->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0);
+  panel->AddComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0));
   gm.LevelCompletedPanel = panel;
   GameObject* middle =
       Box(panel, "Middle", kCentre, {kMiddleOutX, 40}, {760, 470}, colors::panel)->gameObject();

@@ -81,10 +81,10 @@ void LevelError(const std::string& error) {
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
   engine::GameObject* canvas = ui::Canvas("LevelError", 0);
-  ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
+  ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->SetColor(ui::colors::panel);
   ui::Label(canvas, "Title", ui::kCentre, {0, 150}, {1000, 80}, "THIS LEVEL CANNOT START", 50,
             ui::colors::red)
-      ->bold = true;
+      ->SetBold(true);
   ui::Label(canvas, "Why", ui::kCentre, {0, 40}, {1200, 120}, shown, 22);
   ui::MakeButton(canvas, "Menu", ui::kCentre, {0, -120}, {300, 90}, "Menu", ui::colors::blue,
                  [] { engine::SceneManager::LoadScene("Menu"); });
@@ -121,7 +121,7 @@ void DemoBanner() {
   strip->raycastTarget = false;
   ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60},
             "DEMONSTRATION: watch how this level is done", 28, ui::colors::gold)
-      ->bold = true;
+      ->SetBold(true);
 }
 
 // The gameplay camera behind the chosen car at its start, and the intro flight ending there.

@@ -53,10 +53,10 @@ GameObject* RewardLabel(GameObject* canvas, int number) {
               lucky ? ui::colors::gold : ui::Color::FromBytes(120, 120, 130),
               lucky ? ui::StarPicture() : ui::CirclePicture());
   picture->raycastTarget = false;
-  picture->rectTransform()->pivot = {0.5f, 0.5f};
+  picture->rectTransform()->SetPivot({0.5f, 0.5f});
   ui::Label(picture->gameObject(), "Text", ui::kBottom, {0, -40}, {240, 44},
             lucky ? "LUCKY!" : "EMPTY", 34, lucky ? ui::colors::gold : ui::Color::white)
-      ->bold = true;
+      ->SetBold(true);
   picture->gameObject()->SetActive(false);
   return picture->gameObject();
 }
@@ -65,7 +65,7 @@ GameObject* RewardLabel(GameObject* canvas, int number) {
 GameObject* TapArea(GameObject* canvas, int number, LuckyStage* stage) {
   engine::Image* area = ui::Box(canvas, "TapBox" + std::to_string(number), ui::kBottomLeft, {0, 0},
                                 {150, 150}, ui::Color::clear);
-  area->rectTransform()->pivot = {0.5f, 0.5f};
+  area->rectTransform()->SetPivot({0.5f, 0.5f});
   area->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
       [stage, number] { stage->Tap(number); });
   area->gameObject()->SetActive(false);

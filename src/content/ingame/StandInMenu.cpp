@@ -12,10 +12,10 @@ void BuildStandInMenu() {
   eye->SetTag("MainCamera");
   eye->AddComponent<engine::Camera>();
   engine::GameObject* canvas = ui::Canvas("MenuCanvas", 0);
-  ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->color = ui::colors::panel;
+  ui::Fill(canvas, "Backdrop")->AddComponent<engine::Image>()->SetColor(ui::colors::panel);
   ui::Label(canvas, "Title", ui::kCentre, {0, 140}, {900, 100}, "ZELMORVANE PARKING", 64,
             ui::colors::gold)
-      ->bold = true;
+      ->SetBold(true);
   ui::MakeButton(canvas, "Play", ui::kCentre, {0, -20}, {320, 110}, "Play", ui::colors::green,
                  [] { engine::SceneManager::LoadScene("InGame"); });
 }

@@ -17,9 +17,9 @@ std::shared_ptr<engine::Material> Paint(Color color, bool unlit) {
   auto& m = cache[{color.r, color.g, color.b, color.a, unlit}];
   if (!m) {
     m = std::make_shared<engine::Material>();
-    m->color = color;
-    m->unlit = unlit;
-    m->transparent = color.a < 1;
+    m->SetColor(color);
+    m->SetUnlit(unlit);
+    m->SetTransparent(color.a < 1);
   }
   return m;
 }
@@ -29,8 +29,8 @@ GameObject* MeshObject(GameObject* parent, const std::string& name,
                        std::vector<std::shared_ptr<engine::Material>> materials) {
   GameObject* o = GameObject::Create(name, parent);
   auto* r = o->AddComponent<engine::MeshRenderer>();
-  r->mesh = std::move(mesh);
-  r->materials = std::move(materials);
+  r->SetMesh(std::move(mesh));
+  r->SetMaterials(std::move(materials));
   return o;
 }
 

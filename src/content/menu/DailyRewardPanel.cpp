@@ -41,7 +41,7 @@ engine::Button* ClaimButton(DailyReward* reward, GameObject* card, int day) {
       MakeButton(card, "Claim", kBottom, {0, 18}, {180, 56}, "CLAIM", colors::green, nullptr, 24);
   button->onClick.AddListener([reward, button, day] {
     if (reward->isClaimed) return;
-    button->interactable = false;
+    button->SetInteractable(false);
     reward->OnClaimReward(kDailyCoins[day]);
   });
   GameObject* b = button->gameObject();
@@ -66,7 +66,7 @@ void DayCard(DailyReward* reward, GameObject* box, int day) {
   GameObject* coins = Element(card, "Reward", kCentre, {0, 28}, {200, 160});
   auto* coinPicture =
       Element(coins, "Coins", kTop, {0, 0}, {96, 96})->AddComponent<engine::RawImage>();
-  coinPicture->texture = CoinPicture();
+  coinPicture->SetTexture(CoinPicture());
   coinPicture->raycastTarget = false;
   coinPicture->gameObject()->SetActive(false);  // SetReward shows the day's kind
   sp->imageType = {coinPicture};

@@ -38,7 +38,7 @@ void BuildStats(Menu& m, GameObject* tab) {
 }
 
 void BuildShop(Menu& m, GameObject* tab) {
-  Box(tab, "CoinIcon", kCentre, {-10, 70}, {40, 40}, Color::white)->sprite = CoinPicture();
+  Box(tab, "CoinIcon", kCentre, {-10, 70}, {40, 40}, Color::white)->SetSprite(CoinPicture());
   m.priceText = Label(tab, "Price", kCentre, {125, 70}, {220, 50}, "0", 34, colors::gold,
                       TextAnchor::MiddleLeft, true);
   m.vehicleBuyBtn = MakeButton(

@@ -36,7 +36,7 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
   auto* picture = b->AddComponent<engine::RawImage>();
   const int mode = GameData::GetMode();
   if (mode >= 0 && static_cast<size_t>(mode) < shared.modes.size())
-    picture->texture = shared.modes[static_cast<size_t>(mode)];
+    picture->SetTexture(shared.modes[static_cast<size_t>(mode)]);
   b->AddComponent<engine::Button>()->onClick.AddListener(
       [&m, levelNo] { m.OnLevelClick(levelNo); });
 
@@ -56,10 +56,9 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
     buttons->modeNames.push_back(LevelTitle(mode, levelNo));
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), -10};
-    Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))->sprite =
-        shared.star;
+    Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))->SetSprite(shared.star);
     engine::Image* star = Box(b, "Star", kTop, at, {40, 40}, Color::white);
-    star->sprite = shared.star;
+    star->SetSprite(shared.star);
     buttons->stars.push_back(star->gameObject());
   }
   engine::Image* lock = Box(b, "Lock", kCentre, {0, 0}, {160, 230}, colors::dim);

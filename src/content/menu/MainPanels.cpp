@@ -23,10 +23,10 @@ void BuildTopPane(Menu& m, GameObject* canvas) {
   // Top-right corner, 80 high: at y 150 it waits above the screen.
   engine::Image* pane = Box(canvas, "TopPane", kTopRight, {0, 150}, {470, 80}, colors::strip);
   GameObject* p = pane->gameObject();
-  Box(p, "CoinIcon", kLeft, {20, 0}, {44, 44}, Color::white)->sprite = CoinPicture();
+  Box(p, "CoinIcon", kLeft, {20, 0}, {44, 44}, Color::white)->SetSprite(CoinPicture());
   m.coinsTxt = Label(p, "Coins", kLeft, {72, 0}, {150, 60}, "0", 30, colors::gold,
                      TextAnchor::MiddleLeft, true);
-  Box(p, "StarIcon", kLeft, {225, 0}, {44, 44}, Color::white)->sprite = StarPicture();
+  Box(p, "StarIcon", kLeft, {225, 0}, {44, 44}, Color::white)->SetSprite(StarPicture());
   m.starsTxt = Label(p, "Stars", kLeft, {275, 0}, {130, 60}, "0/48", 30, colors::text,
                      TextAnchor::MiddleLeft, true);
   MakeButton(
@@ -78,7 +78,7 @@ void BuildModeCard(Menu& m, GameObject* panel, int mode, const char* caption, fl
   GameObject* c = card->gameObject();
   GameObject* picture = Element(c, "Picture", kTop, {0, -20}, {320, 200});
   auto* raw = picture->AddComponent<engine::RawImage>();
-  raw->texture = ModePicture(mode);
+  raw->SetTexture(ModePicture(mode));
   Label(c, "Name", kBottom, {0, 14}, {360, 60}, caption, 30, colors::text, TextAnchor::MiddleCenter,
         true);
 }
@@ -112,8 +112,8 @@ void BuildSteeringChoice(GameObject* p) {
   auto* rightFace = right->gameObject()->GetComponent<engine::Image>();
   auto show = [leftFace, rightFace] {
     const bool wheelLeft = GameData::SteeringPos() == -1;
-    leftFace->color = wheelLeft ? colors::orange : colors::grey;
-    rightFace->color = wheelLeft ? colors::grey : colors::orange;
+    leftFace->SetColor(wheelLeft ? colors::orange : colors::grey);
+    rightFace->SetColor(wheelLeft ? colors::grey : colors::orange);
   };
   show();
   left->onClick.AddListener([show] {

@@ -11,11 +11,11 @@ engine::GameObject* AddBox(engine::GameObject* parent, const std::string& name, 
   o->transform().SetLocalPosition(centre);
   o->transform().SetLocalScale(size);
   auto* r = o->AddComponent<engine::MeshRenderer>();
-  r->mesh = BoxMesh::Unit();
+  r->SetMesh(BoxMesh::Unit());
   auto material = std::make_shared<engine::Material>();
   material->name = name;
-  material->color = color;
-  material->unlit = unlit;
+  material->SetColor(color);
+  material->SetUnlit(unlit);
   r->SetMaterial(std::move(material));
   return o;
 }

@@ -178,7 +178,7 @@ GameObject* MakePuddle(GameObject* parent, const char* name, Color colour, Color
   zone->SetIsTrigger(true);
   world::MeshObject(o, "Blob", blob, {Paint(colour)})
       ->GetComponent<engine::MeshRenderer>()
-      ->castShadow = false;
+      ->SetCastShadow(false);
   o->AddComponent<puddle>()->tireTrailMat = Paint(trail);
   return o;
 }

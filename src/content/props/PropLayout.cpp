@@ -80,7 +80,7 @@ void Puddles(GameObject* root, const LevelData& level) {
     GameObject* surface = world::MeshObject(
         o, "Water", water, {world::Paint(Color::FromBytes(70, 95, 120, 200))});
     surface->transform().SetLocalScale({p.size.x, 1, p.size.y});
-    surface->GetComponent<engine::MeshRenderer>()->castShadow = false;
+    surface->GetComponent<engine::MeshRenderer>()->SetCastShadow(false);
     world::Trigger(o, {p.size.x, 1, p.size.y}, {0, 0.5f, 0});
     o->AddComponent<StandingPuddle>()->tireTrailMat =
         world::Paint(Color::FromBytes(45, 50, 58));

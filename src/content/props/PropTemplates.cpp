@@ -190,8 +190,8 @@ GameObject* SignProp(GameObject* parent, int columns, int rows, float fps) {
   b.Quad({-1.15f, 1.75f, -0.03f}, {-1.15f, 3.05f, -0.03f}, {1.15f, 3.05f, -0.03f},
          {1.15f, 1.75f, -0.03f}, {0, 0, -1}, {0, 0}, {0, 1}, {1, 1}, {1, 0});
   auto face = std::make_shared<engine::Material>();
-  face->texture = SignSheet(columns, rows);
-  face->unlit = true;
+  face->SetTexture(SignSheet(columns, rows));
+  face->SetUnlit(true);
   GameObject* f = world::MeshObject(o, "Face", b.Finish(), {face});
   auto* sheet = f->AddComponent<SpriteSheetNG>();
   sheet->_uvTieX = columns;

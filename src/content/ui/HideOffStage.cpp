@@ -20,7 +20,7 @@ void HideOffStage::Check() {
   const float left = (canvas.x - stage.x) / 2, right = left + stage.x;
   const float bottom = (canvas.y - stage.y) / 2, top = bottom + stage.y;
   const engine::Rect r = rect_->WorldRect();
-  group_->shown = r.xMax() > left && r.x < right && r.yMax() > bottom && r.y < top;
+  group_->SetShown(r.xMax() > left && r.x < right && r.yMax() > bottom && r.y < top);
 }
 
 }  // namespace game::ui

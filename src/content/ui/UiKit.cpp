@@ -12,7 +12,7 @@ namespace game::ui {
 
 GameObject* Canvas(const std::string& name, int sortingOrder) {
   GameObject* o = GameObject::Create(name);
-  o->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
+  o->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
   engine::RectTransform::Ensure(*o);
   return o;
 }
@@ -21,8 +21,9 @@ GameObject* Element(GameObject* parent, const std::string& name, Vec2 anchor, Ve
                     Vec2 size) {
   GameObject* o = GameObject::Create(name, parent);
   engine::RectTransform& rt = engine::RectTransform::Ensure(*o);
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.sizeDelta = size;
+  rt.SetAnchors(anchor, anchor);
+  rt.SetPivot(anchor);
+  rt.SetSizeDelta(size);
   rt.SetAnchoredPosition(offset);
   return o;
 }
@@ -36,8 +37,8 @@ GameObject* Fill(GameObject* parent, const std::string& name) {
 engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
                    Color color, std::shared_ptr<engine::Texture> picture) {
   auto* image = Element(parent, name, anchor, offset, size)->AddComponent<engine::Image>();
-  image->color = color;
-  image->sprite = std::move(picture);
+  image->SetColor(color);
+  image->SetSprite(std::move(picture));
   return image;
 }
 
@@ -45,12 +46,12 @@ engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Ve
                     Vec2 size, const std::string& text, int fontSize, Color color,
                     engine::TextAnchor align, bool bold) {
   auto* label = Element(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = color;
-  label->alignment = align;
-  label->bold = bold;
-  label->resizeTextForBestFit = true;
+  label->SetText(text);
+  label->SetFontSize(fontSize);
+  label->SetColor(color);
+  label->SetAlignment(align);
+  label->SetBold(bold);
+  label->SetResizeTextForBestFit(true);
   label->raycastTarget = false;  // captions never take the pointer from what is under them
   return label;
 }
@@ -87,19 +88,19 @@ engine::Image* Strip(GameObject* parent, const std::string& name, bool atTop, fl
                      Color color) {
   GameObject* o = GameObject::Create(name, parent);
   engine::RectTransform& rt = engine::RectTransform::Ensure(*o);
-  rt.anchorMin = {0, atTop ? 1.0f : 0.0f};
-  rt.anchorMax = {1, atTop ? 1.0f : 0.0f};
-  rt.pivot = {0.5f, atTop ? 1.0f : 0.0f};
-  rt.sizeDelta = {0, height};
+  rt.SetAnchorMin({0, atTop ? 1.0f : 0.0f});
+  rt.SetAnchorMax({1, atTop ? 1.0f : 0.0f});
+  rt.SetPivot({0.5f, atTop ? 1.0f : 0.0f});
+  rt.SetSizeDelta({0, height});
   rt.SetAnchoredPosition({0, y});
   auto* image = o->AddComponent<engine::Image>();
-  image->color = color;
+  image->SetColor(color);
   return image;
 }
 
 GameObject* Modal(GameObject* canvas, const std::string& name, Vec2 boxSize, GameObject** box) {
   GameObject* layer = Fill(canvas, name);
-  layer->AddComponent<engine::Image>()->color = colors::dim;  // takes the pointer
+  layer->AddComponent<engine::Image>()->SetColor(colors::dim);  // takes the pointer
   layer->AddComponent<RaiseOnShow>();
   engine::Image* b = Box(layer, "Box", kCentre, {0, 0}, boxSize, colors::panel);
   if (box) *box = b->gameObject();
@@ -111,16 +112,16 @@ engine::Image* Bar(GameObject* parent, const std::string& name, Vec2 anchor, Vec
                    Color color) {
   engine::Image* track = Box(parent, name, anchor, offset, size, colors::dark);
   engine::Image* fill = Box(track->gameObject(), "Fill", kLeft, {0, 0}, size, color);
-  fill->type = engine::Image::Type::Filled;
-  fill->fillMethod = engine::Image::FillMethod::Horizontal;
-  fill->fillOrigin = 0;
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(0);
   return fill;
 }
 
 LoadingScreen MakeLoadingScreen(GameObject* canvas, const std::string& name) {
   LoadingScreen s;
   s.page = Fill(canvas, name);
-  s.page->AddComponent<engine::Image>()->color = Color::FromBytes(12, 20, 36);
+  s.page->AddComponent<engine::Image>()->SetColor(Color::FromBytes(12, 20, 36));
   Title(s.page, "Title", kCentre, {0, 80}, {800, 90}, "LOADING", 56);
   s.fill = Bar(s.page, "Bar", kCentre, {0, 0}, {640, 34}, colors::orange);
   s.fill->SetFillAmount(0);

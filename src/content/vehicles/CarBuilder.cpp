@@ -20,8 +20,8 @@ namespace {
 
 std::shared_ptr<engine::Material> Lamp(Color color, Color glow) {
   auto m = std::make_shared<engine::Material>();
-  m->color = color;
-  m->emissionColor = glow;
+  m->SetColor(color);
+  m->SetEmissionColor(glow);
   return m;
 }
 
@@ -39,7 +39,7 @@ engine::MeshRenderer* LampBox(GameObject* body, const std::string& name, Vec3 at
   o->transform().SetLocalPosition(at);
   o->transform().SetLocalScale(size);
   auto* r = o->GetComponent<engine::MeshRenderer>();
-  r->castShadow = false;
+  r->SetCastShadow(false);
   return r;
 }
 

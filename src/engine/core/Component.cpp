@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  SceneChanges::Note();
   if (on && gameObject_) gameObject_->engine()->MayStart();
   if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_ || !awoken_) return;
   if (on && !enabledCalled_) {

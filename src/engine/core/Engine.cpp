@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
@@ -287,6 +288,7 @@ void Engine::DestroyNow(GameObject* o) {
   if (o->destroyed_) return;
   for (size_t i = 0; i < o->components_.size(); ++i) DestroyComponentNow(o->components_[i].get());
   o->destroyed_ = true;
+  SceneChanges::Note();
   // After the components' own teardown, which may still have touched subsystems.
   for (auto& [type, s] : subsystems_) s->OnObjectDestroyed(o);
   const std::vector<Transform*> children = o->transform_.children();
@@ -303,6 +305,7 @@ void Engine::DestroyComponentNow(Component* c) {
   }
   if (c->awoken_) c->OnDestroy();
   c->destroyed_ = true;
+  SceneChanges::Note();
   routines_.StopAll(c);
   for (auto& [type, s] : subsystems_) s->OnComponentDestroyed(c);
   needsCompact_ = true;

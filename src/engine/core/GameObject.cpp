@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -26,7 +27,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   transform_.SetParent(parent ? &parent->transform() : nullptr, worldPositionStays);
 }
 
-void GameObject::Attach(Component* c) { engine_->OnAttach(c); }
+void GameObject::Attach(Component* c) {
+  SceneChanges::Note();
+  engine_->OnAttach(c);
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
@@ -44,6 +48,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  SceneChanges::Note();
   // Parents wake before children; children go quiet before their parents.
   if (now) engine_->ActivateHooks(this, true);
   // A copy: a child's hooks may reorder its siblings (a dialog raising itself when shown).

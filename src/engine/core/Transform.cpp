@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneChanges.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  SceneChanges::Note();
   Changed();
 }
 
@@ -45,6 +47,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vec3 worldScale = lossyScale();
   DetachFromParent();
   parent_ = parent;
+  SceneChanges::Note();
   Changed();
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
@@ -65,14 +68,16 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetAsLastSibling() {
-  if (!parent_) return;
+  if (!parent_ || parent_->children_.back() == this) return;
+  SceneChanges::Note();
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   s.push_back(this);
 }
 
 void Transform::SetAsFirstSibling() {
-  if (!parent_) return;
+  if (!parent_ || parent_->children_.front() == this) return;
+  SceneChanges::Note();
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   s.insert(s.begin(), this);

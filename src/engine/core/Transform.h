@@ -57,6 +57,10 @@ class Transform {
   static inline unsigned long watchedChanges = 0;
   void Watch() const { watched_ = true; }
   void SetLocalEulerAngles(Vec3 degrees);
+  // The interface keeps its elements' placements between frames: it marks their transforms,
+  // and a change to a marked one is passed to `elementChanged`.
+  static inline void (*elementChanged)(const Transform&) = nullptr;
+  void MarkElement() const { element_ = true; }
 
   Vec3 position() const;
   Quat rotation() const;
@@ -94,6 +98,7 @@ class Transform {
   GameObject* owner_;
   void Changed() const {
     if (watched_) ++watchedChanges;
+    if (element_ && elementChanged) elementChanged(*this);
     if (!worldStale_) MarkWorldStale();
   }
   // The world matrix of this transform and of everything below it must be worked out again.
@@ -102,6 +107,7 @@ class Transform {
 
   Transform* parent_ = nullptr;
   mutable bool watched_ = false;
+  mutable bool element_ = false;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

@@ -24,7 +24,7 @@ Image* Block(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* image = o->AddComponent<Image>();
-  image->color = color;
+  image->SetColor(color);
   return image;
 }
 
@@ -33,10 +33,10 @@ Text* Words(GameObject* parent, const std::string& name, int fontSize, Vec2 anch
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* t = o->AddComponent<Text>();
-  t->fontSize = fontSize;
-  t->alignment = align;
-  t->bold = bold;
-  t->color = color;
+  t->SetFontSize(fontSize);
+  t->SetAlignment(align);
+  t->SetBold(bold);
+  t->SetColor(color);
   t->raycastTarget = false;
   return t;
 }
@@ -59,7 +59,7 @@ GamesServiceScreen* GamesServiceScreen::Find() {
 GamesServiceScreen& GamesServiceScreen::Get() {
   if (GamesServiceScreen* found = Find()) return *found;
   GameObject* root = GameObject::Create("GamesServiceCanvas");
-  root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+  root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
   RectTransform::Ensure(*root);
   DontDestroyOnLoad(root);
   screen = root->AddComponent<GamesServiceScreen>();
@@ -71,7 +71,7 @@ void GamesServiceScreen::Build() {
   panel_ = GameObject::Create("GamesServicePage", gameObject());
   RectTransform::Ensure(*panel_).Stretch();
   // The dimmed backdrop takes every press, so nothing behind the page can be touched.
-  panel_->AddComponent<Image>()->color = Color::FromBytes(0, 0, 0, 170);
+  panel_->AddComponent<Image>()->SetColor(Color::FromBytes(0, 0, 0, 170));
   GameObject* card = Block(panel_, "Card", {0.5f, 0.5f}, {820, 640}, {0, 0}, kPanel)->gameObject();
   title_ = Words(card, "Title", 40, {0.5f, 1}, {780, 60}, {0, -18}, TextAnchor::MiddleCenter, true, kGold);
   subtitle_ = Words(card, "Subtitle", 22, {0.5f, 1}, {780, 32}, {0, -78}, TextAnchor::MiddleCenter, false,
@@ -93,13 +93,13 @@ void GamesServiceScreen::Build() {
   close->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { Close(); });
   Words(close->gameObject(), "Text", 30, {0.5f, 0.5f}, {240, 64}, {0, 0}, TextAnchor::MiddleCenter, true,
         Color::white);
-  close->gameObject()->GetComponentInChildren<Text>()->text = "Close";
+  close->gameObject()->GetComponentInChildren<Text>()->SetText("Close");
   panel_->SetActive(false);
 }
 
 void GamesServiceScreen::Open(const std::string& title, const std::string& subtitle) {
-  title_->text = title;
-  subtitle_->text = subtitle;
+  title_->SetText(title);
+  subtitle_->SetText(subtitle);
   for (int i = 0; i < kRows; ++i) SetRow(i, "", "", "", false);
   panel_->SetActive(true);
 }
@@ -108,10 +108,10 @@ void GamesServiceScreen::SetRow(int index, const std::string& left, const std::s
                                 const std::string& right, bool highlight) {
   Row& row = rows_[index];
   row.root->SetActive(!left.empty() || !middle.empty() || !right.empty());
-  row.left->text = left;
-  row.middle->text = middle;
-  row.right->text = right;
-  row.root->GetComponent<Image>()->color = highlight ? kOwnRow : kRow;
+  row.left->SetText(left);
+  row.middle->SetText(middle);
+  row.right->SetText(right);
+  row.root->GetComponent<Image>()->SetColor(highlight ? kOwnRow : kRow);
 }
 
 void GamesServiceScreen::ShowLeaderboard(const LocalGamesService& service) {
@@ -140,19 +140,19 @@ void GamesServiceScreen::ShowAchievements(const LocalGamesService& service) {
     const auto when = service.records().unlocked.find(a.id);
     const bool done = when != service.records().unlocked.end();
     SetRow(i, a.name, a.description, done ? "Unlocked " + when->second.substr(0, 10) : "Locked", done);
-    rows_[i].right->color = done ? kGreen : kGrey;
+    rows_[i].right->SetColor(done ? kGreen : kGrey);
   }
 }
 
 void GamesServiceScreen::Close() { panel_->SetActive(false); }
 
 bool GamesServiceScreen::isOpen() const { return panel_ && panel_->activeSelf(); }
-std::string GamesServiceScreen::title() const { return isOpen() ? title_->text : ""; }
+std::string GamesServiceScreen::title() const { return isOpen() ? title_->text() : ""; }
 
 std::vector<std::string> GamesServiceScreen::rows() const {
   std::vector<std::string> out;
   for (const Row& row : rows_)
-    if (row.root->activeSelf()) out.push_back(row.left->text + " | " + row.middle->text + " | " + row.right->text);
+    if (row.root->activeSelf()) out.push_back(row.left->text() + " | " + row.middle->text() + " | " + row.right->text());
   return out;
 }
 

@@ -24,24 +24,25 @@ const Color kBannerColor = Color::FromBytes(22, 120, 90);
 GameObject* Element(GameObject* parent, const char* name, Vec2 anchor, Vec2 size, Vec2 pos) {
   GameObject* o = GameObject::Create(name, parent);
   RectTransform& r = RectTransform::Ensure(*o);
-  r.anchorMin = r.anchorMax = r.pivot = anchor;
-  r.sizeDelta = size;
+  r.SetAnchors(anchor, anchor);
+  r.SetPivot(anchor);
+  r.SetSizeDelta(size);
   r.SetAnchoredPosition(pos);
   return o;
 }
 
 Image* Block(GameObject* parent, const char* name, Vec2 anchor, Vec2 size, Vec2 pos, Color c) {
   auto* image = Element(parent, name, anchor, size, pos)->AddComponent<Image>();
-  image->color = c;
+  image->SetColor(c);
   return image;
 }
 
 Text* Caption(GameObject* parent, const char* name, Vec2 size, Vec2 pos, int fontSize, Color c) {
   auto* t = Element(parent, name, {0.5f, 0.5f}, size, pos)->AddComponent<Text>();
-  t->fontSize = fontSize;
-  t->color = c;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->bold = true;
+  t->SetFontSize(fontSize);
+  t->SetColor(c);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetBold(true);
   t->raycastTarget = false;
   return t;
 }
@@ -62,7 +63,7 @@ void LocalAdStage::Ensure() {
   if (instance || !e) return;
   GameObject* root = e->CreateObject("LocalAdStage");
   e->DontDestroyOnLoad(root);
-  root->AddComponent<Canvas>()->sortingOrder = kAboveEverything;
+  root->AddComponent<Canvas>()->SetSortingOrder(kAboveEverything);
   RectTransform::Ensure(*root);
   auto* stage = root->AddComponent<LocalAdStage>();
   instance = stage;
@@ -77,7 +78,7 @@ void LocalAdStage::Build() {
   GameObject* root = gameObject();
   overlay = GameObject::Create("AdOverlay", root);
   RectTransform::Ensure(*overlay).Stretch();
-  overlay->AddComponent<Image>()->color = kVeil;  // takes every click meant for the game below
+  overlay->AddComponent<Image>()->SetColor(kVeil);  // takes every click meant for the game below
   GameObject* card = Block(overlay, "AdCard", {0.5f, 0.5f}, {820, 460}, {0, 0}, kCard)->gameObject();
   Block(card, "AdStripe", {0.5f, 1}, {820, 14}, {0, 0}, kAccent)->raycastTarget = false;
   title = Caption(card, "AdTitle", {760, 80}, {0, 80}, 50, kAccent);
@@ -85,8 +86,8 @@ void LocalAdStage::Build() {
   progressBack = Block(card, "AdProgressBack", {0.5f, 0.5f}, {640, 26}, {0, -100},
                        Color::FromBytes(12, 16, 30))->gameObject();
   progress = Block(progressBack, "AdProgress", {0.5f, 0.5f}, {640, 26}, {0, 0}, kAccent);
-  progress->type = Image::Type::Filled;
-  progress->fillMethod = Image::FillMethod::Horizontal;
+  progress->SetType(Image::Type::Filled);
+  progress->SetFillMethod(Image::FillMethod::Horizontal);
   progress->raycastTarget = false;
   auto* close = Block(card, "AdClose", {1, 1}, {140, 56}, {-20, -30}, Color::FromBytes(200, 60, 60));
   closeButton = close->gameObject();
@@ -96,8 +97,7 @@ void LocalAdStage::Build() {
 
   auto* strip = Block(root, "AdBanner", {0.5f, 1}, {640, 64}, {0, 0}, kBannerColor);
   banner = strip->gameObject();
-  Caption(banner, "AdBannerText", {620, 60}, {0, 0}, 26, Color::white)->text =
-      "AD  -  Truck Yard: park the big rigs!";
+  Caption(banner, "AdBannerText", {620, 60}, {0, 0}, 26, Color::white)->SetText("AD  -  Truck Yard: park the big rigs!");
   banner->SetActive(false);
 }
 
@@ -111,19 +111,19 @@ void LocalAdStage::Show() {
   if (banner->activeSelf() != LocalAds::bannerVisible()) banner->SetActive(LocalAds::bannerVisible());
   if (overlay->activeSelf() != ad.active) overlay->SetActive(ad.active);
   if (!ad.active) return;
-  title->text = TitleOf(ad.kind);
+  title->SetText(TitleOf(ad.kind));
   const bool video = ad.length > 0;
   progressBack->SetActive(video);
   if (video) {
     progress->SetFillAmount(ad.elapsed / ad.length);
     const int left = static_cast<int>(std::ceil(std::max(0.0f, ad.length - ad.elapsed)));
-    line->text = ad.kind == LocalAdKind::Rewarded
+    line->SetText(ad.kind == LocalAdKind::Rewarded
                      ? "Watch to the end for your reward: " + std::to_string(left) + " s"
-                     : "Your game continues in " + std::to_string(left) + " s";
+                     : "Your game continues in " + std::to_string(left) + " s");
   } else {
-    line->text = "Drive the dunes. Free on the store.";
+    line->SetText("Drive the dunes. Free on the store.");
   }
-  closeLabel->text = ad.kind == LocalAdKind::SkippableVideo ? "SKIP" : "CLOSE";
+  closeLabel->SetText(ad.kind == LocalAdKind::SkippableVideo ? "SKIP" : "CLOSE");
 }
 
 }  // namespace engine

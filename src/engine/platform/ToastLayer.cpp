@@ -19,7 +19,7 @@ Image* Card(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size,
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* image = o->AddComponent<Image>();
-  image->color = Color::FromBytes(28, 28, 34, 235);
+  image->SetColor(Color::FromBytes(28, 28, 34, 235));
   image->raycastTarget = false;
   return image;
 }
@@ -29,10 +29,10 @@ Text* Line(GameObject* parent, const std::string& name, int fontSize, Vec2 ancho
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* t = o->AddComponent<Text>();
-  t->fontSize = fontSize;
-  t->alignment = TextAnchor::MiddleCenter;
-  t->bold = bold;
-  t->color = color;
+  t->SetFontSize(fontSize);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->SetBold(bold);
+  t->SetColor(color);
   t->raycastTarget = false;
   return t;
 }
@@ -41,6 +41,11 @@ Text* Line(GameObject* parent, const std::string& name, int fontSize, Vec2 ancho
 float CardWidth(const std::string& text, int fontSize, float least) {
   const float width = static_cast<float>(text.size()) * static_cast<float>(fontSize) * 0.56f + 80;
   return std::clamp(width, least, 1180.0f);
+}
+
+void SetWidth(GameObject& card, float width) {
+  RectTransform* rt = card.GetComponent<RectTransform>();
+  rt->SetSizeDelta({width, rt->sizeDelta().y});
 }
 
 }  // namespace
@@ -61,7 +66,7 @@ ToastLayer* ToastLayer::Find() {
 ToastLayer& ToastLayer::Get() {
   if (ToastLayer* found = Find()) return *found;
   GameObject* root = GameObject::Create("ToastCanvas");
-  root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+  root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
   RectTransform::Ensure(*root);
   DontDestroyOnLoad(root);
   layer = root->AddComponent<ToastLayer>();
@@ -88,10 +93,10 @@ void ToastLayer::Show(const std::string& text, float seconds) {
 }
 
 void ToastLayer::ShowNotice(const std::string& title, const std::string& body, float seconds) {
-  noticeTitle_->text = title;
-  noticeBody_->text = body;
+  noticeTitle_->SetText(title);
+  noticeBody_->SetText(body);
   const float width = std::max(CardWidth(title, 28, 640), CardWidth(body, 22, 640));
-  notice_->GetComponent<RectTransform>()->sizeDelta.x = width;
+  SetWidth(*notice_, width);
   notice_->SetActive(true);
   noticeUntil_ = Time::unscaledTime + seconds;
 }
@@ -103,8 +108,8 @@ void ToastLayer::PutUpNextToast() {
   }
   const Waiting next = waiting_.front();
   waiting_.pop_front();
-  toastLabel_->text = next.text;
-  toast_->GetComponent<RectTransform>()->sizeDelta.x = CardWidth(next.text, 26, 260);
+  toastLabel_->SetText(next.text);
+  SetWidth(*toast_, CardWidth(next.text, 26, 260));
   SetToastVisible(true);
   toastUntil_ = Time::unscaledTime + next.seconds;
 }
@@ -112,7 +117,7 @@ void ToastLayer::PutUpNextToast() {
 void ToastLayer::SetToastVisible(bool on) {
   toast_->SetActive(on);
   if (!on) {
-    toastLabel_->text.clear();
+    toastLabel_->SetText("");
     toastUntil_ = -1;
   }
 }
@@ -126,15 +131,15 @@ void ToastLayer::Update() {
 }
 
 std::string ToastLayer::toastText() const {
-  return toast_ && toast_->activeSelf() ? toastLabel_->text : std::string();
+  return toast_ && toast_->activeSelf() ? toastLabel_->text() : std::string();
 }
 
 std::string ToastLayer::noticeTitle() const {
-  return notice_ && notice_->activeSelf() ? noticeTitle_->text : std::string();
+  return notice_ && notice_->activeSelf() ? noticeTitle_->text() : std::string();
 }
 
 std::string ToastLayer::noticeBody() const {
-  return notice_ && notice_->activeSelf() ? noticeBody_->text : std::string();
+  return notice_ && notice_->activeSelf() ? noticeBody_->text() : std::string();
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -18,7 +19,12 @@ class Canvas : public Component {
   Canvas() { SetDrawRole(DrawRole::Canvas); }
   static constexpr Vec2 kReferenceResolution{1280, 720};
 
-  int sortingOrder = 0;
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) {
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    UiChanges::Structure();
+  }
 
   // The geometry depends only on the screen, so it is the same for every canvas.
   static float scaleFactor();
@@ -34,6 +40,9 @@ class Canvas : public Component {
   bool isRootCanvas() const;
   // The outermost canvas above `object` (itself included), or null.
   static Canvas* RootCanvasOf(const GameObject* object);
+
+ private:
+  int sortingOrder_ = 0;
 };
 
 }  // namespace engine

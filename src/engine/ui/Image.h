@@ -17,17 +17,36 @@ class Image : public Graphic {
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-  std::shared_ptr<Texture> sprite;
-  Type type = Type::Simple;
-  FillMethod fillMethod = FillMethod::Radial360;
-  int fillOrigin = 0;
-  bool fillClockwise = true;
-  bool preserveAspect = false;  // fit the sprite inside the rectangle without stretching
+  const std::shared_ptr<Texture>& sprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<Texture> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    UiChanges::Look(*this);
+  }
+  Type type() const { return type_; }
+  void SetType(Type t) { Set(type_, t); }
+  FillMethod fillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod m) { Set(fillMethod_, m); }
+  int fillOrigin() const { return fillOrigin_; }
+  void SetFillOrigin(int origin) { Set(fillOrigin_, origin); }
+  bool fillClockwise() const { return fillClockwise_; }
+  void SetFillClockwise(bool on) { Set(fillClockwise_, on); }
+  // Fit the sprite inside the rectangle without stretching.
+  bool preserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool on) { Set(preserveAspect_, on); }
 
   float fillAmount() const { return fillAmount_; }
-  void SetFillAmount(float amount) { fillAmount_ = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+  void SetFillAmount(float amount) {
+    Set(fillAmount_, amount < 0 ? 0.0f : (amount > 1 ? 1.0f : amount));
+  }
 
  private:
+  std::shared_ptr<Texture> sprite_;
+  Type type_ = Type::Simple;
+  FillMethod fillMethod_ = FillMethod::Radial360;
+  int fillOrigin_ = 0;
+  bool fillClockwise_ = true;
+  bool preserveAspect_ = false;
   float fillAmount_ = 1;
 };
 

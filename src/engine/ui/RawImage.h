@@ -12,8 +12,19 @@ namespace engine {
 class RawImage : public Graphic {
  public:
   RawImage() { SetDrawRole(DrawRole::RawImage); }
-  std::shared_ptr<Texture> texture;
-  Rect uvRect{0, 0, 1, 1};
+
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  void SetTexture(std::shared_ptr<Texture> texture) {
+    if (texture == texture_) return;
+    texture_ = std::move(texture);
+    UiChanges::Look(*this);
+  }
+  const Rect& uvRect() const { return uvRect_; }
+  void SetUvRect(const Rect& r) { Set(uvRect_, r); }
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  Rect uvRect_{0, 0, 1, 1};
 };
 
 }  // namespace engine

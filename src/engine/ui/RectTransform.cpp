@@ -33,8 +33,9 @@ RectTransform& RectTransform::Ensure(GameObject& object) {
 
 RectTransform& RectTransform::Place(GameObject& object, Vec2 anchor, Vec2 size, Vec2 position) {
   RectTransform& rt = Ensure(object);
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.sizeDelta = size;
+  rt.SetAnchors(anchor, anchor);
+  rt.SetPivot(anchor);
+  rt.SetSizeDelta(size);
   rt.SetAnchoredPosition(position);
   return rt;
 }
@@ -50,10 +51,9 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
 }
 
 void RectTransform::Stretch() {
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  pivot = {0.5f, 0.5f};
-  sizeDelta = {0, 0};
+  SetAnchors({0, 0}, {1, 1});
+  SetPivot({0.5f, 0.5f});
+  SetSizeDelta({0, 0});
   SetAnchoredPosition({0, 0});
 }
 
@@ -73,14 +73,14 @@ RectTransform::Placement RectTransform::placement() const {
 
 RectTransform::Placement RectTransform::PlacementIn(const Placement& parent) const {
   const Rect area = parent.local;
-  const Vec2 lo = area.min() + anchorMin * area.size();
-  const Vec2 hi = area.min() + anchorMax * area.size();
-  const Vec2 size = (hi - lo) + sizeDelta;
-  const Vec2 pivotInParent = lo + (hi - lo) * pivot + anchoredPosition();
+  const Vec2 lo = area.min() + anchorMin_ * area.size();
+  const Vec2 hi = area.min() + anchorMax_ * area.size();
+  const Vec2 size = (hi - lo) + sizeDelta_;
+  const Vec2 pivotInParent = lo + (hi - lo) * pivot_ + anchoredPosition();
   const Vec3 s = transform().localScale();
 
   Placement out;
-  out.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  out.local = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
   out.origin = parent.ToCanvas(pivotInParent);
   out.scale = parent.scale * Vec2{s.x, s.y};
   return out;

@@ -8,10 +8,12 @@
 //
 // anchoredPosition is kept in the object's Transform localPosition x and y, so tweens that
 // move localPosition move UI panels; localScale x and y scale the element about its pivot.
-// Rotation is left to the renderer and does not change the rectangles.
+// Rotation is left to the renderer and does not change the rectangles. The fields are set
+// through setters, which tell the renderer (UiChanges), as do changes to the transform.
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -20,10 +22,20 @@ class Canvas;
 class RectTransform : public Component {
  public:
   RectTransform() { SetDrawRole(DrawRole::RectTransform); }
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 sizeDelta{100, 100};
+  ~RectTransform() override { UiChanges::Forget(*this); }
+
+  Vec2 anchorMin() const { return anchorMin_; }
+  Vec2 anchorMax() const { return anchorMax_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+  void SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+  }
+  void SetPivot(Vec2 v) { Set(pivot_, v); }
+  void SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
   // The object's RectTransform, added when it has none.
   static RectTransform& Ensure(GameObject& object);
@@ -58,6 +70,22 @@ class RectTransform : public Component {
   // A screen pixel (origin top-left, y down) in the element's own space.
   Vec2 ScreenToLocal(Vec2 screen) const;
   bool ContainsScreenPoint(Vec2 screen) const;
+
+  // Renderer bookkeeping: where the renderer keeps the element's placement.
+  mutable UiSlot drawSlot;
+
+ private:
+  // Sets a placement field, telling the renderer when it really changed.
+  void Set(Vec2& field, Vec2 value) {
+    if (field == value) return;
+    field = value;
+    UiChanges::Placement(*this);
+  }
+
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeDelta_{100, 100};
 };
 
 }  // namespace engine

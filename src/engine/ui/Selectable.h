@@ -16,25 +16,36 @@ struct ColorBlock {
   Color normalColor = Color::white;
   Color pressedColor = Color::FromBytes(200, 200, 200);
   Color disabledColor = Color::FromBytes(200, 200, 200, 128);
+  friend bool operator==(const ColorBlock&, const ColorBlock&) = default;
 };
 
 class Selectable : public Component, public IPointerHandler {
  public:
   Selectable() { SetDrawRole(DrawRole::Selectable); }
-  bool interactable = true;
-  ColorBlock colors;
-  Graphic* targetGraphic = nullptr;  // null: the Graphic on this object
+  bool interactable() const { return interactable_; }
+  void SetInteractable(bool on);
+  const ColorBlock& colors() const { return colors_; }
+  void SetColors(const ColorBlock& colors);
+  Graphic* targetGraphic() const { return targetGraphic_; }  // null: the Graphic on this object
+  void SetTargetGraphic(Graphic* g);
 
   Graphic* graphic() const;
   SelectionState state() const;
   Color tintColor() const;
-  bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+  bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
   void OnDisable() override { pressed_ = false; }
 
  private:
+  // The tint may have changed: the target graphic looks different.
+  void Retint() const;
+  void SetPressed(bool on);
+
+  bool interactable_ = true;
+  ColorBlock colors_;
+  Graphic* targetGraphic_ = nullptr;
   bool pressed_ = false;
 };
 

@@ -37,10 +37,16 @@ void Slider::UpdateVisuals() {
   const float t = Reversed() ? 1 - normalizedValue() : normalizedValue();
   const int axis = Horizontal() ? 0 : 1;
   if (fillRect) {
-    fillRect->anchorMin[axis] = Reversed() ? t : 0;
-    fillRect->anchorMax[axis] = Reversed() ? 1 : t;
+    Vec2 lo = fillRect->anchorMin(), hi = fillRect->anchorMax();
+    lo[axis] = Reversed() ? t : 0;
+    hi[axis] = Reversed() ? 1 : t;
+    fillRect->SetAnchors(lo, hi);
   }
-  if (handleRect) handleRect->anchorMin[axis] = handleRect->anchorMax[axis] = t;
+  if (handleRect) {
+    Vec2 lo = handleRect->anchorMin(), hi = handleRect->anchorMax();
+    lo[axis] = hi[axis] = t;
+    handleRect->SetAnchors(lo, hi);
+  }
 }
 
 void Slider::SetFromPointer(Vec2 screen) {

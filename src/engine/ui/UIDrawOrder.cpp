@@ -12,7 +12,7 @@ namespace {
 void CollectFrom(GameObject* o, std::vector<GameObject*>& out) {
   if (!o->activeInHierarchy() || o->destroyed()) return;
   if (const auto* group = o->GetDrawable<CanvasGroup>(Component::DrawRole::CanvasGroup);
-      group && group->enabled() && !group->shown)
+      group && group->enabled() && !group->shown())
     return;
   out.push_back(o);
   for (Transform* child : o->transform().children()) CollectFrom(child->gameObject(), out);
@@ -24,7 +24,7 @@ std::vector<Canvas*> UIDrawOrder::Canvases(const Engine& engine) {
   for (Canvas* c : engine.FindObjectsOfType<Canvas>())
     if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
+    return a->sortingOrder() < b->sortingOrder();
   });
   return out;
 }

@@ -21,11 +21,11 @@ TEST(HostInput, ClickUIPressesTheButtonOnlyWhenItIsOnTop) {
     canvas->AddComponent<Canvas>();
     RectTransform::Ensure(*canvas);
     button = GameObject::Create("Play", canvas);
-    RectTransform::Ensure(*button).sizeDelta = {200, 80};
+    RectTransform::Ensure(*button).SetSizeDelta({200, 80});
     button->AddComponent<Image>();
     button->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
     cover = GameObject::Create("Cover", canvas);
-    RectTransform::Ensure(*cover).sizeDelta = {400, 400};
+    RectTransform::Ensure(*cover).SetSizeDelta({400, 400});
     cover->AddComponent<Image>();
   });
   EXPECT_FALSE(host.ClickUI(button));

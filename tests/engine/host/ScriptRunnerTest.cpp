@@ -33,7 +33,7 @@ struct Watcher : Component {
 Button* MakeButton(GameObject* canvas, const char* name, Vec2 pos, int* clicks) {
   GameObject* o = GameObject::Create(name, canvas);
   RectTransform& rt = RectTransform::Ensure(*o);
-  rt.sizeDelta = {200, 80};
+  rt.SetSizeDelta({200, 80});
   rt.SetAnchoredPosition(pos);
   o->AddComponent<Image>();
   Button* b = o->AddComponent<Button>();
@@ -51,10 +51,10 @@ TEST(ScriptRunner, PlaysEachActionAtItsTimeAndNamesTheMisses) {
     canvas->AddComponent<Canvas>();
     RectTransform::Ensure(*canvas);
     MakeButton(canvas, "Go", {-300, 0}, &go);
-    MakeButton(canvas, "Off", {0, 0}, &off)->interactable = false;
+    MakeButton(canvas, "Off", {0, 0}, &off)->SetInteractable(false);
     MakeButton(canvas, "Hidden", {300, 0}, &hidden);
     GameObject* cover = GameObject::Create("Cover", canvas);
-    RectTransform::Ensure(*cover).sizeDelta = {300, 200};
+    RectTransform::Ensure(*cover).SetSizeDelta({300, 200});
     RectTransform::Ensure(*cover).SetAnchoredPosition({300, 0});
     cover->AddComponent<Image>();
     watcher = GameObject::Create("Watcher")->AddComponent<Watcher>();
@@ -108,11 +108,11 @@ TEST(ScriptRunner, AClickByNamePassesHiddenObjectsOfTheSameName) {
     MakeButton(canvas, "Settings", {0, 200}, &shrunk)->transform().SetLocalScale({0, 0, 0});
     GameObject* group = GameObject::Create("Group", canvas);
     RectTransform::Ensure(*group);
-    group->AddComponent<CanvasGroup>()->shown = false;
+    group->AddComponent<CanvasGroup>()->SetShown(false);
     MakeButton(group, "Settings", {0, -200}, &leftOut);
     MakeButton(canvas, "Settings", {300, 0}, &covered);
     GameObject* cover = GameObject::Create("Cover", canvas);
-    RectTransform::Ensure(*cover).sizeDelta = {300, 200};
+    RectTransform::Ensure(*cover).SetSizeDelta({300, 200});
     RectTransform::Ensure(*cover).SetAnchoredPosition({300, 0});
     cover->AddComponent<Image>();
     MakeButton(canvas, "Settings", {-300, 0}, &visible);
@@ -140,7 +140,7 @@ TEST(ScriptRunner, OfTwoObjectsInReachTheControlIsClicked) {
     canvas->AddComponent<Canvas>();
     RectTransform::Ensure(*canvas);
     GameObject* panel = GameObject::Create("Settings", canvas);  // an open panel of that name
-    RectTransform::Ensure(*panel).sizeDelta = {400, 300};
+    RectTransform::Ensure(*panel).SetSizeDelta({400, 300});
     RectTransform::Ensure(*panel).SetAnchoredPosition({-300, 0});
     panel->AddComponent<Image>();
     MakeButton(canvas, "Settings", {300, 0}, &button);

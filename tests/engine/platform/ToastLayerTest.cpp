@@ -28,7 +28,7 @@ TEST_F(ToastTest, AToastStaysAboutTwoSecondsOfRealTimeOverEveryScene) {
   Toast::Show("Not Enough Coins");
   ToastLayer* layer = ToastLayer::Find();
   ASSERT_NE(layer, nullptr);
-  EXPECT_EQ(layer->gameObject()->GetComponent<engine::Canvas>()->sortingOrder,
+  EXPECT_EQ(layer->gameObject()->GetComponent<engine::Canvas>()->sortingOrder(),
             ToastLayer::kSortingOrder);
   EXPECT_EQ(layer->toastText(), "Not Enough Coins");
   engine::Time::timeScale = 0;  // a paused game still clears its toasts

@@ -119,12 +119,12 @@ TEST_F(EventSystemTest, NonInteractableButtonSwallowsThePressWithoutClicking) {
   int behind = 0, locked = 0;
   MakeButton("Behind", canvas, {0, 0, 400, 400}, behind);
   Button* b = MakeButton("Locked", canvas, {100, 100, 100, 100}, locked);
-  b->interactable = false;
+  b->SetInteractable(false);
   Click({150, 150});
   EXPECT_EQ(locked, 0);
   EXPECT_EQ(behind, 0);
   EXPECT_EQ(b->state(), SelectionState::Disabled);
-  b->interactable = true;
+  b->SetInteractable(true);
   Click({150, 150});
   EXPECT_EQ(locked, 1);
 }
@@ -169,7 +169,7 @@ TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlerAbove) {
   GameObject* card = MakeButton("Card", canvas, {0, 0, 600, 600}, outer)->gameObject();
   GameObject* label = MakeImage("Label", card, 10, 10, 100, 40);
   label->GetComponent<Image>()->SetEnabled(false);
-  label->AddComponent<Text>()->text = "PLAY";
+  label->AddComponent<Text>()->SetText("PLAY");
   Click({20, 20});
   EXPECT_EQ(outer, 1);  // the label has no handler: the card's button takes it
 
@@ -210,7 +210,7 @@ TEST_F(EventSystemTest, ButtonShowsItsPressedState) {
   Button* b = MakeButton("B", MakeCanvas("Canvas"), {0, 0, 100, 100}, clicks);
   events().PointerDown(At(50, 50));
   EXPECT_EQ(b->state(), SelectionState::Pressed);
-  EXPECT_EQ(b->tintColor(), b->colors.pressedColor);
+  EXPECT_EQ(b->tintColor(), b->colors().pressedColor);
   events().PointerUp(At(50, 50));
   EXPECT_EQ(b->state(), SelectionState::Normal);
 }
@@ -231,7 +231,7 @@ TEST_F(EventSystemTest, PressingAndDraggingASliderSetsItsValue) {
   events().PointerUp(At(900, 110));
   EXPECT_EQ(heard, (std::vector<float>{2.5f, 7.5f, 10}));
 
-  s->interactable = false;
+  s->SetInteractable(false);
   events().PointerDown(At(100, 110));
   EXPECT_FLOAT_EQ(s->value(), 10);
 }

@@ -51,10 +51,10 @@ TEST_F(RectTransformTest, WorldRectFollowsAnchorsPivotSizeAndPosition) {
   for (const Case& c : cases) {
     GameObject* o = GameObject::Create(c.what, canvas);
     auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = c.anchorMin;
-    rt->anchorMax = c.anchorMax;
-    rt->pivot = c.pivot;
-    rt->sizeDelta = c.sizeDelta;
+    rt->SetAnchorMin(c.anchorMin);
+    rt->SetAnchorMax(c.anchorMax);
+    rt->SetPivot(c.pivot);
+    rt->SetSizeDelta(c.sizeDelta);
     rt->SetAnchoredPosition(c.position);
     ExpectRect(rt->WorldRect(), c.expected, c.what);
   }
@@ -67,7 +67,7 @@ TEST_F(RectTransformTest, ChildrenLayOutInsideTheirParentAndItsScale) {
   GameObject* inner = GameObject::Create("Inner", panel);
   RectTransform& in = RectTransform::Ensure(*inner);
   in.Stretch();
-  in.sizeDelta = {-20, -20};
+  in.SetSizeDelta({-20, -20});
   ExpectRect(in.WorldRect(), {110, 110, 380, 180}, "inside the panel");
 
   panel->transform().SetLocalScale({0.5f, 0.5f, 1});  // scales about the panel's pivot (its corner)
@@ -83,9 +83,9 @@ TEST_F(RectTransformTest, ObjectsWithoutRectTransformAreSkippedAndTheRootFillsTh
   GameObject* group = GameObject::Create("Group", canvas);  // plain object, no RectTransform
   GameObject* item = GameObject::Create("Item", group);
   RectTransform& rt = RectTransform::Ensure(*item);
-  rt.anchorMin = rt.anchorMax = {1, 0};
-  rt.pivot = {1, 0};
-  rt.sizeDelta = {50, 50};
+  rt.SetAnchors({1, 0}, {1, 0});
+  rt.SetPivot({1, 0});
+  rt.SetSizeDelta({50, 50});
   ExpectRect(rt.WorldRect(), {1230, 0, 50, 50}, "laid out in the canvas");
 }
 
@@ -130,8 +130,9 @@ TEST_F(RectTransformTest, RightAnchoredElementsFollowTheEdgeOfAWideScreen) {
   GameObject* canvas = MakeCanvas("Canvas");
   GameObject* pause = GameObject::Create("Pause", canvas);
   RectTransform& rt = RectTransform::Ensure(*pause);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
-  rt.sizeDelta = {80, 80};
+  rt.SetAnchors({1, 1}, {1, 1});
+  rt.SetPivot({1, 1});
+  rt.SetSizeDelta({80, 80});
   EXPECT_NEAR(rt.WorldRect().xMax(), 2560 / 1.5f, 1e-3f);
   EXPECT_TRUE(rt.ContainsScreenPoint({2550, 10}));
   EXPECT_FALSE(rt.ContainsScreenPoint({1900, 10}));  // where the right edge of 1280 x 720 would be

@@ -14,11 +14,11 @@ namespace {
 TEST(UIModel, ImageShowsAllOfItselfUntilToldOtherwise) {
   Host host;
   Image* img = GameObject::Create("Bar")->AddComponent<Image>();
-  EXPECT_EQ(img->type, Image::Type::Simple);
+  EXPECT_EQ(img->type(), Image::Type::Simple);
   EXPECT_EQ(img->fillAmount(), 1);
-  EXPECT_EQ(img->fillOrigin, 0);
+  EXPECT_EQ(img->fillOrigin(), 0);
   EXPECT_TRUE(img->raycastTarget);
-  EXPECT_EQ(img->color, Color::white);
+  EXPECT_EQ(img->color(), Color::white);
   for (auto [given, kept] :
        std::vector<std::pair<float, float>>{{0.3f, 0.3f}, {-0.2f, 0}, {1.5f, 1}}) {
     img->SetFillAmount(given);

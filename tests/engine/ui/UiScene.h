@@ -19,7 +19,7 @@ inline Vec2 At(float x, float y) { return {x, 720 - y}; }
 
 inline GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
   GameObject* o = GameObject::Create(name);
-  o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  o->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
   RectTransform::Ensure(*o);
   return o;
 }
@@ -27,8 +27,9 @@ inline GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
 // An element with its lower-left corner at (x, y) of its parent's rectangle.
 inline RectTransform& Place(GameObject* o, float x, float y, float w, float h) {
   RectTransform& rt = RectTransform::Ensure(*o);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-  rt.sizeDelta = {w, h};
+  rt.SetAnchors({0, 0}, {0, 0});
+  rt.SetPivot({0, 0});
+  rt.SetSizeDelta({w, h});
   rt.SetAnchoredPosition({x, y});
   return rt;
 }

@@ -89,7 +89,7 @@ TEST_F(EventPumpTest, DisabledButtonIgnoresClicksAndShieldsWhatIsBehind) {
   GameObject* canvas = MakeCanvas("Canvas");
   int under = 0, over = 0;
   MakeButton("Under", canvas, {100, 100, 300, 300}, under);
-  MakeButton("Over", canvas, {200, 200, 300, 300}, over)->interactable = false;
+  MakeButton("Over", canvas, {200, 200, 300, 300}, over)->SetInteractable(false);
   Click({250, 250});
   EXPECT_EQ(over, 0);
   EXPECT_EQ(under, 0);

@@ -36,20 +36,20 @@ void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers,
   for (size_t i = 0; i < n; ++i) {
     PrefetchMaterialsAhead(renderers, i, 8);
     if (i + 4 < n) Prefetch(&patches_[i + 4]);
-    if (const MeshRenderer* r = renderers[i]; r && r->castShadow && r->mesh)
+    if (const MeshRenderer* r = renderers[i]; r && r->castShadow() && r->mesh())
       Add(*r, matrices[i], i);
   }
 }
 
 void BlobShadows::Add(const MeshRenderer& r, const Mat4& model, size_t index) {
-  const bool flat = !r.materials.empty() && r.materials[0] &&
-                    (r.materials[0]->transparent || r.materials[0]->unlit);
+  const bool flat = !r.materials().empty() && r.materials()[0] &&
+                    (r.materials()[0]->transparent() || r.materials()[0]->unlit());
   Patch& p = patches_[index];
-  const unsigned revision = r.mesh->revision();
-  if (p.renderer != &r || p.mesh != r.mesh.get() || p.revision != revision || p.flat != flat ||
+  const unsigned revision = r.mesh()->revision();
+  if (p.renderer != &r || p.mesh != r.mesh().get() || p.revision != revision || p.flat != flat ||
       std::memcmp(&p.model, &model, sizeof model) != 0) {
     p.renderer = &r;
-    p.mesh = r.mesh.get();
+    p.mesh = r.mesh().get();
     p.revision = revision;
     p.flat = flat;
     p.model = model;
@@ -59,8 +59,8 @@ void BlobShadows::Add(const MeshRenderer& r, const Mat4& model, size_t index) {
 }
 
 int BlobShadows::Work(const MeshRenderer& r, const Mat4& model, BlobVertex* out) const {
-  const Vec3 e = r.mesh->bounds.extents;
-  const Vec3 centre = Vec3(model * Vec4(r.mesh->bounds.center, 1));
+  const Vec3 e = r.mesh()->bounds.extents;
+  const Vec3 centre = Vec3(model * Vec4(r.mesh()->bounds.center, 1));
   Vec3 axes[3] = {Vec3(model[0]) * e.x, Vec3(model[1]) * e.y, Vec3(model[2]) * e.z};
   const float halfHeight = std::abs(axes[0].y) + std::abs(axes[1].y) + std::abs(axes[2].y);
   const float base = centre.y - halfHeight;

@@ -54,33 +54,14 @@ void EffectGeometry::AddTrail(const TrailRenderer& trail, Vec3 eye, double now) 
   }
 }
 
-void EffectGeometry::BuildParticles(const std::vector<const ParticleSystem*>& systems,
-                                    Vec3 cameraRight, Vec3 cameraUp) {
-  size_t count = 0;
+void EffectGeometry::BuildParticles(const std::vector<const ParticleSystem*>& systems) {
+  particles_.clear();
+  particleCount_ = 0;
   for (const ParticleSystem* s : systems)
-    if (s) count += s->particles().size();
-  // Written in place: a snowfall is thousands of sprites a frame.
-  particles_.resize(count * 6);
-  EffectVertex* out = particles_.data();
-  for (const ParticleSystem* s : systems) {
-    if (!s) continue;
-    for (const Particle& p : s->particles()) {
-      const float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
-      const float alpha = p.color.a * (1 - life);
-      const Vec3 r = cameraRight * (p.size * 0.5f), u = cameraUp * (p.size * 0.5f);
-      const EffectVertex a = Vertex(p.position - r - u, -1, -1, p.color, alpha);
-      const EffectVertex b = Vertex(p.position + r - u, 1, -1, p.color, alpha);
-      const EffectVertex c = Vertex(p.position + r + u, 1, 1, p.color, alpha);
-      const EffectVertex d = Vertex(p.position - r + u, -1, 1, p.color, alpha);
-      out[0] = a;
-      out[1] = b;
-      out[2] = c;
-      out[3] = a;
-      out[4] = c;
-      out[5] = d;
-      out += 6;
+    if (s && !s->particles().empty()) {
+      particles_.push_back({s->particles().data(), s->particles().size()});
+      particleCount_ += s->particles().size();
     }
-  }
 }
 
 }  // namespace engine

@@ -37,7 +37,7 @@ FrameScene FrameScene::Collect(const Engine& engine) {
     if (object->destroyed() || !object->activeInHierarchy()) continue;
     switch (role) {
       case Role::MeshRenderer:
-        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh) {
+        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh()) {
           s.meshes.push_back(m);
           s.meshMatrices.push_back(m->transform().localToWorldMatrix());
         }
@@ -68,7 +68,7 @@ FrameScene FrameScene::Collect(const Engine& engine) {
   std::stable_sort(s.cameras.begin(), s.cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   std::stable_sort(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
+    return a->sortingOrder() < b->sortingOrder();
   });
   return s;
 }

@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <type_traits>
 
 namespace engine {
 
@@ -48,6 +50,29 @@ void main() {
 }
 )";
 
+// One instance per particle, read straight from its system's storage (Particle): a square
+// facing the camera (corners from the vertex number), fading out over the particle's life.
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in float aAge;
+layout(location = 2) in float aLifetime;
+layout(location = 3) in float aSize;
+layout(location = 4) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vLocal;
+out vec4 vColor;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+  float life = aLifetime > 0.0 ? clamp(aAge / aLifetime, 0.0, 1.0) : 1.0;
+  vec3 p = aPosition + (uRight * corner.x + uUp * corner.y) * (aSize * 0.5);
+  gl_Position = uViewProjection * vec4(p, 1.0);
+  vLocal = corner;
+  vColor = vec4(aColor.rgb, aColor.a * (1.0 - life));
+}
+)";
+
 // Shape 0: a ribbon, soft along its edges. Shape 1: a round sprite, soft towards its rim.
 const char* kEffectFragment = R"(#version 330 core
 in vec2 vLocal;
@@ -72,6 +97,13 @@ void Attribute(GLuint index, int size, size_t stride, size_t offsetFloats) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                         reinterpret_cast<void*>(offsetFloats * sizeof(float)));
+}
+
+void InstanceAttribute(GLuint index, int size, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                        reinterpret_cast<void*>(offset));
+  glVertexAttribDivisor(index, 1);
 }
 
 template <class V>
@@ -103,11 +135,18 @@ GlEffectsPass::~GlEffectsPass() {
   glDeleteBuffers(1, &blobVbo_);
   glDeleteVertexArrays(1, &effectVao_);
   glDeleteBuffers(1, &effectVbo_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteBuffers(1, &particleVbo_);
 }
 
 bool GlEffectsPass::Init(std::string& error) {
   if (!blob_.Build(kBlobVertex, kBlobFragment, error)) return false;
   if (!effect_.Build(kEffectVertex, kEffectFragment, error)) return false;
+  if (!particle_.Build(kParticleVertex, kEffectFragment, error)) return false;
+  particleViewProjection_ = particle_.Uniform("uViewProjection");
+  particleRight_ = particle_.Uniform("uRight");
+  particleUp_ = particle_.Uniform("uUp");
+  particleShape_ = particle_.Uniform("uShape");
   blobViewProjection_ = blob_.Uniform("uViewProjection");
   effectViewProjection_ = effect_.Uniform("uViewProjection");
   effectShape_ = effect_.Uniform("uShape");
@@ -120,6 +159,13 @@ bool GlEffectsPass::Init(std::string& error) {
   Attribute(0, 3, sizeof(EffectVertex), 0);
   Attribute(1, 2, sizeof(EffectVertex), 3);
   Attribute(2, 4, sizeof(EffectVertex), 5);
+  MakeBuffer(particleVao_, particleVbo_);
+  static_assert(std::is_standard_layout_v<Particle> && sizeof(Color) == 4 * sizeof(float));
+  InstanceAttribute(0, 3, offsetof(Particle, position));
+  InstanceAttribute(1, 1, offsetof(Particle, age));
+  InstanceAttribute(2, 1, offsetof(Particle, lifetime));
+  InstanceAttribute(3, 1, offsetof(Particle, size));
+  InstanceAttribute(4, 4, offsetof(Particle, color));
   glBindVertexArray(0);
   return true;
 }
@@ -161,9 +207,29 @@ int GlEffectsPass::DrawTrails(const std::vector<EffectVertex>& vertices,
   return DrawEffects(vertices, viewProjection, 0);
 }
 
-int GlEffectsPass::DrawParticles(const std::vector<EffectVertex>& vertices,
-                                 const Mat4& viewProjection) {
-  return DrawEffects(vertices, viewProjection, 1);
+int GlEffectsPass::DrawParticles(const std::vector<ParticleSpan>& spans, size_t count,
+                                 const Mat4& viewProjection, Vec3 cameraRight, Vec3 cameraUp) {
+  if (count == 0) return 0;
+  BeginOverlay();
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  particle_.Use();
+  glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3f(particleRight_, cameraRight.x, cameraRight.y, cameraRight.z);
+  glUniform3f(particleUp_, cameraUp.x, cameraUp.y, cameraUp.z);
+  glUniform1i(particleShape_, 1);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Particle)), nullptr,
+               GL_STREAM_DRAW);
+  size_t at = 0;
+  for (const ParticleSpan& span : spans) {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at * sizeof(Particle)),
+                    static_cast<GLsizeiptr>(span.count * sizeof(Particle)), span.first);
+    at += span.count;
+  }
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+  EndOverlay();
+  return 1;
 }
 
 }  // namespace engine

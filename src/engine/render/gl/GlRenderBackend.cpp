@@ -136,9 +136,10 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   stats_.drawCalls += effectsPass_.DrawTrails(effects_.trails(), viewProjection);
   {
     PrepTimer timer(stats_.prepSeconds);
-    effects_.BuildParticles(scene.particles, eye.right(), eye.up());
+    effects_.BuildParticles(scene.particles);
   }
-  stats_.drawCalls += effectsPass_.DrawParticles(effects_.particles(), viewProjection);
+  stats_.drawCalls += effectsPass_.DrawParticles(effects_.particles(), effects_.particleCount(),
+                                                 viewProjection, eye.right(), eye.up());
 }
 
 void GlRenderBackend::DrawFrame(Engine& engine) {

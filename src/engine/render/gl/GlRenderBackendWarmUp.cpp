@@ -88,7 +88,8 @@ void GlRenderBackend::DrawWarmUpSample() {
                                               {{1, 0, 0}, {1, 0}, {1, 1, 1, 1}}};
     effectsPass_.DrawShadows(blob, identity);
     effectsPass_.DrawTrails(effect, identity);
-    effectsPass_.DrawParticles(effect, identity);
+    const Particle particle{{0, 0, 0}, {0, 0, 0}, 0, 1, 1, Color::white};
+    effectsPass_.DrawParticles({{&particle, 1}}, 1, identity, kRight, kUp);
   }
   stats_ = frame;
   stats_.warmUpSamples = 1;

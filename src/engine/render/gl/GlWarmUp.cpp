@@ -45,17 +45,17 @@ GameObject* Solid(const char* name, GameObject* parent, std::shared_ptr<Mesh> me
                   std::shared_ptr<Material> material) {
   GameObject* o = GameObject::Create(name, parent);
   auto* r = o->AddComponent<MeshRenderer>();
-  r->mesh = std::move(mesh);
-  r->materials = {std::move(material)};
+  r->SetMesh(std::move(mesh));
+  r->SetMaterials({std::move(material)});
   return o;
 }
 
 std::shared_ptr<Material> Paint(std::shared_ptr<Texture> texture = nullptr,
                                 bool transparent = false) {
   auto m = std::make_shared<Material>();
-  m->texture = std::move(texture);
-  m->transparent = transparent;
-  if (transparent) m->color.a = 0.5f;
+  m->SetTexture(std::move(texture));
+  m->SetTransparent(transparent);
+  if (transparent) m->SetColor(Color(1, 1, 1, 0.5f));
   return m;
 }
 
@@ -63,8 +63,9 @@ std::shared_ptr<Material> Paint(std::shared_ptr<Texture> texture = nullptr,
 GameObject* Element(const char* name, GameObject* parent, Vec2 size) {
   GameObject* o = GameObject::Create(name, parent);
   RectTransform& rt = RectTransform::Ensure(*o);
-  rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-  rt.sizeDelta = size;
+  rt.SetAnchors({0, 0}, {0, 0});
+  rt.SetPivot({0, 0});
+  rt.SetSizeDelta(size);
   rt.SetAnchoredPosition({0, 0});
   return o;
 }
@@ -100,8 +101,8 @@ void GlWarmUp::Build() {
     GameObject* colour = Element("ColourAndText", canvas, {64, 32});
     colour->AddComponent<Image>();
     Text* label = Element("Label", colour, {64, 32})->AddComponent<Text>();
-    label->text = "Ag";
-    label->fontSize = 20;
+    label->SetText("Ag");
+    label->SetFontSize(20);
     sampleObjects_[kColourAndText] = colour;
     // Drawn far smaller than they are, pictures keep their own texture and its smaller copies.
     const struct {
@@ -113,16 +114,15 @@ void GlWarmUp::Build() {
                   {kShrunkClamped, 64, TextureWrap::Clamp}};
     for (const auto& s : shrunk) {
       GameObject* o = Element("Shrunk", canvas, {8, 8});
-      o->AddComponent<RawImage>()->texture = Picture(s.size, true, s.wrap);
+      o->AddComponent<RawImage>()->SetTexture(Picture(s.size, true, s.wrap));
       sampleObjects_[s.sample] = o;
     }
     sampleObjects_[kSharpPicture] = Element("SharpPicture", canvas, {16, 16});
-    sampleObjects_[kSharpPicture]->AddComponent<Image>()->sprite =
-        Picture(4, false, TextureWrap::Clamp);
+    sampleObjects_[kSharpPicture]->AddComponent<Image>()->SetSprite(Picture(4, false, TextureWrap::Clamp));
     GameObject* tiled = Element("TiledPicture", canvas, {16, 16});
     auto* raw = tiled->AddComponent<RawImage>();
-    raw->texture = Picture(4, true, TextureWrap::Repeat);
-    raw->uvRect = {0, 0, 3, 3};
+    raw->SetTexture(Picture(4, true, TextureWrap::Repeat));
+    raw->SetUvRect({0, 0, 3, 3});
     sampleObjects_[kTiledPicture] = tiled;
   }
   if (previous) previous->MakeCurrent();
@@ -140,12 +140,12 @@ Engine& GlWarmUp::Sample(int sample) {
 void GlWarmUp::QueueScene(const Engine& scene) {
   for (const auto& o : scene.objects()) {
     if (const auto* r = o->GetComponent<MeshRenderer>()) {
-      Queue(r->mesh);
-      for (const auto& m : r->materials)
-        if (m) Queue(m->texture, false);
+      Queue(r->mesh());
+      for (const auto& m : r->materials())
+        if (m) Queue(m->texture(), false);
     }
-    if (const auto* image = o->GetComponent<Image>()) Queue(image->sprite, true);
-    if (const auto* raw = o->GetComponent<RawImage>()) Queue(raw->texture, true);
+    if (const auto* image = o->GetComponent<Image>()) Queue(image->sprite(), true);
+    if (const auto* raw = o->GetComponent<RawImage>()) Queue(raw->texture(), true);
   }
 }
 

@@ -55,7 +55,7 @@ const Mesh* MeshOf(uint64_t lowKey) { return reinterpret_cast<const Mesh*>(lowKe
 const Material kFallback;
 
 const Material& MaterialOf(const MeshRenderer& r, size_t i) {
-  return i < r.materials.size() && r.materials[i] ? *r.materials[i] : kFallback;
+  return i < r.materials().size() && r.materials()[i] ? *r.materials()[i] : kFallback;
 }
 
 // The instance of one draw of `r`: its placement, the materials from `firstMaterial` on (all
@@ -95,14 +95,14 @@ bool MeshBatcher::SubMeshesApart(const Mesh& mesh) {
 
 bool MeshBatcher::Mergeable(const MeshRenderer& r, const Mesh& mesh, const Material** materials) {
   const int n = mesh.subMeshCount();
-  if (n < 2 || n > MeshInstance::kSlots || r.materials.size() < static_cast<size_t>(n))
+  if (n < 2 || n > MeshInstance::kSlots || r.materials().size() < static_cast<size_t>(n))
     return false;
   for (int i = 0; i < n; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
     const Material& first = i == 0 ? m : *materials[0];
-    if (m.transparent || m.texture != first.texture ||
-        m.mainTextureScale != first.mainTextureScale ||
-        m.mainTextureOffset != first.mainTextureOffset)
+    if (m.transparent() || m.texture() != first.texture() ||
+        m.mainTextureScale() != first.mainTextureScale() ||
+        m.mainTextureOffset() != first.mainTextureOffset())
       return false;
     materials[i] = &m;
   }
@@ -113,7 +113,7 @@ const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRend
                                                     const Mat4& model) {
   if (placed_.size() <= index) placed_.resize(index + 1);
   Placed& p = placed_[index];
-  const Mesh& mesh = *r.mesh;
+  const Mesh& mesh = *r.mesh();
   if (p.renderer == &r && p.mesh == &mesh && p.revision == mesh.revision() &&
       std::memcmp(&p.model, &model, sizeof model) == 0)
     return p;
@@ -152,24 +152,24 @@ void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& mod
     ++culled_;
     return;
   }
-  const Mesh& mesh = DetailFor(*r.mesh, centre, placed.radius);
+  const Mesh& mesh = DetailFor(*r.mesh(), centre, placed.radius);
   Item item{0, 0, index, 0, glm::distance(eye, centre)};
   const Material* all[MeshInstance::kSlots] = {};
   if (Mergeable(r, mesh, all)) {
-    item.high = HighKey(false, placed.mirrored, all[0]->texture.get());
+    item.high = HighKey(false, placed.mirrored, all[0]->texture().get());
     item.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
     item.subMesh = MeshBatch::kAllSubMeshes;
     opaqueItems_.push_back(item);
     return;
   }
   const int subMeshes =
-      std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials.size())));
+      std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials().size())));
   for (int i = 0; i < subMeshes; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
-    item.high = HighKey(m.transparent, placed.mirrored, m.texture.get());
+    item.high = HighKey(m.transparent(), placed.mirrored, m.texture().get());
     item.low = LowKey(&mesh, i);
     item.subMesh = static_cast<int16_t>(i);
-    (m.transparent ? transparentItems_ : opaqueItems_).push_back(item);
+    (m.transparent() ? transparentItems_ : opaqueItems_).push_back(item);
   }
 }
 
@@ -252,7 +252,7 @@ void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
   for (size_t i = 0; i < n; ++i) {
     PrefetchMaterialsAhead(renderers, i, 8);
     if (i + 4 < n) Prefetch(&placed_[i + 4]);
-    if (const MeshRenderer* r = renderers[i]; r && r->mesh && !r->mesh->indices.empty())
+    if (const MeshRenderer* r = renderers[i]; r && r->mesh() && !r->mesh()->indices.empty())
       Collect(*r, static_cast<uint32_t>(i), matrices[i], eye);
   }
   instances_.reserve(opaqueItems_.size() + transparentItems_.size());

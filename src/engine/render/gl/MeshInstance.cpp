@@ -29,17 +29,17 @@ void MeshInstance::SetModel(const Mat4& model) {
 }
 
 void MeshInstance::SetSlot(int slot, const Material& m) {
-  const Color& c = m.color;
-  const Color& e = m.emissionColor;
+  const Color& c = m.color();
+  const Color& e = m.emissionColor();
   colors[slot] = Pack(c.r, c.g, c.b, c.a);
-  emissions[slot] = Pack(e.r, e.g, e.b, m.unlit ? 1.0f : 0.0f);
+  emissions[slot] = Pack(e.r, e.g, e.b, m.unlit() ? 1.0f : 0.0f);
 }
 
 void MeshInstance::SetTiling(const Material& m) {
-  uvScaleOffset[0] = m.mainTextureScale.x;
-  uvScaleOffset[1] = m.mainTextureScale.y;
-  uvScaleOffset[2] = m.mainTextureOffset.x;
-  uvScaleOffset[3] = m.mainTextureOffset.y;
+  uvScaleOffset[0] = m.mainTextureScale().x;
+  uvScaleOffset[1] = m.mainTextureScale().y;
+  uvScaleOffset[2] = m.mainTextureOffset().x;
+  uvScaleOffset[3] = m.mainTextureOffset().y;
 }
 
 Color MeshInstance::color(int slot) const {

@@ -20,9 +20,9 @@ void PrefetchAhead(const std::vector<T*>& list, size_t i, size_t ahead) {
 template <class Renderer>
 void PrefetchMaterialsAhead(const std::vector<const Renderer*>& renderers, size_t i, size_t ahead) {
   if (i + ahead < renderers.size() && renderers[i + ahead])
-    Prefetch(renderers[i + ahead]->materials.data());
+    Prefetch(renderers[i + ahead]->materials().data());
   if (i + ahead / 2 < renderers.size() && renderers[i + ahead / 2])
-    for (const auto& m : renderers[i + ahead / 2]->materials) Prefetch(m.get());
+    for (const auto& m : renderers[i + ahead / 2]->materials()) Prefetch(m.get());
 }
 
 }  // namespace engine

@@ -120,7 +120,9 @@ int TextCache::FitSize(const std::string& text, int pixelSize, bool bold, int wi
 }
 
 void TextCache::EndFrame() {
-  ++frame_;
+  // Looked through now and then, not every frame: a frame that asks for no picture (the
+  // interface keeps its triangles) should cost nothing here.
+  if (++frame_ % kSweepFrames != 0) return;
   std::erase_if(entries_,
                 [this](const auto& e) { return frame_ - e.second.lastUsed > kKeepFrames; });
 }

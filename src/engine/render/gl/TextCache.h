@@ -21,6 +21,7 @@ class TextCache {
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr int kKeepFrames = 120;  // a picture unused this long is dropped
+  static constexpr int kSweepFrames = 30;  // how often EndFrame looks for them
   static constexpr int kSmallestFit = 6;   // FitSize never goes below this size
 
   TextCache();
@@ -37,7 +38,7 @@ class TextCache {
   // of 0 sets no limit). Small texts in big boxes keep `pixelSize`.
   int FitSize(const std::string& text, int pixelSize, bool bold, int width, int height,
               TextAlign align);
-  // Ages the pictures; those not asked for in kKeepFrames frames go.
+  // Ages the pictures; those not asked for in kKeepFrames frames go (within kSweepFrames).
   void EndFrame();
   int cached() const { return static_cast<int>(entries_.size()); }
   // Height of one line of the font at this size (for a text with no glyphs to measure).

@@ -5,13 +5,20 @@
 // and its parents' rotations about their pivots, and tinted by the Selectable (a Button)
 // that targets it, which gives pressed and disabled buttons their look. Neighbouring
 // graphics with the same texture share a batch. No OpenGL here.
+//
+// The triangles are kept between frames: a frame makes them again only for the graphics
+// whose look changed and the elements whose placement changed (with everything below them),
+// as UiChanges reports; the whole interface is walked again only when what is drawn or its
+// order changed (SceneChanges), the canvases changed or the screen changed size.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiChanges.h"
 
 namespace engine {
 
@@ -40,59 +47,109 @@ struct UiBatch {
 class UiGeometry {
  public:
   // Texts are left out without a text cache.
-  explicit UiGeometry(TextCache* text = nullptr) : text_(text) {}
+  explicit UiGeometry(TextCache* text = nullptr);
+  ~UiGeometry();
+  UiGeometry(UiGeometry&&) noexcept;
+  UiGeometry& operator=(UiGeometry&&) noexcept;
 
   void Build(const Engine& engine);
   // The root canvases in drawing order (UIDrawOrder::Canvases), already found.
   void Build(const std::vector<Canvas*>& canvases);
-  const std::vector<UiVertex>& vertices() const { return vertices_; }
-  const std::vector<UiBatch>& batches() const { return batches_; }
-  int graphics() const { return graphics_; }  // drawn in the last Build
+  const std::vector<UiVertex>& vertices() const { return hidden_ ? kNoVertices : vertices_; }
+  const std::vector<UiBatch>& batches() const { return hidden_ ? kNoBatches : batches_; }
+  int graphics() const { return hidden_ ? 0 : graphics_; }  // drawn in the last Build
+  // How many graphics the last Build made triangles for (the others kept theirs).
+  int remade() const { return remade_; }
+  // How many Builds so far walked the whole interface.
+  long wholeBuilds() const { return wholeBuilds_; }
 
  private:
+  using Role = Component::DrawRole;
   // An element's turn about its pivot (it acts on everything below the element too).
   struct Turn {
     Vec2 pivot;
     Quat rotation;
   };
-  struct TurnRange {
-    size_t begin = 0, count = 0;  // into turns_, innermost first
-  };
-  // An element with graphics, where it lies and the turns acting on it.
-  struct Drawn {
-    GameObject* object;
+  // An object met in the walk, in drawing order: what its children are laid out in.
+  struct Node {
+    GameObject* object = nullptr;
+    const RectTransform* rect = nullptr;  // null: none
+    int parent = -1;                      // -1: a root canvas
+    int end = 0;                          // one past the last node below it
+    bool root = false, canvas = false, turned = false;
+    Turn turn;
+    int chain = -1;  // the innermost node whose turn acts on what this element draws
+    int next = -1;   // of a turned node: the next turn outwards
+    int firstEntry = 0, entryEnd = 0;
     RectTransform::Placement placement;
-    TurnRange turns;
   };
-  // Where an element lies: its placement and the turns of it and its parents.
+  // A graphic drawn, with the triangles it was last given.
+  struct Entry {
+    const Graphic* graphic = nullptr;
+    Role role = Role::None;
+    int node = 0;
+    const Selectable* tint = nullptr;  // the control that tints it
+    int first = 0, count = 0;          // into vertices_
+    const Texture* texture = nullptr;
+    bool counted = false;  // shown at all (not tinted to nothing)
+    bool dirty = false;
+    std::shared_ptr<Texture> keep;  // its text picture
+  };
+  // Where an element lies: its placement and the turns acting on it.
   struct Frame;
-  void Visit(GameObject& object, const RectTransform::Placement& parentPlacement,
-             TurnRange parentTurns);
+
+  bool NeedsWholeBuild(const std::vector<Canvas*>& canvases) const;
+  void BuildWhole(const std::vector<Canvas*>& canvases);
+  void BuildChanges();
+  // The nodes and entries of one root canvas, in drawing order.
+  void Walk(GameObject& object, int parent);
   void NoteTints(const GameObject& object);
-  void AddObject(const Drawn& drawn);
+  void Place(int node);
+  // Makes the entry's triangles into target_.
+  void Make(Entry& entry);
+  void Assemble();
+  void MakeBatches();
+
   static float TextReach(const Text& text, const Frame& frame);
   void AddImage(const Image& image, const Frame& frame, const Color& tint);
   void AddRawImage(const RawImage& image, const Frame& frame, const Color& tint);
-  void AddText(const Text& text, const Frame& frame, const Color& tint);
+  void AddText(const Text& text, const Frame& frame, const Color& tint, Entry& entry);
   // A rectangle in the element's own units, with its texture coordinates.
   void AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 uvHi, const Color& c,
                const Texture* texture);
   void AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2 hi, const Color& c);
-  void Push(const UiVertex& v, const Texture* texture);
-  // Room for `count` more vertices of `texture`'s batch.
+  // Room for `count` more vertices of `texture`.
   UiVertex* Grow(int count, const Texture* texture);
-  Color TintOf(const Graphic& g) const;
+  Color TintOf(const Entry& entry) const;
 
   TextCache* text_;
+  std::unique_ptr<UiChangeLog> log_;
+  unsigned id_ = 0;  // tells this renderer's slots from another's
   std::vector<UiVertex> vertices_;
   std::vector<UiBatch> batches_;
-  std::vector<Drawn> drawn_;           // of the canvas being built, in drawing order
-  std::vector<Turn> turns_;            // of the canvas being built
-  static inline unsigned builds_ = 0;  // numbers each canvas build (for Graphic::drawTint)
-  unsigned build_ = 0;
+  std::vector<Node> nodes_;
+  std::vector<Entry> entries_;
+  std::vector<int> dirty_;         // entries to make again
+  std::vector<UiVertex> fresh_;    // their new triangles, when they do not fit in place
+  std::vector<UiVertex>* target_ = &vertices_;
+  const Texture* madeTexture_ = nullptr;
+  // What the last whole build was made from.
+  std::vector<Canvas*> canvases_;
+  unsigned long sceneChanges_ = 0;
+  Vec2 canvasSize_{-1, -1};
+  float scale_ = -1;
+  bool built_ = false;
+  static inline unsigned builds_ = 0;  // numbers every whole build and every canvas in it
+  static inline unsigned ids_ = 0;
+  unsigned whole_ = 0;  // this whole build (for the slots)
+  unsigned build_ = 0;  // the canvas being built (for the tints)
   int graphics_ = 0;
+  int remade_ = 0;
+  long wholeBuilds_ = 0;
   Rect shown_;  // the canvas area on screen, for leaving out what lies wholly outside it
-  std::vector<std::shared_ptr<Texture>> keep_;  // text pictures drawn this frame
+  bool hidden_ = false;  // the last Build had no canvas
+  static inline const std::vector<UiVertex> kNoVertices;
+  static inline const std::vector<UiBatch> kNoBatches;
 };
 
 }  // namespace engine

@@ -36,8 +36,8 @@ TEST(BlobShadows, OnlyStandingObjectsNearTheGroundCastAPatch) {
     o->transform().SetPosition(c.position);
     o->transform().SetLocalScale(c.scale);
     auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = game::BoxMesh::Unit();
-    r->castShadow = c.castShadow;
+    r->SetMesh(game::BoxMesh::Unit());
+    r->SetCastShadow(c.castShadow);
     BlobShadows shadows;
     shadows.Build({r});
     EXPECT_EQ(shadows.casters(), c.patch ? 1 : 0) << c.what;
@@ -51,7 +51,7 @@ TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
   o->transform().SetLocalScale({2, 1.2f, 4});
   o->transform().SetEulerAngles({0, 90, 0});  // long side now along x
   auto* r = o->AddComponent<MeshRenderer>();
-  r->mesh = game::BoxMesh::Unit();
+  r->SetMesh(game::BoxMesh::Unit());
   BlobShadows shadows;
   shadows.groundHeight = 0;
   shadows.Build({r});

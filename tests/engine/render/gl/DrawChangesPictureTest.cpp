@@ -76,10 +76,10 @@ class DrawChangesPictureTest : public GlFixture {
       s.holder = GameObject::Create("Holder");
       s.box = GameObject::Create("Box", s.holder);
       s.renderer = s.box->AddComponent<MeshRenderer>();
-      s.renderer->mesh = game::BoxMesh::Unit();
+      s.renderer->SetMesh(game::BoxMesh::Unit());
       auto paint = std::make_shared<Material>();
-      paint->color = Color::red;
-      paint->unlit = true;
+      paint->SetColor(Color::red);
+      paint->SetUnlit(true);
       s.renderer->SetMaterial(paint);
 
       GameObject* canvas = GameObject::Create("Canvas");
@@ -87,20 +87,22 @@ class DrawChangesPictureTest : public GlFixture {
       RectTransform::Ensure(*canvas);
       s.panel = GameObject::Create("Panel", canvas);
       RectTransform& rt = RectTransform::Ensure(*s.panel);
-      rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-      rt.sizeDelta = {160, 160};
+      rt.SetAnchors({0, 0}, {0, 0});
+      rt.SetPivot({0, 0});
+      rt.SetSizeDelta({160, 160});
       rt.SetAnchoredPosition({20, 20});
       s.image = s.panel->AddComponent<Image>();
-      s.image->color = Color::blue;
+      s.image->SetColor(Color::blue);
       GameObject* label = GameObject::Create("Label", canvas);
       RectTransform& lt = RectTransform::Ensure(*label);
-      lt.anchorMin = lt.anchorMax = lt.pivot = {1, 1};
-      lt.sizeDelta = {600, 120};
+      lt.SetAnchors({1, 1}, {1, 1});
+      lt.SetPivot({1, 1});
+      lt.SetSizeDelta({600, 120});
       lt.SetAnchoredPosition({-20, -20});
       s.label = label->AddComponent<Text>();
-      s.label->text = "I";
-      s.label->fontSize = 80;
-      s.label->color = Color::white;
+      s.label->SetText("I");
+      s.label->SetFontSize(80);
+      s.label->SetColor(Color::white);
     });
     return s;
   }
@@ -144,7 +146,7 @@ const Case kCases[] = {
        s.box->SetParent(other, false);
      },
      [](const Look& b, const Look& a) { EXPECT_LT(a.redX, b.redX - 20); }},
-    {"recoloured", [](Scene& s) { s.renderer->material()->color = Color::green; },
+    {"recoloured", [](Scene& s) { s.renderer->material()->SetColor(Color::green); },
      [](const Look& b, const Look& a) {
        EXPECT_EQ(a.red, 0);
        EXPECT_GT(a.green, b.red / 2);
@@ -152,8 +154,8 @@ const Case kCases[] = {
     {"material swapped",
      [](Scene& s) {
        auto green = std::make_shared<Material>();
-       green->color = Color::green;
-       green->unlit = true;
+       green->SetColor(Color::green);
+       green->SetUnlit(true);
        s.renderer->SetMaterial(green);
      },
      [](const Look&, const Look& a) {
@@ -166,7 +168,7 @@ const Case kCases[] = {
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
     {"destroyed", [](Scene& s) { Destroy(s.box); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
-    {"mesh taken away", [](Scene& s) { s.renderer->mesh = nullptr; },
+    {"mesh taken away", [](Scene& s) { s.renderer->SetMesh(nullptr); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
     {"camera moved",
      [](Scene& s) {
@@ -178,7 +180,7 @@ const Case kCases[] = {
        s.camera->transform().LookAt({0, 0, -20});
      },
      [](const Look&, const Look& a) { EXPECT_EQ(a.red, 0); }},
-    {"image recoloured", [](Scene& s) { s.image->color = Color::yellow; },
+    {"image recoloured", [](Scene& s) { s.image->SetColor(Color::yellow); },
      [](const Look& b, const Look& a) {
        EXPECT_EQ(a.blue, 0);
        EXPECT_GE(a.yellow, b.blue * 9 / 10);
@@ -186,11 +188,11 @@ const Case kCases[] = {
     {"image disabled", [](Scene& s) { s.image->SetEnabled(false); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.blue, 0); }},
     {"panel hidden by its group",
-     [](Scene& s) { s.panel->AddComponent<CanvasGroup>()->shown = false; },
+     [](Scene& s) { s.panel->AddComponent<CanvasGroup>()->SetShown(false); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.blue, 0); }},
     {"panel resized",
      [](Scene& s) {
-       s.panel->GetComponent<RectTransform>()->sizeDelta = {320, 160};
+       s.panel->GetComponent<RectTransform>()->SetSizeDelta({320, 160});
      },
      [](const Look& b, const Look& a) { EXPECT_GT(a.blue, b.blue * 3 / 2); }},
     {"panel moved off screen",
@@ -212,20 +214,58 @@ const Case kCases[] = {
     {"button disabled",
      [](Scene& s) {
        auto* button = s.panel->AddComponent<Button>();
-       button->interactable = false;
-       button->colors.disabledColor = Color(0, 0, 0, 0);  // a disabled button's graphic vanishes
+       button->SetInteractable(false);
+       ColorBlock colors = button->colors();
+       colors.disabledColor = Color(0, 0, 0, 0);  // a disabled button's graphic vanishes
+       button->SetColors(colors);
      },
      [](const Look&, const Look& a) { EXPECT_EQ(a.blue, 0); }},
-    {"text changed", [](Scene& s) { s.label->text = "IIIIII"; },
+    {"text changed", [](Scene& s) { s.label->SetText("IIIIII"); },
      [](const Look& b, const Look& a) { EXPECT_GT(a.white, b.white * 3); }},
-    {"text resized", [](Scene& s) { s.label->fontSize = 40; },
+    {"text resized", [](Scene& s) { s.label->SetFontSize(40); },
      [](const Look& b, const Look& a) { EXPECT_LT(a.white, b.white * 2 / 3); }},
     {"text disabled", [](Scene& s) { s.label->SetEnabled(false); },
      [](const Look&, const Look& a) { EXPECT_EQ(a.white, 0); }},
+    {"image filled by a quarter",
+     [](Scene& s) {
+       s.image->SetType(Image::Type::Filled);
+       s.image->SetFillAmount(0.25f);
+     },
+     [](const Look& b, const Look& a) {
+       EXPECT_GT(a.blue, b.blue / 5);
+       EXPECT_LT(a.blue, b.blue / 3);
+     }},
+    {"image destroyed", [](Scene& s) { Destroy(s.panel); },
+     [](const Look&, const Look& a) { EXPECT_EQ(a.blue, 0); }},
+    {"panel raised over a cover",
+     [](Scene& s) {
+       GameObject* cover = GameObject::Create("Cover", s.panel->parent());
+       cover->transform().SetAsFirstSibling();
+       RectTransform::Place(*cover, {0, 0}, {200, 200}, {0, 0}).SetPivot({0, 0});
+       cover->AddComponent<Image>()->SetColor(Color::yellow);
+       s.panel->transform().SetAsFirstSibling();  // now drawn first: the cover hides it
+     },
+     [](const Look&, const Look& a) {
+       EXPECT_EQ(a.blue, 0);
+       EXPECT_GT(a.yellow, 100);
+     }},
+    {"a new canvas over it",
+     [](Scene&) {
+       GameObject* top = GameObject::Create("Top");
+       top->AddComponent<Canvas>()->SetSortingOrder(3);
+       RectTransform::Ensure(*top);
+       GameObject* cover = GameObject::Create("Cover", top);
+       RectTransform::Place(*cover, {0, 0}, {400, 400}, {0, 0});
+       cover->AddComponent<Image>()->SetColor(Color::yellow);
+     },
+     [](const Look&, const Look& a) {
+       EXPECT_EQ(a.blue, 0);
+       EXPECT_GT(a.yellow, 100);
+     }},
     {"sprite given",
      [](Scene& s) {
        std::vector<uint8_t> pixels(4 * 4 * 4, 0);  // transparent: the image vanishes
-       s.image->sprite = std::make_shared<Texture>("clear", 4, 4, std::move(pixels));
+       s.image->SetSprite(std::make_shared<Texture>("clear", 4, 4, std::move(pixels)));
      },
      [](const Look&, const Look& a) { EXPECT_EQ(a.blue, 0); }},
 };

@@ -42,22 +42,27 @@ TEST(EffectGeometry, TrailNarrowsAndFadesTowardsItsOldestPoint) {
   EXPECT_NEAR(At(oldest).y, 0, 1e-4f) << "seen from above the ribbon lies flat";
 }
 
-TEST(EffectGeometry, ParticlesAreSpritesFacingTheCamera) {
+// Particles are drawn as their systems keep them: nothing is copied or worked out per particle.
+TEST(EffectGeometry, ParticlesAreTakenStraightFromTheirSystems) {
   Host host(0.1f);
-  ParticleSystem* ps = GameObject::Create("Dust")->AddComponent<ParticleSystem>();
-  ps->playOnAwake = false;
-  ps->startSize = 2;
-  ps->Emit(3);
+  auto make = [](int count) {
+    ParticleSystem* ps = GameObject::Create("Dust")->AddComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->Emit(count);
+    return ps;
+  };
+  ParticleSystem* a = make(3);
+  ParticleSystem* none = make(0);
+  ParticleSystem* b = make(5);
   EffectGeometry g;
-  const Vec3 right{1, 0, 0}, up{0, 0.6f, 0.8f};
-  g.BuildParticles({ps}, right, up);
-  ASSERT_EQ(g.particles().size(), 18u);
-  const Vec3 normal = glm::cross(right, up);
-  for (size_t i = 0; i < 6; ++i) {
-    const Vec3 offset = At(g.particles()[i]) - ps->particles()[0].position;
-    EXPECT_NEAR(glm::dot(offset, normal), 0, 1e-4f);
-    EXPECT_NEAR(std::abs(glm::dot(offset, right)), 1, 1e-4f) << "half the size each way";
-  }
+  g.BuildParticles({a, none, nullptr, b});
+  ASSERT_EQ(g.particles().size(), 2u) << "systems with nothing in flight are left out";
+  EXPECT_EQ(g.particles()[0].first, a->particles().data());
+  EXPECT_EQ(g.particles()[0].count, 3u);
+  EXPECT_EQ(g.particles()[1].first, b->particles().data());
+  EXPECT_EQ(g.particleCount(), 8u);
+  g.BuildParticles({});
+  EXPECT_EQ(g.particleCount(), 0u);
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ class MeshBatcherTest : public ::testing::Test {
     GameObject* o = GameObject::Create("Thing");
     o->transform().SetPosition(at);
     auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
+    r->SetMesh(std::move(mesh));
     auto m = std::make_shared<Material>();
-    m->color = c;
-    m->transparent = transparent;
+    m->SetColor(c);
+    m->SetTransparent(transparent);
     r->SetMaterial(m);
     renderers.push_back(r);
     return r;
@@ -47,7 +47,7 @@ TEST_F(MeshBatcherTest, RecolouredCopiesOfAMeshShareOneBatch) {
         Color(static_cast<float>(i) / 200.0f, 0, 0));
     MeshRenderer* c =
         Add(cone, {static_cast<float>(i % 20) - 10, 1, static_cast<float>(i / 20)}, Color::yellow);
-    c->materials.push_back(std::make_shared<Material>());
+    c->AddMaterial(std::make_shared<Material>());
   }
   Build();
   ASSERT_EQ(batcher.opaque().size(), 2u) << "box; cone body and band in one";
@@ -75,11 +75,11 @@ TEST_F(MeshBatcherTest, SubMeshesDrawTogetherOnlyWhenTheirMaterialsAllow) {
     MeshRenderer* r = Add(cone, {0, 0, 0}, Color::red);
     if (!c.oneMaterial) {
       auto band = std::make_shared<Material>();
-      band->color = Color::white;
-      band->unlit = true;
-      band->transparent = c.transparentBand;
-      if (c.texturedBand) band->texture = Texture::Solid("t", Color::white);
-      r->materials.push_back(band);
+      band->SetColor(Color::white);
+      band->SetUnlit(true);
+      band->SetTransparent(c.transparentBand);
+      if (c.texturedBand) band->SetTexture(Texture::Solid("t", Color::white));
+      r->AddMaterial(band);
     }
     Build();
     EXPECT_EQ(batcher.opaque().size() + batcher.transparent().size(), c.batches);
@@ -125,7 +125,7 @@ TEST_F(MeshBatcherTest, TexturesAndMirroringSplitBatches) {
   Add(box, {0, 0, 0}, Color::white);
   Add(box, {1, 0, 0}, Color::white);
   MeshRenderer* textured = Add(box, {2, 0, 0}, Color::white);
-  textured->MaterialInstance()->texture = Texture::Solid("t", Color::red);
+  textured->MaterialInstance()->SetTexture(Texture::Solid("t", Color::red));
   MeshRenderer* mirrored = Add(box, {3, 0, 0}, Color::white);
   mirrored->transform().SetLocalScale({-1, 1, 1});  // turns its faces inside out
   Build();
@@ -176,7 +176,7 @@ TEST_F(MeshBatcherTest, AWheelThatLooksSmallDrawsWithFewerSegments) {
     SCOPED_TRACE(c.distance);
     renderers.clear();
     MeshRenderer* r = Add(wheel, eye + ahead * c.distance, Color::black);
-    r->materials.push_back(std::make_shared<Material>());
+    r->AddMaterial(std::make_shared<Material>());
     Build();
     ASSERT_EQ(batcher.opaque().size(), 1u);
     EXPECT_EQ(batcher.opaque().front().mesh, c.drawn);

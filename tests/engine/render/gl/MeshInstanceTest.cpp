@@ -22,9 +22,9 @@ TEST(MeshInstanceTest, SlotsKeepColourEmissionAndLightingAsBytes) {
   for (int slot = 0; slot < MeshInstance::kSlots; ++slot)
     for (const auto& c : cases) {
       Material m;
-      m.color = c.color;
-      m.emissionColor = c.emission;
-      m.unlit = c.unlit;
+      m.SetColor(c.color);
+      m.SetEmissionColor(c.emission);
+      m.SetUnlit(c.unlit);
       MeshInstance instance{};
       instance.SetSlot(slot, m);
       EXPECT_EQ(instance.color(slot), c.shownColor);

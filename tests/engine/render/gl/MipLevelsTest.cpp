@@ -74,10 +74,11 @@ TEST_F(MipPictureTest, AShrunkPictureDrawsItsMeanColour) {
     RectTransform::Ensure(*canvas);
     GameObject* o = GameObject::Create("Shrunk", canvas);
     RectTransform& rt = RectTransform::Ensure(*o);
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-    rt.sizeDelta = {32, 32};
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({32, 32});
     rt.SetAnchoredPosition({0, 0});
-    o->AddComponent<RawImage>()->texture = checker;
+    o->AddComponent<RawImage>()->SetTexture(checker);
   });
   host().Step();
   const PngImage p = Shoot("mip_checker");

@@ -31,9 +31,9 @@ class RenderPictureTest : public GlFixture {
     GameObject* o = GameObject::Create("Box");
     o->transform().SetPosition(position);
     auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = game::BoxMesh::Unit();
+    r->SetMesh(game::BoxMesh::Unit());
     auto m = std::make_shared<Material>();
-    m->color = colour;
+    m->SetColor(colour);
     r->SetMaterial(m);
     return o;
   }
@@ -106,7 +106,7 @@ TEST_F(RenderPictureTest, GroundedObjectDarkensTheGroundBeneathItsEdges) {
     MakeSun({90, 0, 0});  // straight down: the ground is evenly lit
     GameObject* ground = MakeBox({0, -0.5f, 0}, Color::white);
     ground->transform().SetLocalScale({20, 1, 20});
-    ground->GetComponent<MeshRenderer>()->castShadow = false;
+    ground->GetComponent<MeshRenderer>()->SetCastShadow(false);
     MakeBox({0, 0.5f, 0}, Color::red);
   });
   host().Step();
@@ -161,8 +161,8 @@ TEST_F(RenderPictureTest, TexturedBoxShowsItsTextureLitAndUntexturedNeighbourIts
     MakeSun({60, 0, 0});
     GameObject* textured = MakeBox({-1, 0, 0}, Color::white);
     auto m = std::make_shared<Material>();
-    m->texture = Texture::Solid("green", Color::green);
-    m->emissionColor = Color{0, 0, 0.4f, 1};
+    m->SetTexture(Texture::Solid("green", Color::green));
+    m->SetEmissionColor(Color{0, 0, 0.4f, 1});
     textured->GetComponent<MeshRenderer>()->SetMaterial(m);
     MakeBox({1, 0, 0}, Color::red);
   });
@@ -188,7 +188,7 @@ TEST_F(RenderPictureTest, SeeThroughBoxShowsTheBoxBehindItThroughItsColour) {
     MakeSun({30, 0, 0});
     MakeBox({0, 0, 2}, Color::red);
     GameObject* glass = MakeBox({0, 0, 0}, Color{0, 0, 1, 0.5f});
-    glass->GetComponent<MeshRenderer>()->material()->transparent = true;
+    glass->GetComponent<MeshRenderer>()->material()->SetTransparent(true);
   });
   host().Step();
   const PngImage p = Shoot("see_through_box");

@@ -36,12 +36,12 @@ class SharedMeshPictureTest : public GlFixture {
       GameObject* o = GameObject::Create("Cone");
       o->transform().SetPosition({x, 0.75f, 0});
       r = o->AddComponent<MeshRenderer>();
-      r->mesh = game::ConeMesh::Build(1.5f);
+      r->SetMesh(game::ConeMesh::Build(1.5f));
       for (Color c : {body, Color::white}) {
         auto m = std::make_shared<Material>();
-        m->color = c;
-        m->unlit = unlit;
-        r->materials.push_back(m);
+        m->SetColor(c);
+        m->SetUnlit(unlit);
+        r->AddMaterial(m);
       }
     });
     return r;

@@ -78,19 +78,20 @@ TEST_F(UiAtlasPictureTest, TiledAndSharpPicturesKeepTheirOwnTexture) {
     auto place = [&](const char* name, Vec2 at) {
       GameObject* o = GameObject::Create(name, canvas);
       RectTransform& rt = RectTransform::Ensure(*o);
-      rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-      rt.sizeDelta = {200, 200};
+      rt.SetAnchors({0, 0}, {0, 0});
+      rt.SetPivot({0, 0});
+      rt.SetSizeDelta({200, 200});
       rt.SetAnchoredPosition(at);
       return o;
     };
-    place("Sharp", {100, 100})->AddComponent<Image>()->sprite = checker;
+    place("Sharp", {100, 100})->AddComponent<Image>()->SetSprite(checker);
     auto* tiled = place("Tiled", {400, 100})->AddComponent<RawImage>();
-    tiled->texture = tile;
-    tiled->uvRect = {0, 0, 3, 3};
+    tiled->SetTexture(tile);
+    tiled->SetUvRect({0, 0, 3, 3});
     Text* label = place("Label", {700, 100})->AddComponent<Text>();
-    label->text = "ATLAS";
-    label->fontSize = 40;
-    label->color = Color::yellow;
+    label->SetText("ATLAS");
+    label->SetFontSize(40);
+    label->SetColor(Color::yellow);
   });
   host().Step();
   ShootBoth("tiled");

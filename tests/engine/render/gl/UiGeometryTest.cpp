@@ -26,8 +26,9 @@ class UiGeometryTest : public ::testing::Test {
     RectTransform::Ensure(*canvas);
     GameObject* o = GameObject::Create("Image", canvas);
     RectTransform& rt = RectTransform::Ensure(*o);
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-    rt.sizeDelta = {r.width, r.height};
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({r.width, r.height});
     rt.SetAnchoredPosition({r.x, r.y});
     return o->AddComponent<Image>();
   }
@@ -71,10 +72,10 @@ TEST_F(UiGeometryTest, RadialFillCoversItsShareFromItsOriginRoundTheRightWay) {
   const Rect r{100, 100, 400, 200};
   for (const Case& c : cases) {
     Image* image = MakeImage(r);
-    image->type = Image::Type::Filled;
-    image->fillMethod = Image::FillMethod::Radial360;
-    image->fillOrigin = c.origin;
-    image->fillClockwise = c.clockwise;
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Radial360);
+    image->SetFillOrigin(c.origin);
+    image->SetFillClockwise(c.clockwise);
     image->SetFillAmount(c.amount);
     UiGeometry g;
     g.Build(host.engine());
@@ -94,12 +95,12 @@ TEST_F(UiGeometryTest, RadialFillCoversItsShareFromItsOriginRoundTheRightWay) {
 TEST_F(UiGeometryTest, TurnedParentTurnsItsChildrenAboutItsPivot) {
   Image* image = MakeImage({600, 300, 100, 100});
   RectTransform& rt = *image->GetComponent<RectTransform>();
-  rt.pivot = {0.5f, 0.5f};
+  rt.SetPivot({0.5f, 0.5f});
   rt.SetAnchoredPosition({650, 350});
   GameObject* child = GameObject::Create("Child", image->gameObject());
   RectTransform& crt = RectTransform::Ensure(*child);
-  crt.anchorMin = crt.anchorMax = {1, 0.5f};  // sits at the parent's right edge
-  crt.sizeDelta = {10, 10};
+  crt.SetAnchors({1, 0.5f}, {1, 0.5f});  // sits at the parent's right edge
+  crt.SetSizeDelta({10, 10});
   child->AddComponent<Image>();
   image->transform().SetLocalEulerAngles({0, 0, 90});  // a quarter turn anticlockwise
   UiGeometry g;
@@ -156,12 +157,12 @@ TEST_F(UiGeometryTest, APopUpScaledToNothingIsNotDrawnUntilItGrows) {
 TEST_F(UiGeometryTest, AChildTurnedOntoTheCanvasIsDrawn) {
   Image* image = MakeImage({1240, 300, 20, 20});
   RectTransform& rt = *image->GetComponent<RectTransform>();
-  rt.pivot = {0.5f, 0.5f};
+  rt.SetPivot({0.5f, 0.5f});
   GameObject* child = GameObject::Create("Child", image->gameObject());
   RectTransform& crt = RectTransform::Ensure(*child);
-  crt.anchorMin = crt.anchorMax = {0.5f, 0.5f};
+  crt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   crt.SetAnchoredPosition({100, 0});  // right of the canvas until the parent turns
-  crt.sizeDelta = {10, 10};
+  crt.SetSizeDelta({10, 10});
   child->AddComponent<Image>();
   UiGeometry unturned;
   unturned.Build(host.engine());
@@ -179,10 +180,10 @@ TEST_F(UiGeometryTest, OffCanvasTextsAreNotRenderedButOneReachingTheCanvasIs) {
     GameObject* o = holder->gameObject();
     o->GetComponent<Image>()->SetEnabled(false);
     Text* t = o->AddComponent<Text>();
-    t->text = words;
-    t->fontSize = 30;
-    t->alignment = TextAnchor::MiddleCenter;
-    t->resizeTextForBestFit = bestFit;
+    t->SetText(words);
+    t->SetFontSize(30);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    t->SetResizeTextForBestFit(bestFit);
     return t;
   };
   Text* right = label({1500, 300, 200, 60}, "PLAY", true);

@@ -38,8 +38,9 @@ class UiPictureTest : public GlFixture {
   static GameObject* Element(GameObject* parent, Rect r) {
     GameObject* o = GameObject::Create("Element", parent);
     RectTransform& rt = RectTransform::Ensure(*o);
-    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-    rt.sizeDelta = {r.width, r.height};
+    rt.SetAnchors({0, 0}, {0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({r.width, r.height});
     rt.SetAnchoredPosition({r.x, r.y});
     return o;
   }
@@ -65,10 +66,10 @@ TEST_F(UiPictureTest, HalfFilledImageCoversHalfItsRectangleOnTheOriginSide) {
     Image* image = nullptr;
     host().Build([&] {
       image = Element(Canvas(), r)->AddComponent<Image>();
-      image->color = Color::green;
-      image->type = Image::Type::Filled;
-      image->fillMethod = c.method;
-      image->fillOrigin = c.origin;
+      image->SetColor(Color::green);
+      image->SetType(Image::Type::Filled);
+      image->SetFillMethod(c.method);
+      image->SetFillOrigin(c.origin);
       image->SetFillAmount(0.5f);
     });
     const PngImage p = Shoot("fill");
@@ -94,10 +95,10 @@ TEST_F(UiPictureTest, TextDrawsInsideItsRectangleAndNowhereElse) {
   const Rect r{300, 300, 600, 120};
   host().Build([&] {
     Text* t = Element(Canvas(), r)->AddComponent<Text>();
-    t->text = "Park here";
-    t->fontSize = 60;
-    t->color = Color::white;
-    t->alignment = TextAnchor::MiddleCenter;
+    t->SetText("Park here");
+    t->SetFontSize(60);
+    t->SetColor(Color::white);
+    t->SetAlignment(TextAnchor::MiddleCenter);
   });
   const PngImage p = Shoot("text");
   const ScreenBox box = ScreenBox::OfCanvas(r);
@@ -117,11 +118,11 @@ TEST_F(UiPictureTest, DisabledAndPressedButtonsLookDifferentFromANormalOne) {
     Button** buttons[3] = {&normal, &pressed, &disabled};
     for (int i = 0; i < 3; ++i) {
       GameObject* o = Element(canvas, rects[i]);
-      o->AddComponent<Image>()->color = Color::white;
+      o->AddComponent<Image>()->SetColor(Color::white);
       *buttons[i] = o->AddComponent<Button>();
     }
   });
-  disabled->interactable = false;
+  disabled->SetInteractable(false);
   pressed->OnPointerDown({});
   const PngImage p = Shoot("buttons");
   auto centre = [&](int i) {
@@ -140,7 +141,7 @@ TEST_F(UiPictureTest, PicturesAreShownTheRightWayUp) {
     picture->SetPixel(0, 0, Color::red);  // row 0 is the top row
     picture->SetPixel(1, 0, Color::red);
     picture->filterLinear = false;
-    Element(Canvas(), r)->AddComponent<Image>()->sprite = picture;
+    Element(Canvas(), r)->AddComponent<Image>()->SetSprite(picture);
   });
   const PngImage p = Shoot("flag");
   const ScreenBox box = ScreenBox::OfCanvas(r);

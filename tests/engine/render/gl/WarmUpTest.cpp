@@ -54,21 +54,21 @@ void BuildHiddenScene() {
   GameObject* later = GameObject::Create("Later");
   for (size_t i = 0; i < hidden->meshes.size(); ++i) {
     auto* r = GameObject::Create("Prop", later)->AddComponent<MeshRenderer>();
-    r->mesh = hidden->meshes[i];
+    r->SetMesh(hidden->meshes[i]);
     auto material = std::make_shared<Material>();
-    if (i == 0) material->texture = hidden->meshPicture;
-    r->materials = {material};
+    if (i == 0) material->SetTexture(hidden->meshPicture);
+    r->SetMaterials({material});
   }
   GameObject* canvas = GameObject::Create("Canvas");
   canvas->AddComponent<Canvas>();
   RectTransform::Ensure(*canvas);
   GameObject* panel = GameObject::Create("Panel", canvas);
-  RectTransform::Ensure(*panel).sizeDelta = {100, 100};
-  panel->AddComponent<Image>()->sprite = hidden->icon;
+  RectTransform::Ensure(*panel).SetSizeDelta({100, 100});
+  panel->AddComponent<Image>()->SetSprite(hidden->icon);
   GameObject* sharp = GameObject::Create("SharpPicture", panel);
-  RectTransform::Ensure(*sharp).sizeDelta = {50, 50};
+  RectTransform::Ensure(*sharp).SetSizeDelta({50, 50});
   hidden->sharp->filterLinear = false;
-  sharp->AddComponent<RawImage>()->texture = hidden->sharp;
+  sharp->AddComponent<RawImage>()->SetTexture(hidden->sharp);
   later->SetActive(false);
   panel->SetActive(false);
 }
