@@ -56,10 +56,10 @@ const Material& MaterialOf(const MeshRenderer& r, size_t i) {
 
 // The instance of one draw of `r`: its placement, the materials from `firstMaterial` on (all
 // sub-meshes' for a merged draw) and the first one's tiling.
-void Fill(MeshInstance& instance, const MeshRenderer& r, int subMesh, size_t firstMaterial,
-          const Mat4& model) {
+void Fill(MeshInstance& instance, const MeshRenderer& r, const Mesh& mesh, int subMesh,
+          size_t firstMaterial, const Mat4& model) {
   instance.SetModel(model);
-  const int slots = subMesh == MeshBatch::kAllSubMeshes ? r.mesh()->subMeshCount() : 1;
+  const int slots = subMesh == MeshBatch::kAllSubMeshes ? mesh.subMeshCount() : 1;
   for (int slot = 0; slot < slots; ++slot)
     instance.SetSlot(slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
   instance.SetTiling(MaterialOf(r, firstMaterial));
@@ -117,7 +117,7 @@ void MeshBatcher::DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrore
     d.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
     d.subMesh = MeshBatch::kAllSubMeshes;
     d.transparent = false;
-    Fill(d.instance, r, MeshBatch::kAllSubMeshes, 0, model);
+    Fill(d.instance, r, mesh, MeshBatch::kAllSubMeshes, 0, model);
     return;
   }
   const int subMeshes =
@@ -129,7 +129,7 @@ void MeshBatcher::DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrore
     d.low = LowKey(&mesh, i);
     d.subMesh = static_cast<int16_t>(i);
     d.transparent = m.transparent();
-    Fill(d.instance, r, i, static_cast<size_t>(i), model);
+    Fill(d.instance, r, mesh, i, static_cast<size_t>(i), model);
   }
 }
 
@@ -146,11 +146,48 @@ void MeshBatcher::Cull(const MeshScene& scene) {
   culled_ = scene.drawnRecords() - seen;
 }
 
-void MeshBatcher::Emit(const MeshScene& scene, uint32_t at, std::vector<MeshBatch>& out) {
+int MeshBatcher::DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const {
+  if (!mesh.lowDetail) return 0;
+  const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
+  if (depth <= radius) return 0;  // the eye is inside or next to it
+  // The sphere's diameter over the view's height: 2 r / (2 depth tan(fov / 2)).
+  const float spans = radius * heightScale_ / depth;
+  // A coarser version stands in only where it draws as the mesh does (the same sub-meshes,
+  // in one call or not), so the renderer's draws and their instances stay as they are.
+  const bool apart = SubMeshesApart(mesh);
+  int level = 0;
+  for (const Mesh* shown = &mesh;
+       shown->lowDetail && spans < shown->lowDetailBelow &&
+       shown->lowDetail->subMeshCount() == mesh.subMeshCount() &&
+       !shown->lowDetail->indices.empty() && SubMeshesApart(*shown->lowDetail) == apart;
+       shown = shown->lowDetail.get())
+    ++level;
+  return level;
+}
+
+const Mesh* MeshBatcher::AtLevel(const Mesh* mesh, int level) {
+  for (; level > 0; --level) mesh = mesh->lowDetail.get();
+  return mesh;
+}
+
+void MeshBatcher::ChooseDetails(const MeshScene& scene) {
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  const std::vector<Vec4>& spheres = scene.spheres();
+  detail_.assign(order.size(), 0);
+  for (uint32_t at : scene.detailed()) {
+    const uint32_t slot = order[at].slot;
+    if (!visible_[slot]) continue;
+    const Vec4 s = spheres[slot];
+    detail_[at] = static_cast<uint8_t>(DetailLevel(*order[at].mesh, Vec3(s), s.w));
+  }
+}
+
+void MeshBatcher::Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh,
+                       std::vector<MeshBatch>& out) {
   const MeshScene::Placed& d = scene.order()[at];
-  if (out.empty() || high_ != d.high || low_ != d.low) {
+  if (out.empty() || high_ != d.high || low_ != d.low || mesh_ != mesh) {
     MeshBatch batch;
-    batch.mesh = d.mesh;
+    batch.mesh = mesh;
     batch.subMesh = d.subMesh;
     batch.texture = reinterpret_cast<const Texture*>(d.high & kPointerBits);
     batch.transparent = (d.high & kTransparentBit) != 0;
@@ -160,6 +197,7 @@ void MeshBatcher::Emit(const MeshScene& scene, uint32_t at, std::vector<MeshBatc
     out.push_back(batch);
     high_ = d.high;
     low_ = d.low;
+    mesh_ = mesh;
   }
   instances_.push_back(scene.orderInstances()[at]);
   placed_.push_back(at);
@@ -171,10 +209,30 @@ void MeshBatcher::EmitOpaque(const MeshScene& scene) {
   placed_.clear();
   opaque_.clear();
   const std::vector<MeshScene::Placed>& order = scene.order();
-  for (uint32_t at = 0; at < scene.transparentFrom(); ++at)
-    if (visible_[order[at].slot]) Emit(scene, at, opaque_);
+  const uint32_t end = static_cast<uint32_t>(scene.transparentFrom());
+  for (uint32_t at = 0; at < end;) {
+    const MeshScene::Placed& d = order[at];
+    if (!d.mesh->lowDetail) {
+      if (visible_[d.slot]) Emit(scene, at, d.mesh, opaque_);
+      ++at;
+      continue;
+    }
+    // The copies of a mesh with coarser versions: a batch for each version in view.
+    uint32_t runEnd = at;
+    int levels = 0;
+    while (runEnd < end && order[runEnd].high == d.high && order[runEnd].low == d.low) {
+      if (visible_[order[runEnd].slot]) levels = std::max(levels, detail_[runEnd] + 1);
+      ++runEnd;
+    }
+    for (int level = 0; level < levels; ++level)
+      for (uint32_t i = at; i < runEnd; ++i)
+        if (visible_[order[i].slot] && detail_[i] == level)
+          Emit(scene, i, AtLevel(d.mesh, level), opaque_);
+    at = runEnd;
+  }
   opaqueInstances_ = instances_.size();
   lastVisible_ = visible_;
+  lastDetail_ = detail_;
 }
 
 // The same draws as last time in the same order: only the instances of changed renderers.
@@ -201,14 +259,22 @@ void MeshBatcher::EmitTransparent(const MeshScene& scene, Vec3 eye) {
   std::sort(far_.begin(), far_.end(), [](const Far& a, const Far& b) {
     return a.distance != b.distance ? a.distance > b.distance : a.index < b.index;
   });
-  for (const Far& f : far_) Emit(scene, f.index, transparent_);
+  for (const Far& f : far_) {
+    const MeshScene::Placed& d = order[f.index];
+    const Vec4 s = spheres[d.slot];
+    Emit(scene, f.index, AtLevel(d.mesh, DetailLevel(*d.mesh, Vec3(s), s.w)), transparent_);
+  }
 }
 
 void MeshBatcher::Build(const MeshScene& scene, const Mat4& viewProjection, Vec3 eye) {
   ViewPlanes(viewProjection, planes_);
+  const glm::mat4 rows = glm::transpose(viewProjection);
+  depthRow_ = rows[3];
+  heightScale_ = glm::length(Vec3(rows[1]));
   Cull(scene);
-  const bool sameDraws =
-      scene.id() == sceneId_ && scene.layout() == layout_ && visible_ == lastVisible_;
+  ChooseDetails(scene);
+  const bool sameDraws = scene.id() == sceneId_ && scene.layout() == layout_ &&
+                         visible_ == lastVisible_ && detail_ == lastDetail_;
   if (sameDraws)
     PatchOpaque(scene);
   else

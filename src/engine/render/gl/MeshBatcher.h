@@ -68,20 +68,29 @@ class MeshBatcher {
   };
   // The materials of every sub-mesh, when they allow one draw for all; else false.
   static bool Mergeable(const MeshRenderer& r, const Material** materials);
+  // How many versions coarser than `mesh` to draw at this placement (0: the mesh itself):
+  // a coarser one while it looks small.
+  int DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const;
+  static const Mesh* AtLevel(const Mesh* mesh, int level);
   void Cull(const MeshScene& scene);
+  void ChooseDetails(const MeshScene& scene);
   void EmitOpaque(const MeshScene& scene);
   void PatchOpaque(const MeshScene& scene);
   void EmitTransparent(const MeshScene& scene, Vec3 eye);
-  // The draw at `at` in the scene's order, into `out`'s last batch or a new one.
-  void Emit(const MeshScene& scene, uint32_t at, std::vector<MeshBatch>& out);
+  // The draw at `at` in the scene's order, drawn with `mesh`, into `out`'s last batch or a new one.
+  void Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh, std::vector<MeshBatch>& out);
 
   Vec4 planes_[6];  // of the view being built
   std::vector<uint8_t> visible_, lastVisible_;  // by slot of the scene
+  std::vector<uint8_t> detail_, lastDetail_;    // by place in the scene's order: DetailLevel
+  Vec4 depthRow_{0};       // the clip matrix's w row: depth in front of the eye
+  float heightScale_ = 0;  // view heights per unit of size at depth 1
   std::vector<uint32_t> placed_;                // where each instance came from in the order
   std::vector<Far> far_;
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;
   uint64_t high_ = 0, low_ = 0;  // keys of the batch being filled
+  const Mesh* mesh_ = nullptr;   // and the mesh it draws
   std::vector<MeshInstance> instances_;
   std::vector<MeshBatch> opaque_;
   std::vector<MeshBatch> transparent_;

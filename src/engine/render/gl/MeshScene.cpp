@@ -279,6 +279,7 @@ void MeshScene::SortDraws() {
   });
   order_.clear();
   orderInstances_.clear();
+  detailed_.clear();
   transparentFrom_ = opaque.size();
   for (const auto* list : {&opaque, &transparent})
     for (const Keyed& k : *list) {
@@ -286,6 +287,7 @@ void MeshScene::SortDraws() {
       const MeshDraw& d = r.draws[k.draw];
       r.placedAt.resize(r.draws.size());
       r.placedAt[k.draw] = static_cast<uint32_t>(order_.size());
+      if (!d.transparent && r.mesh->lowDetail) detailed_.push_back(static_cast<uint32_t>(order_.size()));
       order_.push_back({d.high, d.low, r.mesh, k.slot, d.subMesh});
       orderInstances_.push_back(d.instance);
     }

@@ -84,6 +84,8 @@ class MeshScene : public Subsystem, public TransformWatcher {
   const std::vector<Placed>& order() const { return order_; }
   const std::vector<MeshInstance>& orderInstances() const { return orderInstances_; }
   size_t transparentFrom() const { return transparentFrom_; }
+  // The places in order() of opaque draws whose mesh has coarser versions.
+  const std::vector<uint32_t>& detailed() const { return detailed_; }
   int renderers() const { return renderers_; }  // live records with a mesh
   int drawnRecords() const { return drawn_; }
 
@@ -124,6 +126,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
   std::vector<Placed> order_;
   std::vector<MeshInstance> orderInstances_;
   size_t transparentFrom_ = 0;
+  std::vector<uint32_t> detailed_;
   int renderers_ = 0;
   int drawn_ = 0;
 };
