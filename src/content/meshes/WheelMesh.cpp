@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "content/meshes/MeshBuilder.h"
@@ -17,12 +18,25 @@ Vec3 Round(float angle, float r, float x) { return {x, r * std::cos(angle), r * 
 }  // namespace
 
 std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int segments) {
-  return SharedMesh::Get("Wheel", {radius, width, static_cast<float>(segments)}, [&] { return Make(radius, width, segments); });
+  return SharedMesh::Get("Wheel", {radius, width, static_cast<float>(segments)}, [&] {
+    auto wheel = Make(radius, width, segments);
+    // Most wheels on screen are a few dozen pixels across (parked cars, traffic): coarser
+    // circles there look the same and cost the rasteriser a half or a third of the vertices.
+    engine::Mesh* finer = wheel.get();
+    for (const auto& [coarser, below] : {std::pair{segments / 2, kHalfDetailBelow},
+                                         std::pair{segments / 3, kThirdDetailBelow}}) {
+      if (coarser < kFewestSegments) break;
+      finer->lowDetail = Make(radius, width, coarser);
+      finer->lowDetailBelow = below;
+      finer = finer->lowDetail.get();
+    }
+    return wheel;
+  });
 }
 
 std::shared_ptr<engine::Mesh> WheelMesh::Make(float radius, float width, int segments) {
   const float r = std::max(radius, 0.01f), half = std::max(width, 0.01f) * 0.5f;
-  const int n = std::clamp(segments, 6, 64);
+  const int n = std::clamp(segments, kFewestSegments, 64);
   const float rim = r * 0.62f;       // where rubber meets metal
   const float inset = half * 0.35f;  // the rim sits inside the side walls
   const float step = 6.2831853f / static_cast<float>(n);

@@ -10,7 +10,12 @@ namespace game {
 
 struct WheelMesh {
   static constexpr int kTyre = 0, kRim = 1;
-  // Shared: the same parameters give the same mesh (see SharedMesh).
+  static constexpr int kFewestSegments = 6;
+  // Where the shared wheel switches to a half and a third of its segments (the share of the
+  // view's height its bounding sphere spans; see Mesh::lowDetail).
+  static constexpr float kHalfDetailBelow = 0.05f, kThirdDetailBelow = 0.025f;
+  // Shared: the same parameters give the same mesh (see SharedMesh), with coarser versions
+  // for when it looks small.
   static std::shared_ptr<engine::Mesh> Build(float radius, float width, int segments = 20);
   // A fresh mesh of its own.
   static std::shared_ptr<engine::Mesh> Make(float radius, float width, int segments = 20);

@@ -5,6 +5,7 @@
 // means one covering every index. The renderer keeps its GPU handle in `gpuId`; after
 // changing the arrays of an uploaded mesh, call Apply().
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ class Mesh {
   std::vector<uint32_t> indices;
   std::vector<SubMesh> subMeshes;
   Bounds bounds;
+  // A coarser version with the same sub-meshes, drawn instead while this mesh looks small: its
+  // bounding sphere spans less than `lowDetailBelow` of the view's height. It may have a
+  // coarser version of its own.
+  std::shared_ptr<Mesh> lowDetail;
+  float lowDetailBelow = 0;
 
   void RecalculateBounds();
   // Smooth normals: each vertex gets the area-weighted mean of the faces that use it.

@@ -158,17 +158,19 @@ void GlMeshPass::Upload(const MeshBatcher& batches) {
 
 bool GlMeshPass::FlatLayer(const Mesh& mesh) { return mesh.bounds.extents.y <= kFlatLayer; }
 
-// Opaque solids go first, so the depth test turns away the ground's pixels that they hide
-// before those are shaded; the flat layers (ground, grass, roads, paint) follow in the
-// batcher's order, as each lies a few millimetres over the one before it.
+// The flat layers (ground, grass, roads, paint) go first, in the batcher's order, as each lies
+// a few millimetres over the one before it; the depth test keeps the solids over them. Their
+// large areas are the costliest pixels of the frame, so a rasteriser drawing in threads gets
+// them while the solids are still being sent.
 const std::vector<const MeshBatch*>& GlMeshPass::DrawOrder(const std::vector<MeshBatch>& list,
-                                                           bool transparent) {
+                                                           bool transparent, size_t& flat) {
   order_.clear();
-  for (const MeshBatch& b : list)
-    if (transparent || !FlatLayer(*b.mesh)) order_.push_back(&b);
   if (!transparent)
     for (const MeshBatch& b : list)
       if (FlatLayer(*b.mesh)) order_.push_back(&b);
+  flat = order_.size();
+  for (const MeshBatch& b : list)
+    if (transparent || !FlatLayer(*b.mesh)) order_.push_back(&b);
   return order_;
 }
 
@@ -179,8 +181,12 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
   glActiveTexture(GL_TEXTURE0);
   Variant* current = nullptr;
   int calls = 0;
-  for (const MeshBatch* batch : DrawOrder(list, transparent)) {
-    const MeshBatch& b = *batch;
+  size_t flat = 0;
+  const auto& order = DrawOrder(list, transparent, flat);
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (flushInParts && i > 0 && (i == flat || (i > flat && (i - flat) % kDrawsPerFlush == 0)))
+      glFlush();
+    const MeshBatch& b = *order[i];
     const GlMesh* gl = meshes.Get(*b.mesh);
     if (!gl) continue;
     const bool all = b.subMesh == MeshBatch::kAllSubMeshes;

@@ -37,6 +37,11 @@ class GlMeshPass {
   // Opaque or transparent batches; returns the draw calls made.
   int Draw(const MeshBatcher& batches, bool transparent, const Mat4& viewProjection,
            const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures);
+  // On a software rasteriser what is sent is drawn by its threads once flushed, while this
+  // thread goes on sending. With this on, the ground layers are flushed before the solids and
+  // the solids every kDrawsPerFlush draws, so drawing overlaps the sending of the rest.
+  bool flushInParts = false;
+  static constexpr int kDrawsPerFlush = 8;
   // A mesh no thicker than this (in its own space) is a layer on the ground.
   static constexpr float kFlatLayer = 0.02f;
   static bool FlatLayer(const Mesh& mesh);
@@ -53,8 +58,9 @@ class GlMeshPass {
     void SetAllSubMeshes(bool all);
   };
 
+  // The flat layers come first among the opaque batches; `flat` is how many there are.
   const std::vector<const MeshBatch*>& DrawOrder(const std::vector<MeshBatch>& list,
-                                                 bool transparent);
+                                                 bool transparent, size_t& flat);
 
   Variant plain_, textured_;
   std::vector<const MeshBatch*> order_;

@@ -69,9 +69,10 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, s
     error = "the OpenGL context is older than 3.3";
     return nullptr;
   }
-  const int samples = SoftwareRasteriser() ? 0 : 4;
-  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow, samples));
+  const bool software = SoftwareRasteriser();
+  std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend(presentToWindow, software ? 0 : 4));
   if (!backend->Init(error)) return nullptr;
+  backend->meshPass_.flushInParts = software;
   return backend;
 }
 

@@ -50,6 +50,8 @@ uint64_t LowKey(const Mesh* mesh, int subMesh) {
          static_cast<uint64_t>(subMesh + 1);
 }
 
+const Mesh* MeshOf(uint64_t lowKey) { return reinterpret_cast<const Mesh*>(lowKey >> kSubMeshBits); }
+
 const Material kFallback;
 
 const Material& MaterialOf(const MeshRenderer& r, size_t i) {
@@ -58,10 +60,10 @@ const Material& MaterialOf(const MeshRenderer& r, size_t i) {
 
 // The instance of one draw of `r`: its placement, the materials from `firstMaterial` on (all
 // sub-meshes' for a merged draw) and the first one's tiling.
-void Fill(MeshInstance& instance, const MeshRenderer& r, int subMesh, size_t firstMaterial,
-          const Mat4& model) {
+void Fill(MeshInstance& instance, const MeshRenderer& r, const Mesh& mesh, int subMesh,
+          size_t firstMaterial, const Mat4& model) {
   instance.SetModel(model);
-  const int slots = subMesh == MeshBatch::kAllSubMeshes ? r.mesh()->subMeshCount() : 1;
+  const int slots = subMesh == MeshBatch::kAllSubMeshes ? mesh.subMeshCount() : 1;
   for (int slot = 0; slot < slots; ++slot)
     instance.SetSlot(slot, MaterialOf(r, firstMaterial + static_cast<size_t>(slot)));
   instance.SetTiling(MaterialOf(r, firstMaterial));
@@ -91,8 +93,7 @@ bool MeshBatcher::SubMeshesApart(const Mesh& mesh) {
   return apart;
 }
 
-bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
-  const Mesh& mesh = *r.mesh();
+bool MeshBatcher::Mergeable(const MeshRenderer& r, const Mesh& mesh, const Material** materials) {
   const int n = mesh.subMeshCount();
   if (n < 2 || n > MeshInstance::kSlots || r.materials().size() < static_cast<size_t>(n))
     return false;
@@ -130,17 +131,31 @@ const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRend
   return p;
 }
 
+const Mesh& MeshBatcher::DetailFor(const Mesh& mesh, Vec3 centre, float radius) const {
+  if (!mesh.lowDetail) return mesh;
+  const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
+  if (depth <= radius) return mesh;  // the eye is inside or next to it
+  // The sphere's diameter over the view's height: 2 r / (2 depth tan(fov / 2)).
+  const float spans = radius * heightScale_ / depth;
+  const Mesh* shown = &mesh;
+  while (shown->lowDetail && spans < shown->lowDetailBelow &&
+         shown->lowDetail->subMeshCount() == mesh.subMeshCount() &&
+         !shown->lowDetail->indices.empty())
+    shown = shown->lowDetail.get();
+  return *shown;
+}
+
 void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye) {
-  const Mesh& mesh = *r.mesh();
   const Placed& placed = PlacementOf(index, r, model);
   const Vec3 centre = placed.centre;
   if (!InView(planes_, centre, placed.radius)) {
     ++culled_;
     return;
   }
+  const Mesh& mesh = DetailFor(*r.mesh(), centre, placed.radius);
   Item item{0, 0, index, 0, glm::distance(eye, centre)};
   const Material* all[MeshInstance::kSlots] = {};
-  if (Mergeable(r, all)) {
+  if (Mergeable(r, mesh, all)) {
     item.high = HighKey(false, placed.mirrored, all[0]->texture().get());
     item.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
     item.subMesh = MeshBatch::kAllSubMeshes;
@@ -168,7 +183,7 @@ void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_
     const bool newBatch = out.empty() || high != item.high || low != item.low;
     if (newBatch) {
       MeshBatch batch;
-      batch.mesh = r.mesh().get();
+      batch.mesh = MeshOf(item.low);
       batch.subMesh = item.subMesh;
       batch.texture = reinterpret_cast<const Texture*>(item.high & kPointerBits);
       batch.transparent = (item.high & kTransparentBit) != 0;
@@ -181,7 +196,8 @@ void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_
     }
     const size_t firstMaterial =
         item.subMesh == MeshBatch::kAllSubMeshes ? 0 : static_cast<size_t>(item.subMesh);
-    Fill(instances_.emplace_back(), r, item.subMesh, firstMaterial, matrices[item.renderer]);
+    Fill(instances_.emplace_back(), r, *out.back().mesh, item.subMesh, firstMaterial,
+         matrices[item.renderer]);
     ++out.back().count;
   }
 }
@@ -228,6 +244,9 @@ void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
   transparent_.clear();
   culled_ = 0;
   ViewPlanes(viewProjection, planes_);
+  const glm::mat4 rows = glm::transpose(viewProjection);
+  depthRow_ = rows[3];
+  heightScale_ = glm::length(Vec3(rows[1]));
   const size_t n = std::min(renderers.size(), matrices.size());
   if (placed_.size() < n) placed_.resize(n);
   for (size_t i = 0; i < n; ++i) {

@@ -72,7 +72,7 @@ class MeshBatcher {
   const Placed& PlacementOf(size_t index, const MeshRenderer& r, const Mat4& model);
   void Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye);
   // The materials of every sub-mesh, when they allow one draw for all; else false.
-  static bool Mergeable(const MeshRenderer& r, const Material** materials);
+  static bool Mergeable(const MeshRenderer& r, const Mesh& mesh, const Material** materials);
   // Sorts `items` into batch order unless they are the same draws as last time.
   void Order(std::vector<Item>& items, std::vector<Item>& last, std::vector<uint32_t>& order,
              bool byDistance);
@@ -80,7 +80,12 @@ class MeshBatcher {
             const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices,
             std::vector<MeshBatch>& out);
 
+  // The mesh to draw for `mesh` at this placement: a coarser version while it looks small.
+  const Mesh& DetailFor(const Mesh& mesh, Vec3 centre, float radius) const;
+
   Vec4 planes_[6];  // of the view being built
+  Vec4 depthRow_{0};      // the clip matrix's w row: depth in front of the eye
+  float heightScale_ = 0;  // view heights per unit of size at depth 1
   std::vector<Placed> placed_;
   std::vector<Mat4> matrices_;  // for the Build that works them out itself
   std::vector<Item> opaqueItems_, lastOpaque_;

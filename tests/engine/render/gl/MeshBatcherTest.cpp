@@ -6,6 +6,7 @@
 
 #include "content/meshes/BoxMesh.h"
 #include "content/meshes/ConeMesh.h"
+#include "content/meshes/WheelMesh.h"
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/MeshBatcher.h"
@@ -156,3 +157,39 @@ TEST_F(MeshBatcherTest, ObjectsOutsideTheViewAreLeftOut) {
 }
 
 }  // namespace
+
+TEST_F(MeshBatcherTest, AWheelThatLooksSmallDrawsWithFewerSegments) {
+  const auto wheel = game::WheelMesh::Build(0.36f, 0.26f);
+  ASSERT_TRUE(wheel->lowDetail && wheel->lowDetail->lowDetail);
+  const Mesh* half = wheel->lowDetail.get();
+  const Mesh* third = half->lowDetail.get();
+  EXPECT_LT(half->positions.size(), wheel->positions.size());
+  EXPECT_LT(third->positions.size(), half->positions.size());
+  const Vec3 ahead = glm::normalize(-eye);
+  // Its bounding sphere (radius 0.53) spans 0.96 / distance of the view's height.
+  const struct {
+    float distance;
+    const Mesh* drawn;
+  } cases[] = {{4, wheel.get()}, {15, wheel.get()}, {25, half}, {35, half}, {45, third},
+               {200, third}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.distance);
+    renderers.clear();
+    MeshRenderer* r = Add(wheel, eye + ahead * c.distance, Color::black);
+    r->AddMaterial(std::make_shared<Material>());
+    Build();
+    ASSERT_EQ(batcher.opaque().size(), 1u);
+    EXPECT_EQ(batcher.opaque().front().mesh, c.drawn);
+    EXPECT_EQ(batcher.opaque().front().subMesh, MeshBatch::kAllSubMeshes) << "tyre and rim in one";
+  }
+}
+
+TEST_F(MeshBatcherTest, ACoarserMeshWithOtherSubMeshesIsNotUsed) {
+  auto fine = game::WheelMesh::Make(0.36f, 0.26f);
+  fine->lowDetail = game::BoxMesh::Unit();  // one sub-mesh against the wheel's two
+  fine->lowDetailBelow = 1;
+  Add(fine, eye + glm::normalize(-eye) * 100.0f, Color::black);
+  Build();
+  ASSERT_EQ(batcher.opaque().size(), 1u);
+  EXPECT_EQ(batcher.opaque().front().mesh, fine.get());
+}
