@@ -75,7 +75,7 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
       batchers[i].Build(*frame.meshes, camera->ProjectionMatrix() * camera->ViewMatrix(),
                         eye.position());
       const auto between = Clock::now();
-      effects.BuildTrails(frame.trails, eye.position(), 0);
+      effects.BuildTrails(frame.trails);
       effects.BuildParticles(frame.particles);
       batching += between - before;
       effecting += Clock::now() - between;

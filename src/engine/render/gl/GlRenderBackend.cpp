@@ -138,9 +138,11 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   glDisable(GL_BLEND);
   {
     PrepTimer timer(stats_.prepSeconds);
-    effects_.BuildTrails(scene.trails, eye.position(), Time::time);
+    effects_.BuildTrails(scene.trails);
   }
-  stats_.drawCalls += effectsPass_.DrawTrails(effects_.trails(), viewProjection);
+  stats_.drawCalls += effectsPass_.DrawTrails(
+      effects_.trails(), effects_.trailsRevision(), viewProjection, eye.position(),
+      static_cast<float>(Time::time - effects_.trailTimeBase()));
   {
     PrepTimer timer(stats_.prepSeconds);
     effects_.BuildParticles(scene.particles);
