@@ -2,7 +2,7 @@
 // What the frame's trails and particles are drawn with, facing the camera. A trail is a
 // ribbon through its points, startWidth wide at the newest point narrowing (or widening) to
 // endWidth at the oldest, and fading out with age: triangles made here. A particle is a round
-// soft sprite that fades over its lifetime: drawn one instance per particle straight from
+// soft sprite that fades over its lifetime: drawn one point per particle straight from
 // its system's own storage (the GPU turns each into a square facing the camera), so here
 // the systems' particle lists are only noted. GlEffectsPass draws them.
 #include <vector>

@@ -23,9 +23,9 @@ class GlEffectsPass {
   // Each returns the draw calls it made (0 when there was nothing to draw).
   int DrawShadows(const std::vector<BlobVertex>& vertices, const Mat4& viewProjection);
   int DrawTrails(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection);
-  // `count` particles in all the spans, one instance each.
+  // `count` particles in all the spans, one point each.
   int DrawParticles(const std::vector<ParticleSpan>& spans, size_t count,
-                    const Mat4& viewProjection, Vec3 cameraRight, Vec3 cameraUp);
+                    const Mat4& viewProjection);
 
  private:
   int DrawEffects(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection, int shape);
@@ -36,7 +36,8 @@ class GlEffectsPass {
   unsigned blobVao_ = 0, blobVbo_ = 0, effectVao_ = 0, effectVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
   int blobViewProjection_ = -1, effectViewProjection_ = -1, effectShape_ = -1;
-  int particleViewProjection_ = -1, particleRight_ = -1, particleUp_ = -1, particleShape_ = -1;
+  int particleViewProjection_ = -1, particlePixelsPerUnit_ = -1, particleLargest_ = -1;
+  float largestPoint_ = 64;  // pixels, as the driver allows
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void GlRenderBackend::DrawWarmUpSample() {
     effectsPass_.DrawShadows(blob, identity);
     effectsPass_.DrawTrails(effect, identity);
     const Particle particle{{0, 0, 0}, {0, 0, 0}, 0, 1, 1, Color::white};
-    effectsPass_.DrawParticles({{&particle, 1}}, 1, identity, kRight, kUp);
+    effectsPass_.DrawParticles({{&particle, 1}}, 1, identity);
   }
   stats_ = frame;
   stats_.warmUpSamples = 1;
