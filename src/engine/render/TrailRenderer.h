@@ -27,12 +27,22 @@ class TrailRenderer : public Component {
   bool emitting = true;
 
   const std::deque<TrailPoint>& points() const { return points_; }
-  void Clear() { points_.clear(); }
+  void Clear() {
+    points_.clear();
+    Changed();
+  }
+  // Changes whenever the points do; unique among all trails of the run (so the renderer can
+  // keep a ribbon until its points change).
+  unsigned long revision() const { return revision_; }
 
   void LateUpdate() override;
 
  private:
+  void Changed() { revision_ = ++revisions_; }
+
+  static inline unsigned long revisions_ = 0;
   std::deque<TrailPoint> points_;
+  unsigned long revision_ = ++revisions_;
 };
 
 }  // namespace engine

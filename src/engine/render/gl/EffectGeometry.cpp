@@ -7,50 +7,44 @@
 
 namespace engine {
 
-namespace {
-
-EffectVertex Vertex(Vec3 p, float u, float v, const Color& c, float alpha) {
-  return {{p.x, p.y, p.z}, {u, v}, {c.r, c.g, c.b, alpha}};
-}
-
-Vec3 SideOf(Vec3 along, Vec3 toEye) {
-  Vec3 side = glm::cross(along, toEye);
-  if (glm::length(side) < 1e-6f) side = glm::cross(along, kUp);
-  if (glm::length(side) < 1e-6f) side = kRight;
-  return glm::normalize(side);
-}
-
-}  // namespace
-
-void EffectGeometry::BuildTrails(const std::vector<const TrailRenderer*>& trails, Vec3 eye,
-                                 double now) {
-  trails_.clear();
+void EffectGeometry::BuildTrails(const std::vector<const TrailRenderer*>& trails) {
+  trailKeys_.clear();
   for (const TrailRenderer* t : trails)
-    if (t && t->points().size() >= 2) AddTrail(*t, eye, now);
+    if (t && t->points().size() >= 2)
+      trailKeys_.push_back({t, t->revision(), t->time, t->startWidth, t->endWidth, t->color});
+  if (trailKeys_ == madeFrom_) return;
+  madeFrom_.swap(trailKeys_);
+  trails_.clear();
+  trailTimeBase_ = madeFrom_.empty() ? 0 : madeFrom_.front().trail->points().front().time;
+  for (const TrailKey& k : madeFrom_) AddTrail(*k.trail);
+  ++trailsRevision_;
 }
 
-void EffectGeometry::AddTrail(const TrailRenderer& trail, Vec3 eye, double now) {
+void EffectGeometry::AddTrail(const TrailRenderer& trail) {
   const auto& points = trail.points();
   const size_t n = points.size();
-  std::vector<EffectVertex>& edge = edge_;  // two per point: left, right
+  std::vector<TrailVertex>& edge = edge_;  // two per point: left, right
   edge.clear();
+  const Color& c = trail.color;
   for (size_t i = 0; i < n; ++i) {
     const Vec3 p = points[i].position;
     const Vec3 along = points[std::min(i + 1, n - 1)].position - points[i > 0 ? i - 1 : 0].position;
-    const float age = trail.time > 0 ? static_cast<float>((now - points[i].time) / trail.time) : 0;
-    const float t = std::clamp(age, 0.0f, 1.0f);
-    const float halfWidth = (trail.startWidth + (trail.endWidth - trail.startWidth) * t) * 0.5f;
-    const Vec3 side = SideOf(along, eye - p) * halfWidth;
-    const float alpha = trail.color.a * (1 - t);
-    edge.push_back(Vertex(p - side, 0, -1, trail.color, alpha));
-    edge.push_back(Vertex(p + side, 0, 1, trail.color, alpha));
+    const auto time = static_cast<float>(points[i].time - trailTimeBase_);
+    for (float side : {-1.0f, 1.0f})
+      edge.push_back({{p.x, p.y, p.z},
+                      {along.x, along.y, along.z},
+                      time,
+                      side,
+                      {trail.startWidth, trail.endWidth},
+                      trail.time,
+                      {c.r, c.g, c.b, c.a}});
   }
   for (size_t i = 0; i + 1 < n; ++i) {
-    const EffectVertex& a = edge[i * 2];
-    const EffectVertex& b = edge[i * 2 + 1];
-    const EffectVertex& c = edge[i * 2 + 2];
-    const EffectVertex& d = edge[i * 2 + 3];
-    trails_.insert(trails_.end(), {a, b, d, a, d, c});
+    const TrailVertex& a = edge[i * 2];
+    const TrailVertex& b = edge[i * 2 + 1];
+    const TrailVertex& c2 = edge[i * 2 + 2];
+    const TrailVertex& d = edge[i * 2 + 3];
+    trails_.insert(trails_.end(), {a, b, d, a, d, c2});
   }
 }
 

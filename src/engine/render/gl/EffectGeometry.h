@@ -1,12 +1,15 @@
 #pragma once
 // What the frame's trails and particles are drawn with, facing the camera. A trail is a
 // ribbon through its points, startWidth wide at the newest point narrowing (or widening) to
-// endWidth at the oldest, and fading out with age: triangles made here. A particle is a round
+// endWidth at the oldest, and fading out with age: triangles made here from the points, with
+// what the GPU needs to turn them towards the eye and age them, so they are made again only
+// when a trail's points or looks change. A particle is a round
 // soft sprite that fades over its lifetime: drawn one point per particle straight from
 // its system's own storage (the GPU turns each into a square facing the camera), so here
 // the systems' particle lists are only noted. GlEffectsPass draws them.
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -14,9 +17,14 @@ namespace engine {
 
 class TrailRenderer;
 
-struct EffectVertex {
+// A corner of a trail's ribbon: a point of the trail, pushed sideways by the GPU.
+struct TrailVertex {
   float position[3];
-  float local[2];  // across the ribbon in y (-1..1)
+  float along[3];  // the trail's direction at the point
+  float time;      // when the point was laid, in seconds after EffectGeometry::trailTimeBase()
+  float side;      // -1 or 1: which edge of the ribbon
+  float widths[2];  // the trail's startWidth and endWidth
+  float life;       // the trail's time
   float color[4];
 };
 
@@ -28,21 +36,36 @@ struct ParticleSpan {
 
 class EffectGeometry {
  public:
-  // `now` is the game clock the trail points were stamped with.
-  void BuildTrails(const std::vector<const TrailRenderer*>& trails, Vec3 eye, double now);
+  // Makes the ribbons again when the trails, their points or their looks changed.
+  void BuildTrails(const std::vector<const TrailRenderer*>& trails);
   void BuildParticles(const std::vector<const ParticleSystem*>& systems);
 
-  const std::vector<EffectVertex>& trails() const { return trails_; }
+  const std::vector<TrailVertex>& trails() const { return trails_; }
+  // Rises whenever trails() changes.
+  unsigned long trailsRevision() const { return trailsRevision_; }
+  // The game clock that TrailVertex::time counts from.
+  double trailTimeBase() const { return trailTimeBase_; }
   const std::vector<ParticleSpan>& particles() const { return particles_; }
   size_t particleCount() const { return particleCount_; }
 
  private:
-  void AddTrail(const TrailRenderer& trail, Vec3 eye, double now);
+  // What a ribbon was made from: made again when any of it differs.
+  struct TrailKey {
+    const TrailRenderer* trail;
+    unsigned long revision;
+    float time, startWidth, endWidth;
+    Color color;
+    friend bool operator==(const TrailKey&, const TrailKey&) = default;
+  };
+  void AddTrail(const TrailRenderer& trail);
 
-  std::vector<EffectVertex> trails_;
+  std::vector<TrailVertex> trails_;
+  std::vector<TrailKey> trailKeys_, madeFrom_;
+  unsigned long trailsRevision_ = 0;
+  double trailTimeBase_ = 0;
   std::vector<ParticleSpan> particles_;
   size_t particleCount_ = 0;
-  std::vector<EffectVertex> edge_;  // of the trail being built
+  std::vector<TrailVertex> edge_;  // of the trail being built
 };
 
 }  // namespace engine

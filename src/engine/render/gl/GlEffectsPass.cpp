@@ -38,17 +38,34 @@ void main() {
 }
 )";
 
-const char* kEffectVertex = R"(#version 330 core
+// A corner of a trail's ribbon: pushed sideways from its point, across the trail and the
+// line to the eye, by half the ribbon's width at its age, and faded by that age.
+const char* kTrailVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aLocal;
-layout(location = 2) in vec4 aColor;
+layout(location = 1) in vec3 aAlong;
+layout(location = 2) in float aTime;
+layout(location = 3) in float aSide;
+layout(location = 4) in vec2 aWidths;
+layout(location = 5) in float aLife;
+layout(location = 6) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform float uNow;
 out vec2 vLocal;
 out vec4 vColor;
+vec3 SideOf(vec3 along, vec3 toEye) {
+  vec3 side = cross(along, toEye);
+  if (length(side) < 1e-6) side = cross(along, vec3(0.0, 1.0, 0.0));
+  if (length(side) < 1e-6) side = vec3(1.0, 0.0, 0.0);
+  return normalize(side);
+}
 void main() {
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
-  vLocal = aLocal;
-  vColor = aColor;
+  float t = aLife > 0.0 ? clamp((uNow - aTime) / aLife, 0.0, 1.0) : 0.0;
+  float halfWidth = (aWidths.x + (aWidths.y - aWidths.x) * t) * 0.5;
+  vec3 p = aPosition + SideOf(aAlong, uEye - aPosition) * (halfWidth * aSide);
+  gl_Position = uViewProjection * vec4(p, 1.0);
+  vLocal = vec2(0.0, aSide);
+  vColor = vec4(aColor.rgb, aColor.a * (1.0 - t));
 }
 )";
 
@@ -150,7 +167,7 @@ GlEffectsPass::~GlEffectsPass() {
 
 bool GlEffectsPass::Init(std::string& error) {
   if (!blob_.Build(kBlobVertex, kBlobFragment, error)) return false;
-  if (!effect_.Build(kEffectVertex, kEffectFragment, error)) return false;
+  if (!effect_.Build(kTrailVertex, kEffectFragment, error)) return false;
   if (!particle_.Build(kParticleVertex, kParticleFragment, error)) return false;
   particleViewProjection_ = particle_.Uniform("uViewProjection");
   particlePixelsPerUnit_ = particle_.Uniform("uPixelsPerUnit");
@@ -161,15 +178,21 @@ bool GlEffectsPass::Init(std::string& error) {
   blobViewProjection_ = blob_.Uniform("uViewProjection");
   effectViewProjection_ = effect_.Uniform("uViewProjection");
   effectShape_ = effect_.Uniform("uShape");
+  trailEye_ = effect_.Uniform("uEye");
+  trailNow_ = effect_.Uniform("uNow");
 
   MakeBuffer(blobVao_, blobVbo_);
   Attribute(0, 3, sizeof(BlobVertex), 0);
   Attribute(1, 2, sizeof(BlobVertex), 3);
   Attribute(2, 1, sizeof(BlobVertex), 5);
   MakeBuffer(effectVao_, effectVbo_);
-  Attribute(0, 3, sizeof(EffectVertex), 0);
-  Attribute(1, 2, sizeof(EffectVertex), 3);
-  Attribute(2, 4, sizeof(EffectVertex), 5);
+  Attribute(0, 3, sizeof(TrailVertex), 0);
+  Attribute(1, 3, sizeof(TrailVertex), 3);
+  Attribute(2, 1, sizeof(TrailVertex), 6);
+  Attribute(3, 1, sizeof(TrailVertex), 7);
+  Attribute(4, 2, sizeof(TrailVertex), 8);
+  Attribute(5, 1, sizeof(TrailVertex), 10);
+  Attribute(6, 4, sizeof(TrailVertex), 11);
   MakeBuffer(particleVao_, particleVbo_);
   static_assert(std::is_standard_layout_v<Particle> && sizeof(Color) == 4 * sizeof(float));
   ParticleAttribute(0, 3, offsetof(Particle, position));
@@ -198,24 +221,24 @@ int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
   return 1;
 }
 
-int GlEffectsPass::DrawEffects(const std::vector<EffectVertex>& vertices,
-                               const Mat4& viewProjection, int shape) {
+int GlEffectsPass::DrawTrails(const std::vector<TrailVertex>& vertices, unsigned long revision,
+                              const Mat4& viewProjection, Vec3 eye, float now) {
   if (vertices.empty()) return 0;
   BeginOverlay();
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   effect_.Use();
   glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform1i(effectShape_, shape);
+  glUniform1i(effectShape_, 0);
+  glUniform3f(trailEye_, eye.x, eye.y, eye.z);
+  glUniform1f(trailNow_, now);
   glBindVertexArray(effectVao_);
-  Fill(effectVbo_, vertices);
+  if (revision == 0 || revision != trailsUploaded_) {
+    Fill(effectVbo_, vertices);
+    trailsUploaded_ = revision;
+  }
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   EndOverlay();
   return 1;
-}
-
-int GlEffectsPass::DrawTrails(const std::vector<EffectVertex>& vertices,
-                              const Mat4& viewProjection) {
-  return DrawEffects(vertices, viewProjection, 0);
 }
 
 int GlEffectsPass::DrawParticles(const std::vector<ParticleSpan>& spans, size_t count,

@@ -22,20 +22,23 @@ class GlEffectsPass {
   bool Init(std::string& error);
   // Each returns the draw calls it made (0 when there was nothing to draw).
   int DrawShadows(const std::vector<BlobVertex>& vertices, const Mat4& viewProjection);
-  int DrawTrails(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection);
+  // Ribbons seen from `eye` at `now` (seconds after the vertices' time base); uploaded again
+  // only when `revision` changed (0: always).
+  int DrawTrails(const std::vector<TrailVertex>& vertices, unsigned long revision,
+                 const Mat4& viewProjection, Vec3 eye, float now);
   // `count` particles in all the spans, one point each.
   int DrawParticles(const std::vector<ParticleSpan>& spans, size_t count,
                     const Mat4& viewProjection);
 
  private:
-  int DrawEffects(const std::vector<EffectVertex>& vertices, const Mat4& viewProjection, int shape);
-
   GlShader blob_;
   GlShader effect_;
   GlShader particle_;
   unsigned blobVao_ = 0, blobVbo_ = 0, effectVao_ = 0, effectVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
   int blobViewProjection_ = -1, effectViewProjection_ = -1, effectShape_ = -1;
+  int trailEye_ = -1, trailNow_ = -1;
+  unsigned long trailsUploaded_ = 0;
   int particleViewProjection_ = -1, particlePixelsPerUnit_ = -1, particleLargest_ = -1;
   float largestPoint_ = 64;  // pixels, as the driver allows
 };

@@ -11,35 +11,45 @@ using namespace engine;
 
 namespace {
 
-Vec3 At(const EffectVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
-
-TEST(EffectGeometry, TrailNarrowsAndFadesTowardsItsOldestPoint) {
+TEST(EffectGeometry, ATrailsRibbonIsMadeAgainOnlyWhenItsPointsOrLooksChange) {
   Host host(0.1f);
   GameObject* car = GameObject::Create("Car");
   auto* trail = car->AddComponent<TrailRenderer>();
   trail->time = 1;
   trail->startWidth = 1;
   trail->endWidth = 0.2f;
-  trail->color = Color{1, 1, 1, 0.8f};
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 4; ++i) {
     car->transform().SetPosition({0, 0, static_cast<float>(i)});
     host.Step();
   }
   EffectGeometry g;
-  g.BuildTrails({trail}, {0, 20, 3}, Time::time);  // seen from above
+  g.BuildTrails({trail});
   const auto& v = g.trails();
   ASSERT_EQ(v.size(), (trail->points().size() - 1) * 6);
   // Each segment is a, b (older edge) and d, c (newer edge): a, b, d, a, d, c.
-  const auto& oldest = v.front();
-  const auto& oldestOther = v[1];
-  const auto& newest = v[v.size() - 2];
-  const auto& newestOther = v.back();
-  const float oldAge = static_cast<float>(Time::time - trail->points().front().time);
-  EXPECT_NEAR(glm::distance(At(oldest), At(oldestOther)), 1 + (0.2f - 1) * oldAge, 1e-3f);
-  EXPECT_NEAR(glm::distance(At(newest), At(newestOther)), 1, 1e-3f);
-  EXPECT_NEAR(newest.color[3], 0.8f, 1e-4f);
-  EXPECT_LT(oldest.color[3], newest.color[3]);
-  EXPECT_NEAR(At(oldest).y, 0, 1e-4f) << "seen from above the ribbon lies flat";
+  EXPECT_EQ(v[0].side, -1);
+  EXPECT_EQ(v[1].side, 1);
+  EXPECT_EQ(v[0].position[2], v[1].position[2]);
+  EXPECT_GT(v[0].along[2], 0) << "along the way the car went";
+  EXPECT_FLOAT_EQ(v[0].time, 0) << "times count from the oldest point";
+  EXPECT_FLOAT_EQ(v.back().time,
+                  static_cast<float>(trail->points().back().time - g.trailTimeBase()));
+  EXPECT_EQ(v[0].widths[1], 0.2f);
+
+  const unsigned long made = g.trailsRevision();
+  host.Step();  // standing still: no new point
+  g.BuildTrails({trail});
+  EXPECT_EQ(g.trailsRevision(), made);
+  car->transform().SetPosition({0, 0, 9});
+  host.Step();
+  g.BuildTrails({trail});
+  EXPECT_NE(g.trailsRevision(), made) << "a new point";
+  const unsigned long moved = g.trailsRevision();
+  trail->startWidth = 2;
+  g.BuildTrails({trail});
+  EXPECT_NE(g.trailsRevision(), moved) << "a new width";
+  g.BuildTrails({});
+  EXPECT_TRUE(g.trails().empty());
 }
 
 // Particles are drawn as their systems keep them: nothing is copied or worked out per particle.

@@ -117,4 +117,48 @@ TEST_F(EffectsPictureTest, ATrailGrowsBehindWhatMoves) {
   }
 }
 
+// Seen from above, a trail laid along the screen is widest and brightest at its newest end.
+TEST_F(EffectsPictureTest, ATrailNarrowsAndFadesTowardsItsOldestPoint) {
+  GameObject* mover = nullptr;
+  host().Build([&] {
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->transform().SetPosition({0, 8, 0});
+    eye->transform().LookAt({0, 0, 0}, {0, 0, 1});
+    eye->AddComponent<Camera>()->clearColor = Color::black;
+    mover = GameObject::Create("Mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->time = 0.4f;  // the oldest of the 21 points below is 0.33 s old
+    trail->startWidth = 1;
+    trail->endWidth = 0.2f;
+    trail->color = Color::blue;
+  });
+  for (int i = 0; i <= 20; ++i) {
+    mover->transform().SetPosition({-3 + 0.3f * static_cast<float>(i), 0, 0});
+    host().Step();
+  }
+  const PngImage p = Shoot("trail_narrows");
+  // Columns a quarter of the way in from each end of the ribbon.
+  auto column = [&](int x) {
+    int height = 0, peak = 0;
+    for (int y = 0; y < p.height; ++y)
+      if (p.At(x, y, 2) > 20) {
+        ++height;
+        peak = std::max(peak, p.At(x, y, 2));
+      }
+    return std::pair{height, peak};
+  };
+  const Blob b = Find(p, 2);
+  ASSERT_GT(b.count, 100);
+  int left = p.width, right = 0;
+  for (int x = 0; x < p.width; ++x)
+    if (column(x).first > 0) left = std::min(left, x), right = std::max(right, x);
+  const int span = right - left;
+  const auto oldEnd = column(left + span / 4), newEnd = column(right - span / 4);
+  const bool newestOnTheRight = newEnd.first > oldEnd.first;
+  EXPECT_TRUE(newestOnTheRight || oldEnd.first > newEnd.first);
+  const auto wide = newestOnTheRight ? newEnd : oldEnd, narrow = newestOnTheRight ? oldEnd : newEnd;
+  EXPECT_GT(wide.first, narrow.first * 13 / 10) << "narrower towards the oldest point";
+  EXPECT_GT(wide.second, narrow.second) << "fainter towards the oldest point";
+}
+
 }  // namespace
