@@ -23,6 +23,7 @@
 #include "engine/render/gl/EffectGeometry.h"
 #include "engine/render/gl/FrameScene.h"
 #include "engine/render/gl/MeshBatcher.h"
+#include "engine/render/gl/MeshScene.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/UiGeometry.h"
 #include "progress/GameData.h"
@@ -65,15 +66,15 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
     const auto start = Clock::now();
     const FrameScene frame = FrameScene::Collect(host.engine());
     const auto gathered = Clock::now();
-    shadows.Build(frame.meshes, frame.meshMatrices);
+    shadows.Build(*frame.meshes);
     const auto shadowed = Clock::now();
     if (batchers.size() < frame.cameras.size()) batchers.resize(frame.cameras.size());
     for (size_t i = 0; i < frame.cameras.size(); ++i) {
       const Camera* camera = frame.cameras[i];
       const Transform& eye = camera->transform();
       const auto before = Clock::now();
-      batchers[i].Build(frame.meshes, frame.meshMatrices,
-                        camera->ProjectionMatrix() * camera->ViewMatrix(), eye.position());
+      batchers[i].Build(*frame.meshes, camera->ProjectionMatrix() * camera->ViewMatrix(),
+                        eye.position());
       const auto between = Clock::now();
       effects.BuildTrails(frame.trails);
       effects.BuildParticles(frame.particles);
@@ -91,7 +92,7 @@ void Prepare(benchmark::State& state, const std::string& scene, int warmFrames) 
     shadowing += shadowed - gathered;
     state.SetIterationTime(took.count() * 1e-9);
     spent += took;
-    objects += static_cast<long>(frame.meshes.size()) + ui.graphics();
+    objects += static_cast<long>(frame.meshes->renderers()) + ui.graphics();
   }
   const auto perFrame = [&state](long n) {
     return static_cast<double>(n) / static_cast<double>(state.iterations());

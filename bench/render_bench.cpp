@@ -10,6 +10,7 @@
 //   warm_up_frames           frames that also did renderer warm-up work (see RenderWarmUp)
 //   prep_ns_per_object       CPU drawing preparation (gathering, shadows, batching,
 //                            interface) per mesh renderer and interface graphic drawn
+//   prep_mesh_ns_per_object  of it, the meshes' share (gathering, shadows, batching)
 // Goals: draw calls <= 60 at p99, x_bare_p50 <= 2.5, prep <= 50 ns per object, no frame over
 // 50 ms after the first. ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
 #include <benchmark/benchmark.h>
@@ -79,7 +80,7 @@ struct Stage {
 };
 
 struct Samples {
-  std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs;
+  std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs, meshPrepNs;
   int warmUpFrames = 0;
 };
 
@@ -93,8 +94,10 @@ void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
   s.drawCalls.push_back(stats.drawCalls);
   s.uiDrawCalls.push_back(stats.uiDrawCalls);
   if (stats.warmUpSamples + stats.warmUpUploads > 0) ++s.warmUpFrames;
-  if (stats.preparedObjects > 0)
+  if (stats.preparedObjects > 0) {
     s.prepNs.push_back(stats.prepSeconds * 1e9 / stats.preparedObjects);
+    s.meshPrepNs.push_back(stats.meshPrepSeconds * 1e9 / stats.preparedObjects);
+  }
   start = Clock::now();
   stage.backend->DrawFrame(empty);
   stage.window->Swap();
@@ -122,6 +125,7 @@ void Report(benchmark::State& state, const Samples& s) {
   state.counters["draw_calls_max"] = Max(s.drawCalls);
   state.counters["ui_draw_calls_p50"] = Median(s.uiDrawCalls);
   state.counters["prep_ns_per_object"] = Median(s.prepNs);
+  state.counters["prep_mesh_ns_per_object"] = Median(s.meshPrepNs);
 }
 
 // The scene as its last frame left it (the bare frame drew over it since).

@@ -53,6 +53,8 @@ class Component {
   bool isActiveAndEnabled() const;
   bool destroyed() const { return destroyed_; }  // Destroy was called; it goes at frame end
   DrawRole drawRole() const { return drawRole_; }
+  // Rises with every component the engine is given: the order they were added in.
+  uint64_t attachOrder() const { return attachOrder_; }
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -16,11 +16,10 @@ namespace {
 constexpr double kStepEpsilon = 1e-6;
 
 // The roles the renderer gathers from the whole scene; the interface's parts it reaches
-// through their canvas.
+// through their canvas, the mesh renderers tell it themselves when they come and go.
 bool DrawnByTheScene(Component::DrawRole role) {
   using Role = Component::DrawRole;
   switch (role) {
-    case Role::MeshRenderer:
     case Role::Trail:
     case Role::Particles:
     case Role::Camera:
@@ -129,7 +128,7 @@ void Engine::ActivateHooks(GameObject* o, bool active) {
     }
   }
   if (active) MayStart();
-  for (auto& [type, s] : subsystems_) s->OnActiveChanged(o, active);
+  ForEachSubsystem([&](Subsystem& s) { s.OnActiveChanged(o, active); });
 }
 
 // Components that wait to start (their object is inactive, or they are disabled) stay at the
@@ -202,7 +201,7 @@ void Engine::FixedSteps(float frameTime) {
     Time::inFixedStep = true;
     ForEachWithHook(withFixedUpdate_, Component::kSkipsFixedUpdate,
                     [](Component* c) { c->FixedUpdate(); });
-    for (auto& [type, s] : subsystems_) s->PhysicsStep(step);
+    ForEachSubsystem([&](Subsystem& s) { s.PhysicsStep(step); });
     Time::inFixedStep = false;
     RunStarts();
   }
@@ -225,10 +224,10 @@ void Engine::Frame(float dt) {
   RunStarts();
   ForEachWithHook(withUpdate_, Component::kSkipsUpdate, [](Component* c) { c->Update(); });
   routines_.RunDue();
-  for (auto& [type, s] : subsystems_) s->AfterRoutines(scaled);
+  ForEachSubsystem([&](Subsystem& s) { s.AfterRoutines(scaled); });
   ForEachWithHook(withLateUpdate_, Component::kSkipsLateUpdate,
                   [](Component* c) { c->LateUpdate(); });
-  for (auto& [type, s] : subsystems_) s->Draw();
+  ForEachSubsystem([&](Subsystem& s) { s.Draw(); });
 
   ProcessDestroys();
   if (!pendingScene_.empty()) {
@@ -236,7 +235,7 @@ void Engine::Frame(float dt) {
     pendingScene_.clear();
     LoadSceneNow(name);
   }
-  for (auto& [type, s] : subsystems_) s->EndFrame();
+  ForEachSubsystem([&](Subsystem& s) { s.EndFrame(); });
   Input::EndFrame();  // key and button edges last one frame
   Prefs::RetryPending();  // changes the store refused earlier; never waits on it
   if (needsCompact_) Compact();
@@ -290,7 +289,7 @@ void Engine::DestroyNow(GameObject* o) {
   o->destroyed_ = true;
   SceneChanges::Note();
   // After the components' own teardown, which may still have touched subsystems.
-  for (auto& [type, s] : subsystems_) s->OnObjectDestroyed(o);
+  ForEachSubsystem([&](Subsystem& s) { s.OnObjectDestroyed(o); });
   const std::vector<Transform*> children = o->transform_.children();
   for (Transform* child : children) DestroyNow(child->gameObject());
   std::erase_if(timedDestroys_, [o](const TimedDestroy& t) { return t.object == o; });
@@ -307,7 +306,7 @@ void Engine::DestroyComponentNow(Component* c) {
   c->destroyed_ = true;
   SceneChanges::Note();
   routines_.StopAll(c);
-  for (auto& [type, s] : subsystems_) s->OnComponentDestroyed(c);
+  ForEachSubsystem([&](Subsystem& s) { s.OnComponentDestroyed(c); });
   needsCompact_ = true;
 }
 

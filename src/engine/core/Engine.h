@@ -39,9 +39,9 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-  // Every live renderer, effect, camera, light and canvas, in the order they were added:
-  // what the renderer walks instead of every object (the interface's parts it reaches
-  // through their canvas).
+  // Every live effect, camera, light and canvas, in the order they were added: what the
+  // renderer walks instead of every object (the interface's parts it reaches through their
+  // canvas; mesh renderers join the renderer's own record of them when enabled).
   const std::vector<Component*>& drawables() const { return drawables_; }
   // The camera components, live or not, in the order a walk over objects() meets them.
   const std::vector<Component*>& cameras() const { return cameras_; }
@@ -95,6 +95,11 @@ class Engine {
   static bool IsLive(const Component* c);  // its per-frame hooks are due
   template <class F> void ForEachLive(F&& call);
   template <class F> void ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call);
+  // By index: a subsystem may be created while they are called (a renderer enabled in a
+  // contact event joins the renderer's record of meshes, made on first use).
+  template <class F> void ForEachSubsystem(F&& call) {
+    for (size_t i = 0; i < subsystems_.size(); ++i) call(*subsystems_[i].second);
+  }
   void ProcessDestroys();
   void DestroyNow(GameObject* o);
   void DestroyComponentNow(Component* c);

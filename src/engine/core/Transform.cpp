@@ -163,6 +163,7 @@ const Mat4& Transform::localToWorldMatrix() const {
 
 void Transform::MarkWorldStale() const {
   worldStale_ = true;
+  if (moveWatcher_) moveWatcher_->Moved(moveWatchId_);
   for (const Transform* child : children_)
     if (!child->worldStale_) child->MarkWorldStale();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Placement of a scene object: local position, rotation and scale under its parent,
 // and the world placement derived from them.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,16 @@ namespace engine {
 class GameObject;
 
 enum class Space { Self, World };
+
+// Told when a watched transform's world placement changes (its own or one above it), with the
+// number it was given when the watch began.
+class TransformWatcher {
+ public:
+  virtual void Moved(uint32_t id) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
 
 class Transform {
  public:
@@ -56,6 +67,15 @@ class Transform {
   // which none of them changed costs it one comparison.
   static inline unsigned long watchedChanges = 0;
   void Watch() const { watched_ = true; }
+  // One watcher of world placement changes (the renderer's mesh scene); null ends the watch.
+  // A watch begun on a transform whose placement was not asked for since it last changed
+  // hears of the next change only after localToWorldMatrix was asked for.
+  void SetMoveWatcher(TransformWatcher* watcher, uint32_t id) const {
+    moveWatcher_ = watcher;
+    moveWatchId_ = id;
+  }
+  TransformWatcher* moveWatcher() const { return moveWatcher_; }
+  uint32_t moveWatchId() const { return moveWatchId_; }
   void SetLocalEulerAngles(Vec3 degrees);
   // The interface keeps its elements' placements between frames: it marks their transforms,
   // and a change to a marked one is passed to `elementChanged`.
@@ -108,6 +128,8 @@ class Transform {
   Transform* parent_ = nullptr;
   mutable bool watched_ = false;
   mutable bool element_ = false;
+  mutable uint32_t moveWatchId_ = 0;
+  mutable TransformWatcher* moveWatcher_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};

@@ -48,6 +48,8 @@ class Mesh {
   // Never the same for two meshes or two states of one, so a renderer's record of a mesh
   // cannot be mistaken for one of another mesh made later at the same address.
   unsigned revision() const { return revision_; }
+  // Rises with every Apply of any mesh: no mesh changed while it stayed the same.
+  static unsigned lastRevision() { return revisions_; }
 
   // Renderer bookkeeping.
   mutable unsigned gpuId = 0;

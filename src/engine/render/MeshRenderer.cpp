@@ -1,6 +1,31 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/gl/MeshScene.h"
+
 namespace engine {
+
+MeshRenderer::~MeshRenderer() { Leave(); }
+
+void MeshRenderer::OnEnable() {
+  Engine* engine = gameObject()->engine();
+  if (scene_ || !engine) return;
+  scene_ = &engine->Get<MeshScene>();
+  slot_ = scene_->Add(*this);
+}
+
+void MeshRenderer::OnDisable() { Leave(); }
+
+void MeshRenderer::Leave() {
+  if (!scene_) return;
+  scene_->Remove(slot_);
+  scene_ = nullptr;
+}
+
+void MeshRenderer::Changed() {
+  ++revision_;
+  if (scene_) scene_->Changed(slot_);
+}
 
 void MeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) {
   if (mesh == mesh_) return;

@@ -12,9 +12,12 @@
 
 namespace engine {
 
+class MeshScene;
+
 class MeshRenderer : public Component {
  public:
   MeshRenderer() { SetDrawRole(DrawRole::MeshRenderer); }
+  ~MeshRenderer() override;
 
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
   void SetMesh(std::shared_ptr<Mesh> mesh);
@@ -35,8 +38,16 @@ class MeshRenderer : public Component {
   // Rises with every change of mesh, materials (which ones, not their looks) or shadow.
   unsigned revision() const { return revision_; }
 
+  // Drawn from its enabling on an active object to its disabling, deactivation or end.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
-  void Changed() { ++revision_; }
+  void Changed();
+  void Leave();
+
+  MeshScene* scene_ = nullptr;  // while drawn
+  uint32_t slot_ = 0;           // its record there
 
   std::shared_ptr<Mesh> mesh_;
   std::vector<std::shared_ptr<Material>> materials_;

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/Transform.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/Prefetch.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/gl/MeshScene.h"
 
 namespace engine {
 
@@ -15,52 +14,49 @@ constexpr float kReach = 1.4f;  // the patch reaches a little past the outline
 constexpr float kLift = 0.02f;  // above the ground, below anything standing on it
 }  // namespace
 
-void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers) {
-  std::vector<Mat4> matrices;
-  matrices.reserve(renderers.size());
-  for (const MeshRenderer* r : renderers)
-    matrices.push_back(r ? r->transform().localToWorldMatrix() : Mat4(1));
-  Build(renderers, matrices);
-}
-
-void BlobShadows::Build(const std::vector<const MeshRenderer*>& renderers,
-                        const std::vector<Mat4>& matrices) {
-  vertices_.clear();
+void BlobShadows::Build(const MeshScene& scene) {
   const float settings[4] = {groundHeight, fadeHeight, strength, minimumHeight};
-  if (std::memcmp(settings, settings_, sizeof settings) != 0) {
-    patches_.clear();
-    std::memcpy(settings_, settings, sizeof settings);
-  }
-  const size_t n = std::min(renderers.size(), matrices.size());
-  if (patches_.size() < n) patches_.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    PrefetchMaterialsAhead(renderers, i, 8);
-    if (i + 4 < n) Prefetch(&patches_[i + 4]);
-    if (const MeshRenderer* r = renderers[i]; r && r->castShadow() && r->mesh())
-      Add(*r, matrices[i], i);
+  const bool sameSettings = std::memcmp(settings, settings_, sizeof settings) == 0;
+  if (sameSettings && scene.id() == sceneId_ && scene.stamp() == stamp_) return;  // nothing new
+  // Only the changes of the scene's last update are at hand; after a gap, all of it again.
+  const bool afresh = !sameSettings || scene.id() != sceneId_ || scene.stamp() != stamp_ + 1;
+  std::memcpy(settings_, settings, sizeof settings);
+  sceneId_ = scene.id();
+  stamp_ = scene.stamp();
+  patches_.resize(scene.slots());
+  at_.resize(scene.slots());
+  bool relay = afresh;
+  if (afresh)
+    for (uint32_t slot = 0; slot < scene.slots(); ++slot) Rework(scene, slot);
+  else
+    for (uint32_t slot : scene.changed()) {
+      relay |= Rework(scene, slot);
+      const Patch& p = patches_[slot];
+      if (!relay && p.vertices > 0) std::copy(p.quad, p.quad + p.vertices, &vertices_[at_[slot]]);
+    }
+  if (relay) Lay();
+}
+
+bool BlobShadows::Rework(const MeshScene& scene, uint32_t slot) {
+  const MeshScene::Record& r = scene.record(slot);
+  Patch& p = patches_[slot];
+  const int before = p.vertices;
+  p.vertices = r.renderer && r.casts && !r.flat ? Work(*r.mesh, r.model, p.quad) : 0;
+  return (before > 0) != (p.vertices > 0);
+}
+
+void BlobShadows::Lay() {
+  vertices_.clear();
+  for (size_t slot = 0; slot < patches_.size(); ++slot) {
+    const Patch& p = patches_[slot];
+    at_[slot] = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), p.quad, p.quad + p.vertices);
   }
 }
 
-void BlobShadows::Add(const MeshRenderer& r, const Mat4& model, size_t index) {
-  const bool flat = !r.materials().empty() && r.materials()[0] &&
-                    (r.materials()[0]->transparent() || r.materials()[0]->unlit());
-  Patch& p = patches_[index];
-  const unsigned revision = r.mesh()->revision();
-  if (p.renderer != &r || p.mesh != r.mesh().get() || p.revision != revision || p.flat != flat ||
-      std::memcmp(&p.model, &model, sizeof model) != 0) {
-    p.renderer = &r;
-    p.mesh = r.mesh().get();
-    p.revision = revision;
-    p.flat = flat;
-    p.model = model;
-    p.vertices = flat ? 0 : Work(r, model, p.quad);
-  }
-  vertices_.insert(vertices_.end(), p.quad, p.quad + p.vertices);
-}
-
-int BlobShadows::Work(const MeshRenderer& r, const Mat4& model, BlobVertex* out) const {
-  const Vec3 e = r.mesh()->bounds.extents;
-  const Vec3 centre = Vec3(model * Vec4(r.mesh()->bounds.center, 1));
+int BlobShadows::Work(const Mesh& mesh, const Mat4& model, BlobVertex* out) const {
+  const Vec3 e = mesh.bounds.extents;
+  const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
   Vec3 axes[3] = {Vec3(model[0]) * e.x, Vec3(model[1]) * e.y, Vec3(model[2]) * e.z};
   const float halfHeight = std::abs(axes[0].y) + std::abs(axes[1].y) + std::abs(axes[2].y);
   const float base = centre.y - halfHeight;
@@ -68,10 +64,17 @@ int BlobShadows::Work(const MeshRenderer& r, const Mat4& model, BlobVertex* out)
   if (halfHeight * 2 < minimumHeight || above > fadeHeight || above < -0.1f) return 0;
 
   // The two axes that lie most along the ground span the footprint.
-  for (Vec3& a : axes) a.y = 0;
-  std::sort(std::begin(axes), std::end(axes),
-            [](const Vec3& a, const Vec3& b) { return glm::length(a) > glm::length(b); });
-  const Vec3 u = axes[0] * kReach, v = axes[1] * kReach;
+  // (Longest first, equal ones in their own order.)
+  float reach[3];
+  for (int i = 0; i < 3; ++i) {
+    axes[i].y = 0;
+    reach[i] = glm::dot(axes[i], axes[i]);
+  }
+  int order[3] = {0, 1, 2};
+  for (int i = 1; i < 3; ++i)
+    for (int j = i; j > 0 && reach[order[j]] > reach[order[j - 1]]; --j)
+      std::swap(order[j], order[j - 1]);
+  const Vec3 u = axes[order[0]] * kReach, v = axes[order[1]] * kReach;
   if (glm::length(u) < 1e-4f || glm::length(v) < 1e-4f) return 0;
 
   const float s = strength * (1 - std::clamp(above, 0.0f, fadeHeight) / fadeHeight);

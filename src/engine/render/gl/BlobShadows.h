@@ -5,13 +5,15 @@
 // and fades as the object rises above the ground. Flat things (the ground, painted lines)
 // and things reaching below the ground (the patch would cut through them) cast none.
 // Builds triangles only; GlEffectsPass draws them.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
 
 namespace engine {
 
-class MeshRenderer;
+class Mesh;
+class MeshScene;
 
 struct BlobVertex {
   float position[3];
@@ -26,30 +28,27 @@ class BlobShadows {
   float strength = 0.5f;       // darkening right under a grounded object
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
 
-  void Build(const std::vector<const MeshRenderer*>& renderers);
-  // With each renderer's object-to-world matrix already worked out (in step with renderers).
-  void Build(const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices);
+  // Kept between calls: only the patches of casters that changed are worked out again.
+  void Build(const MeshScene& scene);
   const std::vector<BlobVertex>& vertices() const { return vertices_; }
   int casters() const { return static_cast<int>(vertices_.size() / 6); }
 
  private:
-  // A caster's patch as last worked out, kept while its renderer, mesh, look and placement
-  // stay the same (most of a level stands still).
+  // A caster's patch as last worked out, by the slot of its record.
   struct Patch {
-    const MeshRenderer* renderer = nullptr;
-    const void* mesh = nullptr;
-    unsigned revision = 0;
-    bool flat = false;  // the first material is see-through or unlit
-    Mat4 model{0};
     int vertices = 0;  // 0 or 6
     BlobVertex quad[6];
   };
-  void Add(const MeshRenderer& r, const Mat4& model, size_t index);
-  // Appends the patch's vertices to `out` (none when it casts nothing).
-  int Work(const MeshRenderer& r, const Mat4& model, BlobVertex* out) const;
+  // Writes the patch's vertices to `out`; returns how many (none when it casts nothing).
+  int Work(const Mesh& mesh, const Mat4& model, BlobVertex* out) const;
+  // The patch of the record in `slot` again; whether it began or stopped casting.
+  bool Rework(const MeshScene& scene, uint32_t slot);
+  void Lay();  // vertices_ from every patch
   std::vector<BlobVertex> vertices_;
-  std::vector<Patch> patches_;  // by the renderer's place in the list
-  float settings_[4] = {};      // groundHeight, fadeHeight, strength, minimumHeight of patches_
+  std::vector<Patch> patches_;
+  std::vector<uint32_t> at_;  // by slot: where its patch lies in vertices_
+  float settings_[4] = {};    // groundHeight, fadeHeight, strength, minimumHeight of patches_
+  uint64_t sceneId_ = 0, stamp_ = 0;
 };
 
 }  // namespace engine

@@ -4,44 +4,34 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/MeshScene.h"
 #include "engine/render/gl/Prefetch.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
-FrameScene FrameScene::Collect(const Engine& engine) {
+FrameScene FrameScene::Collect(Engine& engine) {
   using Role = Component::DrawRole;
   FrameScene s;
+  MeshScene& meshes = engine.Get<MeshScene>();
+  meshes.Update();
+  s.meshes = &meshes;
   const std::vector<Component*>& drawables = engine.drawables();
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < drawables.size(); ++i) {
     PrefetchAhead(drawables, i, 2 * kAhead);
-    // Its component was asked for a round ago; now the object and its placement.
-    if (i + kAhead < drawables.size()) {
-      const GameObject* next = drawables[i + kAhead]->gameObject();
-      Prefetch(next->stateAddress());
-      const Mat4* world = next->transform().keptWorldAddress();
-      Prefetch(world);
-      Prefetch(reinterpret_cast<const char*>(world) + sizeof(Mat4) - 1);
-    }
+    // Its component was asked for a round ago; now the object.
+    if (i + kAhead < drawables.size()) Prefetch(drawables[i + kAhead]->gameObject()->stateAddress());
     Component* c = drawables[i];
     const Role role = c->drawRole();
     if (!c->enabled() || c->destroyed()) continue;
     const GameObject* object = c->gameObject();
     if (object->destroyed() || !object->activeInHierarchy()) continue;
     switch (role) {
-      case Role::MeshRenderer:
-        if (auto* m = static_cast<const MeshRenderer*>(c); m->mesh()) {
-          s.meshes.push_back(m);
-          s.meshMatrices.push_back(m->transform().localToWorldMatrix());
-        }
-        break;
       case Role::Trail:
         if (auto* t = static_cast<const TrailRenderer*>(c); t->points().size() >= 2)
           s.trails.push_back(t);

@@ -1,7 +1,7 @@
 #pragma once
 // Everything one frame draws, gathered in a single walk over the scene: the cameras in
-// drawing order, the light, the live renderers and effects, and the interface's root canvases
-// in drawing order. No OpenGL here.
+// drawing order, the light, the effects, and the interface's root canvases in drawing order.
+// The mesh renderers are kept by the engine's MeshScene, brought up to date here. No OpenGL.
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -12,20 +12,19 @@ class Camera;
 class Canvas;
 class Engine;
 class Light;
-class MeshRenderer;
+class MeshScene;
 class ParticleSystem;
 class TrailRenderer;
 
 struct FrameScene {
   std::vector<const Camera*> cameras;  // rising depth; equal depths in scene order
   const Light* light = nullptr;        // the brightest enabled light, or none
-  std::vector<const MeshRenderer*> meshes;
-  std::vector<Mat4> meshMatrices;  // each mesh renderer's object to world, in step with meshes
+  const MeshScene* meshes = nullptr;   // never null after Collect
   std::vector<const TrailRenderer*> trails;
   std::vector<const ParticleSystem*> particles;
   std::vector<Canvas*> canvases;  // rising sortingOrder, as UIDrawOrder::Canvases
 
-  static FrameScene Collect(const Engine& engine);
+  static FrameScene Collect(Engine& engine);
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/render/RenderWarmUp.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameScene.h"
+#include "engine/render/gl/MeshScene.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -42,15 +43,21 @@ bool SoftwareRasteriser() {
 }
 
 // Adds the seconds from its making to its end to `total`.
+// (And to `part` when given, the share of it being looked at.)
 class PrepTimer {
  public:
-  explicit PrepTimer(double& total) : total_(total), start_(std::chrono::steady_clock::now()) {}
+  explicit PrepTimer(double& total, double* part = nullptr)
+      : total_(total), part_(part), start_(std::chrono::steady_clock::now()) {}
   ~PrepTimer() {
-    total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    total_ += s;
+    if (part_) *part_ += s;
   }
 
  private:
   double& total_;
+  double* part_;
   std::chrono::steady_clock::time_point start_;
 };
 
@@ -114,8 +121,8 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   if (batchers_.size() <= cameraIndex) batchers_.resize(cameraIndex + 1);
   MeshBatcher& batcher = batchers_[cameraIndex];
   {
-    PrepTimer timer(stats_.prepSeconds);
-    batcher.Build(scene.meshes, scene.meshMatrices, viewProjection, eye.position());
+    PrepTimer timer(stats_.prepSeconds, &stats_.meshPrepSeconds);
+    batcher.Build(*scene.meshes, viewProjection, eye.position());
   }
   stats_.meshInstances += static_cast<int>(batcher.instances().size());
   stats_.culled += batcher.culled();
@@ -166,9 +173,9 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
 
   FrameScene scene;
   {
-    PrepTimer timer(stats_.prepSeconds);
+    PrepTimer timer(stats_.prepSeconds, &stats_.meshPrepSeconds);
     scene = FrameScene::Collect(engine);
-    shadows_.Build(scene.meshes, scene.meshMatrices);
+    shadows_.Build(*scene.meshes);
   }
   lighting_ = LightingOf(scene.light);
   stats_.shadowCasters = shadows_.casters();
@@ -183,7 +190,7 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
     PrepTimer timer(stats_.prepSeconds);
     ui_.Build(scene.canvases);
   }
-  stats_.preparedObjects = static_cast<int>(scene.meshes.size()) + ui_.graphics();
+  stats_.preparedObjects = scene.meshes->renderers() + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);
   stats_.drawCalls += stats_.uiDrawCalls;
 }

@@ -35,6 +35,7 @@ struct RenderStats {
   // CPU drawing preparation (gathering, shadows, batching, interface) and what it covered:
   // the mesh renderers and interface graphics of the frame.
   double prepSeconds = 0;
+  double meshPrepSeconds = 0;  // of it, gathering, shadows and batching the meshes
   int preparedObjects = 0;
   // Warm-up work done after the frame's own drawing (see RenderWarmUp): drawing-state
   // samples drawn off screen, meshes and pictures copied to the GPU. Not in the counts above.

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <tuple>
 
-#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/Prefetch.h"
+#include "engine/render/gl/MeshScene.h"
 
 namespace engine {
 
@@ -49,8 +47,6 @@ uint64_t LowKey(const Mesh* mesh, int subMesh) {
   return (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(mesh)) << kSubMeshBits) |
          static_cast<uint64_t>(subMesh + 1);
 }
-
-const Mesh* MeshOf(uint64_t lowKey) { return reinterpret_cast<const Mesh*>(lowKey >> kSubMeshBits); }
 
 const Material kFallback;
 
@@ -93,7 +89,8 @@ bool MeshBatcher::SubMeshesApart(const Mesh& mesh) {
   return apart;
 }
 
-bool MeshBatcher::Mergeable(const MeshRenderer& r, const Mesh& mesh, const Material** materials) {
+bool MeshBatcher::Mergeable(const MeshRenderer& r, const Material** materials) {
+  const Mesh& mesh = *r.mesh();
   const int n = mesh.subMeshCount();
   if (n < 2 || n > MeshInstance::kSlots || r.materials().size() < static_cast<size_t>(n))
     return false;
@@ -109,157 +106,183 @@ bool MeshBatcher::Mergeable(const MeshRenderer& r, const Mesh& mesh, const Mater
   return SubMeshesApart(mesh);
 }
 
-const MeshBatcher::Placed& MeshBatcher::PlacementOf(size_t index, const MeshRenderer& r,
-                                                    const Mat4& model) {
-  if (placed_.size() <= index) placed_.resize(index + 1);
-  Placed& p = placed_[index];
+void MeshBatcher::DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrored,
+                          std::vector<MeshDraw>& out) {
+  out.clear();
   const Mesh& mesh = *r.mesh();
-  if (p.renderer == &r && p.mesh == &mesh && p.revision == mesh.revision() &&
-      std::memcmp(&p.model, &model, sizeof model) == 0)
-    return p;
-  p.renderer = &r;
-  p.mesh = &mesh;
-  p.revision = mesh.revision();
-  p.model = model;
-  p.centre = Vec3(model * Vec4(mesh.bounds.center, 1));
-  // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
-  const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
-                                             glm::dot(Vec3(model[1]), Vec3(model[1])),
-                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
-  p.radius = glm::length(mesh.bounds.extents) * maxScale;
-  p.mirrored = glm::determinant(glm::mat3(model)) < 0;
-  return p;
-}
-
-const Mesh& MeshBatcher::DetailFor(const Mesh& mesh, Vec3 centre, float radius) const {
-  if (!mesh.lowDetail) return mesh;
-  const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
-  if (depth <= radius) return mesh;  // the eye is inside or next to it
-  // The sphere's diameter over the view's height: 2 r / (2 depth tan(fov / 2)).
-  const float spans = radius * heightScale_ / depth;
-  const Mesh* shown = &mesh;
-  while (shown->lowDetail && spans < shown->lowDetailBelow &&
-         shown->lowDetail->subMeshCount() == mesh.subMeshCount() &&
-         !shown->lowDetail->indices.empty())
-    shown = shown->lowDetail.get();
-  return *shown;
-}
-
-void MeshBatcher::Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye) {
-  const Placed& placed = PlacementOf(index, r, model);
-  const Vec3 centre = placed.centre;
-  if (!InView(planes_, centre, placed.radius)) {
-    ++culled_;
-    return;
-  }
-  const Mesh& mesh = DetailFor(*r.mesh(), centre, placed.radius);
-  Item item{0, 0, index, 0, glm::distance(eye, centre)};
   const Material* all[MeshInstance::kSlots] = {};
-  if (Mergeable(r, mesh, all)) {
-    item.high = HighKey(false, placed.mirrored, all[0]->texture().get());
-    item.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
-    item.subMesh = MeshBatch::kAllSubMeshes;
-    opaqueItems_.push_back(item);
+  if (Mergeable(r, all)) {
+    MeshDraw& d = out.emplace_back();
+    d.high = HighKey(false, mirrored, all[0]->texture().get());
+    d.low = LowKey(&mesh, MeshBatch::kAllSubMeshes);
+    d.subMesh = MeshBatch::kAllSubMeshes;
+    d.transparent = false;
+    Fill(d.instance, r, mesh, MeshBatch::kAllSubMeshes, 0, model);
     return;
   }
   const int subMeshes =
       std::min<int>(mesh.subMeshCount(), std::max(1, static_cast<int>(r.materials().size())));
   for (int i = 0; i < subMeshes; ++i) {
     const Material& m = MaterialOf(r, static_cast<size_t>(i));
-    item.high = HighKey(m.transparent(), placed.mirrored, m.texture().get());
-    item.low = LowKey(&mesh, i);
-    item.subMesh = static_cast<int16_t>(i);
-    (m.transparent() ? transparentItems_ : opaqueItems_).push_back(item);
+    MeshDraw& d = out.emplace_back();
+    d.high = HighKey(m.transparent(), mirrored, m.texture().get());
+    d.low = LowKey(&mesh, i);
+    d.subMesh = static_cast<int16_t>(i);
+    d.transparent = m.transparent();
+    Fill(d.instance, r, mesh, i, static_cast<size_t>(i), model);
   }
 }
 
-void MeshBatcher::Emit(const std::vector<Item>& items, const std::vector<uint32_t>& order,
-                       const std::vector<const MeshRenderer*>& renderers,
-                       const std::vector<Mat4>& matrices, std::vector<MeshBatch>& out) {
-  uint64_t high = 0, low = 0;  // of the batch being filled
-  for (uint32_t i : order) {
-    const Item& item = items[i];
-    const MeshRenderer& r = *renderers[item.renderer];
-    const bool newBatch = out.empty() || high != item.high || low != item.low;
-    if (newBatch) {
-      MeshBatch batch;
-      batch.mesh = MeshOf(item.low);
-      batch.subMesh = item.subMesh;
-      batch.texture = reinterpret_cast<const Texture*>(item.high & kPointerBits);
-      batch.transparent = (item.high & kTransparentBit) != 0;
-      batch.mirrored = (item.high & kMirroredBit) != 0;
-      batch.first = static_cast<int>(instances_.size());
-      batch.count = 0;
-      out.push_back(batch);
-      high = item.high;
-      low = item.low;
-    }
-    const size_t firstMaterial =
-        item.subMesh == MeshBatch::kAllSubMeshes ? 0 : static_cast<size_t>(item.subMesh);
-    Fill(instances_.emplace_back(), r, *out.back().mesh, item.subMesh, firstMaterial,
-         matrices[item.renderer]);
-    ++out.back().count;
+void MeshBatcher::Cull(const MeshScene& scene) {
+  const std::vector<Vec4>& spheres = scene.spheres();
+  visible_.resize(spheres.size());
+  int seen = 0;
+  for (size_t i = 0; i < spheres.size(); ++i) {
+    const Vec4 s = spheres[i];
+    const bool in = s.w >= 0 && InView(planes_, Vec3(s), s.w);
+    visible_[i] = in;
+    seen += in;
+  }
+  culled_ = scene.drawnRecords() - seen;
+}
+
+int MeshBatcher::DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const {
+  if (!mesh.lowDetail) return 0;
+  const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
+  if (depth <= radius) return 0;  // the eye is inside or next to it
+  // The sphere's diameter over the view's height: 2 r / (2 depth tan(fov / 2)).
+  const float spans = radius * heightScale_ / depth;
+  // A coarser version stands in only where it draws as the mesh does (the same sub-meshes,
+  // in one call or not), so the renderer's draws and their instances stay as they are.
+  const bool apart = SubMeshesApart(mesh);
+  int level = 0;
+  for (const Mesh* shown = &mesh;
+       shown->lowDetail && spans < shown->lowDetailBelow &&
+       shown->lowDetail->subMeshCount() == mesh.subMeshCount() &&
+       !shown->lowDetail->indices.empty() && SubMeshesApart(*shown->lowDetail) == apart;
+       shown = shown->lowDetail.get())
+    ++level;
+  return level;
+}
+
+const Mesh* MeshBatcher::AtLevel(const Mesh* mesh, int level) {
+  for (; level > 0; --level) mesh = mesh->lowDetail.get();
+  return mesh;
+}
+
+void MeshBatcher::ChooseDetails(const MeshScene& scene) {
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  const std::vector<Vec4>& spheres = scene.spheres();
+  detail_.assign(order.size(), 0);
+  for (uint32_t at : scene.detailed()) {
+    const uint32_t slot = order[at].slot;
+    if (!visible_[slot]) continue;
+    const Vec4 s = spheres[slot];
+    detail_[at] = static_cast<uint8_t>(DetailLevel(*order[at].mesh, Vec3(s), s.w));
   }
 }
 
-void MeshBatcher::Order(std::vector<Item>& items, std::vector<Item>& last,
-                        std::vector<uint32_t>& order, bool byDistance) {
-  // The same draws in the same collection order sort the same way: keep last frame's order.
-  if (!byDistance && items == last && order.size() == items.size()) return;
-  order.resize(items.size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  // Ties keep the collection order.
-  if (byDistance)
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      const float da = items[a].distance, db = items[b].distance;
-      return da != db ? da > db : a < b;
-    });
-  else
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-      const Item& x = items[a];
-      const Item& y = items[b];
-      if (x.high != y.high) return x.high < y.high;
-      if (x.low != y.low) return x.low < y.low;
-      return a < b;
-    });
-  last = items;
+void MeshBatcher::Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh,
+                       std::vector<MeshBatch>& out) {
+  const MeshScene::Placed& d = scene.order()[at];
+  if (out.empty() || high_ != d.high || low_ != d.low || mesh_ != mesh) {
+    MeshBatch batch;
+    batch.mesh = mesh;
+    batch.subMesh = d.subMesh;
+    batch.texture = reinterpret_cast<const Texture*>(d.high & kPointerBits);
+    batch.transparent = (d.high & kTransparentBit) != 0;
+    batch.mirrored = (d.high & kMirroredBit) != 0;
+    batch.first = static_cast<int>(instances_.size());
+    batch.count = 0;
+    out.push_back(batch);
+    high_ = d.high;
+    low_ = d.low;
+    mesh_ = mesh;
+  }
+  instances_.push_back(scene.orderInstances()[at]);
+  placed_.push_back(at);
+  ++out.back().count;
 }
 
-void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
-                        const Mat4& viewProjection, Vec3 eye) {
-  matrices_.clear();
-  for (const MeshRenderer* r : renderers)
-    matrices_.push_back(r ? r->transform().localToWorldMatrix() : Mat4(1));
-  const std::vector<Mat4> matrices = std::move(matrices_);
-  Build(renderers, matrices, viewProjection, eye);
-  matrices_ = std::move(matrices);
-}
-
-void MeshBatcher::Build(const std::vector<const MeshRenderer*>& renderers,
-                        const std::vector<Mat4>& matrices, const Mat4& viewProjection, Vec3 eye) {
-  opaqueItems_.clear();
-  transparentItems_.clear();
+void MeshBatcher::EmitOpaque(const MeshScene& scene) {
   instances_.clear();
+  placed_.clear();
   opaque_.clear();
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  const uint32_t end = static_cast<uint32_t>(scene.transparentFrom());
+  for (uint32_t at = 0; at < end;) {
+    const MeshScene::Placed& d = order[at];
+    if (!d.mesh->lowDetail) {
+      if (visible_[d.slot]) Emit(scene, at, d.mesh, opaque_);
+      ++at;
+      continue;
+    }
+    // The copies of a mesh with coarser versions: a batch for each version in view.
+    uint32_t runEnd = at;
+    int levels = 0;
+    while (runEnd < end && order[runEnd].high == d.high && order[runEnd].low == d.low) {
+      if (visible_[order[runEnd].slot]) levels = std::max(levels, detail_[runEnd] + 1);
+      ++runEnd;
+    }
+    for (int level = 0; level < levels; ++level)
+      for (uint32_t i = at; i < runEnd; ++i)
+        if (visible_[order[i].slot] && detail_[i] == level)
+          Emit(scene, i, AtLevel(d.mesh, level), opaque_);
+    at = runEnd;
+  }
+  opaqueInstances_ = instances_.size();
+  lastVisible_ = visible_;
+  lastDetail_ = detail_;
+}
+
+// The same draws as last time in the same order: only the instances of changed renderers.
+void MeshBatcher::PatchOpaque(const MeshScene& scene) {
+  instances_.resize(opaqueInstances_);
+  placed_.resize(opaqueInstances_);
+  const std::vector<uint64_t>& changedAt = scene.changedAt();
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  for (size_t i = 0; i < opaqueInstances_; ++i) {
+    const uint32_t at = placed_[i];
+    if (changedAt[order[at].slot] > stamp_) instances_[i] = scene.orderInstances()[at];
+  }
+}
+
+void MeshBatcher::EmitTransparent(const MeshScene& scene, Vec3 eye) {
   transparent_.clear();
-  culled_ = 0;
+  far_.clear();
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  const std::vector<Vec4>& spheres = scene.spheres();
+  for (uint32_t at = static_cast<uint32_t>(scene.transparentFrom()); at < order.size(); ++at)
+    if (visible_[order[at].slot])
+      far_.push_back({glm::distance(eye, Vec3(spheres[order[at].slot])), at});
+  // Farthest first; ties keep the scene's order.
+  std::sort(far_.begin(), far_.end(), [](const Far& a, const Far& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.index < b.index;
+  });
+  for (const Far& f : far_) {
+    const MeshScene::Placed& d = order[f.index];
+    const Vec4 s = spheres[d.slot];
+    Emit(scene, f.index, AtLevel(d.mesh, DetailLevel(*d.mesh, Vec3(s), s.w)), transparent_);
+  }
+}
+
+void MeshBatcher::Build(const MeshScene& scene, const Mat4& viewProjection, Vec3 eye) {
   ViewPlanes(viewProjection, planes_);
   const glm::mat4 rows = glm::transpose(viewProjection);
   depthRow_ = rows[3];
   heightScale_ = glm::length(Vec3(rows[1]));
-  const size_t n = std::min(renderers.size(), matrices.size());
-  if (placed_.size() < n) placed_.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    PrefetchMaterialsAhead(renderers, i, 8);
-    if (i + 4 < n) Prefetch(&placed_[i + 4]);
-    if (const MeshRenderer* r = renderers[i]; r && r->mesh() && !r->mesh()->indices.empty())
-      Collect(*r, static_cast<uint32_t>(i), matrices[i], eye);
-  }
-  instances_.reserve(opaqueItems_.size() + transparentItems_.size());
-  Order(opaqueItems_, lastOpaque_, opaqueOrder_, false);
-  Emit(opaqueItems_, opaqueOrder_, renderers, matrices, opaque_);
-  Order(transparentItems_, lastTransparent_, transparentOrder_, true);
-  Emit(transparentItems_, transparentOrder_, renderers, matrices, transparent_);
+  Cull(scene);
+  ChooseDetails(scene);
+  const bool sameDraws = scene.id() == sceneId_ && scene.layout() == layout_ &&
+                         visible_ == lastVisible_ && detail_ == lastDetail_;
+  if (sameDraws)
+    PatchOpaque(scene);
+  else
+    EmitOpaque(scene);
+  EmitTransparent(scene, eye);
+  sceneId_ = scene.id();
+  layout_ = scene.layout();
+  stamp_ = scene.stamp();
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 // whose materials differ only in colour, emission and lighting draws in one call with the
 // colours of all its materials in the instance (the vertices say which sub-mesh they are
 // of); other sub-meshes get a batch each. Transparent surfaces are sorted back to front and
-// batched only where neighbours agree. Renderers outside the view are left out. No OpenGL.
+// batched only where neighbours agree. Renderers outside the view are left out. It works
+// from the draws MeshScene keeps ready for each renderer, in the scene's batch order. No OpenGL.
 #include <cstdint>
 #include <vector>
 
@@ -31,13 +32,26 @@ struct MeshBatch {
   int count = 0;
 };
 
+// One draw of a renderer, ready: its batch as two integers that sort like the batch's
+// (transparent, mirrored, texture; mesh, sub-mesh) and its instance.
+struct MeshDraw {
+  uint64_t high;    // transparent, mirrored, texture
+  uint64_t low;     // mesh, sub-mesh
+  int16_t subMesh;  // MeshBatch::kAllSubMeshes for a merged draw
+  bool transparent;
+  MeshInstance instance;
+};
+
+class MeshScene;
+
 class MeshBatcher {
  public:
-  void Build(const std::vector<const MeshRenderer*>& renderers, const Mat4& viewProjection,
-             Vec3 eye);
-  // With each renderer's object-to-world matrix already worked out (in step with renderers).
-  void Build(const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices,
-             const Mat4& viewProjection, Vec3 eye);
+  // The view of one camera. Kept between calls: when the same draws are in view as last
+  // time, only the instances of renderers that changed are written again.
+  void Build(const MeshScene& scene, const Mat4& viewProjection, Vec3 eye);
+  // The draws of a renderer with a mesh placed at `model` (one per sub-mesh, or one for all).
+  static void DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrored,
+                      std::vector<MeshDraw>& out);
   // Whether the sub-meshes of `mesh` can draw in one call (see Mesh::subMeshesApart).
   static bool SubMeshesApart(const Mesh& mesh);
 
@@ -47,50 +61,36 @@ class MeshBatcher {
   int culled() const { return culled_; }
 
  private:
-  // One draw of a visible renderer: its batch as two integers that sort like the batch's
-  // (transparent, mirrored, texture, mesh, sub-mesh), where its instance comes from, and
-  // its place in the frame's order.
-  struct Item {
-    uint64_t high;  // transparent, mirrored, texture
-    uint64_t low;   // mesh, sub-mesh
-    uint32_t renderer;
-    int16_t subMesh;  // MeshBatch::kAllSubMeshes for a merged draw
+  // A see-through draw in view, with its distance and place in the scene's order.
+  struct Far {
     float distance;
-    bool operator==(const Item& o) const { return high == o.high && low == o.low; }
+    uint32_t index;
   };
-  // Where each renderer was last seen, so a placement that did not change is not worked out
-  // again (its view sphere and winding).
-  struct Placed {
-    const MeshRenderer* renderer = nullptr;
-    const Mesh* mesh = nullptr;
-    unsigned revision = 0;
-    Mat4 model{0};
-    Vec3 centre{0};
-    float radius = 0;
-    bool mirrored = false;
-  };
-  const Placed& PlacementOf(size_t index, const MeshRenderer& r, const Mat4& model);
-  void Collect(const MeshRenderer& r, uint32_t index, const Mat4& model, Vec3 eye);
   // The materials of every sub-mesh, when they allow one draw for all; else false.
-  static bool Mergeable(const MeshRenderer& r, const Mesh& mesh, const Material** materials);
-  // Sorts `items` into batch order unless they are the same draws as last time.
-  void Order(std::vector<Item>& items, std::vector<Item>& last, std::vector<uint32_t>& order,
-             bool byDistance);
-  void Emit(const std::vector<Item>& items, const std::vector<uint32_t>& order,
-            const std::vector<const MeshRenderer*>& renderers, const std::vector<Mat4>& matrices,
-            std::vector<MeshBatch>& out);
-
-  // The mesh to draw for `mesh` at this placement: a coarser version while it looks small.
-  const Mesh& DetailFor(const Mesh& mesh, Vec3 centre, float radius) const;
+  static bool Mergeable(const MeshRenderer& r, const Material** materials);
+  // How many versions coarser than `mesh` to draw at this placement (0: the mesh itself):
+  // a coarser one while it looks small.
+  int DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const;
+  static const Mesh* AtLevel(const Mesh* mesh, int level);
+  void Cull(const MeshScene& scene);
+  void ChooseDetails(const MeshScene& scene);
+  void EmitOpaque(const MeshScene& scene);
+  void PatchOpaque(const MeshScene& scene);
+  void EmitTransparent(const MeshScene& scene, Vec3 eye);
+  // The draw at `at` in the scene's order, drawn with `mesh`, into `out`'s last batch or a new one.
+  void Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh, std::vector<MeshBatch>& out);
 
   Vec4 planes_[6];  // of the view being built
-  Vec4 depthRow_{0};      // the clip matrix's w row: depth in front of the eye
+  std::vector<uint8_t> visible_, lastVisible_;  // by slot of the scene
+  std::vector<uint8_t> detail_, lastDetail_;    // by place in the scene's order: DetailLevel
+  Vec4 depthRow_{0};       // the clip matrix's w row: depth in front of the eye
   float heightScale_ = 0;  // view heights per unit of size at depth 1
-  std::vector<Placed> placed_;
-  std::vector<Mat4> matrices_;  // for the Build that works them out itself
-  std::vector<Item> opaqueItems_, lastOpaque_;
-  std::vector<Item> transparentItems_, lastTransparent_;
-  std::vector<uint32_t> opaqueOrder_, transparentOrder_;
+  std::vector<uint32_t> placed_;                // where each instance came from in the order
+  std::vector<Far> far_;
+  uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
+  size_t opaqueInstances_ = 0;
+  uint64_t high_ = 0, low_ = 0;  // keys of the batch being filled
+  const Mesh* mesh_ = nullptr;   // and the mesh it draws
   std::vector<MeshInstance> instances_;
   std::vector<MeshBatch> opaque_;
   std::vector<MeshBatch> transparent_;

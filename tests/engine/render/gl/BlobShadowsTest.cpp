@@ -8,6 +8,8 @@
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/BlobShadows.h"
+#include "engine/render/gl/FrameScene.h"
+#include "engine/render/gl/MeshScene.h"
 
 using namespace engine;
 
@@ -39,7 +41,7 @@ TEST(BlobShadows, OnlyStandingObjectsNearTheGroundCastAPatch) {
     r->SetMesh(game::BoxMesh::Unit());
     r->SetCastShadow(c.castShadow);
     BlobShadows shadows;
-    shadows.Build({r});
+    shadows.Build(*FrameScene::Collect(host.engine()).meshes);
     EXPECT_EQ(shadows.casters(), c.patch ? 1 : 0) << c.what;
   }
 }
@@ -54,7 +56,7 @@ TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
   r->SetMesh(game::BoxMesh::Unit());
   BlobShadows shadows;
   shadows.groundHeight = 0;
-  shadows.Build({r});
+  shadows.Build(*FrameScene::Collect(host.engine()).meshes);
   ASSERT_EQ(shadows.vertices().size(), 6u);
   float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
   for (const BlobVertex& v : shadows.vertices()) {

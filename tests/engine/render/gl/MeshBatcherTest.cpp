@@ -9,7 +9,9 @@
 #include "content/meshes/WheelMesh.h"
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/FrameScene.h"
 #include "engine/render/gl/MeshBatcher.h"
+#include "engine/render/gl/MeshScene.h"
 
 using namespace engine;
 
@@ -29,7 +31,8 @@ class MeshBatcherTest : public ::testing::Test {
     renderers.push_back(r);
     return r;
   }
-  void Build() { batcher.Build(renderers, viewProjection, eye); }
+  // The frame's gathering brings the engine's record of its renderers up to date.
+  void Build() { batcher.Build(*FrameScene::Collect(host.engine()).meshes, viewProjection, eye); }
 
   Host host;
   std::vector<const MeshRenderer*> renderers;
@@ -181,6 +184,7 @@ TEST_F(MeshBatcherTest, AWheelThatLooksSmallDrawsWithFewerSegments) {
     ASSERT_EQ(batcher.opaque().size(), 1u);
     EXPECT_EQ(batcher.opaque().front().mesh, c.drawn);
     EXPECT_EQ(batcher.opaque().front().subMesh, MeshBatch::kAllSubMeshes) << "tyre and rim in one";
+    r->gameObject()->SetActive(false);
   }
 }
 
