@@ -3,7 +3,8 @@
 // shadows, batching the meshes of every camera and building the interface's triangles.
 // The game runs one frame between two preparations (not timed), so each one sees what a
 // frame of the game changes, as the renderer does. Needs no display. Reported per object
-// drawn (mesh renderers and interface graphics): goal at most 50 ns.
+// drawn (mesh renderers and interface graphics): goal at most 50 ns. The interface is
+// prepared once before the timing, as the game's renderer did during the warm-up frames.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

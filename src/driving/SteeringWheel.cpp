@@ -121,7 +121,11 @@ void SteeringWheel::Update() {
     if (std::abs(d) > std::abs(wheelAngle)) wheelAngle = 0;
     else wheelAngle = engine::MoveTowards(wheelAngle, 0, d);
   }
-  if (rectT) rectT->transform().SetLocalEulerAngles({0, 0, -wheelAngle});
+  // Only a turn that changed is handed on: the interface then draws the wheel again.
+  if (rectT && wheelAngle != shownAngle_) {
+    rectT->transform().SetLocalEulerAngles({0, 0, -wheelAngle});
+    shownAngle_ = wheelAngle;
+  }
 }
 
 }  // namespace game

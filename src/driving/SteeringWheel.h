@@ -6,6 +6,8 @@
 // on the right half and taken away on the left half. Keys and a controller's stick (the
 // "Horizontal" axis) turn it as well while no finger holds it, so its picture always shows the
 // steering and the car reaches full lock.
+#include <limits>
+
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/ui/Image.h"
@@ -56,6 +58,7 @@ class SteeringWheel : public engine::Component {
   void PivotAtCentre();
   void HandOver();
   engine::Vec2 centreScreen_{0, 0};  // the screen size centerPoint was measured on
+  float shownAngle_ = std::numeric_limits<float>::quiet_NaN();  // the turn last handed on
 };
 
 }  // namespace game

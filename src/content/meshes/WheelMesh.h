@@ -13,7 +13,7 @@ struct WheelMesh {
   static constexpr int kFewestSegments = 6;
   // Where the shared wheel switches to a half and a third of its segments (the share of the
   // view's height its bounding sphere spans; see Mesh::lowDetail).
-  static constexpr float kHalfDetailBelow = 0.05f, kThirdDetailBelow = 0.025f;
+  static constexpr float kHalfDetailBelow = 0.08f, kThirdDetailBelow = 0.04f;
   // Shared: the same parameters give the same mesh (see SharedMesh), with coarser versions
   // for when it looks small.
   static std::shared_ptr<engine::Mesh> Build(float radius, float width, int segments = 20);

@@ -4,7 +4,7 @@
 // endWidth at the oldest, and fading out with age: triangles made here from the points, with
 // what the GPU needs to turn them towards the eye and age them, so they are made again only
 // when a trail's points or looks change. A particle is a round
-// soft sprite that fades over its lifetime: drawn one instance per particle straight from
+// soft sprite that fades over its lifetime: drawn one point per particle straight from
 // its system's own storage (the GPU turns each into a square facing the camera), so here
 // the systems' particle lists are only noted. GlEffectsPass draws them.
 #include <vector>

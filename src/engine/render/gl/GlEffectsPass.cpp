@@ -2,7 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <type_traits>
 
@@ -67,8 +69,9 @@ void main() {
 }
 )";
 
-// One instance per particle, read straight from its system's storage (Particle): a square
-// facing the camera (corners from the vertex number), fading out over the particle's life.
+// One point per particle, read straight from its system's storage (Particle): a square facing
+// the camera as wide on screen as the particle, fading out over its life. A point is one
+// vertex where a square would be four, and the software rasteriser's cost is per vertex.
 const char* kParticleVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in float aAge;
@@ -76,17 +79,24 @@ layout(location = 2) in float aLifetime;
 layout(location = 3) in float aSize;
 layout(location = 4) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec3 uRight;
-uniform vec3 uUp;
-out vec2 vLocal;
+uniform float uPixelsPerUnit;  // at depth 1
+uniform float uLargestPoint;
 out vec4 vColor;
 void main() {
-  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_PointSize = clamp(aSize * uPixelsPerUnit / max(gl_Position.w, 1e-4), 1.0, uLargestPoint);
   float life = aLifetime > 0.0 ? clamp(aAge / aLifetime, 0.0, 1.0) : 1.0;
-  vec3 p = aPosition + (uRight * corner.x + uUp * corner.y) * (aSize * 0.5);
-  gl_Position = uViewProjection * vec4(p, 1.0);
-  vLocal = corner;
   vColor = vec4(aColor.rgb, aColor.a * (1.0 - life));
+}
+)";
+
+// A round sprite, soft towards its rim.
+const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float edge = length(gl_PointCoord * 2.0 - 1.0);
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.4, 1.0, edge)));
 }
 )";
 
@@ -116,11 +126,10 @@ void Attribute(GLuint index, int size, size_t stride, size_t offsetFloats) {
                         reinterpret_cast<void*>(offsetFloats * sizeof(float)));
 }
 
-void InstanceAttribute(GLuint index, int size, size_t offset) {
+void ParticleAttribute(GLuint index, int size, size_t offset) {
   glEnableVertexAttribArray(index);
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Particle),
                         reinterpret_cast<void*>(offset));
-  glVertexAttribDivisor(index, 1);
 }
 
 template <class V>
@@ -159,11 +168,13 @@ GlEffectsPass::~GlEffectsPass() {
 bool GlEffectsPass::Init(std::string& error) {
   if (!blob_.Build(kBlobVertex, kBlobFragment, error)) return false;
   if (!effect_.Build(kTrailVertex, kEffectFragment, error)) return false;
-  if (!particle_.Build(kParticleVertex, kEffectFragment, error)) return false;
+  if (!particle_.Build(kParticleVertex, kParticleFragment, error)) return false;
   particleViewProjection_ = particle_.Uniform("uViewProjection");
-  particleRight_ = particle_.Uniform("uRight");
-  particleUp_ = particle_.Uniform("uUp");
-  particleShape_ = particle_.Uniform("uShape");
+  particlePixelsPerUnit_ = particle_.Uniform("uPixelsPerUnit");
+  particleLargest_ = particle_.Uniform("uLargestPoint");
+  float sizes[2] = {1, 64};
+  glGetFloatv(GL_POINT_SIZE_RANGE, sizes);
+  largestPoint_ = std::max(sizes[1], 1.0f);
   blobViewProjection_ = blob_.Uniform("uViewProjection");
   effectViewProjection_ = effect_.Uniform("uViewProjection");
   effectShape_ = effect_.Uniform("uShape");
@@ -184,11 +195,11 @@ bool GlEffectsPass::Init(std::string& error) {
   Attribute(6, 4, sizeof(TrailVertex), 11);
   MakeBuffer(particleVao_, particleVbo_);
   static_assert(std::is_standard_layout_v<Particle> && sizeof(Color) == 4 * sizeof(float));
-  InstanceAttribute(0, 3, offsetof(Particle, position));
-  InstanceAttribute(1, 1, offsetof(Particle, age));
-  InstanceAttribute(2, 1, offsetof(Particle, lifetime));
-  InstanceAttribute(3, 1, offsetof(Particle, size));
-  InstanceAttribute(4, 4, offsetof(Particle, color));
+  ParticleAttribute(0, 3, offsetof(Particle, position));
+  ParticleAttribute(1, 1, offsetof(Particle, age));
+  ParticleAttribute(2, 1, offsetof(Particle, lifetime));
+  ParticleAttribute(3, 1, offsetof(Particle, size));
+  ParticleAttribute(4, 4, offsetof(Particle, color));
   glBindVertexArray(0);
   return true;
 }
@@ -231,15 +242,19 @@ int GlEffectsPass::DrawTrails(const std::vector<TrailVertex>& vertices, unsigned
 }
 
 int GlEffectsPass::DrawParticles(const std::vector<ParticleSpan>& spans, size_t count,
-                                 const Mat4& viewProjection, Vec3 cameraRight, Vec3 cameraUp) {
+                                 const Mat4& viewProjection) {
   if (count == 0) return 0;
   BeginOverlay();
+  glEnable(GL_PROGRAM_POINT_SIZE);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   particle_.Use();
   glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3f(particleRight_, cameraRight.x, cameraRight.y, cameraRight.z);
-  glUniform3f(particleUp_, cameraUp.x, cameraUp.y, cameraUp.z);
-  glUniform1i(particleShape_, 1);
+  GLint viewport[4] = {0, 0, 1, 1};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // A unit across at depth 1 spans the clip matrix's y scale in half-heights of the view.
+  const float yScale = glm::length(Vec3(glm::row(viewProjection, 1)));
+  glUniform1f(particlePixelsPerUnit_, yScale * static_cast<float>(viewport[3]) * 0.5f);
+  glUniform1f(particleLargest_, largestPoint_);
   glBindVertexArray(particleVao_);
   glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Particle)), nullptr,
@@ -250,7 +265,8 @@ int GlEffectsPass::DrawParticles(const std::vector<ParticleSpan>& spans, size_t 
                     static_cast<GLsizeiptr>(span.count * sizeof(Particle)), span.first);
     at += span.count;
   }
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+  glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
+  glDisable(GL_PROGRAM_POINT_SIZE);
   EndOverlay();
   return 1;
 }

@@ -26,9 +26,9 @@ class GlEffectsPass {
   // only when `revision` changed (0: always).
   int DrawTrails(const std::vector<TrailVertex>& vertices, unsigned long revision,
                  const Mat4& viewProjection, Vec3 eye, float now);
-  // `count` particles in all the spans, one instance each.
+  // `count` particles in all the spans, one point each.
   int DrawParticles(const std::vector<ParticleSpan>& spans, size_t count,
-                    const Mat4& viewProjection, Vec3 cameraRight, Vec3 cameraUp);
+                    const Mat4& viewProjection);
 
  private:
   GlShader blob_;
@@ -39,7 +39,8 @@ class GlEffectsPass {
   int blobViewProjection_ = -1, effectViewProjection_ = -1, effectShape_ = -1;
   int trailEye_ = -1, trailNow_ = -1;
   unsigned long trailsUploaded_ = 0;
-  int particleViewProjection_ = -1, particleRight_ = -1, particleUp_ = -1, particleShape_ = -1;
+  int particleViewProjection_ = -1, particlePixelsPerUnit_ = -1, particleLargest_ = -1;
+  float largestPoint_ = 64;  // pixels, as the driver allows
 };
 
 }  // namespace engine

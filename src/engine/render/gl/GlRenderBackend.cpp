@@ -148,8 +148,8 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
     PrepTimer timer(stats_.prepSeconds);
     effects_.BuildParticles(scene.particles);
   }
-  stats_.drawCalls += effectsPass_.DrawParticles(effects_.particles(), effects_.particleCount(),
-                                                 viewProjection, eye.right(), eye.up());
+  stats_.drawCalls +=
+      effectsPass_.DrawParticles(effects_.particles(), effects_.particleCount(), viewProjection);
 }
 
 void GlRenderBackend::DrawFrame(Engine& engine) {

@@ -86,7 +86,7 @@ void GlRenderBackend::DrawWarmUpSample() {
     effectsPass_.DrawShadows(blob, identity);
     effectsPass_.DrawTrails(trail, 0, identity, {0, 0, -1}, 0);
     const Particle particle{{0, 0, 0}, {0, 0, 0}, 0, 1, 1, Color::white};
-    effectsPass_.DrawParticles({{&particle, 1}}, 1, identity, kRight, kUp);
+    effectsPass_.DrawParticles({{&particle, 1}}, 1, identity);
   }
   stats_ = frame;
   stats_.warmUpSamples = 1;

@@ -173,7 +173,7 @@ TEST_F(MeshBatcherTest, AWheelThatLooksSmallDrawsWithFewerSegments) {
   const struct {
     float distance;
     const Mesh* drawn;
-  } cases[] = {{4, wheel.get()}, {15, wheel.get()}, {25, half}, {35, half}, {45, third},
+  } cases[] = {{4, wheel.get()}, {10, wheel.get()}, {15, half}, {20, half}, {30, third},
                {200, third}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.distance);

@@ -317,6 +317,15 @@ TEST_F(UiGeometryChangesTest, AFrameWithoutCanvasesKeepsTheInterface) {
   ExpectSameAsNew("back after an empty frame");
 }
 
+// More changes in a frame than the log keeps: the interface is built again as a whole.
+TEST_F(UiGeometryChangesTest, AFloodOfChangesStillArrives) {
+  for (int i = 0; i < 5000; ++i) ui_.image->SetFillAmount(static_cast<float>(i % 100) / 100.0f);
+  ui_.image->SetType(Image::Type::Filled);
+  ui_.label->SetText("FLOODED");
+  kept_.Build(host_.engine());
+  ExpectSameAsNew("after five thousand changes");
+}
+
 // A screen of another size lays everything out again.
 TEST_F(UiGeometryChangesTest, ANewScreenSizeLaysEverythingOutAgain) {
   Screen::width = 1920;
