@@ -21,6 +21,7 @@
 #include "engine/render/gl/PngFile.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/UiGeometry.h"
+#include "engine/render/gl/VisibleShadows.h"
 
 namespace engine {
 
@@ -100,6 +101,7 @@ class GlRenderBackend : public RenderBackend {
   TextCache text_;
   std::vector<MeshBatcher> batchers_;  // by camera
   BlobShadows shadows_;
+  VisibleShadows visibleShadows_;  // of the view being drawn
   EffectGeometry effects_;
   UiGeometry ui_{&text_};
   SceneLighting lighting_;
