@@ -118,8 +118,9 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
   const Transform& eye = camera.transform();
   // Each camera keeps its own batcher, so a view whose draws did not change keeps its order.
-  if (batchers_.size() <= cameraIndex) batchers_.resize(cameraIndex + 1);
-  MeshBatcher& batcher = batchers_[cameraIndex];
+  std::vector<MeshBatcher>& batchers = keptNow_->batchers;
+  if (batchers.size() <= cameraIndex) batchers.resize(cameraIndex + 1);
+  MeshBatcher& batcher = batchers[cameraIndex];
   {
     PrepTimer timer(stats_.prepSeconds, &stats_.meshPrepSeconds);
     batcher.Build(*scene.meshes, viewProjection, eye.position());
@@ -131,7 +132,7 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   const std::vector<BlobVertex>* shadows = nullptr;
   {
     PrepTimer timer(stats_.prepSeconds);
-    shadows = &visibleShadows_.Pick(shadows_.vertices(), viewProjection);
+    shadows = &visibleShadows_.Pick(keptNow_->shadows.vertices(), viewProjection);
   }
   stats_.drawCalls += effectsPass_.DrawShadows(*shadows, viewProjection);
   // See-through solids (water, glass) blend over what lies behind them and hide nothing.
@@ -180,10 +181,16 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
   {
     PrepTimer timer(stats_.prepSeconds, &stats_.meshPrepSeconds);
     scene = FrameScene::Collect(engine);
-    shadows_.Build(*scene.meshes);
+    keptNow_ = &KeptFor(*scene.meshes);
+    BlobShadows& shadows = keptNow_->shadows;
+    shadows.groundHeight = shadowSettings_.groundHeight;
+    shadows.fadeHeight = shadowSettings_.fadeHeight;
+    shadows.strength = shadowSettings_.strength;
+    shadows.minimumHeight = shadowSettings_.minimumHeight;
+    shadows.Build(*scene.meshes);
   }
   lighting_ = LightingOf(scene.light);
-  stats_.shadowCasters = shadows_.casters();
+  stats_.shadowCasters = keptNow_->shadows.casters();
   if (scene.cameras.empty()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -198,6 +205,21 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
   stats_.preparedObjects = scene.meshes->renderers() + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);
   stats_.drawCalls += stats_.uiDrawCalls;
+}
+
+GlRenderBackend::KeptMeshes& GlRenderBackend::KeptFor(const MeshScene& scene) {
+  KeptMeshes* oldest = &kept_.front();
+  for (KeptMeshes& k : kept_) {
+    if (k.scene == scene.id()) {
+      k.lastUse = ++keptUses_;
+      return k;
+    }
+    if (k.lastUse < oldest->lastUse) oldest = &k;
+  }
+  *oldest = KeptMeshes{};
+  oldest->scene = scene.id();
+  oldest->lastUse = ++keptUses_;
+  return *oldest;
 }
 
 PngImage GlRenderBackend::Capture() const {

@@ -3,6 +3,8 @@
 // camera's view (lit meshes in few instanced batches, blob shadows, transparent meshes,
 // trails, particles) and then the UI canvases in order, into an offscreen picture that is
 // copied to the window when there is one. Needs a current context (see Window).
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@
 namespace engine {
 
 struct FrameScene;
+class MeshScene;
 
 struct RenderStats {
   int drawCalls = 0;      // of the last frame
@@ -61,7 +64,9 @@ class GlRenderBackend : public RenderBackend {
   // Samples per pixel of the frame (0: edges are not smoothed, as on software rasterisers,
   // where smoothing would more than double the cost of a frame).
   int samples() const { return target_.samples(); }
-  BlobShadows& shadows() { return shadows_; }  // where the ground is, how dark
+  // Where the ground is and how dark the shadows on it are (the settings; what is worked out
+  // from them is kept per scene).
+  BlobShadows& shadows() { return shadowSettings_; }
   // Off: each interface picture draws with its own texture (to compare pictures against).
   void SetUiAtlas(bool on) { uiPass_.useAtlas = on; }
   // Whether a mesh or a picture is on the GPU, current (a picture in its own texture or in
@@ -99,8 +104,20 @@ class GlRenderBackend : public RenderBackend {
   GlEffectsPass effectsPass_;
   GlUiPass uiPass_;
   TextCache text_;
-  std::vector<MeshBatcher> batchers_;  // by camera
-  BlobShadows shadows_;
+  // What is kept of one engine's meshes between its frames: the blob shadows and each
+  // camera's batches. A few engines' are kept, so drawing another one in between (the
+  // warm-up's samples, the empty frame of a benchmark) throws none of it away.
+  struct KeptMeshes {
+    uint64_t scene = 0;  // MeshScene::id
+    uint64_t lastUse = 0;
+    BlobShadows shadows;
+    std::vector<MeshBatcher> batchers;  // by camera
+  };
+  KeptMeshes& KeptFor(const MeshScene& scene);
+  std::array<KeptMeshes, 4> kept_;
+  KeptMeshes* keptNow_ = nullptr;  // of the engine being drawn
+  uint64_t keptUses_ = 0;
+  BlobShadows shadowSettings_;
   VisibleShadows visibleShadows_;  // of the view being drawn
   EffectGeometry effects_;
   UiGeometry ui_{&text_};
@@ -108,9 +125,7 @@ class GlRenderBackend : public RenderBackend {
   RenderStats stats_;
   GlWarmUp warmUp_;
   GlFrameTarget warmTarget_{0};  // the tiny picture samples draw into
-  // The samples' own drawing preparation, so the scene's kept results stay as they were.
-  std::vector<MeshBatcher> warmBatchers_;
-  BlobShadows warmShadows_;
+  // The samples' own interface preparation, so the scene's kept results stay as they were.
   UiGeometry warmUi_{&text_};
   const Engine* sceneEngine_ = nullptr;  // the engine with a scene last drawn
   int scenesSeen_ = -1;                  // its scene loads then

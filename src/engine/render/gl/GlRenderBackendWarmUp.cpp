@@ -72,12 +72,8 @@ void GlRenderBackend::DrawWarmUpSample() {
   const int sample = warmUp_.TakeSample();
   Engine& samples = warmUp_.Sample(sample);
   const RenderStats frame = stats_;
-  std::swap(batchers_, warmBatchers_);
-  std::swap(shadows_, warmShadows_);
   std::swap(ui_, warmUi_);
-  DrawInto(samples, warmTarget_, kSampleSize, kSampleSize);
-  std::swap(batchers_, warmBatchers_);
-  std::swap(shadows_, warmShadows_);
+  DrawInto(samples, warmTarget_, kSampleSize, kSampleSize);  // the meshes kept by engine
   std::swap(ui_, warmUi_);
   if (sample == 0) {
     const Mat4 identity(1);
