@@ -26,7 +26,7 @@ std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int se
     for (const auto& [coarser, below] : {std::pair{segments / 2, kHalfDetailBelow},
                                          std::pair{segments / 3, kThirdDetailBelow}}) {
       if (coarser < kFewestSegments) break;
-      finer->lowDetail = Make(radius, width, coarser);
+      finer->lowDetail = MakeCoarse(radius, width, coarser);
       finer->lowDetailBelow = below;
       finer = finer->lowDetail.get();
     }
@@ -81,6 +81,42 @@ std::shared_ptr<engine::Mesh> WheelMesh::Make(float radius, float width, int seg
     for (int i = 0; i < n; ++i)
       b.Wind(edge[static_cast<size_t>(i)], edge[next(i)], hub, {side, 0, 0});
   }
+  return b.Finish();
+}
+
+std::shared_ptr<engine::Mesh> WheelMesh::MakeCoarse(float radius, float width, int segments) {
+  const float r = std::max(radius, 0.01f), half = std::max(width, 0.01f) * 0.5f;
+  const int n = std::clamp(segments, kFewestSegments, 64);
+  const float rim = r * 0.62f;
+  const float step = 6.2831853f / static_cast<float>(n);
+  MeshBuilder b("Wheel");
+  std::vector<uint32_t> tread;
+  for (int i = 0; i <= n; ++i) {
+    const float a = step * static_cast<float>(i), u = static_cast<float>(i) / static_cast<float>(n);
+    const Vec3 normal = Round(a, 1, 0);
+    tread.push_back(b.Vertex(Round(a, r, -half), normal, {u, 0}));
+    tread.push_back(b.Vertex(Round(a, r, half), normal, {u, 1}));
+  }
+  for (int i = 0; i < n; ++i) {
+    const uint32_t* q = &tread[static_cast<size_t>(2 * i)];
+    const Vec3 outward = Round(step * (static_cast<float>(i) + 0.5f), 1, 0);
+    b.Wind(q[0], q[1], q[3], outward);
+    b.Wind(q[0], q[3], q[2], outward);
+  }
+  // Each side a flat polygon, fanned from its first corner.
+  auto disc = [&](float at, float x, float side) {
+    std::vector<uint32_t> corners;
+    for (int i = 0; i < n; ++i) {
+      const Vec3 p = Round(step * static_cast<float>(i), at, x);
+      corners.push_back(b.Vertex(p, {side, 0, 0}, {0.5f + p.z / (2 * r), 0.5f + p.y / (2 * r)}));
+    }
+    for (size_t i = 1; i + 1 < corners.size(); ++i)
+      b.Wind(corners[0], corners[i], corners[i + 1], {side, 0, 0});
+  };
+  for (float side : {-1.0f, 1.0f}) disc(r, side * half, side);
+  b.BeginSubMesh();
+  // The rim a hair outside the side wall, so it is never lost in it.
+  for (float side : {-1.0f, 1.0f}) disc(rim, side * (half + r * 0.02f), side);
   return b.Finish();
 }
 

@@ -19,6 +19,9 @@ struct WheelMesh {
   static std::shared_ptr<engine::Mesh> Build(float radius, float width, int segments = 20);
   // A fresh mesh of its own.
   static std::shared_ptr<engine::Mesh> Make(float radius, float width, int segments = 20);
+  // A cheaper one for wheels that look small: flat side walls with the rim laid over them, about
+  // a quarter fewer vertices than Make's at the same number of segments.
+  static std::shared_ptr<engine::Mesh> MakeCoarse(float radius, float width, int segments);
 };
 
 }  // namespace game
