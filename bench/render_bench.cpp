@@ -11,6 +11,7 @@
 //   prep_ns_per_object       CPU drawing preparation (gathering, shadows, batching,
 //                            interface) per mesh renderer and interface graphic drawn
 //   prep_mesh_ns_per_object  of it, the meshes' share (gathering, shadows, batching)
+//   prep_other_ns_per_object of it, the interface's, the trails' and the particles' share
 // Goals: draw calls <= 60 at p99, x_bare_p50 <= 2.5, prep <= 50 ns per object, no frame over
 // 50 ms after the first. ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
 #include <benchmark/benchmark.h>
@@ -80,7 +81,7 @@ struct Stage {
 };
 
 struct Samples {
-  std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs, meshPrepNs;
+  std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs, meshPrepNs, otherPrepNs;
   int warmUpFrames = 0;
 };
 
@@ -97,6 +98,8 @@ void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
   if (stats.preparedObjects > 0) {
     s.prepNs.push_back(stats.prepSeconds * 1e9 / stats.preparedObjects);
     s.meshPrepNs.push_back(stats.meshPrepSeconds * 1e9 / stats.preparedObjects);
+    s.otherPrepNs.push_back((stats.prepSeconds - stats.meshPrepSeconds) * 1e9 /
+                            stats.preparedObjects);
   }
   start = Clock::now();
   stage.backend->DrawFrame(empty);
@@ -126,6 +129,7 @@ void Report(benchmark::State& state, const Samples& s) {
   state.counters["ui_draw_calls_p50"] = Median(s.uiDrawCalls);
   state.counters["prep_ns_per_object"] = Median(s.prepNs);
   state.counters["prep_mesh_ns_per_object"] = Median(s.meshPrepNs);
+  state.counters["prep_other_ns_per_object"] = Median(s.otherPrepNs);
 }
 
 // The scene as its last frame left it (the bare frame drew over it since).

@@ -129,7 +129,12 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   stats_.culled += batcher.culled();
   meshPass_.Upload(batcher);
   stats_.drawCalls += meshPass_.Draw(batcher, false, viewProjection, lighting_, meshes_, textures_);
-  stats_.drawCalls += effectsPass_.DrawShadows(keptNow_->shadows.vertices(), viewProjection);
+  const std::vector<BlobVertex>* shadows = nullptr;
+  {
+    PrepTimer timer(stats_.prepSeconds);
+    shadows = &visibleShadows_.Pick(keptNow_->shadows.vertices(), viewProjection);
+  }
+  stats_.drawCalls += effectsPass_.DrawShadows(*shadows, viewProjection);
   // See-through solids (water, glass) blend over what lies behind them and hide nothing.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -23,6 +23,7 @@
 #include "engine/render/gl/PngFile.h"
 #include "engine/render/gl/TextCache.h"
 #include "engine/render/gl/UiGeometry.h"
+#include "engine/render/gl/VisibleShadows.h"
 
 namespace engine {
 
@@ -117,6 +118,7 @@ class GlRenderBackend : public RenderBackend {
   KeptMeshes* keptNow_ = nullptr;  // of the engine being drawn
   uint64_t keptUses_ = 0;
   BlobShadows shadowSettings_;
+  VisibleShadows visibleShadows_;  // of the view being drawn
   EffectGeometry effects_;
   UiGeometry ui_{&text_};
   SceneLighting lighting_;

@@ -1,0 +1,25 @@
+#pragma once
+// The blob-shadow patches a view can see. The frame's patches cover every caster of the scene,
+// and a parking lot has as many behind the camera as before it; the software rasteriser pays
+// per vertex for every one it is sent, seen or not.
+#include <vector>
+
+#include "engine/core/MathUtil.h"
+#include "engine/render/gl/BlobShadows.h"
+
+namespace engine {
+
+class VisibleShadows {
+ public:
+  static constexpr int kPatchVertices = 6;
+  // The patches of `all` that reach into the view: parallelograms of kPatchVertices each, laid
+  // as BlobShadows lays them.
+  const std::vector<BlobVertex>& Pick(const std::vector<BlobVertex>& all,
+                                      const Mat4& viewProjection);
+  const std::vector<BlobVertex>& vertices() const { return visible_; }
+
+ private:
+  std::vector<BlobVertex> visible_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Which blob-shadow patches a view is sent.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/gl/VisibleShadows.h"
+
+using namespace engine;
+
+namespace {
+
+// A square patch of half-width `half` on the ground at (x, z), as two triangles.
+void Patch(std::vector<BlobVertex>& out, float x, float z, float half) {
+  const float corners[6][2] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+  for (const auto& c : corners)
+    out.push_back({{x + c[0] * half, 0, z + c[1] * half}, {c[0], c[1]}, 0.5f});
+}
+
+}  // namespace
+
+TEST(VisibleShadowsTest, PatchesOutsideTheViewAreLeftOutWhole) {
+  const Vec3 eye{0, 10, -20};
+  const Mat4 viewProjection = glm::perspectiveLH_NO(1.0f, 16 / 9.0f, 0.3f, 500.0f) *
+                              glm::lookAtLH(eye, Vec3{0, 0, 0}, Vec3{0, 1, 0});
+  const struct {
+    const char* what;
+    float x, z, half;
+    bool sent;
+  } cases[] = {
+      {"in front", 0, 0, 1, true},
+      {"behind the camera", 0, -60, 1, false},
+      {"far to the side", 200, 0, 1, false},
+      {"its centre below the view, its edge in", 0, -16, 4, true},
+      {"wider than the view", 0, 0, 400, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<BlobVertex> all;
+    Patch(all, 0, -300, 1);  // never seen, behind the camera
+    Patch(all, c.x, c.z, c.half);
+    VisibleShadows shadows;
+    const auto& sent = shadows.Pick(all, viewProjection);
+    ASSERT_EQ(sent.size(), c.sent ? 6u : 0u);
+    if (c.sent) {
+      EXPECT_EQ(sent[0].position[2], all[6].position[2]) << "the patch itself, whole";
+    }
+  }
+}
