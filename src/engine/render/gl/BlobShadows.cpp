@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/render/Mesh.h"
 #include "engine/render/gl/MeshScene.h"
+#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -29,7 +29,14 @@ void BlobShadows::Build(const MeshScene& scene) {
   if (afresh)
     for (uint32_t slot = 0; slot < scene.slots(); ++slot) Rework(scene, slot);
   else
-    for (uint32_t slot : scene.changed()) {
+    for (size_t i = 0; i < scene.changed().size(); ++i) {
+      if (i + 4 < scene.changed().size()) {
+        const uint32_t ahead = scene.changed()[i + 4];
+        Prefetch(&scene.footprints()[ahead]);
+        Prefetch(&patches_[ahead]);
+        if (at_[ahead] < vertices_.size()) Prefetch(&vertices_[at_[ahead]]);
+      }
+      const uint32_t slot = scene.changed()[i];
       relay |= Rework(scene, slot);
       const Patch& p = patches_[slot];
       if (!relay && p.vertices > 0) std::copy(p.quad, p.quad + p.vertices, &vertices_[at_[slot]]);
@@ -38,10 +45,10 @@ void BlobShadows::Build(const MeshScene& scene) {
 }
 
 bool BlobShadows::Rework(const MeshScene& scene, uint32_t slot) {
-  const MeshScene::Record& r = scene.record(slot);
+  const MeshScene::Footprint& f = scene.footprints()[slot];
   Patch& p = patches_[slot];
   const int before = p.vertices;
-  p.vertices = r.renderer && r.casts && !r.flat ? Work(*r.mesh, r.model, p.quad) : 0;
+  p.vertices = f.casts ? Work(f, p.quad) : 0;
   return (before > 0) != (p.vertices > 0);
 }
 
@@ -54,10 +61,9 @@ void BlobShadows::Lay() {
   }
 }
 
-int BlobShadows::Work(const Mesh& mesh, const Mat4& model, BlobVertex* out) const {
-  const Vec3 e = mesh.bounds.extents;
-  const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
-  Vec3 axes[3] = {Vec3(model[0]) * e.x, Vec3(model[1]) * e.y, Vec3(model[2]) * e.z};
+int BlobShadows::Work(const MeshScene::Footprint& f, BlobVertex* out) const {
+  const Vec3 centre = f.centre;
+  Vec3 axes[3] = {f.axes[0], f.axes[1], f.axes[2]};
   const float halfHeight = std::abs(axes[0].y) + std::abs(axes[1].y) + std::abs(axes[2].y);
   const float base = centre.y - halfHeight;
   const float above = base - groundHeight;

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "engine/core/MathUtil.h"
+#include "engine/render/gl/MeshScene.h"
 
 namespace engine {
-
-class Mesh;
-class MeshScene;
 
 struct BlobVertex {
   float position[3];
@@ -40,7 +38,7 @@ class BlobShadows {
     BlobVertex quad[6];
   };
   // Writes the patch's vertices to `out`; returns how many (none when it casts nothing).
-  int Work(const Mesh& mesh, const Mat4& model, BlobVertex* out) const;
+  int Work(const MeshScene::Footprint& f, BlobVertex* out) const;
   // The patch of the record in `slot` again; whether it began or stopped casting.
   bool Rework(const MeshScene& scene, uint32_t slot);
   void Lay();  // vertices_ from every patch

@@ -65,6 +65,7 @@ uint32_t MeshScene::Add(const MeshRenderer& renderer) {
     records_.emplace_back();
     spheres_.emplace_back(0, 0, 0, -1);
     changedAt_.push_back(0);
+    footprints_.emplace_back();
   } else {
     slot = free_.back();
     free_.pop_back();
@@ -95,6 +96,7 @@ void MeshScene::Remove(uint32_t slot) {
   const bool marked = r.marked;
   r = Record{};
   spheres_[slot] = Vec4(0, 0, 0, -1);
+  footprints_[slot].casts = false;
   free_.push_back(slot);
   // Still reported as changed by the next Update, so those who kept its draws drop them.
   r.marked = true;
@@ -189,6 +191,7 @@ void MeshScene::Refresh(uint32_t slot) {
   r.casts = mesh && renderer.castShadow();
   const Material* first = materials.empty() ? nullptr : materials.front().get();
   r.flat = first && (first->transparent() || first->unlit());
+  Tread(r, slot);
   const bool wasDrawn = r.drawn;
   r.drawn = mesh && !mesh->indices.empty();
   drawn_ += (r.drawn ? 1 : 0) - (wasDrawn ? 1 : 0);
@@ -219,9 +222,22 @@ bool MeshScene::Replace(Record& r, uint32_t slot) {
   if (Mirrored(model) != r.mirrored) return false;  // its batches change: all of it again
   r.model = model;
   spheres_[slot] = SphereOf(*r.mesh, model);
+  Tread(r, slot);
   for (MeshDraw& d : r.draws) d.instance.SetModel(model);
   Place(r);
   return true;
+}
+
+void MeshScene::Tread(const Record& r, uint32_t slot) {
+  Footprint& f = footprints_[slot];
+  f.casts = r.casts && !r.flat;
+  if (!f.casts) return;
+  const Bounds& b = r.mesh->bounds;
+  const Mat4& m = r.model;
+  f.centre = Vec3(m * Vec4(b.center, 1));
+  f.axes[0] = Vec3(m[0]) * b.extents.x;
+  f.axes[1] = Vec3(m[1]) * b.extents.y;
+  f.axes[2] = Vec3(m[2]) * b.extents.z;
 }
 
 void MeshScene::LookAtUses() {

@@ -27,6 +27,13 @@ class MeshScene : public Subsystem, public TransformWatcher {
  public:
   static constexpr uint32_t kNone = ~uint32_t{0};
 
+  // What a blob shadow is worked out from: the mesh's bounds placed in the world (the centre
+  // and the three half-axes), and whether the record casts one at all.
+  struct Footprint {
+    Vec3 centre{0};
+    bool casts = false;
+    Vec3 axes[3] = {Vec3(0), Vec3(0), Vec3(0)};
+  };
   // A draw of a drawn record in the scene's order (see order()), beside its instance.
   struct Placed {
     uint64_t high, low;  // as MeshDraw
@@ -77,6 +84,8 @@ class MeshScene : public Subsystem, public TransformWatcher {
   // Per slot: the view sphere (centre, radius) of a drawn record; radius < 0 for the others.
   const std::vector<Vec4>& spheres() const { return spheres_; }
   const std::vector<uint64_t>& changedAt() const { return changedAt_; }
+  // Per slot, dense, so the shadows look at no record.
+  const std::vector<Footprint>& footprints() const { return footprints_; }
   const std::vector<uint32_t>& changed() const { return changed_; }
   // Every draw of a drawn record, and its instance: the opaque ones in batch order, then
   // (from transparentFrom on) the see-through ones in join order. Dense, so a view runs
@@ -107,6 +116,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
   // Marks the users of every mesh or material that changed since the last look.
   void LookAtUses();
   void SortDraws();
+  void Tread(const Record& r, uint32_t slot);  // footprints_[slot] from the record
 
   uint64_t id_;
   uint64_t stamp_ = 0;
@@ -116,6 +126,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
   std::vector<Record> records_;
   std::vector<Vec4> spheres_;
   std::vector<uint64_t> changedAt_;
+  std::vector<Footprint> footprints_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> marked_;
   std::vector<uint32_t> changed_;
