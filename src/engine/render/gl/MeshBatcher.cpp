@@ -181,6 +181,7 @@ void MeshBatcher::Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh,
     low_ = d.low;
     mesh_ = mesh;
   }
+  if (!(d.high & kTransparentBit)) instanceOf_[at] = static_cast<uint32_t>(instances_.size());
   instances_.push_back(scene.orderInstances()[at]);
   placed_.push_back(at);
   ++out.back().count;
@@ -190,6 +191,7 @@ void MeshBatcher::EmitOpaque(const MeshScene& scene) {
   instances_.clear();
   placed_.clear();
   opaque_.clear();
+  instanceOf_.assign(scene.order().size(), kNotDrawn);
   const std::vector<MeshScene::Placed>& order = scene.order();
   const uint32_t end = static_cast<uint32_t>(scene.transparentFrom());
   for (uint32_t at = 0; at < end;) {
@@ -221,6 +223,13 @@ void MeshBatcher::EmitOpaque(const MeshScene& scene) {
 void MeshBatcher::PatchOpaque(const MeshScene& scene) {
   instances_.resize(opaqueInstances_);
   placed_.resize(opaqueInstances_);
+  if (scene.stamp() == stamp_ + 1) {
+    // Built for the last update: its list of rewritten instances is all there is to copy.
+    for (uint32_t at : scene.changedPlaces())
+      if (const uint32_t i = instanceOf_[at]; i != kNotDrawn)
+        instances_[i] = scene.orderInstances()[at];
+    return;
+  }
   const std::vector<uint64_t>& changedAt = scene.changedAt();
   const std::vector<MeshScene::Placed>& order = scene.order();
   for (size_t i = 0; i < opaqueInstances_; ++i) {

@@ -86,6 +86,9 @@ class MeshBatcher {
   Vec4 depthRow_{0};       // the clip matrix's w row: depth in front of the eye
   float heightScale_ = 0;  // view heights per unit of size at depth 1
   std::vector<uint32_t> placed_;                // where each instance came from in the order
+  // By place in the scene's order: the opaque instance made from it, or kNotDrawn.
+  static constexpr uint32_t kNotDrawn = ~uint32_t{0};
+  std::vector<uint32_t> instanceOf_;
   std::vector<Far> far_;
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;

@@ -258,6 +258,7 @@ void MeshScene::LookAtUses() {
 void MeshScene::Update() {
   ++stamp_;
   changed_.clear();
+  changedPlaces_.clear();
   for (int round = 0; round < 2; ++round) {
     // Refresh never marks, so the list does not grow under the walk.
     for (uint32_t slot : marked_) {
@@ -311,7 +312,10 @@ void MeshScene::SortDraws() {
 
 void MeshScene::Place(const Record& r) {
   if (layout_ != sortedLayout_) return;  // the order is made again at the end of the update
-  for (size_t d = 0; d < r.draws.size(); ++d) orderInstances_[r.placedAt[d]] = r.draws[d].instance;
+  for (size_t d = 0; d < r.draws.size(); ++d) {
+    orderInstances_[r.placedAt[d]] = r.draws[d].instance;
+    changedPlaces_.push_back(r.placedAt[d]);
+  }
 }
 
 }  // namespace engine

@@ -87,6 +87,8 @@ class MeshScene : public Subsystem, public TransformWatcher {
   // Per slot, dense, so the shadows look at no record.
   const std::vector<Footprint>& footprints() const { return footprints_; }
   const std::vector<uint32_t>& changed() const { return changed_; }
+  // The places in order() whose instance the last Update wrote (while the order held).
+  const std::vector<uint32_t>& changedPlaces() const { return changedPlaces_; }
   // Every draw of a drawn record, and its instance: the opaque ones in batch order, then
   // (from transparentFrom on) the see-through ones in join order. Dense, so a view runs
   // through them without looking at the records.
@@ -130,6 +132,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
   std::vector<uint32_t> free_;
   std::vector<uint32_t> marked_;
   std::vector<uint32_t> changed_;
+  std::vector<uint32_t> changedPlaces_;
   std::unordered_map<const void*, Use> uses_;
   // Writes a record's instances into orderInstances_ while the order holds.
   void Place(const Record& r);
