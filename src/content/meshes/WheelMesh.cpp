@@ -15,6 +15,24 @@ namespace {
 // A point on the circle of radius r in the wheel's y-z plane, at x.
 Vec3 Round(float angle, float r, float x) { return {x, r * std::cos(angle), r * std::sin(angle)}; }
 
+// The tread: n faces round the wheel, each column's two corners shared by its neighbours.
+void Tread(MeshBuilder& b, int n, float r, float half) {
+  const float step = 6.2831853f / static_cast<float>(n);
+  std::vector<uint32_t> tread;  // per column: the -x and the +x corner; the seam twice
+  for (int i = 0; i <= n; ++i) {
+    const float a = step * static_cast<float>(i), u = static_cast<float>(i) / static_cast<float>(n);
+    const Vec3 normal = Round(a, 1, 0);  // round, so shared normals per column
+    tread.push_back(b.Vertex(Round(a, r, -half), normal, {u, 0}));
+    tread.push_back(b.Vertex(Round(a, r, half), normal, {u, 1}));
+  }
+  for (int i = 0; i < n; ++i) {
+    const uint32_t* q = &tread[static_cast<size_t>(2 * i)];  // a0 -x, a0 +x, a1 -x, a1 +x
+    const Vec3 outward = Round(step * (static_cast<float>(i) + 0.5f), 1, 0);
+    b.Wind(q[0], q[1], q[3], outward);
+    b.Wind(q[0], q[3], q[2], outward);
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int segments) {
@@ -43,19 +61,7 @@ std::shared_ptr<engine::Mesh> WheelMesh::Make(float radius, float width, int seg
   MeshBuilder b("Wheel");
   // Neighbouring faces share their vertices (the tread's columns, the rings of the side
   // walls and of the rims): the same faces and normals for less than half the vertices.
-  std::vector<uint32_t> tread;  // per column: the -x and the +x corner; the seam twice
-  for (int i = 0; i <= n; ++i) {
-    const float a = step * static_cast<float>(i), u = static_cast<float>(i) / static_cast<float>(n);
-    const Vec3 normal = Round(a, 1, 0);  // round, so shared normals per column
-    tread.push_back(b.Vertex(Round(a, r, -half), normal, {u, 0}));
-    tread.push_back(b.Vertex(Round(a, r, half), normal, {u, 1}));
-  }
-  for (int i = 0; i < n; ++i) {
-    const uint32_t* q = &tread[static_cast<size_t>(2 * i)];  // a0 -x, a0 +x, a1 -x, a1 +x
-    const Vec3 outward = Round(step * (static_cast<float>(i) + 0.5f), 1, 0);
-    b.Wind(q[0], q[1], q[3], outward);
-    b.Wind(q[0], q[3], q[2], outward);
-  }
+  Tread(b, n, r, half);
   // A ring of n vertices at radius `at`, flat towards `side`, mapped across the wheel's face.
   auto ring = [&](float at, float x, float side) {
     std::vector<uint32_t> out;
@@ -90,19 +96,7 @@ std::shared_ptr<engine::Mesh> WheelMesh::MakeCoarse(float radius, float width, i
   const float rim = r * 0.62f;
   const float step = 6.2831853f / static_cast<float>(n);
   MeshBuilder b("Wheel");
-  std::vector<uint32_t> tread;
-  for (int i = 0; i <= n; ++i) {
-    const float a = step * static_cast<float>(i), u = static_cast<float>(i) / static_cast<float>(n);
-    const Vec3 normal = Round(a, 1, 0);
-    tread.push_back(b.Vertex(Round(a, r, -half), normal, {u, 0}));
-    tread.push_back(b.Vertex(Round(a, r, half), normal, {u, 1}));
-  }
-  for (int i = 0; i < n; ++i) {
-    const uint32_t* q = &tread[static_cast<size_t>(2 * i)];
-    const Vec3 outward = Round(step * (static_cast<float>(i) + 0.5f), 1, 0);
-    b.Wind(q[0], q[1], q[3], outward);
-    b.Wind(q[0], q[3], q[2], outward);
-  }
+  Tread(b, n, r, half);
   // Each side a flat polygon, fanned from its first corner.
   auto disc = [&](float at, float x, float side) {
     std::vector<uint32_t> corners;
