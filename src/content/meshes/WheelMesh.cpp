@@ -33,6 +33,18 @@ void Tread(MeshBuilder& b, int n, float r, float half) {
   }
 }
 
+// A ring of n vertices at radius `at` and `x`, flat towards `side`, mapped across the face of a
+// wheel of radius r.
+std::vector<uint32_t> Ring(MeshBuilder& b, int n, float r, float at, float x, float side) {
+  const float step = 6.2831853f / static_cast<float>(n);
+  std::vector<uint32_t> out;
+  for (int i = 0; i < n; ++i) {
+    const Vec3 p = Round(step * static_cast<float>(i), at, x);
+    out.push_back(b.Vertex(p, {side, 0, 0}, {0.5f + p.z / (2 * r), 0.5f + p.y / (2 * r)}));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int segments) {
@@ -57,20 +69,11 @@ std::shared_ptr<engine::Mesh> WheelMesh::Make(float radius, float width, int seg
   const int n = std::clamp(segments, kFewestSegments, 64);
   const float rim = r * 0.62f;       // where rubber meets metal
   const float inset = half * 0.35f;  // the rim sits inside the side walls
-  const float step = 6.2831853f / static_cast<float>(n);
   MeshBuilder b("Wheel");
   // Neighbouring faces share their vertices (the tread's columns, the rings of the side
   // walls and of the rims): the same faces and normals for less than half the vertices.
   Tread(b, n, r, half);
-  // A ring of n vertices at radius `at`, flat towards `side`, mapped across the wheel's face.
-  auto ring = [&](float at, float x, float side) {
-    std::vector<uint32_t> out;
-    for (int i = 0; i < n; ++i) {
-      const Vec3 p = Round(step * static_cast<float>(i), at, x);
-      out.push_back(b.Vertex(p, {side, 0, 0}, {0.5f + p.z / (2 * r), 0.5f + p.y / (2 * r)}));
-    }
-    return out;
-  };
+  auto ring = [&](float at, float x, float side) { return Ring(b, n, r, at, x, side); };
   auto next = [n](int i) { return static_cast<size_t>((i + 1) % n); };
   for (float side : {-1.0f, 1.0f}) {  // side walls, down to the rim
     const auto outer = ring(r, side * half, side), inner = ring(rim, side * (half - inset), side);
@@ -94,16 +97,11 @@ std::shared_ptr<engine::Mesh> WheelMesh::MakeCoarse(float radius, float width, i
   const float r = std::max(radius, 0.01f), half = std::max(width, 0.01f) * 0.5f;
   const int n = std::clamp(segments, kFewestSegments, 64);
   const float rim = r * 0.62f;
-  const float step = 6.2831853f / static_cast<float>(n);
   MeshBuilder b("Wheel");
   Tread(b, n, r, half);
   // Each side a flat polygon, fanned from its first corner.
   auto disc = [&](float at, float x, float side) {
-    std::vector<uint32_t> corners;
-    for (int i = 0; i < n; ++i) {
-      const Vec3 p = Round(step * static_cast<float>(i), at, x);
-      corners.push_back(b.Vertex(p, {side, 0, 0}, {0.5f + p.z / (2 * r), 0.5f + p.y / (2 * r)}));
-    }
+    const auto corners = Ring(b, n, r, at, x, side);
     for (size_t i = 1; i + 1 < corners.size(); ++i)
       b.Wind(corners[0], corners[i], corners[i + 1], {side, 0, 0});
   };
