@@ -90,9 +90,9 @@ int BlobShadows::Work(const MeshScene::Footprint& f, BlobVertex* out) const {
     return BlobVertex{{p.x, p.y, p.z}, {a * kReach, b * kReach}, s};
   };
   const BlobVertex q[4] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
-  const BlobVertex triangles[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
+  const BlobVertex triangles[kPatchVertices] = {q[0], q[1], q[2], q[0], q[2], q[3]};
   std::copy(std::begin(triangles), std::end(triangles), out);
-  return 6;
+  return kPatchVertices;
 }
 
 }  // namespace engine

@@ -26,16 +26,20 @@ class BlobShadows {
   float strength = 0.5f;       // darkening right under a grounded object
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
 
+  // A patch is a parallelogram as two triangles, corners 0 1 2 and 0 2 3: its vertices 0 and 2
+  // and 1 and 5 are the ends of its diagonals.
+  static constexpr int kPatchVertices = 6;
+
   // Kept between calls: only the patches of casters that changed are worked out again.
   void Build(const MeshScene& scene);
   const std::vector<BlobVertex>& vertices() const { return vertices_; }
-  int casters() const { return static_cast<int>(vertices_.size() / 6); }
+  int casters() const { return static_cast<int>(vertices_.size() / kPatchVertices); }
 
  private:
   // A caster's patch as last worked out, by the slot of its record.
   struct Patch {
-    int vertices = 0;  // 0 or 6
-    BlobVertex quad[6];
+    int vertices = 0;  // 0 or kPatchVertices
+    BlobVertex quad[kPatchVertices];
   };
   // Writes the patch's vertices to `out`; returns how many (none when it casts nothing).
   int Work(const MeshScene::Footprint& f, BlobVertex* out) const;

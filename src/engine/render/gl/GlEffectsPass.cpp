@@ -100,16 +100,13 @@ void main() {
 }
 )";
 
-// Shape 0: a ribbon, soft along its edges. Shape 1: a round sprite, soft towards its rim.
-const char* kEffectFragment = R"(#version 330 core
+// A ribbon, soft along its edges.
+const char* kTrailFragment = R"(#version 330 core
 in vec2 vLocal;
 in vec4 vColor;
-uniform int uShape;
 out vec4 fragColor;
 void main() {
-  float edge = uShape == 0 ? abs(vLocal.y) : length(vLocal);
-  float soft = uShape == 0 ? 1.0 - smoothstep(0.75, 1.0, edge) : 1.0 - smoothstep(0.4, 1.0, edge);
-  fragColor = vec4(vColor.rgb, vColor.a * soft);
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.75, 1.0, abs(vLocal.y))));
 }
 )";
 
@@ -167,7 +164,7 @@ GlEffectsPass::~GlEffectsPass() {
 
 bool GlEffectsPass::Init(std::string& error) {
   if (!blob_.Build(kBlobVertex, kBlobFragment, error)) return false;
-  if (!effect_.Build(kTrailVertex, kEffectFragment, error)) return false;
+  if (!effect_.Build(kTrailVertex, kTrailFragment, error)) return false;
   if (!particle_.Build(kParticleVertex, kParticleFragment, error)) return false;
   particleViewProjection_ = particle_.Uniform("uViewProjection");
   particlePixelsPerUnit_ = particle_.Uniform("uPixelsPerUnit");
@@ -177,7 +174,6 @@ bool GlEffectsPass::Init(std::string& error) {
   largestPoint_ = std::max(sizes[1], 1.0f);
   blobViewProjection_ = blob_.Uniform("uViewProjection");
   effectViewProjection_ = effect_.Uniform("uViewProjection");
-  effectShape_ = effect_.Uniform("uShape");
   trailEye_ = effect_.Uniform("uEye");
   trailNow_ = effect_.Uniform("uNow");
 
@@ -228,7 +224,6 @@ int GlEffectsPass::DrawTrails(const std::vector<TrailVertex>& vertices, unsigned
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   effect_.Use();
   glUniformMatrix4fv(effectViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform1i(effectShape_, 0);
   glUniform3f(trailEye_, eye.x, eye.y, eye.z);
   glUniform1f(trailNow_, now);
   glBindVertexArray(effectVao_);

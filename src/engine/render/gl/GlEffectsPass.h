@@ -36,7 +36,7 @@ class GlEffectsPass {
   GlShader particle_;
   unsigned blobVao_ = 0, blobVbo_ = 0, effectVao_ = 0, effectVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
-  int blobViewProjection_ = -1, effectViewProjection_ = -1, effectShape_ = -1;
+  int blobViewProjection_ = -1, effectViewProjection_ = -1;
   int trailEye_ = -1, trailNow_ = -1;
   unsigned long trailsUploaded_ = 0;
   int particleViewProjection_ = -1, particlePixelsPerUnit_ = -1, particleLargest_ = -1;

@@ -182,12 +182,7 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
     PrepTimer timer(stats_.prepSeconds, &stats_.meshPrepSeconds);
     scene = FrameScene::Collect(engine);
     keptNow_ = &KeptFor(*scene.meshes);
-    BlobShadows& shadows = keptNow_->shadows;
-    shadows.groundHeight = shadowSettings_.groundHeight;
-    shadows.fadeHeight = shadowSettings_.fadeHeight;
-    shadows.strength = shadowSettings_.strength;
-    shadows.minimumHeight = shadowSettings_.minimumHeight;
-    shadows.Build(*scene.meshes);
+    keptNow_->shadows.Build(*scene.meshes);
   }
   lighting_ = LightingOf(scene.light);
   stats_.shadowCasters = keptNow_->shadows.casters();

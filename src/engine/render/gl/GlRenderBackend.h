@@ -64,9 +64,6 @@ class GlRenderBackend : public RenderBackend {
   // Samples per pixel of the frame (0: edges are not smoothed, as on software rasterisers,
   // where smoothing would more than double the cost of a frame).
   int samples() const { return target_.samples(); }
-  // Where the ground is and how dark the shadows on it are (the settings; what is worked out
-  // from them is kept per scene).
-  BlobShadows& shadows() { return shadowSettings_; }
   // Off: each interface picture draws with its own texture (to compare pictures against).
   void SetUiAtlas(bool on) { uiPass_.useAtlas = on; }
   // Whether a mesh or a picture is on the GPU, current (a picture in its own texture or in
@@ -117,7 +114,6 @@ class GlRenderBackend : public RenderBackend {
   std::array<KeptMeshes, 4> kept_;
   KeptMeshes* keptNow_ = nullptr;  // of the engine being drawn
   uint64_t keptUses_ = 0;
-  BlobShadows shadowSettings_;
   VisibleShadows visibleShadows_;  // of the view being drawn
   EffectGeometry effects_;
   UiGeometry ui_{&text_};

@@ -11,9 +11,7 @@ namespace engine {
 
 class VisibleShadows {
  public:
-  static constexpr int kPatchVertices = 6;
-  // The patches of `all` that reach into the view: parallelograms of kPatchVertices each, laid
-  // as BlobShadows lays them.
+  // The patches of `all` (BlobShadows' vertices) that reach into the view.
   const std::vector<BlobVertex>& Pick(const std::vector<BlobVertex>& all,
                                       const Mat4& viewProjection);
   const std::vector<BlobVertex>& vertices() const { return visible_; }
