@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/render/gl/MeshScene.h"
-#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -23,42 +22,57 @@ void BlobShadows::Build(const MeshScene& scene) {
   std::memcpy(settings_, settings, sizeof settings);
   sceneId_ = scene.id();
   stamp_ = scene.stamp();
-  patches_.resize(scene.slots());
-  at_.resize(scene.slots());
-  bool relay = afresh;
-  if (afresh)
-    for (uint32_t slot = 0; slot < scene.slots(); ++slot) Rework(scene, slot);
-  else
-    for (size_t i = 0; i < scene.changed().size(); ++i) {
-      if (i + 4 < scene.changed().size()) {
-        const uint32_t ahead = scene.changed()[i + 4];
-        Prefetch(&scene.footprints()[ahead]);
-        Prefetch(&patches_[ahead]);
-        if (at_[ahead] < vertices_.size()) Prefetch(&vertices_[at_[ahead]]);
-      }
-      const uint32_t slot = scene.changed()[i];
-      relay |= Rework(scene, slot);
-      const Patch& p = patches_[slot];
-      if (!relay && p.vertices > 0) std::copy(p.quad, p.quad + p.vertices, &vertices_[at_[slot]]);
-    }
-  if (relay) Lay();
-}
-
-bool BlobShadows::Rework(const MeshScene& scene, uint32_t slot) {
-  const MeshScene::Footprint& f = scene.footprints()[slot];
-  Patch& p = patches_[slot];
-  const int before = p.vertices;
-  p.vertices = f.casts ? Work(f, p.quad) : 0;
-  return (before > 0) != (p.vertices > 0);
-}
-
-void BlobShadows::Lay() {
-  vertices_.clear();
-  for (size_t slot = 0; slot < patches_.size(); ++slot) {
-    const Patch& p = patches_[slot];
-    at_[slot] = static_cast<uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), p.quad, p.quad + p.vertices);
+  if (afresh || !SamePlaces(scene)) {
+    Lay(scene);
+    return;
   }
+  for (uint32_t slot : scene.changed())
+    if (placeOf_[slot] != kNoPatch) Put(scene.footprints()[slot], placeOf_[slot]);
+}
+
+bool BlobShadows::SamePlaces(const MeshScene& scene) const {
+  if (placeOf_.size() != scene.slots()) return false;
+  for (uint32_t slot : scene.changed())
+    if (scene.footprints()[slot].casts != (placeOf_[slot] != kNoPatch)) return false;
+  return true;
+}
+
+void BlobShadows::Lay(const MeshScene& scene) {
+  placeOf_.assign(scene.slots(), kNoPatch);
+  uint32_t places = 0;
+  for (uint32_t slot = 0; slot < scene.slots(); ++slot)
+    if (scene.footprints()[slot].casts) placeOf_[slot] = places++;
+  vertices_.resize(size_t{places} * kPatchVertices);
+  circles_.resize(places);
+  showing_ = 0;
+  for (uint32_t slot = 0; slot < scene.slots(); ++slot) {
+    if (placeOf_[slot] == kNoPatch) continue;
+    circles_[placeOf_[slot]].w = -1;  // shows nothing yet
+    Put(scene.footprints()[slot], placeOf_[slot]);
+  }
+}
+
+void BlobShadows::Put(const MeshScene::Footprint& f, uint32_t place) {
+  BlobVertex* patch = &vertices_[size_t{place} * kPatchVertices];
+  const bool showed = circles_[place].w >= 0;
+  const bool shows = Work(f, patch) > 0;
+  if (shows) {
+    circles_[place] = CircleOf(patch);
+  } else {
+    std::fill(patch, patch + kPatchVertices, BlobVertex{});
+    circles_[place] = Vec4(0, 0, 0, -1);
+  }
+  showing_ += (shows ? 1 : 0) - (showed ? 1 : 0);
+}
+
+Vec4 BlobShadows::CircleOf(const BlobVertex* patch) {
+  const auto at = [](const BlobVertex& v) {
+    return Vec3(v.position[0], v.position[1], v.position[2]);
+  };
+  const Vec3 a = at(patch[0]), c = at(patch[2]);
+  const float radius =
+      0.5f * std::max(glm::distance(a, c), glm::distance(at(patch[1]), at(patch[5])));
+  return Vec4((a + c) * 0.5f, radius);
 }
 
 int BlobShadows::Work(const MeshScene::Footprint& f, BlobVertex* out) const {

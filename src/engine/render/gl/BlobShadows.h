@@ -32,24 +32,30 @@ class BlobShadows {
 
   // Kept between calls: only the patches of casters that changed are worked out again.
   void Build(const MeshScene& scene);
+  // A patch for every record that casts, in the order of their slots. A caster too high above
+  // the ground (or sunk into it) keeps its place with a patch of no size and no strength, so
+  // that rising and landing do not move every patch after it.
   const std::vector<BlobVertex>& vertices() const { return vertices_; }
-  int casters() const { return static_cast<int>(vertices_.size() / kPatchVertices); }
+  // Per patch: the circle around it (centre, radius); radius < 0 for one that shows nothing.
+  const std::vector<Vec4>& circles() const { return circles_; }
+  int casters() const { return showing_; }  // patches that show
+  // The circle around a patch of kPatchVertices vertices: its longer diagonal is the diameter.
+  static Vec4 CircleOf(const BlobVertex* patch);
 
  private:
-  // A caster's patch as last worked out, by the slot of its record.
-  struct Patch {
-    int vertices = 0;  // 0 or kPatchVertices
-    BlobVertex quad[kPatchVertices];
-  };
+  static constexpr uint32_t kNoPatch = ~uint32_t{0};
   // Writes the patch's vertices to `out`; returns how many (none when it casts nothing).
   int Work(const MeshScene::Footprint& f, BlobVertex* out) const;
-  // The patch of the record in `slot` again; whether it began or stopped casting.
-  bool Rework(const MeshScene& scene, uint32_t slot);
-  void Lay();  // vertices_ from every patch
+  // The patch at `place` from footprint `f`, or one of no size when it shows nothing.
+  void Put(const MeshScene::Footprint& f, uint32_t place);
+  // Whether the records that cast are still the ones that have places.
+  bool SamePlaces(const MeshScene& scene) const;
+  void Lay(const MeshScene& scene);  // every place and patch afresh
   std::vector<BlobVertex> vertices_;
-  std::vector<Patch> patches_;
-  std::vector<uint32_t> at_;  // by slot: where its patch lies in vertices_
-  float settings_[4] = {};    // groundHeight, fadeHeight, strength, minimumHeight of patches_
+  std::vector<Vec4> circles_;
+  std::vector<uint32_t> placeOf_;  // by slot: its patch's place, or kNoPatch
+  int showing_ = 0;
+  float settings_[4] = {};  // groundHeight, fadeHeight, strength, minimumHeight of the patches
   uint64_t sceneId_ = 0, stamp_ = 0;
 };
 

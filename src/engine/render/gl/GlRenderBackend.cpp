@@ -132,7 +132,8 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   const std::vector<BlobVertex>* shadows = nullptr;
   {
     PrepTimer timer(stats_.prepSeconds);
-    shadows = &visibleShadows_.Pick(keptNow_->shadows.vertices(), viewProjection);
+    const BlobShadows& all = keptNow_->shadows;
+    shadows = &visibleShadows_.Pick(all.vertices(), all.circles(), viewProjection);
   }
   stats_.drawCalls += effectsPass_.DrawShadows(*shadows, viewProjection);
   // See-through solids (water, glass) blend over what lies behind them and hide nothing.

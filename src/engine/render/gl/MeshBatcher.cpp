@@ -128,23 +128,43 @@ void MeshBatcher::Cull(const MeshScene& scene) {
   culled_ = scene.drawnRecords() - seen;
 }
 
-int MeshBatcher::DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const {
-  if (!mesh.lowDetail) return 0;
-  const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
-  if (depth <= radius) return 0;  // the eye is inside or next to it
-  // The sphere's diameter over the view's height: 2 r / (2 depth tan(fov / 2)).
-  const float spans = radius * heightScale_ / depth;
+int MeshBatcher::DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]) {
   // A coarser version stands in only where it draws as the mesh does (the same sub-meshes,
   // in one call or not), so the renderer's draws and their instances stay as they are.
-  const bool apart = SubMeshesApart(mesh);
-  int level = 0;
+  const bool apart = mesh.lowDetail && SubMeshesApart(mesh);
+  int levels = 0;
   for (const Mesh* shown = &mesh;
-       shown->lowDetail && spans < shown->lowDetailBelow &&
+       levels < kMaxDetail && shown->lowDetail &&
        shown->lowDetail->subMeshCount() == mesh.subMeshCount() &&
        !shown->lowDetail->indices.empty() && SubMeshesApart(*shown->lowDetail) == apart;
        shown = shown->lowDetail.get())
-    ++level;
-  return level;
+    below[levels++] = shown->lowDetailBelow;
+  return levels;
+}
+
+float MeshBatcher::Spans(Vec3 centre, float radius) const {
+  const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
+  if (depth <= radius) return 1e9f;  // the eye is inside or next to it: as large as can be
+  // The sphere's diameter over the view's height: 2 r / (2 depth tan(fov / 2)).
+  return radius * heightScale_ / depth;
+}
+
+int MeshBatcher::LevelFor(float spans, const float* below, int levels, int previous, float margin) {
+  // Each version's threshold lies below the finer one's, so the levels passed are a count.
+  const auto passed = [&](float scale) {
+    int level = 0;
+    while (level < levels && spans < below[level] * scale) ++level;
+    return level;
+  };
+  if (previous < 0) return passed(1);
+  return std::clamp(previous, passed(1 - margin), passed(1 + margin));
+}
+
+int MeshBatcher::DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const {
+  if (!mesh.lowDetail) return 0;
+  float below[kMaxDetail];
+  const int levels = DetailChain(mesh, below);
+  return LevelFor(Spans(centre, radius), below, levels, -1, 0);
 }
 
 const Mesh* MeshBatcher::AtLevel(const Mesh* mesh, int level) {
@@ -155,12 +175,25 @@ const Mesh* MeshBatcher::AtLevel(const Mesh* mesh, int level) {
 void MeshBatcher::ChooseDetails(const MeshScene& scene) {
   const std::vector<MeshScene::Placed>& order = scene.order();
   const std::vector<Vec4>& spheres = scene.spheres();
+  // What was drawn last time, when the places still mean the same draws.
+  const bool kept = scene.id() == sceneId_ && scene.layout() == layout_ &&
+                    lastDetail_.size() == order.size() && lastVisible_.size() == visible_.size();
   detail_.assign(order.size(), 0);
+  // The copies of one mesh lie side by side in the order: its versions are looked up once.
+  const Mesh* chainOf = nullptr;
+  float below[kMaxDetail];
+  int levels = 0;
   for (uint32_t at : scene.detailed()) {
-    const uint32_t slot = order[at].slot;
-    if (!visible_[slot]) continue;
-    const Vec4 s = spheres[slot];
-    detail_[at] = static_cast<uint8_t>(DetailLevel(*order[at].mesh, Vec3(s), s.w));
+    const MeshScene::Placed& p = order[at];
+    if (!visible_[p.slot]) continue;
+    if (p.mesh != chainOf) {
+      chainOf = p.mesh;
+      levels = DetailChain(*p.mesh, below);
+    }
+    const Vec4 s = spheres[p.slot];
+    const int previous = kept && lastVisible_[p.slot] ? lastDetail_[at] : -1;
+    detail_[at] =
+        static_cast<uint8_t>(LevelFor(Spans(Vec3(s), s.w), below, levels, previous, detailMargin));
   }
 }
 

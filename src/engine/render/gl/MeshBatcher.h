@@ -55,6 +55,11 @@ class MeshBatcher {
   // Whether the sub-meshes of `mesh` can draw in one call (see Mesh::subMeshesApart).
   static bool SubMeshesApart(const Mesh& mesh);
 
+  // Around a detail threshold, by this share of it, a copy keeps the version it was drawn with
+  // last time, so that a wheel on the line does not flip between two versions every frame
+  // (which would make the view's draws change and be sent anew). 0: the thresholds alone.
+  float detailMargin = 0.1f;
+
   const std::vector<MeshInstance>& instances() const { return instances_; }
   const std::vector<MeshBatch>& opaque() const { return opaque_; }
   const std::vector<MeshBatch>& transparent() const { return transparent_; }
@@ -71,6 +76,13 @@ class MeshBatcher {
   // How many versions coarser than `mesh` to draw at this placement (0: the mesh itself):
   // a coarser one while it looks small.
   int DetailLevel(const Mesh& mesh, Vec3 centre, float radius) const;
+  static constexpr int kMaxDetail = 4;
+  // The view-height thresholds of the coarser versions that may stand in for `mesh`; how many.
+  static int DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]);
+  // The share of the view's height a sphere spans.
+  float Spans(Vec3 centre, float radius) const;
+  // The level for `spans` against the thresholds; `previous` (or -1) holds within the margin.
+  static int LevelFor(float spans, const float* below, int levels, int previous, float margin);
   static const Mesh* AtLevel(const Mesh* mesh, int level);
   void Cull(const MeshScene& scene);
   void ChooseDetails(const MeshScene& scene);
@@ -80,12 +92,12 @@ class MeshBatcher {
   // The draw at `at` in the scene's order, drawn with `mesh`, into `out`'s last batch or a new one.
   void Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh, std::vector<MeshBatch>& out);
 
-  Vec4 planes_[6];  // of the view being built
+  Vec4 planes_[6];                              // of the view being built
   std::vector<uint8_t> visible_, lastVisible_;  // by slot of the scene
   std::vector<uint8_t> detail_, lastDetail_;    // by place in the scene's order: DetailLevel
-  Vec4 depthRow_{0};       // the clip matrix's w row: depth in front of the eye
-  float heightScale_ = 0;  // view heights per unit of size at depth 1
-  std::vector<uint32_t> placed_;                // where each instance came from in the order
+  Vec4 depthRow_{0};              // the clip matrix's w row: depth in front of the eye
+  float heightScale_ = 0;         // view heights per unit of size at depth 1
+  std::vector<uint32_t> placed_;  // where each instance came from in the order
   // By place in the scene's order: the opaque instance made from it, or kNotDrawn.
   static constexpr uint32_t kNotDrawn = ~uint32_t{0};
   std::vector<uint32_t> instanceOf_;

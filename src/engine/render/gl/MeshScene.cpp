@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -40,9 +41,9 @@ bool SameUses(const MeshScene::Record& r, const Mesh* mesh,
 Vec4 SphereOf(const Mesh& mesh, const Mat4& model) {
   const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
   // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
-  const float maxScale = std::sqrt(std::max({glm::dot(Vec3(model[0]), Vec3(model[0])),
-                                             glm::dot(Vec3(model[1]), Vec3(model[1])),
-                                             glm::dot(Vec3(model[2]), Vec3(model[2]))}));
+  const float maxScale = std::sqrt(
+      std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
+                glm::dot(Vec3(model[2]), Vec3(model[2]))}));
   return Vec4(centre, glm::length(mesh.bounds.extents) * maxScale);
 }
 
@@ -107,8 +108,7 @@ void MeshScene::Remove(uint32_t slot) {
 void MeshScene::Changed(uint32_t slot) { Mark(slot, true); }
 
 void MeshScene::Moved(uint32_t id) {
-  for (uint32_t slot = id; slot != kNone; slot = records_[slot].nextOnTransform)
-    Mark(slot, false);
+  for (uint32_t slot = id; slot != kNone; slot = records_[slot].nextOnTransform) Mark(slot, false);
 }
 
 void MeshScene::Mark(uint32_t slot, bool restyled) {
@@ -124,8 +124,10 @@ void MeshScene::Unlink(Record& r, uint32_t slot) {
   if (!t || t->moveWatcher() != this) return;
   const uint32_t head = t->moveWatchId();
   if (head == slot) {
-    if (r.nextOnTransform == kNone) t->SetMoveWatcher(nullptr, 0);
-    else t->SetMoveWatcher(this, r.nextOnTransform);
+    if (r.nextOnTransform == kNone)
+      t->SetMoveWatcher(nullptr, 0);
+    else
+      t->SetMoveWatcher(this, r.nextOnTransform);
     return;
   }
   for (uint32_t at = head; at != kNone; at = records_[at].nextOnTransform)
@@ -254,13 +256,13 @@ void MeshScene::LookAtUses() {
   }
 }
 
-
 void MeshScene::Update() {
   ++stamp_;
   changed_.clear();
   changedPlaces_.clear();
   for (int round = 0; round < 2; ++round) {
     // Refresh never marks, so the list does not grow under the walk.
+    TouchMarked();
     for (uint32_t slot : marked_) {
       records_[slot].marked = false;
       Refresh(slot);
@@ -269,6 +271,26 @@ void MeshScene::Update() {
     if (round == 0) LookAtUses();
   }
   if (layout_ != sortedLayout_) SortDraws();
+}
+
+void MeshScene::TouchMarked() const {
+  unsigned sum = 0;
+  const bool placed = layout_ == sortedLayout_;
+  for (uint32_t slot : marked_) {
+    const Record& r = records_[slot];
+    Touch(&r, sizeof(Record), sum);
+    Touch(&spheres_[slot], sizeof(Vec4), sum);
+    Touch(&footprints_[slot], sizeof(Footprint), sum);
+    if (!r.renderer) continue;
+    Touch(r.transform, sizeof(Transform), sum);
+    if (const Transform* parent = r.transform->parent()) Touch(parent, sizeof(Transform), sum);
+    if (r.mesh) Touch(&r.mesh->bounds, sizeof(Bounds), sum);
+    if (!r.draws.empty()) Touch(r.draws.data(), r.draws.size() * sizeof(MeshDraw), sum);
+    if (!placed || !r.drawn) continue;
+    for (uint32_t at : r.placedAt)
+      if (at < orderInstances_.size()) Touch(&orderInstances_[at], sizeof(MeshInstance), sum);
+  }
+  touched_ = sum;
 }
 
 void MeshScene::SortDraws() {
@@ -304,7 +326,8 @@ void MeshScene::SortDraws() {
       const MeshDraw& d = r.draws[k.draw];
       r.placedAt.resize(r.draws.size());
       r.placedAt[k.draw] = static_cast<uint32_t>(order_.size());
-      if (!d.transparent && r.mesh->lowDetail) detailed_.push_back(static_cast<uint32_t>(order_.size()));
+      if (!d.transparent && r.mesh->lowDetail)
+        detailed_.push_back(static_cast<uint32_t>(order_.size()));
       order_.push_back({d.high, d.low, r.mesh, k.slot, d.subMesh});
       orderInstances_.push_back(d.instance);
     }

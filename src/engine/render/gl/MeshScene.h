@@ -56,7 +56,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
     Mat4 model{1};
     std::vector<MeshDraw> draws;
     std::vector<uint32_t> placedAt;  // each draw's place in order()
-    std::vector<const void*> uses;  // the mesh and materials it was worked out from
+    std::vector<const void*> uses;   // the mesh and materials it was worked out from
   };
 
   MeshScene();
@@ -118,6 +118,9 @@ class MeshScene : public Subsystem, public TransformWatcher {
   // Marks the users of every mesh or material that changed since the last look.
   void LookAtUses();
   void SortDraws();
+  // Reads the memory the marked records' refresh will need, in one tight pass (see Touch).
+  void TouchMarked() const;
+  mutable unsigned touched_ = 0;  // what the reads added up to, so that they are not left out
   void Tread(const Record& r, uint32_t slot);  // footprints_[slot] from the record
 
   uint64_t id_;

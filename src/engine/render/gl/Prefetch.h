@@ -25,4 +25,15 @@ void PrefetchMaterialsAhead(const std::vector<const Renderer*>& renderers, size_
     for (const auto& m : renderers[i + ahead / 2]->materials()) Prefetch(m.get());
 }
 
+// Reads one byte of every cache line of `bytes` at `p` and adds them to `sum`. A pass of such
+// reads over a list, before the real work on it, keeps many of the list's misses in flight at
+// once (the walk of the cache and the page tables for each); in the real work, with its long
+// stretches of arithmetic between the reads, they would come one after another. Prefetch
+// hints ahead of the real work were tried and did not help: on this kind of machine the pages
+// are as cold as the lines.
+inline void Touch(const void* p, size_t bytes, unsigned& sum) {
+  const auto* bytesAt = static_cast<const volatile unsigned char*>(p);
+  for (size_t at = 0; at < bytes; at += 64) sum += bytesAt[at];
+}
+
 }  // namespace engine

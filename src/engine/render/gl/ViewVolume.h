@@ -1,5 +1,7 @@
 #pragma once
 // What a view can see: the six planes of its clip matrix, and whether a sphere lies within.
+#include <algorithm>
+
 #include "engine/core/MathUtil.h"
 
 namespace engine {
@@ -16,11 +18,13 @@ inline void ViewPlanes(const Mat4& viewProjection, Vec4 (&planes)[6]) {
   }
 }
 
-// A bounding sphere against the planes.
+// A bounding sphere against the planes. Without early exits: whether a sphere is in view
+// follows no pattern a branch predictor could learn, and six planes cost less than a miss.
 inline bool InView(const Vec4 (&planes)[6], Vec3 centre, float radius) {
-  for (const Vec4& p : planes)
-    if (glm::dot(Vec3(p), centre) + p.w < -radius) return false;
-  return true;
+  float nearest = glm::dot(Vec3(planes[0]), centre) + planes[0].w;
+  for (int i = 1; i < 6; ++i)
+    nearest = std::min(nearest, glm::dot(Vec3(planes[i]), centre) + planes[i].w);
+  return nearest >= -radius;
 }
 
 }  // namespace engine

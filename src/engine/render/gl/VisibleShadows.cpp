@@ -6,26 +6,19 @@
 
 namespace engine {
 
-namespace {
-
-Vec3 At(const BlobVertex& v) { return {v.position[0], v.position[1], v.position[2]}; }
-
-}  // namespace
-
 const std::vector<BlobVertex>& VisibleShadows::Pick(const std::vector<BlobVertex>& all,
+                                                    const std::vector<Vec4>& circles,
                                                     const Mat4& viewProjection) {
   Vec4 planes[6];
   ViewPlanes(viewProjection, planes);
   visible_.clear();
   constexpr size_t n = BlobShadows::kPatchVertices;
-  for (size_t first = 0; first + n <= all.size(); first += n) {
-    const BlobVertex* patch = &all[first];
-    // The longer diagonal (0 to 2 or 1 to 5) is the patch's bounding circle's diameter.
-    const Vec3 a = At(patch[0]), c = At(patch[2]);
-    const Vec3 centre = (a + c) * 0.5f;
-    const float radius =
-        0.5f * std::max(glm::distance(a, c), glm::distance(At(patch[1]), At(patch[5])));
-    if (InView(planes, centre, radius)) visible_.insert(visible_.end(), patch, patch + n);
+  const size_t patches = std::min(circles.size(), all.size() / n);
+  for (size_t i = 0; i < patches; ++i) {
+    const Vec4 c = circles[i];
+    if (c.w < 0 || !InView(planes, Vec3(c), c.w)) continue;
+    const BlobVertex* patch = &all[i * n];
+    visible_.insert(visible_.end(), patch, patch + n);
   }
   return visible_;
 }

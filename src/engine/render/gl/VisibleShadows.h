@@ -11,9 +11,10 @@ namespace engine {
 
 class VisibleShadows {
  public:
-  // The patches of `all` (BlobShadows' vertices) that reach into the view.
+  // The patches of `all` (BlobShadows' vertices) that reach into the view, by the circle
+  // around each (BlobShadows' circles: radius < 0 for one that shows nothing).
   const std::vector<BlobVertex>& Pick(const std::vector<BlobVertex>& all,
-                                      const Mat4& viewProjection);
+                                      const std::vector<Vec4>& circles, const Mat4& viewProjection);
   const std::vector<BlobVertex>& vertices() const { return visible_; }
 
  private:

@@ -73,3 +73,34 @@ TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
 }
 
 }  // namespace
+
+// A caster that rises out of reach keeps its place with an empty patch, so the patches of the
+// others stay where they lie; landing again brings its patch back in the same place.
+TEST(BlobShadows, ARisingCasterKeepsItsPlaceAndShowsNothing) {
+  Host host;
+  std::vector<GameObject*> crates;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* o = GameObject::Create("Crate");
+    o->transform().SetPosition({static_cast<float>(i * 3), 0.5f, 0});
+    o->AddComponent<MeshRenderer>()->SetMesh(game::BoxMesh::Unit());
+    crates.push_back(o);
+  }
+  BlobShadows shadows;
+  const auto build = [&] { shadows.Build(*FrameScene::Collect(host.engine()).meshes); };
+  build();
+  ASSERT_EQ(shadows.casters(), 3);
+  const std::vector<BlobVertex> before = shadows.vertices();
+  crates[1]->transform().SetPosition({3, 30, 0});
+  build();
+  EXPECT_EQ(shadows.casters(), 2);
+  ASSERT_EQ(shadows.vertices().size(), before.size());
+  EXPECT_LT(shadows.circles()[1].w, 0) << "the risen one shows nothing";
+  for (size_t v = 6; v < 12; ++v) EXPECT_EQ(shadows.vertices()[v].strength, 0) << "an empty patch";
+  for (size_t v = 12; v < 18; ++v)
+    EXPECT_EQ(shadows.vertices()[v].position[0], before[v].position[0]) << "the last one stays";
+  crates[1]->transform().SetPosition({3, 0.5f, 0});
+  build();
+  EXPECT_EQ(shadows.casters(), 3);
+  EXPECT_EQ(shadows.vertices()[6].position[0], before[6].position[0]);
+  EXPECT_GE(shadows.circles()[1].w, 0);
+}

@@ -173,8 +173,8 @@ TEST_F(MeshBatcherTest, AWheelThatLooksSmallDrawsWithFewerSegments) {
   const struct {
     float distance;
     const Mesh* drawn;
-  } cases[] = {{4, wheel.get()}, {10, wheel.get()}, {15, half}, {20, half}, {30, third},
-               {200, third}};
+  } cases[] = {{4, wheel.get()}, {10, wheel.get()}, {15, half},
+               {20, half},       {30, third},       {200, third}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.distance);
     renderers.clear();
@@ -196,4 +196,32 @@ TEST_F(MeshBatcherTest, ACoarserMeshWithOtherSubMeshesIsNotUsed) {
   Build();
   ASSERT_EQ(batcher.opaque().size(), 1u);
   EXPECT_EQ(batcher.opaque().front().mesh, fine.get());
+}
+
+// A wheel near a detail threshold keeps the version it was drawn with until it is clearly
+// past the threshold, so that driving along the line does not flip it every frame.
+TEST_F(MeshBatcherTest, AWheelNearAThresholdKeepsItsVersionUntilClearlyPast) {
+  const auto wheel = game::WheelMesh::Build(0.36f, 0.26f);
+  const Mesh* half = wheel->lowDetail.get();
+  const Vec3 ahead = glm::normalize(-eye);
+  MeshRenderer* r = Add(wheel, eye + ahead * 11.0f, Color::black);
+  r->AddMaterial(std::make_shared<Material>());
+  // Its sphere spans 0.96 / distance of the view's height; the half version is below 8 %,
+  // that is beyond 12 m, and the margin is a tenth of that either way.
+  const struct {
+    float distance;
+    const Mesh* drawn;
+  } steps[] = {{11, wheel.get()}, {12.5f, wheel.get()}, {14, half},
+               {12.5f, half},     {11.5f, half},        {10.5f, wheel.get()}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.distance);
+    r->transform().SetPosition(eye + ahead * s.distance);
+    Build();
+    ASSERT_EQ(batcher.opaque().size(), 1u);
+    EXPECT_EQ(batcher.opaque().front().mesh, s.drawn);
+  }
+  batcher.detailMargin = 0;
+  r->transform().SetPosition(eye + ahead * 12.5f);
+  Build();
+  EXPECT_EQ(batcher.opaque().front().mesh, half) << "without the margin, the threshold alone";
 }

@@ -98,7 +98,9 @@ class MeshSceneChange : public MeshSceneTest, public ::testing::WithParamInterfa
 
 const Change kChanges[] = {
     {"parent moved",
-     [](Stage& s, MeshSceneTest&) { s.holder->transform().SetPosition({-5, 0, 0}); },
+     [](Stage& s, MeshSceneTest&) {
+       s.holder->transform().SetPosition({-5, 0, 0});
+     },
      [](const std::vector<Seen>& seen) {
        ASSERT_EQ(seen.size(), 3u);
        EXPECT_NE(MeshSceneTest::At(seen, -6), nullptr) << "the child went along";
@@ -212,7 +214,8 @@ TEST_F(MeshSceneTest, MovedCasterMovesItsShadowAndOneGoneTakesItsAlong) {
   ASSERT_EQ(shadows.casters(), 2);
   auto centreX = [&](int caster) {
     float sum = 0;
-    for (int v = 0; v < 6; ++v) sum += shadows.vertices()[static_cast<size_t>(caster * 6 + v)].position[0];
+    for (int v = 0; v < 6; ++v)
+      sum += shadows.vertices()[static_cast<size_t>(caster * 6 + v)].position[0];
     return sum / 6;
   };
   const float before = centreX(0) + centreX(1);
@@ -249,7 +252,9 @@ TEST(MeshSceneLevel, KeptResultsMatchAFreshLookWhileTheLevelPlays) {
     const FrameScene s = FrameScene::Collect(host.engine());
     const MeshScene& scene = *s.meshes;
     keptShadows.Build(scene);
+    // A fresh batcher has no versions drawn last time to hold near a detail threshold.
     if (kept.size() < s.cameras.size()) kept.resize(s.cameras.size());
+    for (MeshBatcher& b : kept) b.detailMargin = 0;
     for (size_t c = 0; c < s.cameras.size(); ++c) {
       const Camera& camera = *s.cameras[c];
       kept[c].Build(scene, camera.ProjectionMatrix() * camera.ViewMatrix(),

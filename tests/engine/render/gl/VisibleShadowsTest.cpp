@@ -38,8 +38,10 @@ TEST(VisibleShadowsTest, PatchesOutsideTheViewAreLeftOutWhole) {
     std::vector<BlobVertex> all;
     Patch(all, 0, -300, 1);  // never seen, behind the camera
     Patch(all, c.x, c.z, c.half);
+    const std::vector<Vec4> circles = {BlobShadows::CircleOf(&all[0]),
+                                       BlobShadows::CircleOf(&all[6])};
     VisibleShadows shadows;
-    const auto& sent = shadows.Pick(all, viewProjection);
+    const auto& sent = shadows.Pick(all, circles, viewProjection);
     ASSERT_EQ(sent.size(), c.sent ? 6u : 0u);
     if (c.sent) {
       EXPECT_EQ(sent[0].position[2], all[6].position[2]) << "the patch itself, whole";
