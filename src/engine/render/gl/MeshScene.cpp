@@ -37,14 +37,14 @@ bool SameUses(const MeshScene::Record& r, const Mesh* mesh,
   return i == r.uses.size();
 }
 
-// The view sphere of `mesh` placed at `model`.
-Vec4 SphereOf(const Mesh& mesh, const Mat4& model) {
-  const Vec3 centre = Vec3(model * Vec4(mesh.bounds.center, 1));
+// The view sphere of a mesh with `bounds` placed at `model`.
+Vec4 SphereOf(const Bounds& bounds, const Mat4& model) {
+  const Vec3 centre = Vec3(model * Vec4(bounds.center, 1));
   // The longest axis of the placement bounds how far the mesh reaches (scale and shear).
   const float maxScale = std::sqrt(
       std::max({glm::dot(Vec3(model[0]), Vec3(model[0])), glm::dot(Vec3(model[1]), Vec3(model[1])),
                 glm::dot(Vec3(model[2]), Vec3(model[2]))}));
-  return Vec4(centre, glm::length(mesh.bounds.extents) * maxScale);
+  return Vec4(centre, glm::length(bounds.extents) * maxScale);
 }
 
 bool Mirrored(const Mat4& model) { return glm::determinant(glm::mat3(model)) < 0; }
@@ -189,11 +189,12 @@ void MeshScene::Refresh(uint32_t slot) {
 
   renderers_ += (mesh ? 1 : 0) - (r.mesh ? 1 : 0);
   r.mesh = mesh;
-  r.model = r.transform->localToWorldMatrix();
+  r.bounds = mesh ? mesh->bounds : Bounds{};
+  const Mat4& model = r.transform->localToWorldMatrix();
   r.casts = mesh && renderer.castShadow();
   const Material* first = materials.empty() ? nullptr : materials.front().get();
   r.flat = first && (first->transparent() || first->unlit());
-  Tread(r, slot);
+  Tread(r, slot, model);
   const bool wasDrawn = r.drawn;
   r.drawn = mesh && !mesh->indices.empty();
   drawn_ += (r.drawn ? 1 : 0) - (wasDrawn ? 1 : 0);
@@ -203,8 +204,7 @@ void MeshScene::Refresh(uint32_t slot) {
     r.draws.clear();
     return;
   }
-  const Mat4& model = r.model;
-  spheres_[slot] = SphereOf(*mesh, model);
+  spheres_[slot] = SphereOf(r.bounds, model);
   r.mirrored = Mirrored(model);
   // The keys as they were, to tell whether the batch order may have changed.
   constexpr size_t kKept = 8;
@@ -222,20 +222,17 @@ bool MeshScene::Replace(Record& r, uint32_t slot) {
   if (!r.drawn) return false;
   const Mat4& model = r.transform->localToWorldMatrix();
   if (Mirrored(model) != r.mirrored) return false;  // its batches change: all of it again
-  r.model = model;
-  spheres_[slot] = SphereOf(*r.mesh, model);
-  Tread(r, slot);
-  for (MeshDraw& d : r.draws) d.instance.SetModel(model);
-  Place(r);
+  spheres_[slot] = SphereOf(r.bounds, model);
+  Tread(r, slot, model);
+  PlaceModel(r, model);
   return true;
 }
 
-void MeshScene::Tread(const Record& r, uint32_t slot) {
+void MeshScene::Tread(const Record& r, uint32_t slot, const Mat4& m) {
   Footprint& f = footprints_[slot];
   f.casts = r.casts && !r.flat;
   if (!f.casts) return;
-  const Bounds& b = r.mesh->bounds;
-  const Mat4& m = r.model;
+  const Bounds& b = r.bounds;
   f.centre = Vec3(m * Vec4(b.center, 1));
   f.axes[0] = Vec3(m[0]) * b.extents.x;
   f.axes[1] = Vec3(m[1]) * b.extents.y;
@@ -278,17 +275,14 @@ void MeshScene::TouchMarked() const {
   const bool placed = layout_ == sortedLayout_;
   for (uint32_t slot : marked_) {
     const Record& r = records_[slot];
-    Touch(&r, sizeof(Record), sum);
+    Touch(&r, 1, sum);  // the record's first line: what a move needs
     Touch(&spheres_[slot], sizeof(Vec4), sum);
     Touch(&footprints_[slot], sizeof(Footprint), sum);
     if (!r.renderer) continue;
     Touch(r.transform, sizeof(Transform), sum);
     if (const Transform* parent = r.transform->parent()) Touch(parent, sizeof(Transform), sum);
-    if (r.mesh) Touch(&r.mesh->bounds, sizeof(Bounds), sum);
-    if (!r.draws.empty()) Touch(r.draws.data(), r.draws.size() * sizeof(MeshDraw), sum);
-    if (!placed || !r.drawn) continue;
-    for (uint32_t at : r.placedAt)
-      if (at < orderInstances_.size()) Touch(&orderInstances_[at], sizeof(MeshInstance), sum);
+    if (!placed || !r.drawn || r.places == 0) continue;
+    Touch(&orderInstances_[r.firstPlace], sizeof(MeshInstance::modelRows), sum);
   }
   touched_ = sum;
 }
@@ -302,7 +296,8 @@ void MeshScene::SortDraws() {
   std::vector<Keyed> opaque, transparent;
   opaque.reserve(order_.size() + 16);
   for (uint32_t slot = 0; slot < records_.size(); ++slot) {
-    const Record& r = records_[slot];
+    Record& r = records_[slot];
+    r.places = 0;
     if (!r.drawn) continue;
     for (uint32_t d = 0; d < r.draws.size(); ++d) {
       const MeshDraw& draw = r.draws[d];
@@ -326,11 +321,28 @@ void MeshScene::SortDraws() {
       const MeshDraw& d = r.draws[k.draw];
       r.placedAt.resize(r.draws.size());
       r.placedAt[k.draw] = static_cast<uint32_t>(order_.size());
+      r.places = static_cast<uint16_t>(r.draws.size());
+      if (k.draw == 0) r.firstPlace = r.placedAt[0];
       if (!d.transparent && r.mesh->lowDetail)
         detailed_.push_back(static_cast<uint32_t>(order_.size()));
       order_.push_back({d.high, d.low, r.mesh, k.slot, d.subMesh});
       orderInstances_.push_back(d.instance);
+      // A move since the record was restyled wrote only its placed instances.
+      orderInstances_.back().SetModel(r.transform->localToWorldMatrix());
     }
+}
+
+void MeshScene::PlaceModel(const Record& r, const Mat4& model) {
+  if (layout_ != sortedLayout_) return;  // the order is made again at the end of the update
+  if (r.places == 1) {
+    orderInstances_[r.firstPlace].SetModel(model);
+    changedPlaces_.push_back(r.firstPlace);
+    return;
+  }
+  for (uint32_t at : r.placedAt) {
+    orderInstances_[at].SetModel(model);
+    changedPlaces_.push_back(at);
+  }
 }
 
 void MeshScene::Place(const Record& r) {

@@ -15,6 +15,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/gl/MeshBatcher.h"
 
 namespace engine {
@@ -41,19 +42,26 @@ class MeshScene : public Subsystem, public TransformWatcher {
     uint32_t slot;
     int16_t subMesh;
   };
-  struct Record {
-    const MeshRenderer* renderer = nullptr;  // null: a free slot
+  // A record's first cache line holds all that a move of its transform needs, so that the
+  // frame's moved records cost it as few cold lines as can be.
+  struct alignas(64) Record {
     const Transform* transform = nullptr;
-    uint64_t order = 0;                // the renderer's attach order: ties keep it
+    Bounds bounds;                     // of its mesh
+    uint32_t firstPlace = kNone;       // its first draw's place in order(), while it is drawn
     uint32_t nextOnTransform = kNone;  // another record on the same transform
+    uint16_t places = 0;               // how many draws it has in order()
     bool marked = false;               // in the list to work out again
     bool restyled = false;             // more than its placement changed since
     bool drawn = false;                // has a mesh with faces
     bool casts = false;                // casts a blob shadow
     bool flat = false;                 // the first material is see-through or unlit
     bool mirrored = false;
+    // The rest, for when more than the placement changes.
+    const MeshRenderer* renderer = nullptr;  // null: a free slot
     const Mesh* mesh = nullptr;
-    Mat4 model{1};
+    uint64_t order = 0;  // the renderer's attach order: ties keep it
+    // Its draws as worked out (their instances placed where the record was last restyled or
+    // the order last made; a move writes only the instances in orderInstances()).
     std::vector<MeshDraw> draws;
     std::vector<uint32_t> placedAt;  // each draw's place in order()
     std::vector<const void*> uses;   // the mesh and materials it was worked out from
@@ -121,7 +129,10 @@ class MeshScene : public Subsystem, public TransformWatcher {
   // Reads the memory the marked records' refresh will need, in one tight pass (see Touch).
   void TouchMarked() const;
   mutable unsigned touched_ = 0;  // what the reads added up to, so that they are not left out
-  void Tread(const Record& r, uint32_t slot);  // footprints_[slot] from the record
+  // footprints_[slot] from the record placed at `model`.
+  void Tread(const Record& r, uint32_t slot, const Mat4& model);
+  // Writes `model` into the record's instances in orderInstances_ while the order holds.
+  void PlaceModel(const Record& r, const Mat4& model);
 
   uint64_t id_;
   uint64_t stamp_ = 0;

@@ -11,15 +11,21 @@ const std::vector<BlobVertex>& VisibleShadows::Pick(const std::vector<BlobVertex
                                                     const Mat4& viewProjection) {
   Vec4 planes[6];
   ViewPlanes(viewProjection, planes);
-  visible_.clear();
+  // Runs of neighbouring patches in view are copied at once.
   constexpr size_t n = BlobShadows::kPatchVertices;
   const size_t patches = std::min(circles.size(), all.size() / n);
+  visible_.clear();
+  size_t runFrom = 0;
+  const auto send = [&](size_t runEnd) {
+    visible_.insert(visible_.end(), all.data() + runFrom * n, all.data() + runEnd * n);
+  };
   for (size_t i = 0; i < patches; ++i) {
     const Vec4 c = circles[i];
-    if (c.w < 0 || !InView(planes, Vec3(c), c.w)) continue;
-    const BlobVertex* patch = &all[i * n];
-    visible_.insert(visible_.end(), patch, patch + n);
+    if (c.w >= 0 && InView(planes, Vec3(c), c.w)) continue;
+    send(i);
+    runFrom = i + 1;
   }
+  send(patches);
   return visible_;
 }
 

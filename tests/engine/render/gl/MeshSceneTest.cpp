@@ -274,15 +274,17 @@ TEST(MeshSceneLevel, KeptResultsMatchAFreshLookWhileTheLevelPlays) {
       if (!r.renderer) continue;
       recorded.insert(r.renderer);
       const Mat4& model = r.renderer->transform().localToWorldMatrix();
-      ASSERT_EQ(std::memcmp(&r.model, &model, sizeof model), 0) << r.renderer->name();
       ASSERT_EQ(r.mesh, r.renderer->mesh().get()) << r.renderer->name();
       if (!r.drawn) continue;
       MeshBatcher::DrawsOf(*r.renderer, model, r.mirrored, fresh);
       ASSERT_EQ(fresh.size(), r.draws.size()) << r.renderer->name();
+      ASSERT_EQ(r.places, fresh.size()) << r.renderer->name();
+      ASSERT_EQ(r.firstPlace, r.placedAt[0]) << r.renderer->name();
       for (size_t d = 0; d < fresh.size(); ++d) {
         EXPECT_EQ(fresh[d].high, r.draws[d].high) << r.renderer->name();
         EXPECT_EQ(fresh[d].low, r.draws[d].low) << r.renderer->name();
-        EXPECT_EQ(std::memcmp(&fresh[d].instance, &r.draws[d].instance, sizeof(MeshInstance)), 0)
+        const MeshInstance& placed = scene.orderInstances()[r.placedAt[d]];
+        EXPECT_EQ(std::memcmp(&fresh[d].instance, &placed, sizeof(MeshInstance)), 0)
             << r.renderer->name();
       }
     }
