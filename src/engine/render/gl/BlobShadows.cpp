@@ -71,7 +71,7 @@ Vec4 BlobShadows::CircleOf(const BlobVertex* patch) {
   };
   const Vec3 a = at(patch[0]), c = at(patch[2]);
   const float radius =
-      0.5f * std::max(glm::distance(a, c), glm::distance(at(patch[1]), at(patch[5])));
+      0.5f * std::max(glm::distance(a, c), glm::distance(at(patch[1]), at(patch[3])));
   return Vec4((a + c) * 0.5f, radius);
 }
 
@@ -103,9 +103,10 @@ int BlobShadows::Work(const MeshScene::Footprint& f, BlobVertex* out) const {
     const Vec3 p = c + u * a + v * b;
     return BlobVertex{{p.x, p.y, p.z}, {a * kReach, b * kReach}, s};
   };
-  const BlobVertex q[4] = {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
-  const BlobVertex triangles[kPatchVertices] = {q[0], q[1], q[2], q[0], q[2], q[3]};
-  std::copy(std::begin(triangles), std::end(triangles), out);
+  out[0] = corner(-1, -1);
+  out[1] = corner(1, -1);
+  out[2] = corner(1, 1);
+  out[3] = corner(-1, 1);
   return kPatchVertices;
 }
 

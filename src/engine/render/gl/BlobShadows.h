@@ -26,9 +26,12 @@ class BlobShadows {
   float strength = 0.5f;       // darkening right under a grounded object
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
 
-  // A patch is a parallelogram as two triangles, corners 0 1 2 and 0 2 3: its vertices 0 and 2
-  // and 1 and 5 are the ends of its diagonals.
-  static constexpr int kPatchVertices = 6;
+  // A patch is a parallelogram of four corners in turn, drawn as the triangles 0 1 2 and
+  // 0 2 3 (see PatchIndex): corners 0 and 2, and 1 and 3, are the ends of its diagonals.
+  static constexpr int kPatchVertices = 4;
+  static constexpr int kPatchIndices = 6;
+  // The corner drawn `i`-th (0 to 5) of a patch.
+  static constexpr int PatchIndex(int i) { return i < 3 ? i : (i == 3 ? 0 : i - 1); }
 
   // Kept between calls: only the patches of casters that changed are worked out again.
   void Build(const MeshScene& scene);

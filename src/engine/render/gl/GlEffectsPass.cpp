@@ -156,6 +156,7 @@ void EndOverlay() {
 GlEffectsPass::~GlEffectsPass() {
   glDeleteVertexArrays(1, &blobVao_);
   glDeleteBuffers(1, &blobVbo_);
+  glDeleteBuffers(1, &blobEbo_);
   glDeleteVertexArrays(1, &effectVao_);
   glDeleteBuffers(1, &effectVbo_);
   glDeleteVertexArrays(1, &particleVao_);
@@ -181,6 +182,8 @@ bool GlEffectsPass::Init(std::string& error) {
   Attribute(0, 3, sizeof(BlobVertex), 0);
   Attribute(1, 2, sizeof(BlobVertex), 3);
   Attribute(2, 1, sizeof(BlobVertex), 5);
+  glGenBuffers(1, &blobEbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, blobEbo_);  // part of the shadows' vertex array
   MakeBuffer(effectVao_, effectVbo_);
   Attribute(0, 3, sizeof(TrailVertex), 0);
   Attribute(1, 3, sizeof(TrailVertex), 3);
@@ -211,10 +214,27 @@ int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
   glUniformMatrix4fv(blobViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glBindVertexArray(blobVao_);
   Fill(blobVbo_, vertices);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+  const size_t patches = vertices.size() / BlobShadows::kPatchVertices;
+  IndexPatches(patches);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(patches * BlobShadows::kPatchIndices),
+                 GL_UNSIGNED_INT, nullptr);
   glDisable(GL_POLYGON_OFFSET_FILL);
   EndOverlay();
   return 1;
+}
+
+void GlEffectsPass::IndexPatches(size_t patches) {
+  if (patches <= indexedPatches_) return;
+  // Room for twice as many as now, so that a growing crowd of casters asks for it rarely.
+  indexedPatches_ = std::max<size_t>(patches * 2, 256);
+  std::vector<uint32_t> indices(indexedPatches_ * BlobShadows::kPatchIndices);
+  for (size_t p = 0; p < indexedPatches_; ++p)
+    for (int i = 0; i < BlobShadows::kPatchIndices; ++i)
+      indices[p * BlobShadows::kPatchIndices + static_cast<size_t>(i)] =
+          static_cast<uint32_t>(p * BlobShadows::kPatchVertices) +
+          static_cast<uint32_t>(BlobShadows::PatchIndex(i));
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
 }
 
 int GlEffectsPass::DrawTrails(const std::vector<TrailVertex>& vertices, unsigned long revision,

@@ -31,10 +31,13 @@ class GlEffectsPass {
                     const Mat4& viewProjection);
 
  private:
+  // The shadows' index buffer (bound with their vertex array) covers at least `patches`.
+  void IndexPatches(size_t patches);
+  size_t indexedPatches_ = 0;
   GlShader blob_;
   GlShader effect_;
   GlShader particle_;
-  unsigned blobVao_ = 0, blobVbo_ = 0, effectVao_ = 0, effectVbo_ = 0;
+  unsigned blobVao_ = 0, blobVbo_ = 0, blobEbo_ = 0, effectVao_ = 0, effectVbo_ = 0;
   unsigned particleVao_ = 0, particleVbo_ = 0;
   int blobViewProjection_ = -1, effectViewProjection_ = -1;
   int trailEye_ = -1, trailNow_ = -1;

@@ -57,7 +57,7 @@ TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
   BlobShadows shadows;
   shadows.groundHeight = 0;
   shadows.Build(*FrameScene::Collect(host.engine()).meshes);
-  ASSERT_EQ(shadows.vertices().size(), 6u);
+  ASSERT_EQ(shadows.vertices().size(), size_t{BlobShadows::kPatchVertices});
   float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
   for (const BlobVertex& v : shadows.vertices()) {
     EXPECT_NEAR(v.position[1], 0, 0.05f);
@@ -95,12 +95,14 @@ TEST(BlobShadows, ARisingCasterKeepsItsPlaceAndShowsNothing) {
   EXPECT_EQ(shadows.casters(), 2);
   ASSERT_EQ(shadows.vertices().size(), before.size());
   EXPECT_LT(shadows.circles()[1].w, 0) << "the risen one shows nothing";
-  for (size_t v = 6; v < 12; ++v) EXPECT_EQ(shadows.vertices()[v].strength, 0) << "an empty patch";
-  for (size_t v = 12; v < 18; ++v)
+  constexpr size_t n = BlobShadows::kPatchVertices;
+  for (size_t v = n; v < 2 * n; ++v)
+    EXPECT_EQ(shadows.vertices()[v].strength, 0) << "an empty patch";
+  for (size_t v = 2 * n; v < 3 * n; ++v)
     EXPECT_EQ(shadows.vertices()[v].position[0], before[v].position[0]) << "the last one stays";
   crates[1]->transform().SetPosition({3, 0.5f, 0});
   build();
   EXPECT_EQ(shadows.casters(), 3);
-  EXPECT_EQ(shadows.vertices()[6].position[0], before[6].position[0]);
+  EXPECT_EQ(shadows.vertices()[n].position[0], before[n].position[0]);
   EXPECT_GE(shadows.circles()[1].w, 0);
 }

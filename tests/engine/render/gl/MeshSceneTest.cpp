@@ -214,9 +214,10 @@ TEST_F(MeshSceneTest, MovedCasterMovesItsShadowAndOneGoneTakesItsAlong) {
   ASSERT_EQ(shadows.casters(), 2);
   auto centreX = [&](int caster) {
     float sum = 0;
-    for (int v = 0; v < 6; ++v)
-      sum += shadows.vertices()[static_cast<size_t>(caster * 6 + v)].position[0];
-    return sum / 6;
+    constexpr int n = BlobShadows::kPatchVertices;
+    for (int v = 0; v < n; ++v)
+      sum += shadows.vertices()[static_cast<size_t>(caster * n + v)].position[0];
+    return sum / n;
   };
   const float before = centreX(0) + centreX(1);
   a->transform().SetPosition({2, 0.5f, 0});

@@ -9,9 +9,9 @@ using namespace engine;
 
 namespace {
 
-// A square patch of half-width `half` on the ground at (x, z), as two triangles.
+// A square patch of half-width `half` on the ground at (x, z), its corners in turn.
 void Patch(std::vector<BlobVertex>& out, float x, float z, float half) {
-  const float corners[6][2] = {{-1, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, 1}, {1, -1}};
+  const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
   for (const auto& c : corners)
     out.push_back({{x + c[0] * half, 0, z + c[1] * half}, {c[0], c[1]}, 0.5f});
 }
@@ -38,13 +38,14 @@ TEST(VisibleShadowsTest, PatchesOutsideTheViewAreLeftOutWhole) {
     std::vector<BlobVertex> all;
     Patch(all, 0, -300, 1);  // never seen, behind the camera
     Patch(all, c.x, c.z, c.half);
+    constexpr size_t n = BlobShadows::kPatchVertices;
     const std::vector<Vec4> circles = {BlobShadows::CircleOf(&all[0]),
-                                       BlobShadows::CircleOf(&all[6])};
+                                       BlobShadows::CircleOf(&all[n])};
     VisibleShadows shadows;
     const auto& sent = shadows.Pick(all, circles, viewProjection);
-    ASSERT_EQ(sent.size(), c.sent ? 6u : 0u);
+    ASSERT_EQ(sent.size(), c.sent ? n : 0u);
     if (c.sent) {
-      EXPECT_EQ(sent[0].position[2], all[6].position[2]) << "the patch itself, whole";
+      EXPECT_EQ(sent[0].position[2], all[n].position[2]) << "the patch itself, whole";
     }
   }
 }
