@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/SceneChanges.h"
 #include "engine/core/Time.h"
@@ -42,7 +43,11 @@ Engine::~Engine() {
   for (auto& o : objects_)
     if (!o->parent()) DestroyNow(o.get());
   Compact();
-  while (!subsystems_.empty()) subsystems_.pop_back();  // newest first
+  while (!subsystems_.empty()) {  // newest first; one going is no longer found
+    Owned last = std::move(subsystems_.back());
+    subsystems_.pop_back();
+    bySlot_[last.slot] = nullptr;
+  }
   current_ = previous == this ? nullptr : previous;
 }
 
@@ -53,8 +58,15 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   return o;
 }
 
-void Engine::Add(std::unique_ptr<Subsystem> s, std::type_index type) {
-  subsystems_.emplace_back(type, std::move(s));
+size_t Engine::NextSlot() {
+  static std::atomic<size_t> slots{0};
+  return slots++;
+}
+
+void Engine::Add(std::unique_ptr<Subsystem> s, size_t slot) {
+  if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+  if (!bySlot_[slot]) bySlot_[slot] = s.get();  // a second of a type is not the one found
+  subsystems_.push_back({slot, std::move(s)});
 }
 
 // ---- Waking components -------------------------------------------------------------------
@@ -87,10 +99,9 @@ void Engine::OnAttach(Component* c) {
 // camera goes after every camera of an older or the same object.
 void Engine::AddCamera(Component* c) {
   const uint64_t id = c->gameObject_->GetInstanceID();
-  const auto at = std::upper_bound(cameras_.begin(), cameras_.end(), id,
-                                   [](uint64_t i, const Component* other) {
-                                     return i < other->gameObject_->GetInstanceID();
-                                   });
+  const auto at = std::upper_bound(
+      cameras_.begin(), cameras_.end(), id,
+      [](uint64_t i, const Component* other) { return i < other->gameObject_->GetInstanceID(); });
   cameras_.insert(at, c);
 }
 
@@ -113,8 +124,10 @@ void Engine::ActivateHooks(GameObject* o, bool active) {
     if (c->destroyed_) continue;
     if (active) {
       if (!c->awoken_) {
-        if (buildDepth_ > 0) pendingWake_.push_back(c);
-        else Wake(c);
+        if (buildDepth_ > 0)
+          pendingWake_.push_back(c);
+        else
+          Wake(c);
       } else if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         c->OnEnable();
@@ -158,10 +171,9 @@ void Engine::RunStarts() {
 // A component is walked from its Start on, in the place its creation gives it among the rest.
 void Engine::JoinHookLists(Component* c) {
   for (auto* list : {&withFixedUpdate_, &withUpdate_, &withLateUpdate_}) {
-    const auto at = std::upper_bound(list->begin(), list->end(), c->attachOrder_,
-                                     [](uint64_t order, const Component* other) {
-                                       return order < other->attachOrder_;
-                                     });
+    const auto at = std::upper_bound(
+        list->begin(), list->end(), c->attachOrder_,
+        [](uint64_t order, const Component* other) { return order < other->attachOrder_; });
     list->insert(at, c);
   }
 }
@@ -172,7 +184,8 @@ bool Engine::IsLive(const Component* c) {
   return c->started_ && c->enabled_ && !c->destroyed_ && c->gameObject_->activeInHierarchy_;
 }
 
-template <class F> void Engine::ForEachLive(F&& call) {
+template <class F>
+void Engine::ForEachLive(F&& call) {
   const size_t count = components_.size();  // components added now wait for the next frame
   for (size_t i = 0; i < count; ++i)
     if (Component* c = components_[i]; IsLive(c)) call(c);
@@ -236,7 +249,7 @@ void Engine::Frame(float dt) {
     LoadSceneNow(name);
   }
   ForEachSubsystem([&](Subsystem& s) { s.EndFrame(); });
-  Input::EndFrame();  // key and button edges last one frame
+  Input::EndFrame();      // key and button edges last one frame
   Prefs::RetryPending();  // changes the store refused earlier; never waits on it
   if (needsCompact_) Compact();
 }
@@ -250,8 +263,10 @@ void Engine::SendApplicationFocus(bool focused) {
 
 void Engine::Destroy(GameObject* object, float delay) {
   if (!object || object->destroyed_) return;
-  if (delay > 0) timedDestroys_.push_back({object, Time::time + delay});
-  else destroyQueue_.push_back(object);
+  if (delay > 0)
+    timedDestroys_.push_back({object, Time::time + delay});
+  else
+    destroyQueue_.push_back(object);
 }
 
 void Engine::Destroy(Component* component) {

@@ -1,13 +1,12 @@
 #pragma once
 // Owns the scene: its objects, the timed sequences, the subsystems, and the frame order.
-//   Frame(dt): work posted to the main thread, pending Starts, fixed steps (FixedUpdate, physics, events) for the accumulated
-//   game time, Update, due routines and delayed calls, tweens, LateUpdate, drawing,
-//   deferred destruction, a pending scene load.
+//   Frame(dt): work posted to the main thread, pending Starts, fixed steps (FixedUpdate, physics,
+//   events) for the accumulated game time, Update, due routines and delayed calls, tweens,
+//   LateUpdate, drawing, deferred destruction, a pending scene load.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -33,8 +32,10 @@ class Engine {
   void Destroy(Component* component);
   void DontDestroyOnLoad(GameObject* object);
 
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // First active object with this name, or a root-relative path "Canvas/Panel".
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
@@ -61,7 +62,8 @@ class Engine {
     Engine& engine_;
   };
 
-  // Scenes: loads at the end of the frame. LoadSceneNow replaces the scene at once (tests, start-up).
+  // Scenes: loads at the end of the frame. LoadSceneNow replaces the scene at once (tests,
+  // start-up).
   void RequestScene(std::string name) { pendingScene_ = std::move(name); }
   bool LoadSceneNow(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }
@@ -70,9 +72,14 @@ class Engine {
   RoutineScheduler& routines() { return routines_; }
 
   // Subsystems by type, created on first request.
-  template <class T> T& Get();
-  template <class T> T* Find() const;
-  void Add(std::unique_ptr<Subsystem> s, std::type_index type);
+  template <class T>
+  T& Get();
+  template <class T>
+  T* Find() const;
+  template <class T>
+  void Add(std::unique_ptr<T> s) {
+    Add(std::move(s), SlotOf<T>());
+  }
 
   // Called when a window gains or loses focus.
   void SendApplicationFocus(bool focused);
@@ -93,12 +100,15 @@ class Engine {
   void JoinHookLists(Component* c);
   void FixedSteps(float dt);
   static bool IsLive(const Component* c);  // its per-frame hooks are due
-  template <class F> void ForEachLive(F&& call);
-  template <class F> void ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call);
+  template <class F>
+  void ForEachLive(F&& call);
+  template <class F>
+  void ForEachWithHook(std::vector<Component*>& list, unsigned char skips, F&& call);
   // By index: a subsystem may be created while they are called (a renderer enabled in a
   // contact event joins the renderer's record of meshes, made on first use).
-  template <class F> void ForEachSubsystem(F&& call) {
-    for (size_t i = 0; i < subsystems_.size(); ++i) call(*subsystems_[i].second);
+  template <class F>
+  void ForEachSubsystem(F&& call) {
+    for (size_t i = 0; i < subsystems_.size(); ++i) call(*subsystems_[i].subsystem);
   }
   void ProcessDestroys();
   void DestroyNow(GameObject* o);
@@ -113,7 +123,7 @@ class Engine {
   // The started ones, less those known to leave the hook as it is: the lists the frame walks,
   // in the same order.
   std::vector<Component*> withUpdate_, withFixedUpdate_, withLateUpdate_;
-  uint64_t attached_ = 0;  // components attached so far: the next one's attach order
+  uint64_t attached_ = 0;     // components attached so far: the next one's attach order
   size_t startsWaiting_ = 0;  // the first entries of pendingStart_, found waiting, unchanged since
   uint64_t activations_ = 0;  // calls of MayStart
   std::vector<Component*> cameras_;
@@ -126,7 +136,22 @@ class Engine {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
+  // Each subsystem type gets a small number on its first use in the process, and an engine
+  // finds its subsystem of a type at that place in bySlot_: the renderer asks every frame,
+  // and comparing type names costs a cold string or two per subsystem passed.
+  static size_t NextSlot();
+  template <class T>
+  static size_t SlotOf() {
+    static const size_t slot = NextSlot();
+    return slot;
+  }
+  void Add(std::unique_ptr<Subsystem> s, size_t slot);
+  struct Owned {
+    size_t slot;
+    std::unique_ptr<Subsystem> subsystem;
+  };
+  std::vector<Owned> subsystems_;  // in the order they were made
+  std::vector<Subsystem*> bySlot_;
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
   int buildDepth_ = 0;
@@ -136,7 +161,8 @@ class Engine {
   int scenesLoaded_ = 0;
 };
 
-template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
   for (const auto& o : objects_) {
     if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
     if (T* t = o->GetComponent<T>()) return t;
@@ -144,7 +170,8 @@ template <class T> T* Engine::FindObjectOfType(bool includeInactive) const {
   return nullptr;
 }
 
-template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
   for (const auto& o : objects_) {
     if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
@@ -153,22 +180,24 @@ template <class T> std::vector<T*> Engine::FindObjectsOfType(bool includeInactiv
   return out;
 }
 
-template <class T> T* Engine::Find() const {
-  for (const auto& [type, s] : subsystems_)
-    if (type == std::type_index(typeid(T))) return static_cast<T*>(s.get());
-  return nullptr;
+template <class T>
+T* Engine::Find() const {
+  const size_t slot = SlotOf<T>();
+  return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
 }
 
-template <class T> T& Engine::Get() {
+template <class T>
+T& Engine::Get() {
   if (T* t = Find<T>()) return *t;
   auto owned = std::make_unique<T>();
   T* raw = owned.get();
-  Add(std::move(owned), std::type_index(typeid(T)));
+  Add(std::move(owned), SlotOf<T>());
   return *raw;
 }
 
 // Scene-wide helpers in the style the game code reads best.
-template <class T> T* FindObjectOfType(bool includeInactive = false) {
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
   return Engine::current() ? Engine::current()->FindObjectOfType<T>(includeInactive) : nullptr;
 }
 inline void Destroy(GameObject* o, float delay = 0) {

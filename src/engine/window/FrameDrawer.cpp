@@ -1,7 +1,6 @@
 #include "engine/window/FrameDrawer.h"
 
 #include <memory>
-#include <typeindex>
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
@@ -9,7 +8,7 @@
 namespace engine {
 
 void FrameDrawer::Install(Engine& engine, RenderBackend& backend) {
-  engine.Add(std::make_unique<FrameDrawer>(engine, backend), std::type_index(typeid(FrameDrawer)));
+  engine.Add(std::make_unique<FrameDrawer>(engine, backend));
 }
 
 void FrameDrawer::Draw() { backend_.DrawFrame(engine_); }

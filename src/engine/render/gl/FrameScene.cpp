@@ -14,9 +14,31 @@
 
 namespace engine {
 
+namespace {
+
+// Stable and in place: the lists are a few long, and std::stable_sort's buffer would be a
+// heap allocation every frame.
+template <class T, class Less>
+void SortFew(std::vector<T>& list, Less less) {
+  for (size_t i = 1; i < list.size(); ++i)
+    for (size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+}
+
+}  // namespace
+
 FrameScene FrameScene::Collect(Engine& engine) {
-  using Role = Component::DrawRole;
   FrameScene s;
+  Collect(engine, s);
+  return s;
+}
+
+void FrameScene::Collect(Engine& engine, FrameScene& s) {
+  using Role = Component::DrawRole;
+  s.cameras.clear();
+  s.trails.clear();
+  s.particles.clear();
+  s.canvases.clear();
+  s.light = nullptr;
   MeshScene& meshes = engine.Get<MeshScene>();
   meshes.Update();
   s.meshes = &meshes;
@@ -25,7 +47,8 @@ FrameScene FrameScene::Collect(Engine& engine) {
   for (size_t i = 0; i < drawables.size(); ++i) {
     PrefetchAhead(drawables, i, 2 * kAhead);
     // Its component was asked for a round ago; now the object.
-    if (i + kAhead < drawables.size()) Prefetch(drawables[i + kAhead]->gameObject()->stateAddress());
+    if (i + kAhead < drawables.size())
+      Prefetch(drawables[i + kAhead]->gameObject()->stateAddress());
     Component* c = drawables[i];
     const Role role = c->drawRole();
     if (!c->enabled() || c->destroyed()) continue;
@@ -55,12 +78,9 @@ FrameScene FrameScene::Collect(Engine& engine) {
         break;
     }
   }
-  std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  std::stable_sort(s.canvases.begin(), s.canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder() < b->sortingOrder();
-  });
-  return s;
+  SortFew(s.cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  SortFew(s.canvases,
+          [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ struct FrameScene {
   std::vector<Canvas*> canvases;  // rising sortingOrder, as UIDrawOrder::Canvases
 
   static FrameScene Collect(Engine& engine);
+  // The same into `into`, whose lists keep their room from the last frame.
+  static void Collect(Engine& engine, FrameScene& into);
 };
 
 }  // namespace engine

@@ -178,10 +178,10 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
   glFrontFace(GL_CW);  // meshes wind clockwise seen from the front
   glDisable(GL_BLEND);
 
-  FrameScene scene;
+  FrameScene& scene = frame_;
   {
     PrepTimer timer(stats_.prepSeconds, &stats_.meshPrepSeconds);
-    scene = FrameScene::Collect(engine);
+    FrameScene::Collect(engine, scene);
     keptNow_ = &KeptFor(*scene.meshes);
     keptNow_->shadows.Build(*scene.meshes);
   }

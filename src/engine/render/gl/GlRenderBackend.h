@@ -12,6 +12,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/BlobShadows.h"
 #include "engine/render/gl/EffectGeometry.h"
+#include "engine/render/gl/FrameScene.h"
 #include "engine/render/gl/GlEffectsPass.h"
 #include "engine/render/gl/GlFrameTarget.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -27,7 +28,6 @@
 
 namespace engine {
 
-struct FrameScene;
 class MeshScene;
 
 struct RenderStats {
@@ -82,6 +82,7 @@ class GlRenderBackend : public RenderBackend {
   bool Init(std::string& error);
   // `bottom`: the lowest view drawn, which clears the colour too.
   void DrawView(const FrameScene& scene, size_t cameraIndex, bool bottom);
+  FrameScene frame_;  // of the frame being drawn; its lists keep their room between frames
   // The whole picture of `engine` into `target` (stats_ count it).
   void DrawInto(Engine& engine, GlFrameTarget& target, int width, int height);
   // After a frame's own drawing: notes a new scene, then does a little of the warm-up.
