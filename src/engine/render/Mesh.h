@@ -35,7 +35,7 @@ class Mesh {
   Bounds bounds;
   // A coarser version with the same sub-meshes, drawn instead while this mesh looks small: its
   // bounding sphere spans less than `lowDetailBelow` of the view's height. It may have a
-  // coarser version of its own.
+  // coarser version of its own. (The renderer sees a change of either after an Apply.)
   std::shared_ptr<Mesh> lowDetail;
   float lowDetailBelow = 0;
 

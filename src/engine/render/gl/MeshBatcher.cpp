@@ -142,6 +142,19 @@ int MeshBatcher::DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]) {
   return levels;
 }
 
+const MeshBatcher::Chain& MeshBatcher::ChainOf(const Mesh& mesh) {
+  if (chainsRevision_ != Mesh::lastRevision()) {
+    chains_.clear();
+    chainsRevision_ = Mesh::lastRevision();
+  }
+  for (const Chain& c : chains_)
+    if (c.mesh == &mesh) return c;
+  Chain& c = chains_.emplace_back();
+  c.mesh = &mesh;
+  c.levels = DetailChain(mesh, c.below);
+  return c;
+}
+
 float MeshBatcher::Spans(Vec3 centre, float radius) const {
   const float depth = glm::dot(Vec3(depthRow_), centre) + depthRow_.w;
   if (depth <= radius) return 1e9f;  // the eye is inside or next to it: as large as can be
@@ -180,20 +193,15 @@ void MeshBatcher::ChooseDetails(const MeshScene& scene) {
                     lastDetail_.size() == order.size() && lastVisible_.size() == visible_.size();
   detail_.assign(order.size(), 0);
   // The copies of one mesh lie side by side in the order: its versions are looked up once.
-  const Mesh* chainOf = nullptr;
-  float below[kMaxDetail];
-  int levels = 0;
+  const Chain* chain = nullptr;
   for (uint32_t at : scene.detailed()) {
     const MeshScene::Placed& p = order[at];
     if (!visible_[p.slot]) continue;
-    if (p.mesh != chainOf) {
-      chainOf = p.mesh;
-      levels = DetailChain(*p.mesh, below);
-    }
+    if (!chain || chain->mesh != p.mesh) chain = &ChainOf(*p.mesh);
     const Vec4 s = spheres[p.slot];
     const int previous = kept && lastVisible_[p.slot] ? lastDetail_[at] : -1;
-    detail_[at] =
-        static_cast<uint8_t>(LevelFor(Spans(Vec3(s), s.w), below, levels, previous, detailMargin));
+    detail_[at] = static_cast<uint8_t>(
+        LevelFor(Spans(Vec3(s), s.w), chain->below, chain->levels, previous, detailMargin));
   }
 }
 

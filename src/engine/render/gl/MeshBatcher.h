@@ -81,6 +81,14 @@ class MeshBatcher {
   static int DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]);
   // The share of the view's height a sphere spans.
   float Spans(Vec3 centre, float radius) const;
+  // The thresholds of `mesh`'s coarser versions, kept while no mesh changes: the copies of a
+  // vehicle's wheels share them, and walking a cold chain of meshes every frame costs misses.
+  struct Chain {
+    const Mesh* mesh;
+    int levels;
+    float below[kMaxDetail];
+  };
+  const Chain& ChainOf(const Mesh& mesh);
   // The level for `spans` against the thresholds; `previous` (or -1) holds within the margin.
   static int LevelFor(float spans, const float* below, int levels, int previous, float margin);
   static const Mesh* AtLevel(const Mesh* mesh, int level);
@@ -102,6 +110,8 @@ class MeshBatcher {
   static constexpr uint32_t kNotDrawn = ~uint32_t{0};
   std::vector<uint32_t> instanceOf_;
   std::vector<Far> far_;
+  std::vector<Chain> chains_;
+  unsigned chainsRevision_ = 0;  // Mesh::lastRevision() when chains_ was made
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;
   uint64_t high_ = 0, low_ = 0;  // keys of the batch being filled
