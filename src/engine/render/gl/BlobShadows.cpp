@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/render/gl/MeshScene.h"
+#include "engine/render/gl/Prefetch.h"
 
 namespace engine {
 
@@ -26,8 +27,19 @@ void BlobShadows::Build(const MeshScene& scene) {
     Lay(scene);
     return;
   }
+  TouchChanged(scene);
   for (uint32_t slot : scene.changed())
     if (placeOf_[slot] != kNoPatch) Put(scene.footprints()[slot], placeOf_[slot]);
+}
+
+void BlobShadows::TouchChanged(const MeshScene& scene) {
+  unsigned sum = 0;
+  for (uint32_t slot : scene.changed())
+    if (const uint32_t place = placeOf_[slot]; place != kNoPatch) {
+      Touch(&vertices_[size_t{place} * kPatchVertices], kPatchVertices * sizeof(BlobVertex), sum);
+      Touch(&circles_[place], sizeof(Vec4), sum);
+    }
+  touched_ = sum;
 }
 
 bool BlobShadows::SamePlaces(const MeshScene& scene) const {

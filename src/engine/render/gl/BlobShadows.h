@@ -54,6 +54,9 @@ class BlobShadows {
   // Whether the records that cast are still the ones that have places.
   bool SamePlaces(const MeshScene& scene) const;
   void Lay(const MeshScene& scene);  // every place and patch afresh
+  // Reads the patches the changed casters will rewrite, in one tight pass (see Touch).
+  void TouchChanged(const MeshScene& scene);
+  unsigned touched_ = 0;  // what the reads added up to, so that they are not left out
   std::vector<BlobVertex> vertices_;
   std::vector<Vec4> circles_;
   std::vector<uint32_t> placeOf_;  // by slot: its patch's place, or kNoPatch
