@@ -118,14 +118,7 @@ void MeshBatcher::DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrore
 void MeshBatcher::Cull(const MeshScene& scene) {
   const std::vector<Vec4>& spheres = scene.spheres();
   visible_.resize(spheres.size());
-  int seen = 0;
-  for (size_t i = 0; i < spheres.size(); ++i) {
-    const Vec4 s = spheres[i];
-    const bool in = s.w >= 0 && InView(planes_, Vec3(s), s.w);
-    visible_[i] = in;
-    seen += in;
-  }
-  culled_ = scene.drawnRecords() - seen;
+  culled_ = scene.drawnRecords() - SpheresInView(planes_, spheres.data(), spheres.size(), visible_.data());
 }
 
 int MeshBatcher::DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]) {

@@ -1,6 +1,11 @@
 #pragma once
 // What a view can see: the six planes of its clip matrix, and whether a sphere lies within.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/MathUtil.h"
 
@@ -25,6 +30,47 @@ inline bool InView(const Vec4 (&planes)[6], Vec3 centre, float radius) {
   for (int i = 1; i < 6; ++i)
     nearest = std::min(nearest, glm::dot(Vec3(planes[i]), centre) + planes[i].w);
   return nearest >= -radius;
+}
+
+// Marks in `in` (1 or 0) which of `count` spheres (centre, radius; radius < 0 for none) lie
+// in the view, four at a time where the machine allows it; returns how many do. The same
+// sums in the same order as InView, so the two always agree.
+inline int SpheresInView(const Vec4 (&planes)[6], const Vec4* spheres, size_t count, uint8_t* in) {
+  int seen = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  __m128 px[6], py[6], pz[6], pw[6];
+  for (int k = 0; k < 6; ++k) {
+    px[k] = _mm_set1_ps(planes[k].x);
+    py[k] = _mm_set1_ps(planes[k].y);
+    pz[k] = _mm_set1_ps(planes[k].z);
+    pw[k] = _mm_set1_ps(planes[k].w);
+  }
+  const auto distance = [&](int k, __m128 x, __m128 y, __m128 z) {
+    return _mm_add_ps(
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(px[k], x), _mm_mul_ps(py[k], y)), _mm_mul_ps(pz[k], z)),
+        pw[k]);
+  };
+  for (; i + 4 <= count; i += 4) {
+    __m128 x = _mm_loadu_ps(&spheres[i].x), y = _mm_loadu_ps(&spheres[i + 1].x);
+    __m128 z = _mm_loadu_ps(&spheres[i + 2].x), r = _mm_loadu_ps(&spheres[i + 3].x);
+    _MM_TRANSPOSE4_PS(x, y, z, r);  // now the four centres' x, y and z, and their radii
+    __m128 nearest = distance(0, x, y, z);
+    for (int k = 1; k < 6; ++k) nearest = _mm_min_ps(nearest, distance(k, x, y, z));
+    const __m128 radius = r;
+    const __m128 shown = _mm_and_ps(_mm_cmpge_ps(radius, _mm_setzero_ps()),
+                                    _mm_cmpge_ps(nearest, _mm_sub_ps(_mm_setzero_ps(), radius)));
+    const int mask = _mm_movemask_ps(shown);
+    for (int k = 0; k < 4; ++k) in[i + static_cast<size_t>(k)] = (mask >> k) & 1;
+    seen += __builtin_popcount(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; i < count; ++i) {
+    const Vec4 s = spheres[i];
+    in[i] = s.w >= 0 && InView(planes, Vec3(s), s.w);
+    seen += in[i];
+  }
+  return seen;
 }
 
 }  // namespace engine
