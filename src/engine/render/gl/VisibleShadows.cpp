@@ -19,9 +19,10 @@ const std::vector<BlobVertex>& VisibleShadows::Pick(const std::vector<BlobVertex
   const auto send = [&](size_t runEnd) {
     visible_.insert(visible_.end(), all.data() + runFrom * n, all.data() + runEnd * n);
   };
+  shown_.resize(patches);
+  SpheresInView(planes, circles.data(), patches, shown_.data());
   for (size_t i = 0; i < patches; ++i) {
-    const Vec4 c = circles[i];
-    if (c.w >= 0 && InView(planes, Vec3(c), c.w)) continue;
+    if (shown_[i]) continue;
     send(i);
     runFrom = i + 1;
   }

@@ -2,6 +2,7 @@
 // The blob-shadow patches a view can see. The frame's patches cover every caster of the scene,
 // and a parking lot has as many behind the camera as before it; the software rasteriser pays
 // per vertex for every one it is sent, seen or not.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -19,6 +20,7 @@ class VisibleShadows {
 
  private:
   std::vector<BlobVertex> visible_;
+  std::vector<uint8_t> shown_;  // by patch, of the last Pick
 };
 
 }  // namespace engine
