@@ -277,6 +277,7 @@ void MeshScene::TouchMarked() const {
     const Record& r = records_[slot];
     Touch(&r, 1, sum);  // the record's first line: what a move needs
     Touch(&spheres_[slot], sizeof(Vec4), sum);
+    Touch(&changedAt_[slot], sizeof(uint64_t), sum);
     Touch(&footprints_[slot], sizeof(Footprint), sum);
     if (!r.renderer) continue;
     Touch(r.transform, sizeof(Transform), sum);
