@@ -1,6 +1,7 @@
 #include "engine/render/gl/BlobShadows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -28,8 +29,20 @@ void BlobShadows::Build(const MeshScene& scene) {
     return;
   }
   TouchChanged(scene);
+  changedPlaces_.clear();
   for (uint32_t slot : scene.changed())
-    if (placeOf_[slot] != kNoPatch) Put(scene.footprints()[slot], placeOf_[slot]);
+    if (const uint32_t place = placeOf_[slot]; place != kNoPatch) {
+      Put(scene.footprints()[slot], place);
+      changedPlaces_.push_back(place);
+    }
+  if (!changedPlaces_.empty()) NewRevision(false);
+}
+
+void BlobShadows::NewRevision(bool relaid) {
+  static std::atomic<uint64_t> last{0};  // shared, so that no two changes anywhere look alike
+  before_ = relaid ? 0 : revision_;
+  revision_ = ++last;
+  if (relaid) changedPlaces_.clear();
 }
 
 void BlobShadows::TouchChanged(const MeshScene& scene) {
@@ -62,6 +75,7 @@ void BlobShadows::Lay(const MeshScene& scene) {
     circles_[placeOf_[slot]].w = -1;  // shows nothing yet
     Put(scene.footprints()[slot], placeOf_[slot]);
   }
+  NewRevision(true);
 }
 
 void BlobShadows::Put(const MeshScene::Footprint& f, uint32_t place) {

@@ -19,6 +19,21 @@ struct BlobVertex {
   float strength;
 };
 
+// Neighbouring patches drawn together: places first to first + count - 1.
+struct PatchRun {
+  uint32_t first = 0, count = 0;
+};
+
+// What the last change of a BlobShadows' vertices was, so that a copy of them elsewhere (the
+// GPU's) can be brought up to date: the vertices are `revision` now, and differ from
+// `before` only in the patches at `places`. `before` is 0 when every patch may have changed.
+// Revisions are never the same for two changes, of one BlobShadows or of two.
+struct PatchChanges {
+  uint64_t revision = 0;
+  uint64_t before = 0;
+  const std::vector<uint32_t>* places = nullptr;
+};
+
 class BlobShadows {
  public:
   float groundHeight = 0;      // world y the patches lie on
@@ -42,6 +57,7 @@ class BlobShadows {
   // Per patch: the circle around it (centre, radius); radius < 0 for one that shows nothing.
   const std::vector<Vec4>& circles() const { return circles_; }
   int casters() const { return showing_; }  // patches that show
+  PatchChanges changes() const { return {revision_, before_, &changedPlaces_}; }
   // The circle around a patch of kPatchVertices vertices: its longer diagonal is the diameter.
   static Vec4 CircleOf(const BlobVertex* patch);
 
@@ -61,6 +77,10 @@ class BlobShadows {
   std::vector<Vec4> circles_;
   std::vector<uint32_t> placeOf_;  // by slot: its patch's place, or kNoPatch
   int showing_ = 0;
+  // Gives the vertices a new revision; `relaid`: every patch may have changed.
+  void NewRevision(bool relaid);
+  uint64_t revision_ = 0, before_ = 0;
+  std::vector<uint32_t> changedPlaces_;
   float settings_[4] = {};  // groundHeight, fadeHeight, strength, minimumHeight of the patches
   uint64_t sceneId_ = 0, stamp_ = 0;
 };

@@ -204,8 +204,9 @@ bool GlEffectsPass::Init(std::string& error) {
 }
 
 int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
+                               const PatchChanges& changes, const std::vector<PatchRun>& runs,
                                const Mat4& viewProjection) {
-  if (vertices.empty()) return 0;
+  if (runs.empty()) return 0;
   BeginOverlay();
   glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);  // darkens: destination times (1 - alpha)
   glEnable(GL_POLYGON_OFFSET_FILL);
@@ -213,14 +214,62 @@ int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
   blob_.Use();
   glUniformMatrix4fv(blobViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glBindVertexArray(blobVao_);
-  Fill(blobVbo_, vertices);
-  const size_t patches = vertices.size() / BlobShadows::kPatchVertices;
-  IndexPatches(patches);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(patches * BlobShadows::kPatchIndices),
-                 GL_UNSIGNED_INT, nullptr);
+  UploadShadows(vertices, changes);
+  IndexPatches(vertices.size() / BlobShadows::kPatchVertices);
+  runCounts_.clear();
+  runOffsets_.clear();
+  for (const PatchRun& run : runs) {
+    runCounts_.push_back(static_cast<int>(run.count) * BlobShadows::kPatchIndices);
+    runOffsets_.push_back(reinterpret_cast<const void*>(size_t{run.first} *
+                                                        BlobShadows::kPatchIndices *
+                                                        sizeof(uint32_t)));
+  }
+  glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
+                      static_cast<GLsizei>(runs.size()));
   glDisable(GL_POLYGON_OFFSET_FILL);
   EndOverlay();
   return 1;
+}
+
+void GlEffectsPass::UploadShadows(const std::vector<BlobVertex>& vertices,
+                                  const PatchChanges& changes) {
+  glBindBuffer(GL_ARRAY_BUFFER, blobVbo_);
+  const bool sameSize = vertices.size() == shadowVertices_;
+  if (changes.revision != 0 && sameSize) {
+    if (changes.revision == shadowsUploaded_) return;
+    if (changes.before != 0 && changes.before == shadowsUploaded_ && changes.places &&
+        UploadPlaces(vertices, *changes.places)) {
+      shadowsUploaded_ = changes.revision;
+      return;
+    }
+  }
+  Fill(blobVbo_, vertices);
+  shadowsUploaded_ = changes.revision;
+  shadowVertices_ = vertices.size();
+}
+
+bool GlEffectsPass::UploadPlaces(const std::vector<BlobVertex>& vertices,
+                                 const std::vector<uint32_t>& places) {
+  // Stretches apart by this few patches go up as one; past this many, the whole is cheaper.
+  constexpr uint32_t kGap = 8;
+  constexpr int kMostStretches = 16;
+  places_.assign(places.begin(), places.end());
+  std::sort(places_.begin(), places_.end());
+  int stretches = 0;
+  for (size_t i = 0; i < places_.size(); ++i)
+    if (i == 0 || places_[i] - places_[i - 1] > kGap) ++stretches;
+  if (stretches > kMostStretches) return false;
+  constexpr size_t patchBytes = BlobShadows::kPatchVertices * sizeof(BlobVertex);
+  for (size_t i = 0; i < places_.size();) {
+    size_t end = i + 1;
+    while (end < places_.size() && places_[end] - places_[end - 1] <= kGap) ++end;
+    const uint32_t from = places_[i], to = places_[end - 1] + 1;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(from * patchBytes),
+                    static_cast<GLsizeiptr>((to - from) * patchBytes),
+                    &vertices[size_t{from} * BlobShadows::kPatchVertices]);
+    i = end;
+  }
+  return true;
 }
 
 void GlEffectsPass::IndexPatches(size_t patches) {

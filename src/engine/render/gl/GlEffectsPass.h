@@ -2,6 +2,7 @@
 // Draws the see-through extras of the 3D view after the solid surfaces: blob shadows
 // (darkening what lies beneath), then trails and particles (blended over it). They test
 // against the depth of the solid surfaces but do not write it. One draw call each.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ class GlEffectsPass {
 
   bool Init(std::string& error);
   // Each returns the draw calls it made (0 when there was nothing to draw).
-  int DrawShadows(const std::vector<BlobVertex>& vertices, const Mat4& viewProjection);
+  // The patches in `runs` of `vertices` (BlobShadows'). The copy on the GPU is brought up to
+  // date by `changes` (revision 0: uploaded whole).
+  int DrawShadows(const std::vector<BlobVertex>& vertices, const PatchChanges& changes,
+                  const std::vector<PatchRun>& runs, const Mat4& viewProjection);
   // Ribbons seen from `eye` at `now` (seconds after the vertices' time base); uploaded again
   // only when `revision` changed (0: always).
   int DrawTrails(const std::vector<TrailVertex>& vertices, unsigned long revision,
@@ -34,6 +38,14 @@ class GlEffectsPass {
   // The shadows' index buffer (bound with their vertex array) covers at least `patches`.
   void IndexPatches(size_t patches);
   size_t indexedPatches_ = 0;
+  void UploadShadows(const std::vector<BlobVertex>& vertices, const PatchChanges& changes);
+  // Uploads the patches at `places` alone, when they lie in few enough stretches.
+  bool UploadPlaces(const std::vector<BlobVertex>& vertices, const std::vector<uint32_t>& places);
+  uint64_t shadowsUploaded_ = 0;  // the revision of the patches in blobVbo_ (0: none known)
+  size_t shadowVertices_ = 0;     // how many it holds
+  std::vector<uint32_t> places_;  // scratch, sorted
+  std::vector<int> runCounts_;    // per run drawn: indices
+  std::vector<const void*> runOffsets_;
   GlShader blob_;
   GlShader effect_;
   GlShader particle_;

@@ -129,13 +129,13 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   stats_.culled += batcher.culled();
   meshPass_.Upload(batcher);
   stats_.drawCalls += meshPass_.Draw(batcher, false, viewProjection, lighting_, meshes_, textures_);
-  const std::vector<BlobVertex>* shadows = nullptr;
+  const BlobShadows& shadows = keptNow_->shadows;
   {
     PrepTimer timer(stats_.prepSeconds);
-    const BlobShadows& all = keptNow_->shadows;
-    shadows = &visibleShadows_.Pick(all.vertices(), all.circles(), viewProjection);
+    visibleShadows_.Pick(shadows.circles(), viewProjection);
   }
-  stats_.drawCalls += effectsPass_.DrawShadows(*shadows, viewProjection);
+  stats_.drawCalls += effectsPass_.DrawShadows(shadows.vertices(), shadows.changes(),
+                                               visibleShadows_.runs(), viewProjection);
   // See-through solids (water, glass) blend over what lies behind them and hide nothing.
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -78,12 +78,12 @@ void GlRenderBackend::DrawWarmUpSample() {
   if (sample == 0) {
     const Mat4 identity(1);
     const std::vector<BlobVertex> blob = {{{0, 0, 0}, {0, 0}, 1}, {{0, 1, 0}, {0, 1}, 1},
-                                          {{1, 0, 0}, {1, 0}, 1}};
+                                          {{1, 1, 0}, {1, 1}, 1}, {{1, 0, 0}, {1, 0}, 1}};
     auto corner = [](float x, float y) {
       return TrailVertex{{x, y, 0}, {1, 0, 0}, 0, 1, {1, 1}, 1, {1, 1, 1, 1}};
     };
     const std::vector<TrailVertex> trail = {corner(0, 0), corner(0, 1), corner(1, 0)};
-    effectsPass_.DrawShadows(blob, identity);
+    effectsPass_.DrawShadows(blob, {}, {{0, 1}}, identity);
     effectsPass_.DrawTrails(trail, 0, identity, {0, 0, -1}, 0);
     const Particle particle{{0, 0, 0}, {0, 0, 0}, 0, 1, 1, Color::white};
     effectsPass_.DrawParticles({{&particle, 1}}, 1, identity);

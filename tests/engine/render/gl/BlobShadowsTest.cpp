@@ -106,3 +106,39 @@ TEST(BlobShadows, ARisingCasterKeepsItsPlaceAndShowsNothing) {
   EXPECT_EQ(shadows.vertices()[n].position[0], before[n].position[0]);
   EXPECT_GE(shadows.circles()[1].w, 0);
 }
+
+// What a copy of the patches (the GPU's) is brought up to date from.
+TEST(BlobShadows, ChangesNameTheRewrittenPatchesAndTheRevisionTheyFollow) {
+  Host host;
+  std::vector<GameObject*> crates;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = GameObject::Create("Crate");
+    o->transform().SetPosition({static_cast<float>(i * 3), 0.5f, 0});
+    o->AddComponent<MeshRenderer>()->SetMesh(game::BoxMesh::Unit());
+    crates.push_back(o);
+  }
+  BlobShadows shadows;
+  const auto build = [&] { shadows.Build(*FrameScene::Collect(host.engine()).meshes); };
+  build();
+  const PatchChanges laid = shadows.changes();
+  EXPECT_NE(laid.revision, 0u);
+  EXPECT_EQ(laid.before, 0u) << "laid afresh: every patch is new";
+
+  crates[3]->transform().SetPosition({9, 0.5f, 2});
+  crates[1]->transform().SetPosition({3, 0.5f, 2});
+  build();
+  const PatchChanges moved = shadows.changes();
+  EXPECT_EQ(moved.before, laid.revision);
+  EXPECT_NE(moved.revision, laid.revision);
+  ASSERT_NE(moved.places, nullptr);
+  std::vector<uint32_t> places = *moved.places;
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<uint32_t>{1, 3}));
+
+  build();  // nothing moved
+  EXPECT_EQ(shadows.changes().revision, moved.revision);
+
+  BlobShadows other;
+  other.Build(*FrameScene::Collect(host.engine()).meshes);
+  EXPECT_NE(other.changes().revision, moved.revision) << "no two shadow sets share a revision";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GlFixture.h"
 #include "content/meshes/BoxMesh.h"
 #include "engine/render/Camera.h"
@@ -119,6 +121,41 @@ TEST_F(RenderPictureTest, GroundedObjectDarkensTheGroundBeneathItsEdges) {
   EXPECT_GT(open, 500) << "lit ground away from the box";
   EXPECT_LT(groundAt({0.55f, 0, 0}), open - 60) << "in the patch beside the box";
   EXPECT_LT(groundAt({-0.55f, 0, 0}), open - 60);
+}
+
+// The patches stay on the GPU between frames and only the moved ones go up again: each frame's
+// picture still has every patch where its caster stands.
+TEST_F(RenderPictureTest, ShadowsFollowTheirCastersFromFrameToFrame) {
+  Camera* cam = nullptr;
+  std::vector<GameObject*> boxes;
+  host().Build([&] {
+    cam = MakeCamera({0, 9, -7}, {0, 0, 0});
+    MakeSun({90, 0, 0});
+    GameObject* ground = MakeBox({0, -0.5f, 0}, Color::white);
+    ground->transform().SetLocalScale({40, 1, 40});
+    ground->GetComponent<MeshRenderer>()->SetCastShadow(false);
+    for (int i = 0; i < 5; ++i) boxes.push_back(MakeBox({i * 2.0f - 4, 0.5f, 0}, Color::red));
+    MakeBox({0, 0.5f, -60}, Color::red);  // behind the camera: its patch is never drawn
+  });
+  const auto darkBeside = [&](const PngImage& p, Vec3 at) {
+    const auto ground = [&](Vec3 world) {
+      const Vec3 s = cam->WorldToScreenPoint(world);
+      return Brightness(p, static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    return ground(at + Vec3(0.55f, 0, 0)) < ground(at + Vec3(0.95f, 0, 1.7f)) - 60;
+  };
+  host().Step();
+  Shoot("shadows_first");
+  const Vec3 moves[][2] = {{{-2, 0, 0}, {-2, 0, 2.5f}}, {{2, 0, 0}, {2, 0, -2.5f}}};
+  boxes[1]->transform().SetPosition(moves[0][1] + Vec3(0, 0.5f, 0));
+  boxes[3]->transform().SetPosition(moves[1][1] + Vec3(0, 0.5f, 0));
+  host().Step();
+  const PngImage p = Shoot("shadows_moved");
+  for (const auto& m : moves) {
+    EXPECT_TRUE(darkBeside(p, m[1])) << "a patch where the box went, " << m[1].z;
+    EXPECT_FALSE(darkBeside(p, m[0])) << "none where it was, " << m[0].x;
+  }
+  for (float x : {-4.0f, 0.0f, 4.0f}) EXPECT_TRUE(darkBeside(p, {x, 0, 0})) << "kept, " << x;
 }
 
 // The light of a face depends on which way it faces, not on how the box is stretched or

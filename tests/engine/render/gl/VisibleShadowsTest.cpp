@@ -1,6 +1,7 @@
 // Which blob-shadow patches a view is sent.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/render/gl/VisibleShadows.h"
@@ -42,10 +43,32 @@ TEST(VisibleShadowsTest, PatchesOutsideTheViewAreLeftOutWhole) {
     const std::vector<Vec4> circles = {BlobShadows::CircleOf(&all[0]),
                                        BlobShadows::CircleOf(&all[n])};
     VisibleShadows shadows;
-    const auto& sent = shadows.Pick(all, circles, viewProjection);
-    ASSERT_EQ(sent.size(), c.sent ? n : 0u);
+    const auto& sent = shadows.Pick(circles, viewProjection);
+    ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
     if (c.sent) {
-      EXPECT_EQ(sent[0].position[2], all[n].position[2]) << "the patch itself, whole";
+      EXPECT_EQ(sent[0].first, 1u) << "the patch itself";
+      EXPECT_EQ(sent[0].count, 1u);
     }
   }
+}
+
+TEST(VisibleShadowsTest, ShortGapsAreDrawnOverAndLongOnesSplitTheRuns) {
+  const Mat4 viewProjection = glm::perspectiveLH_NO(1.0f, 16 / 9.0f, 0.3f, 500.0f) *
+                              glm::lookAtLH(Vec3{0, 10, -20}, Vec3{0, 0, 0}, Vec3{0, 1, 0});
+  // Seen (s) or behind the camera (-), patch by patch.
+  const std::string look = "ss-s----s--";
+  std::vector<BlobVertex> all;
+  for (char c : look) Patch(all, 0, c == 's' ? 0 : -300, 1);
+  std::vector<Vec4> circles;
+  for (size_t i = 0; i < look.size(); ++i)
+    circles.push_back(BlobShadows::CircleOf(&all[i * BlobShadows::kPatchVertices]));
+  circles[9].w = -1;  // shows nothing
+  VisibleShadows shadows;
+  const std::vector<PatchRun>& runs = shadows.Pick(circles, viewProjection);
+  static_assert(VisibleShadows::kBridge >= 1 && VisibleShadows::kBridge < 4);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].first, 0u);
+  EXPECT_EQ(runs[0].count, 4u) << "the hidden one between is drawn with them";
+  EXPECT_EQ(runs[1].first, 8u);
+  EXPECT_EQ(runs[1].count, 1u);
 }
