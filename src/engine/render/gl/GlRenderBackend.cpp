@@ -132,7 +132,7 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   const BlobShadows& shadows = keptNow_->shadows;
   {
     PrepTimer timer(stats_.prepSeconds);
-    visibleShadows_.Pick(shadows.circles(), viewProjection);
+    visibleShadows_.Pick(shadows.circles(), shadows.changes(), viewProjection);
   }
   stats_.drawCalls += effectsPass_.DrawShadows(shadows.vertices(), shadows.changes(),
                                                visibleShadows_.runs(), viewProjection);

@@ -118,7 +118,44 @@ void MeshBatcher::DrawsOf(const MeshRenderer& r, const Mat4& model, bool mirrore
 void MeshBatcher::Cull(const MeshScene& scene) {
   const std::vector<Vec4>& spheres = scene.spheres();
   visible_.resize(spheres.size());
-  culled_ = scene.drawnRecords() - SpheresInView(planes_, spheres.data(), spheres.size(), visible_.data());
+  seen_ = SpheresInView(planes_, spheres.data(), spheres.size(), visible_.data());
+  culled_ = scene.drawnRecords() - seen_;
+}
+
+bool MeshBatcher::SameView(const MeshScene& scene, const Mat4& viewProjection) const {
+  return scene.id() == sceneId_ && scene.stamp() == stamp_ + 1 && scene.layout() == layout_ &&
+         viewProjection == viewProjection_ && detailMargin == margin_ &&
+         visible_.size() == scene.spheres().size() && detail_.size() == scene.order().size();
+}
+
+void MeshBatcher::Revisit(const MeshScene& scene) {
+  const std::vector<Vec4>& spheres = scene.spheres();
+  const std::vector<MeshScene::Placed>& order = scene.order();
+  const size_t opaqueEnd = scene.transparentFrom();
+  for (uint32_t slot : scene.changed()) {
+    const bool was = visible_[slot];
+    const bool is = SphereInView(planes_, spheres[slot]);
+    visible_[slot] = is;
+    seen_ += (is ? 1 : 0) - (was ? 1 : 0);
+    const MeshScene::Record& r = scene.record(slot);
+    if (!r.drawn || r.places == 0) continue;
+    // The places are still where the last build saw them: the layout is the same.
+    const auto redo = [&](uint32_t at) {
+      if (at >= opaqueEnd || !order[at].mesh->lowDetail) return;
+      detail_[at] = is ? DetailOf(*order[at].mesh, spheres[slot], was ? detail_[at] : -1) : 0;
+    };
+    if (r.places == 1)
+      redo(r.firstPlace);
+    else
+      for (uint32_t at : r.placedAt) redo(at);
+  }
+  culled_ = scene.drawnRecords() - seen_;
+}
+
+uint8_t MeshBatcher::DetailOf(const Mesh& mesh, Vec4 sphere, int previous) {
+  const Chain& chain = ChainOf(mesh);
+  return static_cast<uint8_t>(LevelFor(Spans(Vec3(sphere), sphere.w), chain.below, chain.levels,
+                                       previous, detailMargin));
 }
 
 int MeshBatcher::DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]) {
@@ -140,8 +177,14 @@ const MeshBatcher::Chain& MeshBatcher::ChainOf(const Mesh& mesh) {
     chains_.clear();
     chainsRevision_ = Mesh::lastRevision();
   }
-  for (const Chain& c : chains_)
-    if (c.mesh == &mesh) return c;
+  // The copies of one mesh lie side by side in the order: most asks are for the last one.
+  if (lastChain_ < chains_.size() && chains_[lastChain_].mesh == &mesh) return chains_[lastChain_];
+  for (size_t i = 0; i < chains_.size(); ++i)
+    if (chains_[i].mesh == &mesh) {
+      lastChain_ = i;
+      return chains_[i];
+    }
+  lastChain_ = chains_.size();
   Chain& c = chains_.emplace_back();
   c.mesh = &mesh;
   c.levels = DetailChain(mesh, c.below);
@@ -185,16 +228,11 @@ void MeshBatcher::ChooseDetails(const MeshScene& scene) {
   const bool kept = scene.id() == sceneId_ && scene.layout() == layout_ &&
                     lastDetail_.size() == order.size() && lastVisible_.size() == visible_.size();
   detail_.assign(order.size(), 0);
-  // The copies of one mesh lie side by side in the order: its versions are looked up once.
-  const Chain* chain = nullptr;
   for (uint32_t at : scene.detailed()) {
     const MeshScene::Placed& p = order[at];
     if (!visible_[p.slot]) continue;
-    if (!chain || chain->mesh != p.mesh) chain = &ChainOf(*p.mesh);
-    const Vec4 s = spheres[p.slot];
     const int previous = kept && lastVisible_[p.slot] ? lastDetail_[at] : -1;
-    detail_[at] = static_cast<uint8_t>(
-        LevelFor(Spans(Vec3(s), s.w), chain->below, chain->levels, previous, detailMargin));
+    detail_[at] = DetailOf(*p.mesh, spheres[p.slot], previous);
   }
 }
 
@@ -296,8 +334,14 @@ void MeshBatcher::Build(const MeshScene& scene, const Mat4& viewProjection, Vec3
   const glm::mat4 rows = glm::transpose(viewProjection);
   depthRow_ = rows[3];
   heightScale_ = glm::length(Vec3(rows[1]));
-  Cull(scene);
-  ChooseDetails(scene);
+  if (SameView(scene, viewProjection)) {
+    Revisit(scene);
+  } else {
+    Cull(scene);
+    ChooseDetails(scene);
+  }
+  viewProjection_ = viewProjection;
+  margin_ = detailMargin;
   const bool sameDraws = scene.id() == sceneId_ && scene.layout() == layout_ &&
                          visible_ == lastVisible_ && detail_ == lastDetail_;
   if (sameDraws)

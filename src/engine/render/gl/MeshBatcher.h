@@ -94,6 +94,12 @@ class MeshBatcher {
   static const Mesh* AtLevel(const Mesh* mesh, int level);
   void Cull(const MeshScene& scene);
   void ChooseDetails(const MeshScene& scene);
+  // The level to draw the copy of `mesh` at `sphere` with.
+  uint8_t DetailOf(const Mesh& mesh, Vec4 sphere, int previous);
+  // The view and the scene's layout as last time, one update on: only the records that changed
+  // can have come into or gone out of view or changed their detail.
+  bool SameView(const MeshScene& scene, const Mat4& viewProjection) const;
+  void Revisit(const MeshScene& scene);
   void EmitOpaque(const MeshScene& scene);
   void PatchOpaque(const MeshScene& scene);
   void EmitTransparent(const MeshScene& scene, Vec3 eye);
@@ -101,6 +107,9 @@ class MeshBatcher {
   void Emit(const MeshScene& scene, uint32_t at, const Mesh* mesh, std::vector<MeshBatch>& out);
 
   Vec4 planes_[6];                              // of the view being built
+  Mat4 viewProjection_{0};                      // of the view last built
+  float margin_ = 0;                            // detailMargin when last built
+  int seen_ = 0;                                // drawn records in view
   std::vector<uint8_t> visible_, lastVisible_;  // by slot of the scene
   std::vector<uint8_t> detail_, lastDetail_;    // by place in the scene's order: DetailLevel
   Vec4 depthRow_{0};              // the clip matrix's w row: depth in front of the eye
@@ -111,6 +120,7 @@ class MeshBatcher {
   std::vector<uint32_t> instanceOf_;
   std::vector<Far> far_;
   std::vector<Chain> chains_;
+  size_t lastChain_ = 0;         // the one asked for last
   unsigned chainsRevision_ = 0;  // Mesh::lastRevision() when chains_ was made
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;

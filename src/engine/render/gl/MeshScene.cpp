@@ -283,7 +283,12 @@ void MeshScene::TouchMarked() const {
     Touch(r.transform, sizeof(Transform), sum);
     if (const Transform* parent = r.transform->parent()) Touch(parent, sizeof(Transform), sum);
     if (!placed || !r.drawn || r.places == 0) continue;
-    Touch(&orderInstances_[r.firstPlace], sizeof(MeshInstance::modelRows), sum);
+    if (r.places == 1) {
+      Touch(&orderInstances_[r.firstPlace], sizeof(MeshInstance::modelRows), sum);
+      continue;
+    }
+    Touch(r.placedAt.data(), r.placedAt.size() * sizeof(uint32_t), sum);
+    for (uint32_t at : r.placedAt) Touch(&orderInstances_[at], sizeof(MeshInstance::modelRows), sum);
   }
   touched_ = sum;
 }

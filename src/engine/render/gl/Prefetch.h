@@ -3,6 +3,7 @@
 // last frame and the game's own frame have pushed it out of the caches). Asking for the
 // memory of the objects a few steps ahead lets those waits overlap instead of adding up.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -25,15 +26,18 @@ void PrefetchMaterialsAhead(const std::vector<const Renderer*>& renderers, size_
     for (const auto& m : renderers[i + ahead / 2]->materials()) Prefetch(m.get());
 }
 
-// Reads one byte of every cache line of `bytes` at `p` and adds them to `sum`. A pass of such
-// reads over a list, before the real work on it, keeps many of the list's misses in flight at
-// once (the walk of the cache and the page tables for each); in the real work, with its long
-// stretches of arithmetic between the reads, they would come one after another. Prefetch
-// hints ahead of the real work were tried and did not help: on this kind of machine the pages
-// are as cold as the lines.
+// Reads one byte of every cache line that `bytes` at `p` reach into and adds them to `sum`.
+// A pass of such reads over a list, before the real work on it, keeps many of the list's
+// misses in flight at once (the walk of the cache and the page tables for each); in the real
+// work, with its long stretches of arithmetic between the reads, they would come one after
+// another. Prefetch hints ahead of the real work were tried and did not help: on this kind of
+// machine the pages are as cold as the lines.
 inline void Touch(const void* p, size_t bytes, unsigned& sum) {
-  const auto* bytesAt = static_cast<const volatile unsigned char*>(p);
-  for (size_t at = 0; at < bytes; at += 64) sum += bytesAt[at];
+  constexpr uintptr_t kLine = 64;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(p) & ~(kLine - 1);
+  const uintptr_t to = reinterpret_cast<uintptr_t>(p) + bytes;
+  for (uintptr_t at = from; at < to; at += kLine)
+    sum += *reinterpret_cast<const volatile unsigned char*>(at);
 }
 
 }  // namespace engine

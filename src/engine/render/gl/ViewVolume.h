@@ -32,6 +32,11 @@ inline bool InView(const Vec4 (&planes)[6], Vec3 centre, float radius) {
   return nearest >= -radius;
 }
 
+// A sphere of the scene's lists (centre, radius; radius < 0 for none).
+inline bool SphereInView(const Vec4 (&planes)[6], Vec4 sphere) {
+  return sphere.w >= 0 && InView(planes, Vec3(sphere), sphere.w);
+}
+
 // Marks in `in` (1 or 0) which of `count` spheres (centre, radius; radius < 0 for none) lie
 // in the view, four at a time where the machine allows it; returns how many do. The same
 // sums in the same order as InView, so the two always agree.
@@ -66,8 +71,7 @@ inline int SpheresInView(const Vec4 (&planes)[6], const Vec4* spheres, size_t co
   }
 #endif
   for (; i < count; ++i) {
-    const Vec4 s = spheres[i];
-    in[i] = s.w >= 0 && InView(planes, Vec3(s), s.w);
+    in[i] = SphereInView(planes, spheres[i]);
     seen += in[i];
   }
   return seen;

@@ -18,13 +18,22 @@ class VisibleShadows {
   static constexpr uint32_t kBridge = 2;
 
   // The runs of patches that reach into the view, by the circle around each (BlobShadows'
-  // circles: radius < 0 for one that shows nothing), in place order.
-  const std::vector<PatchRun>& Pick(const std::vector<Vec4>& circles, const Mat4& viewProjection);
+  // circles: radius < 0 for one that shows nothing), in place order. In the view of the last
+  // Pick, one change of the patches on (`changes`), only the changed ones are looked at again.
+  const std::vector<PatchRun>& Pick(const std::vector<Vec4>& circles, const PatchChanges& changes,
+                                    const Mat4& viewProjection);
   const std::vector<PatchRun>& runs() const { return runs_; }
 
  private:
+  // Only the patches at `places` may have changed: true when it could look at them alone.
+  bool Repick(const std::vector<Vec4>& circles, const PatchChanges& changes,
+              const Mat4& viewProjection);
+  void MakeRuns();
   std::vector<PatchRun> runs_;
   std::vector<uint8_t> shown_;  // by patch, of the last Pick
+  Vec4 planes_[6];
+  Mat4 viewProjection_{0};
+  uint64_t picked_ = 0;  // the patches' revision at the last Pick
 };
 
 }  // namespace engine

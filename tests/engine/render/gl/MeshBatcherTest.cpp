@@ -1,6 +1,7 @@
 // How the renderer groups a scene into draw calls. No OpenGL needed.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -224,4 +225,49 @@ TEST_F(MeshBatcherTest, AWheelNearAThresholdKeepsItsVersionUntilClearlyPast) {
   r->transform().SetPosition(eye + ahead * 12.5f);
   Build();
   EXPECT_EQ(batcher.opaque().front().mesh, half) << "without the margin, the threshold alone";
+}
+
+// A camera that stays put looks again only at the renderers that changed; what it draws must
+// be what a view built afresh draws.
+TEST_F(MeshBatcherTest, AViewThatStaysDrawsWhatAFreshOneDraws) {
+  batcher.detailMargin = 0;  // a fresh view has no versions to keep
+  const auto wheel = game::WheelMesh::Build(0.36f, 0.26f);
+  const Vec3 ahead = glm::normalize(-eye);
+  std::vector<MeshRenderer*> things;
+  for (int i = 0; i < 3; ++i) things.push_back(Add(game::BoxMesh::Unit(), {i * 2.0f, 0, 0}, Color::white));
+  for (float d : {6.0f, 14.0f}) {
+    things.push_back(Add(wheel, eye + ahead * d, Color::black));
+    things.back()->AddMaterial(std::make_shared<Material>());
+  }
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] { things[0]->transform().SetPosition({0, 0, -60}); },      // behind the eye
+      [&] { things[1]->transform().SetPosition({3, 1, 0}); },        // moves, still in view
+      [&] { things[0]->transform().SetPosition({-2, 0, 0}); },       // back in
+      [&] { things[3]->transform().SetPosition(eye + ahead * 40.0f); },  // far: coarser
+      [&] { things[4]->transform().SetPosition(eye + ahead * 5.0f); },   // near: finer
+      [&] { things[3]->transform().SetPosition({600, 0, 0}); },       // out of view
+      [&] { things[3]->transform().SetPosition(eye + ahead * 8.0f); },  // in again, near
+      [&] { things[2]->SetEnabled(false); },
+      [] {},
+  };
+  int step = 0;
+  for (const auto& change : steps) {
+    SCOPED_TRACE(step++);
+    change();
+    const MeshScene& scene = *FrameScene::Collect(host.engine()).meshes;
+    batcher.Build(scene, viewProjection, eye);
+    MeshBatcher fresh;
+    fresh.detailMargin = 0;
+    fresh.Build(scene, viewProjection, eye);
+    EXPECT_EQ(batcher.culled(), fresh.culled());
+    ASSERT_EQ(batcher.opaque().size(), fresh.opaque().size());
+    for (size_t b = 0; b < fresh.opaque().size(); ++b) {
+      EXPECT_EQ(batcher.opaque()[b].mesh, fresh.opaque()[b].mesh);
+      EXPECT_EQ(batcher.opaque()[b].count, fresh.opaque()[b].count);
+    }
+    ASSERT_EQ(batcher.instances().size(), fresh.instances().size());
+    for (size_t i = 0; i < fresh.instances().size(); ++i)
+      EXPECT_EQ(batcher.instances()[i].translation(), fresh.instances()[i].translation());
+  }
 }

@@ -43,7 +43,7 @@ TEST(VisibleShadowsTest, PatchesOutsideTheViewAreLeftOutWhole) {
     const std::vector<Vec4> circles = {BlobShadows::CircleOf(&all[0]),
                                        BlobShadows::CircleOf(&all[n])};
     VisibleShadows shadows;
-    const auto& sent = shadows.Pick(circles, viewProjection);
+    const auto& sent = shadows.Pick(circles, {}, viewProjection);
     ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
     if (c.sent) {
       EXPECT_EQ(sent[0].first, 1u) << "the patch itself";
@@ -64,11 +64,46 @@ TEST(VisibleShadowsTest, ShortGapsAreDrawnOverAndLongOnesSplitTheRuns) {
     circles.push_back(BlobShadows::CircleOf(&all[i * BlobShadows::kPatchVertices]));
   circles[9].w = -1;  // shows nothing
   VisibleShadows shadows;
-  const std::vector<PatchRun>& runs = shadows.Pick(circles, viewProjection);
+  const std::vector<PatchRun>& runs = shadows.Pick(circles, {}, viewProjection);
   static_assert(VisibleShadows::kBridge >= 1 && VisibleShadows::kBridge < 4);
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].first, 0u);
   EXPECT_EQ(runs[0].count, 4u) << "the hidden one between is drawn with them";
   EXPECT_EQ(runs[1].first, 8u);
   EXPECT_EQ(runs[1].count, 1u);
+}
+
+// One change of the patches on, in the same view, only the changed ones are looked at again;
+// the runs must be those of a pick afresh.
+TEST(VisibleShadowsTest, ARepickInTheSameViewMatchesOneAfresh) {
+  const Mat4 viewProjection = glm::perspectiveLH_NO(1.0f, 16 / 9.0f, 0.3f, 500.0f) *
+                              glm::lookAtLH(Vec3{0, 10, -20}, Vec3{0, 0, 0}, Vec3{0, 1, 0});
+  std::vector<Vec4> circles(8, Vec4(0, 0, 0, 1));
+  for (size_t i = 4; i < 8; ++i) circles[i] = Vec4(0, 0, -300, 1);  // behind the camera
+  VisibleShadows kept;
+  kept.Pick(circles, {1, 0, nullptr}, viewProjection);
+  const struct {
+    const char* what;
+    uint32_t place;
+    Vec4 circle;
+  } moves[] = {{"one goes out of view", 1, {0, 0, -300, 1}},
+               {"one comes into view", 6, {0, 0, 0, 1}},
+               {"one stops showing", 0, {0, 0, 0, -1}},
+               {"one moves and stays in view", 2, {1, 0, 1, 1}}};
+  uint64_t revision = 1;
+  for (const auto& m : moves) {
+    SCOPED_TRACE(m.what);
+    circles[m.place] = m.circle;
+    const std::vector<uint32_t> places = {m.place};
+    const PatchChanges changes{revision + 1, revision, &places};
+    ++revision;
+    const std::vector<PatchRun> runs = kept.Pick(circles, changes, viewProjection);
+    VisibleShadows fresh;
+    const std::vector<PatchRun>& want = fresh.Pick(circles, {}, viewProjection);
+    ASSERT_EQ(runs.size(), want.size());
+    for (size_t r = 0; r < want.size(); ++r) {
+      EXPECT_EQ(runs[r].first, want[r].first);
+      EXPECT_EQ(runs[r].count, want[r].count);
+    }
+  }
 }
