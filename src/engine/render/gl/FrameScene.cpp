@@ -16,12 +16,23 @@ namespace engine {
 
 namespace {
 
+unsigned touched = 0;  // what the reads of TouchDrawables added up to, so they are not left out
+
 // Stable and in place: the lists are a few long, and std::stable_sort's buffer would be a
 // heap allocation every frame.
 template <class T, class Less>
 void SortFew(std::vector<T>& list, Less less) {
   for (size_t i = 1; i < list.size(); ++i)
     for (size_t j = i; j > 0 && less(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+}
+
+// The drawables are few and each is a walk from the component to its object: the components
+// are read in one pass, then the objects, so their misses overlap (see Touch).
+void TouchDrawables(const std::vector<Component*>& drawables) {
+  unsigned sum = 0;
+  for (const Component* c : drawables) Touch(c, sizeof(Component), sum);
+  for (const Component* c : drawables) Touch(c->gameObject()->stateAddress(), 1, sum);
+  touched = sum;
 }
 
 }  // namespace
@@ -43,13 +54,8 @@ void FrameScene::Collect(Engine& engine, FrameScene& s) {
   meshes.Update();
   s.meshes = &meshes;
   const std::vector<Component*>& drawables = engine.drawables();
-  constexpr size_t kAhead = 8;
-  for (size_t i = 0; i < drawables.size(); ++i) {
-    PrefetchAhead(drawables, i, 2 * kAhead);
-    // Its component was asked for a round ago; now the object.
-    if (i + kAhead < drawables.size())
-      Prefetch(drawables[i + kAhead]->gameObject()->stateAddress());
-    Component* c = drawables[i];
+  TouchDrawables(drawables);
+  for (Component* c : drawables) {
     const Role role = c->drawRole();
     if (!c->enabled() || c->destroyed()) continue;
     const GameObject* object = c->gameObject();

@@ -131,7 +131,6 @@ bool MeshBatcher::SameView(const MeshScene& scene, const Mat4& viewProjection) c
 void MeshBatcher::Revisit(const MeshScene& scene) {
   const std::vector<Vec4>& spheres = scene.spheres();
   const std::vector<MeshScene::Placed>& order = scene.order();
-  const size_t opaqueEnd = scene.transparentFrom();
   for (uint32_t slot : scene.changed()) {
     const bool was = visible_[slot];
     const bool is = SphereInView(planes_, spheres[slot]);
@@ -141,7 +140,7 @@ void MeshBatcher::Revisit(const MeshScene& scene) {
     if (!r.drawn || r.places == 0) continue;
     // The places are still where the last build saw them: the layout is the same.
     const auto redo = [&](uint32_t at) {
-      if (at >= opaqueEnd || !order[at].mesh->lowDetail) return;
+      if (!order[at].detailed) return;
       detail_[at] = is ? DetailOf(*order[at].mesh, spheres[slot], was ? detail_[at] : -1) : 0;
     };
     if (r.places == 1)

@@ -329,9 +329,9 @@ void MeshScene::SortDraws() {
       r.placedAt[k.draw] = static_cast<uint32_t>(order_.size());
       r.places = static_cast<uint16_t>(r.draws.size());
       if (k.draw == 0) r.firstPlace = r.placedAt[0];
-      if (!d.transparent && r.mesh->lowDetail)
-        detailed_.push_back(static_cast<uint32_t>(order_.size()));
-      order_.push_back({d.high, d.low, r.mesh, k.slot, d.subMesh});
+      const bool detailed = !d.transparent && r.mesh->lowDetail;
+      if (detailed) detailed_.push_back(static_cast<uint32_t>(order_.size()));
+      order_.push_back({d.high, d.low, r.mesh, k.slot, d.subMesh, detailed});
       orderInstances_.push_back(d.instance);
       // A move since the record was restyled wrote only its placed instances.
       orderInstances_.back().SetModel(r.transform->localToWorldMatrix());

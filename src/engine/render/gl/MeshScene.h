@@ -41,6 +41,7 @@ class MeshScene : public Subsystem, public TransformWatcher {
     const Mesh* mesh;
     uint32_t slot;
     int16_t subMesh;
+    bool detailed;  // opaque, and its mesh has coarser versions (listed in detailed())
   };
   // A record's first cache line holds all that a move of its transform needs, so that the
   // frame's moved records cost it as few cold lines as can be.
