@@ -1,5 +1,7 @@
 #include "engine/render/gl/VisibleShadows.h"
 
+#include <cstring>
+
 #include "engine/render/gl/ViewVolume.h"
 
 namespace engine {
@@ -35,15 +37,35 @@ bool VisibleShadows::Repick(const std::vector<Vec4>& circles, const PatchChanges
   return true;
 }
 
+namespace {
+
+// The first place from `i` on (or `n`) that is shown, or with `shown` false, that is not.
+// Eight places at a time: the patches come in long stretches of one or the other.
+uint32_t NextWhere(const uint8_t* places, uint32_t i, uint32_t n, bool shown) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, places + i, sizeof eight);
+    if (!shown) eight ^= kOnes;  // each place is 0 or 1: now the wanted ones are not 0
+    if (eight) return i + static_cast<uint32_t>(__builtin_ctzll(eight) >> 3);
+  }
+  while (i < n && (places[i] != 0) != shown) ++i;
+  return i;
+}
+
+}  // namespace
+
 void VisibleShadows::MakeRuns() {
   runs_.clear();
-  const uint32_t patches = static_cast<uint32_t>(shown_.size());
-  for (uint32_t i = 0; i < patches; ++i) {
-    if (!shown_[i]) continue;
-    if (!runs_.empty() && i - (runs_.back().first + runs_.back().count) <= kBridge)
-      runs_.back().count = i + 1 - runs_.back().first;
+  const uint8_t* shown = shown_.data();
+  const uint32_t n = static_cast<uint32_t>(shown_.size());
+  for (uint32_t from = NextWhere(shown, 0, n, true); from < n;) {
+    const uint32_t to = NextWhere(shown, from, n, false);
+    if (!runs_.empty() && from - (runs_.back().first + runs_.back().count) <= kBridge)
+      runs_.back().count = to - runs_.back().first;
     else
-      runs_.push_back({i, 1});
+      runs_.push_back({from, to - from});
+    from = NextWhere(shown, to, n, true);
   }
 }
 

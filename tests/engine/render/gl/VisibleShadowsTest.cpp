@@ -107,3 +107,35 @@ TEST(VisibleShadowsTest, ARepickInTheSameViewMatchesOneAfresh) {
     }
   }
 }
+
+// The runs, however the seen patches fall, are those of a walk patch by patch.
+TEST(VisibleShadowsTest, RunsMatchAWalkPatchByPatchForAnyPattern) {
+  const Mat4 viewProjection = glm::perspectiveLH_NO(1.0f, 16 / 9.0f, 0.3f, 500.0f) *
+                              glm::lookAtLH(Vec3{0, 10, -20}, Vec3{0, 0, 0}, Vec3{0, 1, 0});
+  uint32_t seed = 7;
+  for (int pattern = 0; pattern < 200; ++pattern) {
+    const uint32_t n = 1 + pattern % 41;
+    std::vector<Vec4> circles(n);
+    std::vector<bool> seen(n);
+    for (uint32_t i = 0; i < n; ++i) {
+      seed = seed * 1103515245 + 12345;
+      seen[i] = ((seed >> 16) % (1 + pattern % 5)) != 0;  // from mostly hidden to mostly seen
+      circles[i] = seen[i] ? Vec4(0, 0, 0, 1) : Vec4(0, 0, -300, 1);
+    }
+    std::vector<PatchRun> want;
+    for (uint32_t i = 0; i < n; ++i) {
+      if (!seen[i]) continue;
+      if (!want.empty() && i - (want.back().first + want.back().count) <= VisibleShadows::kBridge)
+        want.back().count = i + 1 - want.back().first;
+      else
+        want.push_back({i, 1});
+    }
+    VisibleShadows shadows;
+    const std::vector<PatchRun>& runs = shadows.Pick(circles, {}, viewProjection);
+    ASSERT_EQ(runs.size(), want.size()) << "pattern " << pattern;
+    for (size_t r = 0; r < want.size(); ++r) {
+      EXPECT_EQ(runs[r].first, want[r].first) << "pattern " << pattern;
+      EXPECT_EQ(runs[r].count, want[r].count) << "pattern " << pattern;
+    }
+  }
+}
