@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/render/Screen.h"
+#include "engine/window/RasteriserThreads.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ void FitToScreen(int& width, int& height) {
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
   PreferX11();
+  RasteriserThreads::LeaveCoresToTheGame();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display (") + SDL_GetError() + "); run with --headless";
     return nullptr;
