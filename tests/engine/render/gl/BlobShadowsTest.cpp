@@ -72,19 +72,25 @@ TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
   EXPECT_LT(maxZ - minZ, 3.5f);
 }
 
+// `count` unit crates standing on the ground, 3 m apart along x.
+std::vector<GameObject*> CratesInARow(int count) {
+  std::vector<GameObject*> crates;
+  for (int i = 0; i < count; ++i) {
+    GameObject* o = GameObject::Create("Crate");
+    o->transform().SetPosition({static_cast<float>(i * 3), 0.5f, 0});
+    o->AddComponent<MeshRenderer>()->SetMesh(game::BoxMesh::Unit());
+    crates.push_back(o);
+  }
+  return crates;
+}
+
 }  // namespace
 
 // A caster that rises out of reach keeps its place with an empty patch, so the patches of the
 // others stay where they lie; landing again brings its patch back in the same place.
 TEST(BlobShadows, ARisingCasterKeepsItsPlaceAndShowsNothing) {
   Host host;
-  std::vector<GameObject*> crates;
-  for (int i = 0; i < 3; ++i) {
-    GameObject* o = GameObject::Create("Crate");
-    o->transform().SetPosition({static_cast<float>(i * 3), 0.5f, 0});
-    o->AddComponent<MeshRenderer>()->SetMesh(game::BoxMesh::Unit());
-    crates.push_back(o);
-  }
+  const std::vector<GameObject*> crates = CratesInARow(3);
   BlobShadows shadows;
   const auto build = [&] { shadows.Build(*FrameScene::Collect(host.engine()).meshes); };
   build();
@@ -110,13 +116,7 @@ TEST(BlobShadows, ARisingCasterKeepsItsPlaceAndShowsNothing) {
 // What a copy of the patches (the GPU's) is brought up to date from.
 TEST(BlobShadows, ChangesNameTheRewrittenPatchesAndTheRevisionTheyFollow) {
   Host host;
-  std::vector<GameObject*> crates;
-  for (int i = 0; i < 4; ++i) {
-    GameObject* o = GameObject::Create("Crate");
-    o->transform().SetPosition({static_cast<float>(i * 3), 0.5f, 0});
-    o->AddComponent<MeshRenderer>()->SetMesh(game::BoxMesh::Unit());
-    crates.push_back(o);
-  }
+  const std::vector<GameObject*> crates = CratesInARow(4);
   BlobShadows shadows;
   const auto build = [&] { shadows.Build(*FrameScene::Collect(host.engine()).meshes); };
   build();
