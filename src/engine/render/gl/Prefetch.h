@@ -14,11 +14,12 @@ namespace engine {
 // another. Prefetch hints ahead of the real work were tried and did not help: on this kind of
 // machine the pages are as cold as the lines.
 inline void Touch(const void* p, size_t bytes, unsigned& sum) {
-  constexpr uintptr_t kLine = 64;
-  const uintptr_t from = reinterpret_cast<uintptr_t>(p) & ~(kLine - 1);
-  const uintptr_t to = reinterpret_cast<uintptr_t>(p) + bytes;
-  for (uintptr_t at = from; at < to; at += kLine)
-    sum += *reinterpret_cast<const volatile unsigned char*>(at);
+  constexpr size_t kLine = 64;
+  const auto* bytesAt = static_cast<const volatile unsigned char*>(p);
+  if (bytes == 0) return;
+  sum += bytesAt[0];  // its first line; then where each later line begins
+  for (size_t at = kLine - reinterpret_cast<uintptr_t>(p) % kLine; at < bytes; at += kLine)
+    sum += bytesAt[at];
 }
 
 }  // namespace engine
