@@ -139,14 +139,10 @@ void MeshBatcher::Revisit(const MeshScene& scene) {
     const MeshScene::Record& r = scene.record(slot);
     if (!r.drawn || r.places == 0) continue;
     // The places are still where the last build saw them: the layout is the same.
-    const auto redo = [&](uint32_t at) {
+    r.ForEachPlace([&](uint32_t at) {
       if (!order[at].detailed) return;
       detail_[at] = is ? DetailOf(*order[at].mesh, spheres[slot], was ? detail_[at] : -1) : 0;
-    };
-    if (r.places == 1)
-      redo(r.firstPlace);
-    else
-      for (uint32_t at : r.placedAt) redo(at);
+    });
   }
   culled_ = scene.drawnRecords() - seen_;
 }

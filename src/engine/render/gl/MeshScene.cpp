@@ -283,12 +283,9 @@ void MeshScene::TouchMarked() const {
     Touch(r.transform, sizeof(Transform), sum);
     if (const Transform* parent = r.transform->parent()) Touch(parent, sizeof(Transform), sum);
     if (!placed || !r.drawn || r.places == 0) continue;
-    if (r.places == 1) {
-      Touch(&orderInstances_[r.firstPlace], sizeof(MeshInstance::modelRows), sum);
-      continue;
-    }
-    Touch(r.placedAt.data(), r.placedAt.size() * sizeof(uint32_t), sum);
-    for (uint32_t at : r.placedAt) Touch(&orderInstances_[at], sizeof(MeshInstance::modelRows), sum);
+    if (r.places > 1) Touch(r.placedAt.data(), r.placedAt.size() * sizeof(uint32_t), sum);
+    r.ForEachPlace(
+        [&](uint32_t at) { Touch(&orderInstances_[at], sizeof(MeshInstance::modelRows), sum); });
   }
   touched_ = sum;
 }
@@ -340,15 +337,10 @@ void MeshScene::SortDraws() {
 
 void MeshScene::PlaceModel(const Record& r, const Mat4& model) {
   if (layout_ != sortedLayout_) return;  // the order is made again at the end of the update
-  if (r.places == 1) {
-    orderInstances_[r.firstPlace].SetModel(model);
-    changedPlaces_.push_back(r.firstPlace);
-    return;
-  }
-  for (uint32_t at : r.placedAt) {
+  r.ForEachPlace([&](uint32_t at) {
     orderInstances_[at].SetModel(model);
     changedPlaces_.push_back(at);
-  }
+  });
 }
 
 void MeshScene::Place(const Record& r) {

@@ -66,6 +66,17 @@ class MeshScene : public Subsystem, public TransformWatcher {
     std::vector<MeshDraw> draws;
     std::vector<uint32_t> placedAt;  // each draw's place in order()
     std::vector<const void*> uses;   // the mesh and materials it was worked out from
+
+    // Calls `f` with each of its places in order(); a record of one draw has it in its first
+    // line, so placedAt (in the second) is read only for more.
+    template <class F>
+    void ForEachPlace(F f) const {
+      if (places == 1) {
+        f(firstPlace);
+        return;
+      }
+      for (uint32_t at : placedAt) f(at);
+    }
   };
 
   MeshScene();
