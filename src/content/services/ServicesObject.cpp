@@ -1,14 +1,12 @@
 #include "content/services/ServicesObject.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "content/ContentDir.h"
 #include "content/houseads/HouseAdScreens.h"
 #include "content/services/AdNetworkOwner.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
 #include "services/JAdController.h"
 #include "services/JAdsHandler.h"
 #include "services/JAllCalls.h"
@@ -26,16 +24,18 @@ namespace {
 using engine::GameObject;
 
 // The configuration shipped with the game, used whenever the house-ad server cannot be asked.
+// Read as every data file is: a FIFO or a link to /dev/zero in its place cannot hold up or end
+// the start; the size limit is the one a server's reply has.
 std::string DefaultConfiguration() {
+  constexpr size_t kMaxBytes = 64 * 1024;
   const std::string path = ContentPath("houseads/default.txt");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    engine::Log::Line("house-ad configuration: cannot read the default " + path);
+  std::string line;
+  engine::SmallFileError error;
+  if (!engine::ReadSmallFile(path, kMaxBytes, line, error)) {
+    engine::Log::Line("house-ad configuration: cannot read the default " + path +
+                      (error.what.empty() ? "" : ": " + error.what));
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string line = text.str();
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   return line;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -21,7 +22,15 @@ namespace {
 
 bool ToDouble(const std::string& text, double& out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out == out;
+  return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+// A script's times and durations: a run scripted to last longer than a day is a mistake, and
+// one that waited for ever would fill the memory with its frames.
+constexpr double kLongestScriptSeconds = 24 * 60 * 60;
+
+bool ToSeconds(const std::string& text, double& out) {
+  return ToDouble(text, out) && out >= 0 && out <= kLongestScriptSeconds;
 }
 
 const KeyBindings& Keys() {
@@ -48,8 +57,10 @@ std::string CheckArguments(const ScriptRunner::Action& a) {
     if (count != 2 || !numbers(1, 2)) return "axis takes a name and a value";
     return number >= -1 && number <= 1 ? "" : "an axis value lies from -1 to 1";
   }
-  if (a.kind == "drag")
-    return (count == 4 || count == 5) && numbers(0, count) ? "" : "drag takes X1 Y1 X2 Y2 [SECONDS]";
+  if (a.kind == "drag") {
+    if ((count != 4 && count != 5) || !numbers(0, count)) return "drag takes X1 Y1 X2 Y2 [SECONDS]";
+    return count == 4 || ToSeconds(a.args[4], number) ? "" : "a drag lasts from 0 to 86400 seconds";
+  }
   if (a.kind == "focus")
     return count == 1 && (a.args[0] == "lost" || a.args[0] == "gained") ? "" : "focus takes lost or gained";
   if (a.kind == "resize") {
@@ -90,6 +101,7 @@ std::optional<ScriptRunner> ScriptRunner::Parse(const std::string& text, const s
       return std::nullopt;
     };
     if (!ToDouble(time, action.at) || action.at < 0) return fail("expected the seconds first");
+    if (!ToSeconds(time, action.at)) return fail("the seconds lie from 0 to 86400");
     if (!script.actions_.empty() && action.at < script.actions_.back().at)
       return fail("the actions must be in time order");
     if (!(words >> action.kind)) return fail("expected an action after the time");

@@ -1,8 +1,10 @@
 #pragma once
 // HTTP for the services: a form post that answers text and a download that answers bytes.
-// Only http and https (redirects included), TLS peers always verified, connect and total
-// time-outs, a cap on the reply size. Requests run on one worker thread; their results come
-// back on the main thread through MainThreadQueue, so a dead server never stalls a frame.
+// Only http and https, redirects only to the same server (five at most), TLS peers always
+// verified, connect and total time-outs, a cap on the reply size; a server that timed out
+// once in a run is not waited for again. Requests run on a few worker threads; their results
+// come back on the main thread through MainThreadQueue, in the order they were asked for, so a
+// dead server never stalls a frame.
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -15,6 +15,8 @@ uint8_t At(const std::string& bytes, size_t i) {
 bool TablesOfSegmentFit(const std::string& bytes, size_t start, long length) {
   size_t pos = start;
   for (long left = length - 2; left > 0;) {
+    const uint8_t kind = At(bytes, pos);
+    if ((kind >> 4) > 1 || (kind & 15) > 3) return true;  // the decoder refuses it itself
     int codes = 0;
     for (size_t k = 1; k <= 16; ++k) codes += At(bytes, pos + k);
     if (codes > 256) return false;
@@ -24,28 +26,36 @@ bool TablesOfSegmentFit(const std::string& bytes, size_t start, long length) {
   return true;
 }
 
-bool StandsAlone(uint8_t marker) {
-  return marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7);
+// Where the marker that starts at `i` (an 0xFF) names itself: the decoder skips any run of
+// 0xFF fill bytes before a marker's code, at the start of the file as anywhere else.
+size_t MarkerCodeAt(const std::string& bytes, size_t i) {
+  while (i < bytes.size() && At(bytes, i) == 0xFF) ++i;
+  return i;
+}
+
+// The decoder takes a file for a JPEG when its first marker, fill bytes skipped, is the start
+// of image.
+bool ReadsAsJpeg(const std::string& bytes) {
+  return At(bytes, 0) == 0xFF && At(bytes, MarkerCodeAt(bytes, 0)) == 0xD8;
 }
 
 }  // namespace
 
 bool JpegTablesFit(const std::string& bytes) {
-  if (At(bytes, 0) != 0xFF || At(bytes, 1) != 0xD8) return true;  // not a JPEG
-  for (size_t i = 2; i + 1 < bytes.size();) {
-    if (At(bytes, i) != 0xFF || At(bytes, i + 1) == 0xFF) {
-      ++i;  // coded data or fill bytes
-      continue;
+  if (!ReadsAsJpeg(bytes)) return true;
+  // Every place where the decoder could meet a table definition is checked, not only the
+  // segments a well-formed file walks to: the decoder resynchronises on stray bytes and on
+  // markers inside coded data, and a table it meets there is built all the same. A
+  // well-formed picture holds 0xFF 0xC4 only where it defines a table.
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (At(bytes, i) != 0xFF) continue;
+    const size_t code = MarkerCodeAt(bytes, i);
+    if (code >= bytes.size()) break;
+    if (At(bytes, code) == 0xC4) {
+      const long length = (At(bytes, code + 1) << 8) | At(bytes, code + 2);
+      if (!TablesOfSegmentFit(bytes, code + 3, length)) return false;
     }
-    const uint8_t marker = At(bytes, i + 1);
-    if (marker == 0xD9) return true;  // end of image
-    if (StandsAlone(marker)) {
-      i += 2;
-      continue;
-    }
-    const long length = (At(bytes, i + 2) << 8) | At(bytes, i + 3);
-    if (marker == 0xC4 && !TablesOfSegmentFit(bytes, i + 4, length)) return false;
-    i += 2 + static_cast<size_t>(length);
+    i = code;
   }
   return true;
 }

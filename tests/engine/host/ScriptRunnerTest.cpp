@@ -167,7 +167,13 @@ TEST(ScriptRunner, AnUnusableScriptIsOneLineNamingFileAndLine) {
                {"1 axis Horizontal 2", "s.txt:1: an axis value lies from -1 to 1"},
                {"1 drag 1 2 3", "s.txt:1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
                {"\n\n1 focus maybe", "s.txt:3: focus takes lost or gained"},
-               {"1 resize 10 10", "s.txt:1: a size lies from 64 to 16384"}};
+               {"1 resize 10 10", "s.txt:1: a size lies from 64 to 16384"},
+               {"nan click Go", "s.txt:1: expected the seconds first"},
+               {"inf click Go", "s.txt:1: expected the seconds first"},
+               {"1e20 click Go", "s.txt:1: the seconds lie from 0 to 86400"},
+               {"86401 click Go", "s.txt:1: the seconds lie from 0 to 86400"},
+               {"1 drag 1 2 3 4 1e20", "s.txt:1: a drag lasts from 0 to 86400 seconds"},
+               {"1 drag 1 2 3 4 inf", "s.txt:1: drag takes X1 Y1 X2 Y2 [SECONDS]"}};
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Parse(c.text, "s.txt", error)) << c.text;

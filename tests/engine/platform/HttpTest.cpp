@@ -10,6 +10,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/host/Host.h"
 #include "engine/platform/Http.h"
@@ -142,11 +143,12 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
       {"nothing listening", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x", ""},
       {"closed without a reply", "http://127.0.0.1:" + std::to_string(closer.port) + "/x", ""},
       {"HTTP error", s.Url("/error"), "500"},
-      {"slower than the time-out", s.Url("/slow"), "", true},
       {"larger than the cap", s.Url("/big"), "larger than 1024"},
       {"larger than the cap, unannounced", s.Url("/chunked"), "larger than 1024"},
       {"not a web address", "ftp://127.0.0.1/x", "not an http"},
       {"a file address", "file:///etc/passwd", "not an http"},
+      // Last: a server that timed out is not asked again in this run.
+      {"slower than the time-out", s.Url("/slow"), "", true},
   };
   for (const auto& c : cases) {
     const auto started = std::chrono::steady_clock::now();
@@ -161,6 +163,137 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
     EXPECT_LT(took, std::chrono::seconds(c.slow ? 10 : 5)) << c.name;
   }
   stopping = true;
+}
+
+// A listening socket that never accepts: connections wait in its backlog, unanswered, as on a
+// stalled server.
+struct StalledServer {
+  int fd = -1;
+  int port = 0;
+  StalledServer() {
+    fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(fd, 16);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    port = ntohs(a.sin_port);
+  }
+  ~StalledServer() { close(fd); }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+  }
+};
+
+TEST(HttpTest, AServerThatTimedOutIsNotWaitedForAgain) {
+  StalledServer stalled;
+  const HttpReply first = AwaitPost(stalled.Url("/config"), kShort);
+  EXPECT_FALSE(first.ok);
+  const auto started = std::chrono::steady_clock::now();
+  const HttpReply again = Http::DownloadNow(stalled.Url("/picture.jpg"), kGenerous);
+  EXPECT_FALSE(again.ok);
+  EXPECT_EQ(again.error, "the server timed out earlier");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  LoopbackServer other;  // another server is asked as before
+  other.server.Get("/x", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("fine", "text/plain");
+  });
+  other.Start();
+  EXPECT_TRUE(Http::DownloadNow(other.Url("/x"), kGenerous).ok);
+}
+
+// Redirects lead only back to the same server: a configuration or picture address cannot send
+// the game on to a machine the settings never named.
+TEST(HttpTest, RedirectsStayOnTheSameServer) {
+  LoopbackServer elsewhere;  // another port of the same address
+  elsewhere.server.Get("/final", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("elsewhere", "text/plain");
+  });
+  elsewhere.Start();
+  httplib::Server otherAddress;  // another loopback address
+  const int otherPort = otherAddress.bind_to_any_port("127.0.0.2");
+  otherAddress.Get("/final", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("other address", "text/plain");
+  });
+  std::thread otherThread([&] { otherAddress.listen_after_bind(); });
+  while (!otherAddress.is_running()) std::this_thread::yield();
+
+  LoopbackServer s;
+  std::string methodAtFinal;
+  s.server.Get("/final", [&](const httplib::Request&, httplib::Response& res) {
+    methodAtFinal = "GET";
+    res.set_content("home", "text/plain");
+  });
+  s.server.Post("/final", [&](const httplib::Request& req, httplib::Response& res) {
+    methodAtFinal = "POST " + req.get_param_value("appid");
+    res.set_content("home", "text/plain");
+  });
+  const auto redirect = [&](const std::string& path, int status, const std::string& to) {
+    const auto answer = [status, to](const httplib::Request&, httplib::Response& res) {
+      res.status = status;
+      res.set_header("Location", to);
+    };
+    s.server.Get(path, answer);
+    s.server.Post(path, answer);
+  };
+  redirect("/same", 302, s.Url("/final"));
+  redirect("/relative", 301, "/final");
+  redirect("/keep-post", 307, s.Url("/final"));
+  redirect("/other-port", 302, elsewhere.Url("/final"));
+  redirect("/other-address", 302, "http://127.0.0.2:" + std::to_string(otherPort) + "/final");
+  redirect("/not-web", 302, "file:///etc/passwd");
+  redirect("/loop", 302, s.Url("/loop"));
+  s.Start();
+
+  const struct {
+    const char* path;
+    bool ok;
+    const char* result;  // the body, or the reason's words
+    const char* method;  // how the final address was asked, for a post
+  } cases[] = {
+      {"/same", true, "home", "GET"},
+      {"/relative", true, "home", "GET"},
+      {"/keep-post", true, "home", "POST zelmorvane"},
+      {"/other-port", false, "redirect to another server refused", ""},
+      {"/other-address", false, "redirect to another server refused", ""},
+      {"/not-web", false, "redirect to another server refused", ""},
+      {"/loop", false, "more than 5 redirects", ""},
+  };
+  for (const auto& c : cases) {
+    methodAtFinal.clear();
+    const HttpReply post = AwaitPost(s.Url(c.path));
+    EXPECT_EQ(post.ok, c.ok) << c.path << ": " << post.error;
+    EXPECT_EQ(c.ok ? post.body : post.error, c.result) << c.path;
+    EXPECT_EQ(methodAtFinal, c.method) << c.path;
+    const HttpReply get = Http::DownloadNow(s.Url(c.path), kGenerous);
+    EXPECT_EQ(get.ok, c.ok) << c.path << ": " << get.error;
+  }
+  otherAddress.stop();
+  otherThread.join();
+}
+
+// Downloads run side by side, and their answers still arrive in the order they were asked for.
+TEST(HttpTest, DownloadsRunSideBySideAndAnswerInOrder) {
+  LoopbackServer s;
+  std::atomic<bool> secondArrived = false;
+  s.server.Get("/first", [&](const httplib::Request&, httplib::Response& res) {
+    for (int i = 0; i < 300 && !secondArrived; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    res.set_content(secondArrived ? "together" : "alone", "text/plain");
+  });
+  s.server.Get("/second", [&](const httplib::Request&, httplib::Response& res) {
+    secondArrived = true;
+    res.set_content("second", "text/plain");
+  });
+  s.Start();
+  std::vector<std::string> answers;
+  for (const char* path : {"/first", "/second"})
+    Http::Download(s.Url(path), [&](const HttpReply& r) { answers.push_back(r.body); }, kGenerous);
+  Http::WaitUntilAnswered();
+  engine::MainThreadQueue::Pump();
+  EXPECT_EQ(answers, (std::vector<std::string>{"together", "second"}));
 }
 
 TEST(HttpTest, TheFrameLoopDeliversPostedWorkBeforeUpdate) {

@@ -54,6 +54,43 @@ TEST(PictureFuzzFindings, AHuffmanTableOfMoreThan256CodesIsRefused) {
   EXPECT_EQ(engine::DecodePicture("found", inHeader, error), nullptr);
 }
 
+std::string Finding(const std::string& name) {
+  std::ifstream in(std::string(ZELMORVANE_SOURCE_DIR) + "/fuzz/findings/fuzz_picture/" + name,
+                   std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The decoder skips runs of 0xFF fill bytes before any marker, the start of image included, so
+// the guard must read them the same way.
+TEST(PictureFuzzFindings, FillBytesBeforeAMarkerDoNotHideAnOverfullTable) {
+  const std::string found = Finding("huffman-counts-over-256.jpg");
+  ASSERT_FALSE(found.empty());
+  std::string tableWithFill = OverfullHuffmanJpeg();
+  tableWithFill.insert(21, "\xFF\xFF");  // 0xFF 0xFF 0xFF 0xC4
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"one fill byte before the start", "\xFF" + found},
+      {"three fill bytes before the start", "\xFF\xFF\xFF" + found},
+      {"fill bytes before the table", tableWithFill},
+      {"fill bytes before both", "\xFF" + tableWithFill},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(engine::JpegTablesFit(c.bytes)) << c.name;
+    std::string error;
+    EXPECT_EQ(engine::DecodePicture(c.name, c.bytes, error), nullptr) << c.name;
+    EXPECT_EQ(error, "picture does not decode: corrupt JPEG Huffman table") << c.name;
+  }
+}
+
+// A table the decoder meets after a stray byte between segments is built all the same.
+TEST(PictureFuzzFindings, AnOverfullTableAfterStrayBytesIsRefused) {
+  std::string stray = OverfullHuffmanJpeg();
+  stray.insert(21, std::string("\x00\x17", 2));
+  EXPECT_FALSE(engine::JpegTablesFit(stray));
+}
+
 TEST(PictureFuzzFindings, TheShippedPicturesStillPass) {
   const auto dir = std::filesystem::path(ZELMORVANE_SOURCE_DIR) / "data/houseads/pictures";
   int checked = 0;
