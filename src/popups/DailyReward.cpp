@@ -83,17 +83,33 @@ void DailyReward::UnLoadRewardPanel() {
   if (panel) ScalePanel(panel, 0);
 }
 
+// The day moves on only together with its coins: one transaction holds the day, the next due
+// time and the balance, so a game killed mid-claim has either paid and moved on or neither.
+// The reminder is written after.
 void DailyReward::OnClaimReward(int coins) {
-  ClaimedNow();
-  GameData::AddCoins(coins);
+  const bool advances = !isClaimed;
+  {
+    engine::PrefsBatch claim;
+    if (advances) AdvanceDay();
+    GameData::AddCoins(coins);  // every press pays, also one that no longer advances the day
+  }
+  if (advances) AfterClaim();
   if (Menu* m = Menu::instance) m->OnClaimDailyReward();
 }
 
 void DailyReward::ClaimedNow() {
   if (isClaimed) return;
+  AdvanceDay();
+  AfterClaim();
+}
+
+void DailyReward::AdvanceDay() {
   isClaimed = true;
   SetDay(GetDay() + 1);
   gameObject()->SendMessage("StartNextTime", engine::SendMessageOptions::DontRequireReceiver);
+}
+
+void DailyReward::AfterClaim() {
   isGain = false;
   if (Menu* m = Menu::instance) m->OnClaimDailyReward();
   if (JNotification* n = JNotification::instance)

@@ -56,6 +56,8 @@ class DailyReward : public engine::Component {
 
  private:
   engine::Routine ClaimAfterASecond();
+  void AdvanceDay();  // the saved part of a claim: the day and the timer
+  void AfterClaim();  // what a claim shows and schedules once it is saved
   void SetHighlight(int day, bool on);
 
   int claimableDay_ = 0;  // the day the panel offered when it came up

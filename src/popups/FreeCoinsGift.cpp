@@ -1,6 +1,7 @@
 #include "popups/FreeCoinsGift.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
 #include "frontend/Menu.h"
 #include "progress/GameData.h"
 #include "services/JNotification.h"
@@ -22,8 +23,11 @@ void FreeCoinsGift::GainSomethingByTime() {
 void FreeCoinsGift::OnClaimGift() {
   if (!isReady) return;  // one claim pays once
   Show(false);
-  GameData::AddCoins(coins);
-  gameObject()->SendMessage("StartNextTime", engine::SendMessageOptions::DontRequireReceiver);
+  {
+    engine::PrefsBatch claim;  // the coins and the next due time go together
+    GameData::AddCoins(coins);
+    gameObject()->SendMessage("StartNextTime", engine::SendMessageOptions::DontRequireReceiver);
+  }
   if (Menu* m = Menu::instance) m->UpdateCurrency();
   if (JNotification* n = JNotification::instance)
     n->ToastMessage("Free gift: " + std::to_string(coins) + " coins");

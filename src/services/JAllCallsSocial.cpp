@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/OpenUrl.h"
+#include "engine/prefs/Prefs.h"
 #include "progress/GameData.h"
 #include "services/JAds.h"
 #include "services/JAllCalls.h"
@@ -19,8 +20,14 @@ constexpr float kLeastSecondsAway = 3.0f;
 // Time away is real time: a paused level (time scale 0) must not make every return too early.
 float Now() { return static_cast<float>(engine::Time::unscaledTime); }
 
-void Pay(int coins, const std::string& toast) {
-  GameData::AddCoins(coins);
+// The flag that makes a credit one-time and its coins are saved in one transaction: a game
+// killed in between has either paid and marked it or neither.
+void PayOnce(void (*setFlag)(const std::string&), int coins, const std::string& toast) {
+  {
+    engine::PrefsBatch credit;
+    setFlag("true");
+    GameData::AddCoins(coins);
+  }
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(toast);
 }
 
@@ -29,8 +36,7 @@ void Pay(int coins, const std::string& toast) {
 void ShareReturned(float away, int& returns, void (*setFlag)(const std::string&), int coins) {
   const bool pays = away >= kLeastSecondsAway || returns >= 1;
   if (pays) {
-    setFlag("true");
-    Pay(coins, "Successfully Rewarded " + std::to_string(coins) + " Coins");
+    PayOnce(setFlag, coins, "Successfully Rewarded " + std::to_string(coins) + " Coins");
   } else {
     if (JAllCalls::instance) JAllCalls::instance->ToastMessage("Must Share With Group, Try Again");
   }
@@ -40,11 +46,8 @@ void ShareReturned(float away, int& returns, void (*setFlag)(const std::string&)
 }  // namespace
 
 void JAllCalls::CallBackSignInGoogle() {
-  if (!IsSignInGoogleCreditGet()) {
-    SetIsSignInGoogleCreditGet("true");
-    ToastMessage("Successfully Get 250 Coins for Sign In");
-    GameData::AddCoins(250);
-  }
+  if (!IsSignInGoogleCreditGet())
+    PayOnce(&JAllCalls::SetIsSignInGoogleCreditGet, 250, "Successfully Get 250 Coins for Sign In");
   OnCallBackSignWithGoogleToScreens();
 }
 
@@ -100,8 +103,8 @@ void JAllCalls::OnApplicationFocus(bool hasFocus) {
       nativeOutTime = now;
       if (!IsSubscribeChannel()) {
         if (JFreeCredit* page = JFreeCredit::instance) page->SubscribeSuccessfully();
-        Pay(1000, "You just rewarded 1,000 coins for subscribing our channel");
-        SetIsSubscribeChannelTo("true");
+        PayOnce(SetIsSubscribeChannelTo, 1000,
+                "You just rewarded 1,000 coins for subscribing our channel");
       }
       CallBackOnYouTubeSubscripeToScreens();
     } else {

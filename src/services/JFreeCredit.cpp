@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/OpenUrl.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "progress/GameData.h"
 #include "services/JAds.h"
@@ -95,9 +96,12 @@ void JFreeCredit::OnApplicationFocus(bool hasFocus) {
       return;
     }
     nativeOutTime = now;
-    JAllCalls::SetIsSubscribeChannelTo("true");
+    {
+      engine::PrefsBatch credit;  // the one-time flag and its coins go together
+      JAllCalls::SetIsSubscribeChannelTo("true");
+      AddCoins(1000);
+    }
     Toast("You just rewarded 1,000 coins for subscribing our channel");
-    AddCoins(1000);
   } else if (freeCreditType == "YouTubeVideo") {
     if (away >= kLeastSecondsWatching) {
       nativeOutTime = now;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../services/RecordingNotifications.h"
+#include "support/CommittedMoments.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/host/Host.h"
@@ -133,6 +134,27 @@ TEST_F(DailyRewardTest, AClaimAdvancesTheDayRestartsTheTimerAndSchedulesTheRemin
     EXPECT_FLOAT_EQ(PanelScale(), 0);
     EXPECT_TRUE(reward->panel->activeSelf()) << "the panel only shrinks";
   }
+}
+
+// A game killed at any write of a claim finds the day, the next due time and the coins moved
+// together, or none of them; the reminder is scheduled only once the claim is saved.
+TEST_F(DailyRewardTest, AKillAtAnyWriteOfAClaimFindsTheDayAndItsCoinsMovedTogether) {
+  testsupport::CommittedMoments file({"GameDay", "Coins", "DailyReward"},
+                                     [this] { return std::to_string(service.scheduled.size()); });
+  DailyReward::SetDay(2);
+  GameData::SetCoins(50);
+  Build();
+  host.Step(4);
+  const auto before = file.Read();
+  file.Watch();
+  Click(2);
+  file.Stop();
+  testsupport::ExpectAllOrNothing(file.moments(), before,
+                                  {{"GameDay", "3"},
+                                   {"Coins", "250"},
+                                   {"DailyReward", "2026-12-24 10:00:00"},
+                                   {"extra", "0"}});
+  EXPECT_EQ(service.scheduled.size(), 1u);
 }
 
 TEST_F(DailyRewardTest, ASecondPressPaysAgainButNeverAdvancesTheDayTwice) {

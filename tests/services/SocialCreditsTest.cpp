@@ -3,6 +3,7 @@
 // return injected and the clock driven by the test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "services/JFacebook.h"
 #include "services/JFreeCredit.h"
 #include "services/JNotification.h"
+#include "support/CommittedMoments.h"
 
 using game::GameData;
 using game::JAllCalls;
@@ -154,6 +156,41 @@ TEST_F(SocialCredits, TheSignInCreditIsPaidOnce) {
   EXPECT_EQ(LastToast(), "Successfully Get 250 Coins for Sign In");
   facade->CallBackSignInGoogle();
   EXPECT_EQ(GameData::GetCoins(), 350);
+}
+
+// A one-time credit's flag and its coins are saved together: a game killed at any of its
+// writes has either been paid and marked, or neither, so the credit is never lost or paid twice.
+TEST_F(SocialCredits, AKillAtAnyWriteOfACreditFindsTheFlagAndTheCoinsTogether) {
+  const struct {
+    const char* name;
+    const char* flag;
+    std::function<void(SocialCredits&)> earn;
+    const char* coins;
+  } cases[] = {
+      {"sign-in credit", "IsSignInGoogleCreditGet", [](SocialCredits& t) { t.facade->CallBackSignInGoogle(); }, "350"},
+      {"channel subscription", "IsSubscribeChannel",
+       [](SocialCredits& t) {
+         t.facade->OnYoutubeSubscribeClick();
+         t.AwayFor(5);
+       },
+       "1100"},
+      {"group share", "IsWhatsAppGroupCreditGet",
+       [](SocialCredits& t) {
+         t.facade->WhatsAppGroupShareToGetCoins();
+         t.AwayFor(10);
+       },
+       "1100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::CommittedMoments file({c.flag, "Coins"});
+    GameData::SetCoins(100);
+    const auto before = file.Read();
+    file.Watch();
+    c.earn(*this);
+    file.Stop();
+    testsupport::ExpectAllOrNothing(file.moments(), before, {{c.flag, "true"}, {"Coins", c.coins}});
+  }
 }
 
 TEST_F(SocialCredits, TheShareCarriesTheStoreLinkAndTheInvitationAndFallsBackToText) {

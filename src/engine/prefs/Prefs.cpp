@@ -173,6 +173,11 @@ int Prefs::commitCount() {
   return Current().commits();
 }
 
+void Prefs::SetCommitWatcher(std::function<void()> watcher) {
+  std::lock_guard lock(prefsMutex);
+  PrefsStore::afterCommit = std::move(watcher);
+}
+
 void Prefs::RetryPending() {
   std::lock_guard lock(prefsMutex);
   if (!current || !current->hasPending()) return;

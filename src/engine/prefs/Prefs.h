@@ -14,6 +14,7 @@
 // can be read but not written is opened for reading: the player sees their progress. A write
 // the store refuses (read-only, disk full, a lock held elsewhere) never waits: the change
 // stays in the session and is retried (RetryPending, each frame). The player is told once.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ class Prefs {
   static bool hasPendingWrites();
   // Transactions the current store has committed (tests: which writes went together).
   static int commitCount();
+  // Tests: `watcher` runs right after each transaction is committed, with the store locked (it
+  // reads the file itself, not Prefs): each call is a moment a kill could stop the game.
+  static void SetCommitWatcher(std::function<void()> watcher);
   // Tries the pending changes again, at most once every kRetryFrames calls (one per frame).
   static void RetryPending();
   static constexpr int kRetryFrames = 60;

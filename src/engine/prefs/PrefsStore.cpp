@@ -291,6 +291,7 @@ bool PrefsStore::Commit() {
   pending_.clear();
   deleteAllPending_ = false;
   ++commits_;
+  if (afterCommit) afterCommit();
   if (!writeProblem_.empty()) Log::Line("The saved preferences are written again.");
   writeProblem_.clear();
   if (syncer_) syncer_->Wrote();

@@ -59,6 +59,8 @@ class PrefsStore {
   // Why the last commit failed, in words for the player; empty after a good one.
   const std::string& writeProblem() const { return writeProblem_; }
   int commits() const { return commits_; }  // transactions committed so far
+  // Runs right after each commit (tests: what a kill at that moment would leave).
+  static inline std::function<void()> afterCommit;
 
  private:
   struct KeyHash {
