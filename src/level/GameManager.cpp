@@ -21,6 +21,7 @@
 
 namespace game {
 
+using Event = LevelFlow::Event;
 using links::Entry;
 using links::SetActive;
 
@@ -142,12 +143,11 @@ void GameManager::SetCar() {
 }
 
 void GameManager::StartGame() {
+  if (!Go(Event::start)) return;  // the flight ends once
   FindDriving();
   CarEnableIdleSound();
   SetTimer();
-  stopTimer = false;
   _startTime = static_cast<float>(Time::time);
-  started_ = true;
   ShowAllInGameContent();
   if (startDirection >= 0) ShowDirection(startDirection);
 }
@@ -160,8 +160,8 @@ void GameManager::SetTimer() {
 
 void GameManager::StartTimer() {
   SetTimer();
-  stopTimer = false;
   _startTime = static_cast<float>(Time::time);
+  Go(Event::start);  // from the intro: the level runs, the controls stay as they are
 }
 
 // ---- Every frame -------------------------------------------------------------------------
@@ -174,15 +174,12 @@ void GameManager::Update() {
 void GameManager::LateUpdate() { PublishReport(); }
 
 void GameManager::CountdownStep() {
-  if (stopTimer) return;
+  if (stopTimer()) return;
   currentTime = levelTime - (static_cast<float>(Time::time) - _startTime);
-  if (currentTime <= 5 && !isPageThere) BeamFiveSecond();
+  if (currentTime <= 5 && !isPageThere()) BeamFiveSecond();
   if (currentTime <= 0) {
     if (timerText) timerText->SetText("00:00");
-    if (static_cast<float>(Time::time) - _startTime > 2 && !isPageThere) {
-      isPageThere = true;
-      OnSaveMe();
-    }
+    if (static_cast<float>(Time::time) - _startTime > 2 && Go(Event::timeUp)) OnSaveMe();
   } else if (timerText) {
     timerText->SetText(TimerText(currentTime));
   }

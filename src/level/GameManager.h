@@ -23,6 +23,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
+#include "level/LevelFlow.h"
 
 namespace engine {
 class AudioSource;
@@ -70,9 +71,7 @@ class GameManager : public engine::Component, public LevelHooks {
   // ---- Run-time state ----
   cam* _VehicleCam = nullptr;
   vehicleController* _vehicleController = nullptr;
-  bool isPageThere = false;
   int currentSteerSetting = -1;
-  bool stopTimer = true;
   float _startTime = 0;
   float levelTime = 60;
   float currentTime = 0;
@@ -145,12 +144,17 @@ class GameManager : public engine::Component, public LevelHooks {
   GameObject* youtubeSubs_LS = nullptr;
   GameObject* freecredit_LS = nullptr;
 
-  // ---- What the level has come to (also written to the run report) ----
-  bool levelCompleted() const { return completed_; }
-  bool levelFailed() const { return failed_; }
-  bool saveMeOpen() const;
+  // ---- Where the level is (LevelFlow holds the one state and its transitions) ----
+  // A result page is showing: the continue offer, level failed or completed.
+  bool isPageThere() const { return flow_.pageShowing(); }
+  // The countdown has not been started yet (the intro flight).
+  bool stopTimer() const { return !flow_.countdownStarted(); }
+  const LevelFlow& flow() const { return flow_; }
+  bool levelCompleted() const { return flow_.outcome() == "completed"; }
+  bool levelFailed() const { return flow_.outcome() == "failed"; }
+  bool saveMeOpen() const { return flow_.settled() == LevelFlow::State::continueOffer; }
   // One of "intro", "playing", "paused", "completed", "failed", "continue offer".
-  std::string outcome() const;
+  std::string outcome() const { return std::string(flow_.outcome()); }
   int lastScore() const { return lastScore_; }
 
   // Countdown length of a level (seconds), and the timer's text for seconds left.
@@ -295,8 +299,9 @@ class GameManager : public engine::Component, public LevelHooks {
   engine::Routine LoadingBar();
   void ApplySoundSetting();
   void HideAllHouseAds();
-  // Parking.
+  // Parking and failure.
   engine::Routine CheckForParking();
+  void OpenFailedPage();
   void SetGauge(bool visible, float fill);
   // Results.
   engine::Routine CountUp(engine::Text* text, engine::Text* border, int target, int limit);
@@ -335,15 +340,19 @@ class GameManager : public engine::Component, public LevelHooks {
   std::optional<ReportedState> reported_;
   unsigned long reportedRevision_ = 0;
 
-  bool started_ = false;          // the intro flight is over and the level runs
-  bool leaving_ = false;          // a loading bar runs: the scene is being left
+  // Takes a step of the level's flow; false when the step does not apply where the level is.
+  bool Go(LevelFlow::Event event) { return flow_.Go(event); }
+  bool Allows(LevelFlow::Event event) const {
+    return LevelFlow::Next(flow_.place(), event).has_value();
+  }
+  bool leaving() const { return flow_.state() == LevelFlow::State::leaving; }
+
+  LevelFlow flow_;
   bool resultsActed_ = false;     // a results button was pressed
   bool timedRewardActed_ = false; // the timed reward was paid or claimed
   bool luckyActed_ = false;       // a lucky-box button was pressed
   bool timeRanOut_ = false;       // the failure is a declined continue offer
   engine::RoutineHandle parkHintRoutine_;
-  bool completed_ = false;
-  bool failed_ = false;
   int lastScore_ = 0;
 };
 

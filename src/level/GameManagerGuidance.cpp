@@ -33,7 +33,7 @@ void GameManager::ShowBayInside(bool inside) {
 }
 
 void GameManager::ShowParkHint() {
-  if (!started_ || isPageThere || !parkHintObj) return;
+  if (stopTimer() || isPageThere() || !parkHintObj) return;
   if (parkHintText) parkHintText->SetText("Park fully inside the bay first");
   parkHintObj->SetActive(true);
   if (parkHintRoutine_) StopRoutine(parkHintRoutine_);
@@ -69,7 +69,7 @@ bool GameManager::TakeDemoRequest() {
 }
 
 void GameManager::OnShowMePause() {
-  if (leaving_) return;
+  if (leaving()) return;
   OnClick();
   engine::Time::timeScale = 1;
   SetActive(pausePanel, false);
@@ -79,7 +79,7 @@ void GameManager::OnShowMePause() {
 }
 
 void GameManager::OnShowMeFail() {
-  if (leaving_) return;
+  if (leaving()) return;
   OnClick();
   SetActive(levelFailedObj, false);
   demoRequested = true;

@@ -16,6 +16,7 @@
 namespace game {
 
 using engine::Time;
+using Event = LevelFlow::Event;
 
 namespace {
 bool SoundOn() { return engine::Prefs::GetString("Sound", "") == "On"; }
@@ -27,6 +28,7 @@ void GameManager::ApplySoundSetting() { engine::AudioListener::SetVolume(SoundOn
 // ---- Pause -------------------------------------------------------------------------------
 
 void GameManager::OnPauseBtn() {
+  if (!Go(Event::pause)) return;
   OnClick();
   engine::AudioListener::SetVolume(0);
   Time::timeScale = 0;
@@ -42,11 +44,12 @@ engine::Routine GameManager::BannerAfterRealtime(float seconds) {
 }
 
 void GameManager::OnHidePause() {
+  if (!Go(Event::resume)) return;
   OnClick();
   HideBanner();
   if (SoundOn()) engine::AudioListener::SetVolume(1);
   Time::timeScale = 1;
-  if (started_) ShowAllInGameContent();  // during the intro flight the controls stay hidden
+  if (!stopTimer()) ShowAllInGameContent();  // during the intro flight the controls stay hidden
   if (pausePanel) pausePanel->SetActive(false);
   ApplySoundSetting();
 }
@@ -71,10 +74,10 @@ void GameManager::OnRetryPause() {
 
 // While a loading bar runs the scene is on its way out: the key does nothing.
 void GameManager::BackKeyCheck() {
-  if (!engine::Input::GetKeyDown(engine::Key::Escape) || leaving_) return;
-  if (isPageThere)
+  if (!engine::Input::GetKeyDown(engine::Key::Escape) || leaving()) return;
+  if (isPageThere())
     HomeFromPage();
-  else if (pausePanel && pausePanel->activeSelf())
+  else if (flow_.state() == LevelFlow::State::paused)
     OnHidePause();
   else
     OnPauseBtn();
@@ -84,14 +87,12 @@ void GameManager::BackKeyCheck() {
 
 // The scene is left once: a second press of a leaving button while the bar runs is ignored.
 void GameManager::LoadMenu() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (!Go(Event::leave)) return;
   StartRoutine(LoadMenuRoutine());
 }
 
 void GameManager::LoadLevelAgain() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (!Go(Event::leave)) return;
   StartRoutine(LoadLevelAgainRoutine());
 }
 

@@ -10,6 +10,7 @@
 
 namespace game {
 
+using Event = LevelFlow::Event;
 using links::Entry;
 using links::SetActive;
 using links::Slide;
@@ -45,6 +46,7 @@ void GameManager::OnNotPark(const std::string& currentCol) {
 void GameManager::StopParking() {
   if (isStay) ShowBayInside(false);
   isStay = false;
+  Go(Event::parkStop);
   if (GameData::GetLevel() == 1) HideHandForPark();
   if (parkingRoutine) StopRoutine(parkingRoutine);
   parkingRoutine = {};
@@ -66,6 +68,7 @@ void GameManager::OnParkGear() {
     ShowParkHint();
     return;
   }
+  if (!Go(Event::parkStart)) return;  // the check runs while the level is played
   if (parkingRoutine) StopRoutine(parkingRoutine);
   parkingRoutine = StartRoutine(CheckForParking());
   SetGauge(true, 0);
@@ -102,17 +105,20 @@ void GameManager::LevelFailedByCrash() {
 }
 
 void GameManager::ShowLevelFailed() {
-  if (isPageThere || leaving_) return;
+  if (!Allows(Event::fail)) return;
   if (isDemo) {
     EndDemo();
     return;
   }
+  Go(Event::fail);
+  OpenFailedPage();
+}
+
+void GameManager::OpenFailedPage() {
   StopBeap();
   Invoke("ShowBanner", 1.46f);
   Invoke("ShowCBannerAd", 0.35f);
   ShowAd("levelFail", 0.45f, 0.65f);
-  isPageThere = true;
-  failed_ = true;
   HideAllInGameContent();
   if (failedReasonText) failedReasonText->SetText(timeRanOut_ ? "Time ran out!" : "Mind the obstacles!");
   SetActive(levelFailedObj, true);

@@ -6,15 +6,6 @@
 
 namespace game {
 
-std::string GameManager::outcome() const {
-  if (completed_) return "completed";
-  if (failed_) return "failed";
-  if (saveMeOpen()) return "continue offer";
-  if (engine::Time::timeScale == 0 || (pausePanel && pausePanel->activeSelf())) return "paused";
-  if (stopTimer) return "intro";
-  return "playing";
-}
-
 // Called every frame: when nothing it reports changed and nobody touched the report since,
 // there is nothing to write (the fields are made into JSON only when something did).
 void GameManager::PublishReport() {

@@ -14,6 +14,7 @@
 
 namespace game {
 
+using Event = LevelFlow::Event;
 using links::Entry;
 using links::SetActive;
 using links::Slide;
@@ -38,13 +39,11 @@ int GameManager::ScoreFor(float elapsedSeconds, int stars) {
 // ---- Completion --------------------------------------------------------------------------
 
 void GameManager::OnLevelCompleted() {
-  if (isPageThere) return;
+  if (!Go(Event::complete)) return;
   // The unlock, the stars, the best and the total are saved together or not at all.
   engine::PrefsBatch completion;
   StopBeap();
   UnLockNextLevel();
-  isPageThere = true;
-  completed_ = true;
   SetScore();
   HideAllInGameContent();
   SetActive(blackFadeCom, true);
@@ -184,6 +183,7 @@ void GameManager::CheckForLuckyPanelElseLoadMenu() {
     LoadMenu();
     return;
   }
+  if (!Go(Event::showLucky)) return;
   HideAllHouseAds();
   ShowBanner();
   SwipeTheLuckyBoxes();

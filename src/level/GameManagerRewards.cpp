@@ -17,6 +17,7 @@
 
 namespace game {
 
+using Event = LevelFlow::Event;
 using links::Entry;
 using links::SetActive;
 using links::Slide;
@@ -37,8 +38,6 @@ void DisableText(GameObject* reward) {
 
 }  // namespace
 
-bool GameManager::saveMeOpen() const { return saveMePanel && saveMePanel->activeSelf(); }
-
 // ---- Continue offer ----------------------------------------------------------------------
 
 void GameManager::OnSaveMe() {
@@ -52,6 +51,7 @@ void GameManager::OnSaveMe() {
 }
 
 void GameManager::OnUseCoinsToContinue() {
+  if (!Allows(Event::continuePlay)) return;
   if (GameData::GetCoins() < 200) {
     Toast("Not Enough Coins");
     // The toast may have nowhere to show; the pop-up always says why nothing happened.
@@ -64,10 +64,10 @@ void GameManager::OnUseCoinsToContinue() {
 }
 
 void GameManager::ContinuePlay() {
+  if (!Go(Event::continuePlay)) return;  // e.g. a video watched after the offer was declined
   SetActive(saveMePanel, false);
   SaveFor20Sec();
   ShowAllInGameContent();
-  isPageThere = false;
   PublishReport();
 }
 
@@ -78,18 +78,17 @@ void GameManager::OnWatchToContinue() {
 }
 
 void GameManager::OnCloseSaveMe() {
+  if (!Go(Event::decline)) return;
   OnClick();
   SetActive(saveMePanel, false);
-  isPageThere = false;
   timeRanOut_ = true;
-  ShowLevelFailed();
+  OpenFailedPage();
 }
 
 void GameManager::SaveFor20Sec() {
   if (timerText) timerText->SetColor(engine::Color::white);
   levelTime = 60;
   _startTime = static_cast<float>(engine::Time::time);
-  stopTimer = false;
   if (startCarSound)
     if (auto* source = startCarSound->GetComponent<engine::AudioSource>()) source->Play();
 }

@@ -267,12 +267,12 @@ TEST_F(IntroCameraTest, FliesThroughItsPointsLookingAtTheLevelThenStartsIt) {
   EXPECT_NEAR(glm::distance(introObj->transform().position(), path[1]), 0, 0.5f);
   const Vec3 toCentre = glm::normalize(-introObj->transform().position());
   EXPECT_NEAR(glm::dot(introObj->transform().forward(), toCentre), 1, 1e-4f);
-  EXPECT_TRUE(gm->stopTimer);  // the countdown waits for the flight
+  EXPECT_TRUE(gm->stopTimer());  // the countdown waits for the flight
   host.StepSeconds(1.9f);
   EXPECT_TRUE(Flying());
   host.StepSeconds(0.2f);
   EXPECT_FALSE(Flying());
-  EXPECT_FALSE(gm->stopTimer);
+  EXPECT_FALSE(gm->stopTimer());
 }
 
 TEST_F(IntroCameraTest, PathPassesThroughEveryPointInOrder) {
@@ -300,7 +300,7 @@ TEST_P(IntroCameraSkip, ATapOnTheSceneOrAKeySkipsTheFlight) {
   GetParam().act(host);
   host.Step();
   EXPECT_EQ(!Flying(), GetParam().skips);
-  EXPECT_EQ(!gm->stopTimer, GetParam().skips);
+  EXPECT_EQ(!gm->stopTimer(), GetParam().skips);
 }
 
 INSTANTIATE_TEST_SUITE_P(

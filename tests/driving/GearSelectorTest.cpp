@@ -129,7 +129,8 @@ TEST_P(SelectorTransition, MovesTheKnobThroughItsGatesAndEndsInTheRightGear) {
   const Transition& c = GetParam();
   Build(2);
   Reach(c.from);
-  gm->isStay = true;  // the car is in the bay: every park call starts the parking check
+  gm->StartGame();    // the level is played ...
+  gm->isStay = true;  // ... with the car in the bay: every park call starts the parking check
   const Trace t = Press(c.press);
   EXPECT_EQ(t.knob, c.knob);
   EXPECT_EQ(t.gears, c.gears);

@@ -34,7 +34,7 @@ TEST_F(CountdownTest, AFreshStoreStartsLevelOneWithSixtySecondsAndTheLeftLayout)
   Build();
   EXPECT_TRUE(gm->dirveHandObj->activeSelf());
   EXPECT_FALSE(gm->steeringLeft->activeSelf());  // hidden during the intro flight
-  EXPECT_TRUE(gm->stopTimer);
+  EXPECT_TRUE(gm->stopTimer());
   EXPECT_EQ(gm->outcome(), "intro");
   Play();
   EXPECT_EQ(gm->levelTime, 60);
@@ -109,12 +109,12 @@ TEST_F(CountdownTest, TheContinueOfferOpensAtZeroOnlyAfterMoreThanTwoSeconds) {
   host.StepSeconds(1.5f);
   EXPECT_EQ(timer->text(), "00:00");
   EXPECT_FALSE(gm->saveMePanel->activeSelf());
-  EXPECT_FALSE(gm->isPageThere);
+  EXPECT_FALSE(gm->isPageThere());
   host.StepSeconds(0.44f);
   EXPECT_FALSE(gm->saveMePanel->activeSelf());
   host.StepSeconds(0.1f);
   EXPECT_TRUE(gm->saveMePanel->activeSelf());
-  EXPECT_TRUE(gm->isPageThere);
+  EXPECT_TRUE(gm->isPageThere());
   EXPECT_FALSE(gm->steeringLeft->activeSelf());
   EXPECT_EQ(gm->outcome(), "continue offer");
 }

@@ -1,87 +1,197 @@
-// A whole level as a player goes through it with the mouse: drive, park, results, next,
-// a lucky box, and on to the menu.
-#include "DrivingRig.h"
-#include "content/ingame/LuckyStage.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
-#include "popups/PopUpManager.h"
+// Every step of a level's flow, from every place, against one table: what is listed is where
+// the event leads; everything not listed is ignored where the level is.
+#include <gtest/gtest.h>
 
-namespace leveltest {
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "level/LevelFlow.h"
+
 namespace {
 
-using LevelFlowTest = DrivingTest;
+using game::LevelFlow;
+using State = LevelFlow::State;
+using Event = LevelFlow::Event;
+using Place = LevelFlow::Place;
 
-TEST_F(LevelFlowTest, ParkThenNextThenALuckyBoxThenTheMenu) {
-  Start();
-  DriveIntoBay();
-  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGameHud/GearSelector/ButtonP")));
-  host.StepSeconds(4.2f);
-  ASSERT_TRUE(gm->levelCompleted());
-  host.StepSeconds(8);                                     // the results screen plays out
-  GameData::startTime() = static_cast<float>(Time::time);  // no timed reward this time
-  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGameResults/LevelCompleted/Bottom/Next")));
-  EXPECT_EQ(GameData::GetLevel(), 2);
-  EXPECT_EQ(GameData::GetComeFrom(), "Com");
-  host.StepSeconds(1.2f);  // the lucky-box panel slides in
-  auto* stage = FindObjectOfType<game::LuckyStage>();
-  ASSERT_NE(stage, nullptr);
-  ASSERT_TRUE(stage->tapAreas[0]->activeInHierarchy());
-  ASSERT_TRUE(host.ClickUI(stage->tapAreas[0]));  // the box now in slot 1's place
-  EXPECT_EQ(gm->luckyNo, 1);
-  EXPECT_TRUE(gm->rewardNo[1]->activeSelf());
-  EXPECT_FALSE(gm->luckyBoxes[2]->activeSelf());
-  EXPECT_FALSE(gm->luckyBoxes[3]->activeSelf());
-  ASSERT_TRUE(gm->luckyBtns[0]->activeSelf());
-  host.StepSeconds(1.5f);
-  ASSERT_TRUE(host.ClickUI(gm->luckyBtns[0]));
-  host.StepUntil([&] { return host.engine().activeSceneName() == "Menu"; }, 500);
-  EXPECT_EQ(host.engine().activeSceneName(), "Menu");
+Place At(State s) { return {s, s}; }
+Place Paused(State back) { return {State::paused, back}; }
+Place Leaving(State back) { return {State::leaving, back}; }
+
+struct Row {
+  Place from;
+  Event event;
+  Place to;
+};
+
+// The allowed steps. A pause remembers where it returns to; leaving remembers what the level
+// came to.
+const std::vector<Row>& Allowed() {
+  static const std::vector<Row> rows = [] {
+    std::vector<Row> r = {
+        {At(State::intro), Event::start, At(State::playing)},
+        {Paused(State::intro), Event::start, Paused(State::playing)},
+        {At(State::intro), Event::pause, Paused(State::intro)},
+        {At(State::playing), Event::pause, Paused(State::playing)},
+        {At(State::parking), Event::pause, Paused(State::parking)},
+        {Paused(State::intro), Event::resume, At(State::intro)},
+        {Paused(State::playing), Event::resume, At(State::playing)},
+        {Paused(State::parking), Event::resume, At(State::parking)},
+        {At(State::playing), Event::parkStart, At(State::parking)},
+        {At(State::parking), Event::parkStart, At(State::parking)},
+        {At(State::parking), Event::parkStop, At(State::playing)},
+        {Paused(State::parking), Event::parkStop, Paused(State::playing)},
+        {At(State::intro), Event::complete, At(State::completed)},
+        {At(State::playing), Event::complete, At(State::completed)},
+        {At(State::parking), Event::complete, At(State::completed)},
+        {At(State::intro), Event::fail, At(State::failed)},
+        {At(State::playing), Event::fail, At(State::failed)},
+        {At(State::parking), Event::fail, At(State::failed)},
+        {Paused(State::intro), Event::fail, At(State::failed)},
+        {Paused(State::playing), Event::fail, At(State::failed)},
+        {Paused(State::parking), Event::fail, At(State::failed)},
+        {At(State::playing), Event::timeUp, At(State::continueOffer)},
+        {At(State::parking), Event::timeUp, At(State::continueOffer)},
+        {At(State::continueOffer), Event::continuePlay, At(State::playing)},
+        {At(State::continueOffer), Event::decline, At(State::failed)},
+        {At(State::completed), Event::showLucky, At(State::luckyBoxes)},
+    };
+    for (State s : {State::intro, State::playing, State::parking, State::completed, State::failed,
+                    State::continueOffer, State::luckyBoxes})
+      r.push_back({At(s), Event::leave, Leaving(s)});
+    for (State back : {State::intro, State::playing, State::parking})
+      r.push_back({Paused(back), Event::leave, Leaving(back)});
+    return r;
+  }();
+  return rows;
 }
 
-TEST_F(LevelFlowTest, TheUnluckyBoxRevealsThemAllAndOkGoesToTheMenu) {
-  Start();
-  DriveIntoBay();
-  gears->OnParkPadal();
-  host.StepSeconds(12);
-  GameData::startTime() = static_cast<float>(Time::time);
-  gm->OnPlayCom();
-  host.StepSeconds(1.2f);
-  auto* stage = FindObjectOfType<game::LuckyStage>();
-  ASSERT_NE(stage, nullptr);
-  ASSERT_TRUE(host.ClickUI(stage->tapAreas[2]));  // box 3 in its own place: the empty one
-  EXPECT_EQ(gm->luckyNo, 3);
-  host.StepSeconds(3.3f);
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(gm->rewardNo[i]->activeSelf()) << i;
-  EXPECT_EQ(gm->textForBetterThenNExtTime->text(), "Better Luck Next Time");
-  ASSERT_TRUE(host.ClickUI(gm->unluckyBtns[0]));
-  host.StepUntil([&] { return host.engine().activeSceneName() == "Menu"; }, 500);
-  EXPECT_EQ(host.engine().activeSceneName(), "Menu");
+// Every place the flow can be in.
+std::vector<Place> AllPlaces() {
+  std::vector<Place> places;
+  for (int i = 0; i < LevelFlow::stateCount; ++i) {
+    const State s = static_cast<State>(i);
+    if (s == State::paused) {
+      for (State back : {State::intro, State::playing, State::parking})
+        places.push_back(Paused(back));
+    } else if (s == State::leaving) {
+      for (State back : {State::intro, State::playing, State::parking, State::completed,
+                         State::failed, State::continueOffer, State::luckyBoxes})
+        places.push_back(Leaving(back));
+    } else {
+      places.push_back(At(s));
+    }
+  }
+  return places;
+}
+
+std::string Describe(Place p) {
+  std::string s(LevelFlow::Name(p.state));
+  if (p.state == State::paused || p.state == State::leaving)
+    s += "(" + std::string(LevelFlow::Name(p.back)) + ")";
+  return s;
+}
+
+TEST(LevelFlow, EveryEventFromEveryPlaceFollowsTheTable) {
+  auto key = [](Place p, Event e) {
+    return std::tuple{static_cast<int>(p.state), static_cast<int>(p.back), static_cast<int>(e)};
+  };
+  std::map<std::tuple<int, int, int>, Place> table;
+  for (const Row& r : Allowed()) table[key(r.from, r.event)] = r.to;
+  int walked = 0;
+  for (Place from : AllPlaces()) {
+    for (int e = 0; e < LevelFlow::eventCount; ++e) {
+      const Event event = static_cast<Event>(e);
+      const std::optional<Place> got = LevelFlow::Next(from, event);
+      const auto want = table.find(key(from, event));
+      const std::string what = Describe(from) + " + " + std::string(LevelFlow::Name(event));
+      if (want == table.end()) {
+        EXPECT_FALSE(got) << what << " should be ignored, leads to " << Describe(*got);
+      } else {
+        ASSERT_TRUE(got) << what << " should lead to " << Describe(want->second);
+        EXPECT_EQ(*got, want->second) << what << " leads to " << Describe(*got);
+        ++walked;
+      }
+    }
+  }
+  EXPECT_EQ(walked, static_cast<int>(Allowed().size()));  // no row names a place that cannot be
+}
+
+TEST(LevelFlow, WhatEachPlaceTellsTheRestOfTheLevel) {
+  struct Case {
+    Place at;
+    bool page, countdown;
+    const char* outcome;
+  } cases[] = {
+      {At(State::intro), false, false, "intro"},
+      {At(State::playing), false, true, "playing"},
+      {At(State::parking), false, true, "playing"},
+      {Paused(State::intro), false, false, "paused"},
+      {Paused(State::parking), false, true, "paused"},
+      {At(State::continueOffer), true, true, "continue offer"},
+      {At(State::failed), true, true, "failed"},
+      {At(State::completed), true, true, "completed"},
+      {At(State::luckyBoxes), true, true, "completed"},
+      {Leaving(State::intro), false, false, "intro"},
+      {Leaving(State::playing), false, true, "playing"},
+      {Leaving(State::failed), true, true, "failed"},
+      {Leaving(State::luckyBoxes), true, true, "completed"},
+  };
+  for (const Case& c : cases) {
+    LevelFlow flow;
+    // Reach the place through the table itself, so every case is a place a level can be in.
+    const std::vector<Event> path = [&]() -> std::vector<Event> {
+      std::vector<Event> steps;
+      State settled =
+          c.at.state == State::paused || c.at.state == State::leaving ? c.at.back : c.at.state;
+      switch (settled) {
+        case State::intro:
+          break;
+        case State::playing:
+          steps = {Event::start};
+          break;
+        case State::parking:
+          steps = {Event::start, Event::parkStart};
+          break;
+        case State::continueOffer:
+          steps = {Event::start, Event::timeUp};
+          break;
+        case State::failed:
+          steps = {Event::start, Event::fail};
+          break;
+        case State::completed:
+          steps = {Event::start, Event::complete};
+          break;
+        case State::luckyBoxes:
+          steps = {Event::start, Event::complete, Event::showLucky};
+          break;
+        default:
+          break;
+      }
+      if (c.at.state == State::paused) steps.push_back(Event::pause);
+      if (c.at.state == State::leaving) steps.push_back(Event::leave);
+      return steps;
+    }();
+    for (Event e : path) ASSERT_TRUE(flow.Go(e)) << Describe(c.at) << ": " << LevelFlow::Name(e);
+    ASSERT_EQ(flow.place(), c.at);
+    EXPECT_EQ(flow.pageShowing(), c.page) << Describe(c.at);
+    EXPECT_EQ(flow.countdownStarted(), c.countdown) << Describe(c.at);
+    EXPECT_EQ(flow.outcome(), c.outcome) << Describe(c.at);
+  }
+}
+
+TEST(LevelFlow, AnIgnoredEventChangesNothing) {
+  LevelFlow flow;
+  ASSERT_TRUE(flow.Go(Event::start));
+  ASSERT_TRUE(flow.Go(Event::complete));
+  const Place before = flow.place();
+  for (Event late :
+       {Event::fail, Event::timeUp, Event::complete, Event::continuePlay, Event::pause})
+    EXPECT_FALSE(flow.Go(late)) << LevelFlow::Name(late);
+  EXPECT_EQ(flow.place(), before);
 }
 
 }  // namespace
-}  // namespace leveltest
-
-namespace leveltest {
-namespace {
-
-// Too few coins for the continue: the button does nothing but the pop-up says why, over the
-// offer, and closing it leaves the offer open.
-TEST_F(LevelFlowTest, AContinueTheCoinsDoNotCoverSaysWhy) {
-  GameData::SetCoins(150);
-  Start();
-  gm->levelTime = 1;
-  host.StepSeconds(1.5f);
-  ASSERT_TRUE(gm->saveMePanel->activeSelf());
-  ASSERT_TRUE(host.ClickUI(host.engine().Find("InGamePages/SaveMePanel/Box/UseCoins")));
-  EXPECT_EQ(GameData::GetCoins(), 150);
-  host.StepSeconds(0.5f);
-  game::PopUpManager* popUp = game::PopUpManager::instance;
-  ASSERT_NE(popUp, nullptr);
-  EXPECT_EQ(popUp->titleTxt->text(), "NOT ENOUGH COINS");
-  ASSERT_TRUE(host.ClickUI(popUp->okBtn->gameObject()));  // on top of the offer
-  host.StepSeconds(0.5f);
-  EXPECT_TRUE(gm->saveMePanel->activeSelf());
-}
-
-}  // namespace
-}  // namespace leveltest

@@ -43,7 +43,7 @@ TEST_F(RewardsTest, TheCoinContinueRefusesAt199AndLeavesZeroAt200) {
   gm->OnUseCoinsToContinue();
   EXPECT_EQ(GameData::GetCoins(), 0);
   EXPECT_FALSE(gm->saveMePanel->activeSelf());
-  EXPECT_FALSE(gm->isPageThere);
+  EXPECT_FALSE(gm->isPageThere());
   EXPECT_EQ(gm->levelTime, 60);
   EXPECT_EQ(timer->color(), Color::white);
   EXPECT_TRUE(gm->steeringLeft->activeSelf());

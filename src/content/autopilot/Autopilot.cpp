@@ -158,11 +158,11 @@ void Autopilot::Update() {
   if (!gears) gears = engine::FindObjectOfType<GearManager>();
   const GameManager* gm = GameManager::instance;
   if (!car || route.legs.empty() || phase_ == Phase::Off) return;
-  if (gm && gm->isPageThere) {
+  if (gm && gm->isPageThere()) {
     LetGo();
     phase_ = Phase::Off;
   } else if (phase_ == Phase::WaitingForStart) {
-    if (gm && !gm->stopTimer) BeginLeg();
+    if (gm && !gm->stopTimer()) BeginLeg();
   } else {
     const float dt = engine::Time::deltaTime;
     switch (phase_) {
