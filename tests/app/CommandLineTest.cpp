@@ -140,6 +140,20 @@ TEST_F(CommandLineTest, AStoreThatIsNotAFileIsToldAndPlayGoesOn) {
   EXPECT_EQ(notices[0].get<std::string>().rfind("Progress cannot be saved: ", 0), 0u) << notices[0];
 }
 
+TEST_F(CommandLineTest, ADamagedLeaderboardFileIsKeptAsideAndTold) {
+  fs::create_directories(Data());
+  std::ofstream(dir / "data" / "games-service.json") << "{\"boards\": [";
+  const auto r = RunGame(With({"--headless", "--frames", "30", "--report", Report()}));
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto notices = ReadReport()["saveNotices"];
+  ASSERT_EQ(notices.size(), 1u) << notices;
+  EXPECT_EQ(notices[0].get<std::string>().rfind("Your leaderboard and achievements were damaged", 0), 0u);
+  int kept = 0;
+  for (const auto& e : fs::directory_iterator(dir / "data"))
+    if (e.path().filename().string().rfind("games-service.json.broken-", 0) == 0) ++kept;
+  EXPECT_EQ(kept, 1);
+}
+
 TEST_F(CommandLineTest, AScriptActsAndTheReportNamesItsMisses) {
   const fs::path script = dir / "walk through.txt";
   std::ofstream(script) << "0.5 click NoSuchButton\n1.0 key tap Escape\n1.2 focus lost\n"

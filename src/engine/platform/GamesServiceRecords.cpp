@@ -3,27 +3,48 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
 #include "engine/platform/SmallFile.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsFile.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kMaxFileBytes = 1 << 20;
 
-// The file's JSON, or a discarded value when it is missing, too big or not JSON.
+// A file that is there but cannot be used is never written over: it is kept beside with a
+// time stamp, as a damaged store is, and the player is told.
+void KeepDamaged(const std::string& path, const std::string& why) {
+  std::string error;
+  const std::optional<std::string> kept = PrefsFile::MoveAside(path, error);
+  if (!kept) {
+    Log::Line("games service: " + path + " " + why + " and could not be moved aside (" + error + ")");
+    return;
+  }
+  Log::Line("games service: " + path + " " + why + "; kept as " + *kept + ", starting afresh");
+  Prefs::AddNotice("Your leaderboard and achievements were damaged; they were kept as " +
+                   std::filesystem::path(*kept).filename().string() +
+                   " and fresh ones were started.");
+}
+
+// The file's JSON object, or a discarded value when it is missing or unusable.
 nlohmann::json ReadJson(const std::string& path) {
   std::string text;
   SmallFileError error;
   if (!ReadSmallFile(path, kMaxFileBytes, text, error)) {
-    if (!error.missing) Log::Line("games service: " + path + " " + error.what + ", ignored");
+    if (!error.missing) KeepDamaged(path, error.what);
     return nlohmann::json::value_t::discarded;
   }
   auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded()) Log::Line("games service: " + path + " is not readable, starting afresh");
+  if (!json.is_object()) {
+    KeepDamaged(path, json.is_discarded() ? "is not JSON" : "holds no records");
+    return nlohmann::json::value_t::discarded;
+  }
   return json;
 }
 

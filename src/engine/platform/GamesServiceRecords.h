@@ -32,7 +32,8 @@ struct GamesServiceRecords {
   // Keeps `score` among the best of the board; the player's own best replaces a worse one.
   void Record(const std::string& board, const LeaderboardEntry& entry);
 
-  // Missing or unreadable files give empty records (and a log line for the unreadable).
+  // A missing file gives empty records; an unusable one is kept beside with a time stamp (never
+  // written over), the player is told, and the records start empty.
   static GamesServiceRecords Load(const std::string& path);
   bool Save(const std::string& path) const;
 };

@@ -192,6 +192,11 @@ std::vector<std::string> Prefs::TakeNotices() {
   return std::exchange(notices, {});
 }
 
+void Prefs::AddNotice(std::string text) {
+  std::lock_guard lock(prefsMutex);
+  notices.push_back(std::move(text));
+}
+
 void Prefs::BeginBatch() {
   std::lock_guard lock(prefsMutex);
   Current().BeginBatch();

@@ -54,6 +54,8 @@ class Prefs {
   // Messages for the player about their saved progress (moved aside, cannot be saved and
   // why), each given out once; the caller shows them on screen.
   static std::vector<std::string> TakeNotices();
+  // A message about other saved progress (the games service's records), shown the same way.
+  static void AddNotice(std::string text);
 
  private:
   friend class PrefsBatch;

@@ -4,12 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/host/Host.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/GamesServiceScreen.h"
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/Log.h"
+#include "engine/prefs/Prefs.h"
 
 namespace fs = std::filesystem;
 using engine::LocalGamesService;
@@ -48,6 +52,31 @@ struct LocalGamesServiceTest : ::testing::Test {
     return answer;
   }
 };
+
+// A damaged records file is kept beside with a time stamp and the player is told; the next
+// sign-in writes a fresh file without touching the kept one.
+TEST_F(LocalGamesServiceTest, ADamagedRecordsFileIsKeptAsideAndThePlayerIsTold) {
+  for (const char* damaged : {"{\"boards\": {\"total\": [", "[1, 2, 3]"}) {
+    SCOPED_TRACE(damaged);
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename() != "catalogue.json") fs::remove(e.path());
+    std::ofstream(dir / "games.json") << damaged;
+    (void)engine::Prefs::TakeNotices();
+    LocalGamesService service(Settings());
+    const fs::path kept = dir / "games.json.broken-20261224-100000";
+    ASSERT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(dir / "games.json"));
+    std::ifstream in(kept);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_EQ(engine::Prefs::TakeNotices(),
+              std::vector<std::string>{"Your leaderboard and achievements were damaged; they were "
+                                       "kept as games.json.broken-20261224-100000 and fresh ones "
+                                       "were started."});
+    EXPECT_EQ(SignIn(service), 1);
+    EXPECT_TRUE(fs::exists(dir / "games.json"));
+    EXPECT_TRUE(fs::exists(kept)) << "the kept file is never written over";
+  }
+}
 
 TEST_F(LocalGamesServiceTest, SignInAnswersAfterItsWaitAndCanBeMadeToFail) {
   LocalGamesService ok(Settings());
