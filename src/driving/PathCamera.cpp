@@ -63,9 +63,14 @@ bool PathCamera::SkipPressed() {
   return false;
 }
 
+// Nothing skips while the game is paused, nor in the frame it resumes: the press that hit the
+// pause page's Resume is still down then, over the scene once the page has gone.
 void PathCamera::Update() {
   if (ended_) return;
-  if (SkipPressed()) {
+  const bool paused = engine::Time::timeScale == 0;
+  const bool justResumed = pausedBefore_;
+  pausedBefore_ = paused;
+  if (!paused && !justResumed && SkipPressed()) {
     StartGame();
     return;
   }

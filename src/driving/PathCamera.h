@@ -37,6 +37,7 @@ class PathCamera : public engine::Component {
   void Place(float t);
   float elapsed_ = 0;
   bool ended_ = false;
+  bool pausedBefore_ = false;  // the game was paused in the last frame
 };
 
 }  // namespace game

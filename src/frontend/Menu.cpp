@@ -64,10 +64,19 @@ void Menu::Start() {
 
 void Menu::Update() {
   if (!engine::Input::GetKeyDown(engine::Key::Escape)) return;
-  if (ExitPage && ExitPage->activeSelf())
+  if (ExitPage && ExitPage->activeSelf()) {
     OnCloseExitPage();
-  else
+  } else if (OnModeSelection()) {
+    OnClick();  // back to the main menu, as the page's BACK does
+    TweenMenu();
+  } else {
     ShowExitPage();
+  }
+}
+
+// The mode selection is up, with no other page over it (settings, levels, garage).
+bool Menu::OnModeSelection() const {
+  return isModeSel && (currentPage.empty() || currentPage == "Menu");
 }
 
 void Menu::LateUpdate() { ReportState(); }

@@ -165,6 +165,7 @@ class Menu : public engine::Component {
   void DeTweenMenu();
   void TweenTopPanel();
   void TweenModeSelection();
+  bool OnModeSelection() const;
   void DeTweenModeSelection();
   void TweenGarage();
   void DeTweenGarage();

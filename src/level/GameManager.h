@@ -156,6 +156,10 @@ class GameManager : public engine::Component, public LevelHooks {
   // One of "intro", "playing", "paused", "completed", "failed", "continue offer".
   std::string outcome() const { return std::string(flow_.outcome()); }
   int lastScore() const { return lastScore_; }
+  // A crash was held on screen (the hit object marked) before the failed page opened.
+  bool crashShown() const { return crashShown_; }
+  bool crashHolding() const { return flow_.settled() == LevelFlow::State::crashed; }
+  static constexpr float kCrashHoldSeconds = 1.0f;
 
   // Countdown length of a level (seconds), and the timer's text for seconds left.
   static float LevelTimeFor(int level, int mode);
@@ -216,7 +220,8 @@ class GameManager : public engine::Component, public LevelHooks {
   void HideHandForPark() override;
   void StopParking();
   void LoadEffect();
-  void LevelFailedByCrash();
+  // `hit`: what the car touched, marked during the crash hold (none: nothing is marked).
+  void LevelFailedByCrash(GameObject* hit = nullptr);
   void ShowLevelFailed();
   void ShowRetryLFButton();
   void OnRetryFail();
@@ -301,6 +306,7 @@ class GameManager : public engine::Component, public LevelHooks {
   void HideAllHouseAds();
   // Parking and failure.
   engine::Routine CheckForParking();
+  engine::Routine CrashHold();
   void OpenFailedPage();
   void SetGauge(bool visible, float fill);
   // Results.
@@ -334,6 +340,7 @@ class GameManager : public engine::Component, public LevelHooks {
     float levelTime, currentTime;
     int starCollected, score, coins;
     std::string outcome;
+    bool crashShown;
     bool operator==(const ReportedState&) const = default;
   };
   void Publish(const ReportedState& state);
@@ -353,6 +360,7 @@ class GameManager : public engine::Component, public LevelHooks {
   bool luckyActed_ = false;       // a lucky-box button was pressed
   bool timeRanOut_ = false;       // the failure is a declined continue offer
   engine::RoutineHandle parkHintRoutine_;
+  bool crashShown_ = false;  // the failed page followed a crash hold
   int lastScore_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/CrashMark.h"
 #include "level/GameManager.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
@@ -99,9 +100,27 @@ void GameManager::LoadEffect() {
 
 // ---- Crash and failure -------------------------------------------------------------------
 
-void GameManager::LevelFailedByCrash() {
+// The crash is held on screen for a moment, the hit object flashing, before the failed page:
+// the player sees what was touched. Nothing else opens meanwhile (the hold is a page).
+void GameManager::LevelFailedByCrash(GameObject* hit) {
   if (crashSound) crashSound->Play();
-  ShowLevelFailed();
+  if (!Allows(Event::crash)) return;
+  if (isDemo) {
+    EndDemo();
+    return;
+  }
+  Go(Event::crash);
+  StopBeap();
+  HideAllInGameContent();
+  CrashMark::Mark(hit);
+  StartRoutine(CrashHold());
+}
+
+engine::Routine GameManager::CrashHold() {
+  co_await engine::WaitForSeconds{kCrashHoldSeconds};
+  if (!Go(Event::fail)) co_return;  // the scene is being left
+  crashShown_ = true;
+  OpenFailedPage();
 }
 
 void GameManager::ShowLevelFailed() {
@@ -114,6 +133,8 @@ void GameManager::ShowLevelFailed() {
   OpenFailedPage();
 }
 
+// The page opens whole: its Retry button is there from the start, so nothing moves under the
+// player's finger.
 void GameManager::OpenFailedPage() {
   StopBeap();
   Invoke("ShowBanner", 1.46f);
@@ -122,7 +143,7 @@ void GameManager::OpenFailedPage() {
   HideAllInGameContent();
   if (failedReasonText) failedReasonText->SetText(timeRanOut_ ? "Time ran out!" : "Mind the obstacles!");
   SetActive(levelFailedObj, true);
-  Invoke("ShowRetryLFButton", 3.0f);
+  ShowRetryLFButton();
   PublishReport();
 }
 

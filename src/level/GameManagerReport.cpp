@@ -11,7 +11,8 @@ namespace game {
 void GameManager::PublishReport() {
   const ReportedState state{GameData::GetLevel(),       GameData::GetMode(), GameData::GetVehicleNo(),
                             levelTime,                  currentTime,         GameData::starCollected(),
-                            lastScore_,                 GameData::GetCoins(), outcome()};
+                            lastScore_,                 GameData::GetCoins(), outcome(),
+                            crashShown_};
   if (reported_ && *reported_ == state && engine::RunReport::revision() == reportedRevision_) return;
   Publish(state);
   reported_ = state;
@@ -37,6 +38,9 @@ void GameManager::Publish(const ReportedState& state) {
   const nlohmann::json& now = engine::RunReport::fields();
   for (const Field& f : fields)
     if (!now.contains(f.name) || now[f.name] != f.value) engine::RunReport::Set(f.name, f.value);
+  // A failed run says whether the crash was held on screen before its page.
+  if (levelFailed() && (!now.contains("crashShown") || now["crashShown"] != state.crashShown))
+    engine::RunReport::Set("crashShown", state.crashShown);
 }
 
 }  // namespace game

@@ -9,13 +9,13 @@ namespace game {
 void HitDetector::Start() { GameM = engine::FindObjectOfType<GameManager>(); }
 
 void HitDetector::OnCollisionEnter(const engine::Collision& collision) {
-  if (collision.gameObject) TouchedTag(collision.gameObject->tag());
+  if (collision.gameObject) TouchedTag(collision.gameObject->tag(), collision.gameObject);
 }
 
-void HitDetector::TouchedTag(std::string_view tag) {
+void HitDetector::TouchedTag(std::string_view tag, engine::GameObject* hit) {
   if (tag != "Obstacle") return;
   if (!GameM) GameM = engine::FindObjectOfType<GameManager>();
-  if (GameM) GameM->LevelFailedByCrash();
+  if (GameM) GameM->LevelFailedByCrash(hit);
 }
 
 }  // namespace game

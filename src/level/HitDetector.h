@@ -14,7 +14,7 @@ class HitDetector : public engine::Component {
 
   void Start() override;
   void OnCollisionEnter(const engine::Collision& collision) override;
-  void TouchedTag(std::string_view tag);
+  void TouchedTag(std::string_view tag, engine::GameObject* hit = nullptr);
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace {
 
 bool IsPage(State s) {
   return s == State::completed || s == State::failed || s == State::continueOffer ||
-         s == State::luckyBoxes;
+         s == State::luckyBoxes || s == State::crashed;
 }
 
 // Still on the road: the car can crash, park or run out of time.
@@ -46,8 +46,12 @@ std::optional<Place> LevelFlow::Next(Place from, Event event) {
     case Event::complete:
       if (s == State::intro || OnTheRoad(s)) return At(State::completed);
       return std::nullopt;
+    case Event::crash:
+      if (s == State::intro || OnTheRoad(s) || s == State::paused) return At(State::crashed);
+      return std::nullopt;
     case Event::fail:
-      if (s == State::intro || OnTheRoad(s) || s == State::paused) return At(State::failed);
+      if (s == State::intro || OnTheRoad(s) || s == State::paused || s == State::crashed)
+        return At(State::failed);
       return std::nullopt;
     case Event::timeUp:
       if (OnTheRoad(s)) return At(State::continueOffer);
@@ -108,6 +112,8 @@ std::string_view LevelFlow::Name(State s) {
       return "paused";
     case State::parking:
       return "parking";
+    case State::crashed:
+      return "crashed";
     case State::completed:
       return "completed";
     case State::failed:
@@ -136,6 +142,8 @@ std::string_view LevelFlow::Name(Event e) {
       return "parkStop";
     case Event::complete:
       return "complete";
+    case Event::crash:
+      return "crash";
     case Event::fail:
       return "fail";
     case Event::timeUp:

@@ -16,6 +16,7 @@ class LevelFlow {
     playing,        // the countdown runs and the controls show
     paused,         // time stands still under the pause page
     parking,        // playing, with the parking check filling its gauge
+    crashed,        // an obstacle was hit: the moment is held on screen before the failed page
     completed,      // the results page
     failed,         // the level-failed page
     continueOffer,  // the countdown ran out: the offer of 60 more seconds
@@ -29,15 +30,16 @@ class LevelFlow {
     parkStart,     // park selected with the car fully in the bay
     parkStop,      // the car left the bay: the check ends
     complete,      // the parking check's last step
-    fail,          // an obstacle was hit
+    crash,         // an obstacle was hit
+    fail,          // the level is lost: after the crash hold, or the offer declined
     timeUp,        // the countdown ran out
     continuePlay,  // the offer was taken with coins or a watched video
     decline,       // the offer was closed
     showLucky,     // "next" after a first completion opens the boxes
     leave,         // a loading bar starts
   };
-  static constexpr int stateCount = 9;
-  static constexpr int eventCount = 12;
+  static constexpr int stateCount = 10;
+  static constexpr int eventCount = 13;
 
   // A place in the flow. `back` is where a pause returns to and, while leaving, where the
   // level was when the loading bar started (what the level came to).
@@ -59,7 +61,8 @@ class LevelFlow {
   // The place that decides what the level has come to: while paused or leaving, where the
   // level was before.
   State settled() const;
-  // A result page is showing (continue offer, failed, completed, lucky boxes).
+  // A result page is showing (continue offer, failed, completed, lucky boxes), or the crash
+  // hold that leads to one.
   bool pageShowing() const;
   // The countdown has been started (the flight is over).
   bool countdownStarted() const { return settled() != State::intro; }

@@ -353,6 +353,23 @@ TEST_F(MenuScreens, StarsCounterAddsAllSixteenLevelsOfTheMode) {
   EXPECT_EQ(m.starsTxt->text(), "48/48");  // every star of the mode
 }
 
+// On the mode selection the back key is the page's BACK: the main menu, not the exit page;
+// there it opens the exit page.
+TEST_F(MenuScreens, BackKeyOnTheModeSelectionGoesBackToTheMainMenu) {
+  Menu& m = OpenMenu();
+  m.OnPlayAtMenu();
+  Wait(0.7f);
+  ASSERT_TRUE(m.isModeSel);
+  host.TapKey(engine::Key::Escape);
+  Wait(1.1f);
+  EXPECT_FALSE(m.isModeSel);
+  EXPECT_FALSE(m.ExitPage->activeSelf());
+  EXPECT_NEAR(X(m.title), 0, 1e-3);
+  EXPECT_NEAR(X(m.modeObj), 1024, 1e-3);
+  host.TapKey(engine::Key::Escape);
+  EXPECT_TRUE(m.ExitPage->activeSelf());
+}
+
 TEST_F(MenuScreens, BackKeyOpensTheExitPageWhichTypesItsQuestion) {
   Menu& m = OpenMainMenu();
   host.TapKey(engine::Key::Escape);

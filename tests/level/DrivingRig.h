@@ -85,10 +85,12 @@ struct DrivingTest : ::testing::Test {
                    std::clamp(DeltaAngle(have * kRad2Deg, want * kRad2Deg) / 30.0f, -1.0f, 1.0f));
       host.SetAxis("Vertical", 0.6f);
       host.Step();
-      if (gm->levelFailed()) break;
+      if (gm->levelFailed() || gm->crashHolding()) break;
     }
     host.SetAxis("Horizontal", 0);
     host.SetAxis("Vertical", 0);
+    // A crash is held on screen a moment before its page opens.
+    host.StepUntil([&] { return !gm->crashHolding(); }, 200);
   }
   // From the start marker to the middle of the bay (level 1 of mode 1: 25 m straight ahead).
   void DriveIntoBay() { DriveFor(24.6f); }

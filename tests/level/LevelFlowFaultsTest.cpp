@@ -3,6 +3,7 @@
 // failed page says why, the lucky boxes pay and say so, and "Show me" drives the level once
 // without changing anything.
 #include "DrivingRig.h"
+#include "driving/PathCamera.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/ingame/LuckyStage.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,24 @@ TEST_F(LevelFlowFaultsTest, PauseAndResumeDuringTheIntroKeepTheControlsHidden) {
   EXPECT_EQ(gm->outcome(), "intro");
   ASSERT_TRUE(host.StepUntil([&] { return gm->outcome() == "playing"; }, 600));
   EXPECT_TRUE(gm->steeringLeft->activeSelf());
+}
+
+// The press on Resume closes the page before the flight looks at it: it must not count as a
+// tap on the scene that skips the flight.
+TEST_F(LevelFlowFaultsTest, ResumeByMouseDuringTheIntroKeepsTheFlightGoing) {
+  ASSERT_TRUE(host.LoadScene("InGame"));
+  host.Step();
+  gm = GameManager::instance;
+  host.TapKey(Key::Escape);
+  ASSERT_TRUE(gm->pausePanel->activeSelf());
+  ASSERT_TRUE(Click("InGamePages/PausePanel/Box/Resume"));
+  ASSERT_FALSE(gm->pausePanel->activeSelf());
+  host.StepSeconds(0.5f);
+  EXPECT_EQ(gm->outcome(), "intro");
+  EXPECT_NE(FindObjectOfType<game::PathCamera>(), nullptr);
+  EXPECT_FALSE(gm->steeringLeft->activeSelf());
+  host.Click({5, 300});  // a tap on the scene still skips it
+  EXPECT_EQ(gm->outcome(), "playing");
 }
 
 // Declining the continue offer fails the level for the time; a crash for the obstacle.

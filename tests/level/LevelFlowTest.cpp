@@ -53,14 +53,21 @@ const std::vector<Row>& Allowed() {
         {Paused(State::intro), Event::fail, At(State::failed)},
         {Paused(State::playing), Event::fail, At(State::failed)},
         {Paused(State::parking), Event::fail, At(State::failed)},
+        {At(State::intro), Event::crash, At(State::crashed)},
+        {At(State::playing), Event::crash, At(State::crashed)},
+        {At(State::parking), Event::crash, At(State::crashed)},
+        {Paused(State::intro), Event::crash, At(State::crashed)},
+        {Paused(State::playing), Event::crash, At(State::crashed)},
+        {Paused(State::parking), Event::crash, At(State::crashed)},
+        {At(State::crashed), Event::fail, At(State::failed)},
         {At(State::playing), Event::timeUp, At(State::continueOffer)},
         {At(State::parking), Event::timeUp, At(State::continueOffer)},
         {At(State::continueOffer), Event::continuePlay, At(State::playing)},
         {At(State::continueOffer), Event::decline, At(State::failed)},
         {At(State::completed), Event::showLucky, At(State::luckyBoxes)},
     };
-    for (State s : {State::intro, State::playing, State::parking, State::completed, State::failed,
-                    State::continueOffer, State::luckyBoxes})
+    for (State s : {State::intro, State::playing, State::parking, State::crashed, State::completed,
+                    State::failed, State::continueOffer, State::luckyBoxes})
       r.push_back({At(s), Event::leave, Leaving(s)});
     for (State back : {State::intro, State::playing, State::parking})
       r.push_back({Paused(back), Event::leave, Leaving(back)});
@@ -78,8 +85,9 @@ std::vector<Place> AllPlaces() {
       for (State back : {State::intro, State::playing, State::parking})
         places.push_back(Paused(back));
     } else if (s == State::leaving) {
-      for (State back : {State::intro, State::playing, State::parking, State::completed,
-                         State::failed, State::continueOffer, State::luckyBoxes})
+      for (State back : {State::intro, State::playing, State::parking, State::crashed,
+                         State::completed, State::failed, State::continueOffer,
+                         State::luckyBoxes})
         places.push_back(Leaving(back));
     } else {
       places.push_back(At(s));
@@ -132,6 +140,7 @@ TEST(LevelFlow, WhatEachPlaceTellsTheRestOfTheLevel) {
       {Paused(State::intro), false, false, "paused"},
       {Paused(State::parking), false, true, "paused"},
       {At(State::continueOffer), true, true, "continue offer"},
+      {At(State::crashed), true, true, "playing"},  // held on screen; not lost yet
       {At(State::failed), true, true, "failed"},
       {At(State::completed), true, true, "completed"},
       {At(State::luckyBoxes), true, true, "completed"},
@@ -158,6 +167,9 @@ TEST(LevelFlow, WhatEachPlaceTellsTheRestOfTheLevel) {
           break;
         case State::continueOffer:
           steps = {Event::start, Event::timeUp};
+          break;
+        case State::crashed:
+          steps = {Event::start, Event::crash};
           break;
         case State::failed:
           steps = {Event::start, Event::fail};
@@ -189,7 +201,7 @@ TEST(LevelFlow, AnIgnoredEventChangesNothing) {
   ASSERT_TRUE(flow.Go(Event::complete));
   const Place before = flow.place();
   for (Event late :
-       {Event::fail, Event::timeUp, Event::complete, Event::continuePlay, Event::pause})
+       {Event::crash, Event::fail, Event::timeUp, Event::complete, Event::continuePlay, Event::pause})
     EXPECT_FALSE(flow.Go(late)) << LevelFlow::Name(late);
   EXPECT_EQ(flow.place(), before);
 }

@@ -3,6 +3,9 @@
 #include "LevelRig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "level/CrashMark.h"
 
 namespace leveltest {
 namespace {
@@ -105,18 +108,64 @@ TEST_F(OutcomeTest, TwoParkShiftsLeaveOneCheckThatCompletesOnce) {
   EXPECT_EQ(SpawnCount("FireEffect"), 1);
 }
 
-TEST_F(OutcomeTest, ACrashFailsTheLevelAndShowsRetryThreeSecondsLater) {
+// The hit is held on screen for a second, the hit object flashing, before the page opens whole.
+TEST_F(OutcomeTest, ACrashIsHeldASecondWithTheHitMarkedThenTheFailedPageOpensWithRetry) {
   BuildWithCrashSound();
+  GameObject* hit = nullptr;
+  MeshRenderer* surface = nullptr;
+  host.Build([&] {
+    hit = GameObject::Create("Pole");
+    hit->SetTag("Obstacle");
+    GameObject* face = GameObject::Create("Face", hit);
+    surface = face->AddComponent<MeshRenderer>();
+    surface->SetMaterial(std::make_shared<Material>());
+  });
   Play();
-  gm->LevelFailedByCrash();
+  gm->LevelFailedByCrash(hit);
   EXPECT_EQ(audio->playCount("crash"), 1);
-  EXPECT_TRUE(gm->levelFailedObj->activeSelf());
   EXPECT_FALSE(gm->steeringLeft->activeSelf());
+  host.StepSeconds(0.05f);
+  EXPECT_TRUE(gm->crashHolding());
+  EXPECT_FALSE(gm->levelFailedObj->activeSelf());
+  EXPECT_EQ(gm->outcome(), "playing");
+  ASSERT_NE(hit->GetComponent<game::CrashMark>(), nullptr);
+  EXPECT_EQ(surface->material()->emissionColor().r, 1.0f);
+  gm->LevelFailedByCrash(hit);  // a second touch during the hold only sounds
+  EXPECT_EQ(audio->playCount("crash"), 2);
+  host.StepSeconds(0.9f);
+  EXPECT_FALSE(gm->levelFailedObj->activeSelf());
+  host.StepSeconds(0.1f);
+  EXPECT_TRUE(gm->levelFailedObj->activeSelf());
+  EXPECT_TRUE(gm->retryFailedBtn->activeSelf()) << "laid out from the start";
   EXPECT_EQ(gm->outcome(), "failed");
-  host.StepSeconds(2.9f);
-  EXPECT_FALSE(gm->retryFailedBtn->activeSelf());
-  host.StepSeconds(0.2f);
+  EXPECT_EQ(RunReport::fields()["crashShown"], true);
+  host.StepSeconds(1);
+  EXPECT_EQ(hit->GetComponent<game::CrashMark>(), nullptr);
+  EXPECT_EQ(surface->material()->emissionColor().r, 0.0f) << "the flash ends";
+}
+
+TEST_F(OutcomeTest, ATimeOutFailureReportsNoCrashHold) {
+  Build();
+  Play();
+  gm->levelTime = 3;
+  host.StepSeconds(3.1f);
+  gm->OnCloseSaveMe();
   EXPECT_TRUE(gm->retryFailedBtn->activeSelf());
+  EXPECT_EQ(RunReport::fields()["crashShown"], false);
+}
+
+TEST_F(OutcomeTest, ACrashDuringTheHoldOfTheCheckStillFailsAndNoPageOpensEarly) {
+  Build();
+  Play();
+  for (const char* part : {"Front", "Back", "Middle"}) gm->OnPark(part);
+  gm->OnParkGear();
+  host.StepSeconds(3.5f);  // the check's last step falls inside the hold
+  gm->LevelFailedByCrash();
+  host.StepSeconds(0.6f);
+  EXPECT_FALSE(gm->levelCompleted());
+  EXPECT_FALSE(gm->levelFailedObj->activeSelf());
+  host.StepSeconds(0.5f);
+  EXPECT_TRUE(gm->levelFailed());
 }
 
 TEST_F(OutcomeTest, ACrashDuringTheContinueOfferOnlyPlaysTheSound) {
@@ -141,6 +190,7 @@ TEST_F(OutcomeTest, ACrashDuringTheCheckWinsAndTheCheckDoesNotComplete) {
   host.StepSeconds(1.5f);
   gm->LevelFailedByCrash();
   host.StepSeconds(4);
+  EXPECT_TRUE(gm->crashShown());
   EXPECT_TRUE(gm->levelFailed());
   EXPECT_FALSE(gm->levelCompleted());
   EXPECT_FALSE(gm->LevelCompletedPanel->activeSelf());

@@ -71,17 +71,17 @@ TEST_F(ParkingDriveTest, ParkFromReverseEngagesParkTwiceAndLeavesOneCheck) {
   EXPECT_TRUE(gm->levelCompleted());
 }
 
-TEST_F(ParkingDriveTest, TouchingAnObstacleFailsTheLevelAndRetryShowsThreeSecondsLater) {
+TEST_F(ParkingDriveTest, TouchingAnObstacleIsHeldThenFailsTheLevelWithRetryShown) {
   Start();
   DriveToward({3.6f, 8.25f}, 15);  // the car parked right of the bay
   ASSERT_TRUE(gm->levelFailed());
+  EXPECT_TRUE(gm->crashShown());
   EXPECT_LT(glm::distance(Vec2(CarAt().x, CarAt().z), Vec2(3.6f, 8.25f)), 4.5f);  // failed there
   EXPECT_GE(audio->playCount("crash"), 1);
   EXPECT_TRUE(gm->levelFailedObj->activeSelf());
-  EXPECT_FALSE(gm->retryFailedBtn->activeSelf());
-  host.StepSeconds(3.05f);
   EXPECT_TRUE(gm->retryFailedBtn->activeSelf());
   EXPECT_EQ(RunReport::fields()["outcome"], "failed");
+  EXPECT_EQ(RunReport::fields()["crashShown"], true);
 }
 
 TEST_F(ParkingDriveTest, ACrashDuringTheContinueOfferOnlyPlaysTheSound) {

@@ -113,7 +113,7 @@ void FailedPage(GameObject* canvas, GameManager& gm) {
       MakeButton(box, "Retry", kCentre, {190, -70}, {170, 74}, "Retry", colors::green, [&gm] {
         gm.OnRetryFail();
       })->gameObject();
-  retry->SetActive(false);  // shown three seconds in
+  retry->SetActive(false);  // shown with the page
   gm.levelFailedObj = page;
   gm.retryFailedBtn = retry;
 }

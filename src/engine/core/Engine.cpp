@@ -228,6 +228,7 @@ void Engine::Frame(float dt) {
   Time::unscaledDeltaTime = dt;
   Time::unscaledTime += dt;
   ++Time::frameCount;
+  Input::Advance(clamped);  // held keys move the driving axes a frame's worth
 
   MainThreadQueue::Pump();  // results of background work (HTTP replies) reach the game here
   RunStarts();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -23,6 +24,27 @@ std::map<std::string, float, std::less<>> controllerAxes;
 float Written(const std::map<std::string, float, std::less<>>& axes, std::string_view axis) {
   const auto it = axes.find(axis);
   return it == axes.end() ? 0.0f : it->second;
+}
+
+// The keys' and the controller's part of the two driving axes, as ramped so far.
+struct Ramp {
+  const char* axis;
+  float value = 0;
+};
+std::array<Ramp, 2> ramps{{{"Horizontal"}, {"Vertical"}}};
+
+Ramp* RampOf(std::string_view axis) {
+  for (Ramp& r : ramps)
+    if (axis == r.axis) return &r;
+  return nullptr;
+}
+
+float Toward(float value, float target, float seconds) {
+  if (value * target < 0) value = 0;  // reversing starts from the middle
+  const bool out = std::abs(target) > std::abs(value);
+  const float step = (out ? Input::kAxisSensitivity : Input::kAxisGravity) * seconds;
+  if (std::abs(target - value) <= step) return target;
+  return value + (target > value ? step : -step);
 }
 
 KeyBindings& Bindings() {
@@ -52,20 +74,35 @@ ButtonState* MouseState(int button) {
                                                       : nullptr;
 }
 
-}  // namespace
-
 // ---- Axes ----------------------------------------------------------------------------------
 
-float Input::GetAxis(std::string_view axis) {
+// What the keys and the controller ask of an axis, before the ramp.
+float KeysAndController(std::string_view axis) {
   float keys = 0;
   if (axis == "Horizontal") {
-    keys = (GetKey(Key::Right) || GetKey(Key::D) ? 1.0f : 0.0f) -
-           (GetKey(Key::Left) || GetKey(Key::A) ? 1.0f : 0.0f);
+    keys = (Input::GetKey(Key::Right) || Input::GetKey(Key::D) ? 1.0f : 0.0f) -
+           (Input::GetKey(Key::Left) || Input::GetKey(Key::A) ? 1.0f : 0.0f);
   } else if (axis == "Vertical") {
-    keys = (GetKey(Key::Up) || GetKey(Key::W) ? 1.0f : 0.0f) -
-           (GetKey(Key::Down) || GetKey(Key::S) ? 1.0f : 0.0f);
+    keys = (Input::GetKey(Key::Up) || Input::GetKey(Key::W) ? 1.0f : 0.0f) -
+           (Input::GetKey(Key::Down) || Input::GetKey(Key::S) ? 1.0f : 0.0f);
   }
-  return std::clamp(keys + Written(virtualAxes, axis) + Written(controllerAxes, axis), -1.0f, 1.0f);
+  return std::clamp(keys + Written(controllerAxes, axis), -1.0f, 1.0f);
+}
+
+}  // namespace
+
+float Input::GetAxis(std::string_view axis) {
+  const Ramp* r = RampOf(axis);
+  const float held = r ? r->value : KeysAndController(axis);
+  return std::clamp(held + Written(virtualAxes, axis), -1.0f, 1.0f);
+}
+
+float Input::GetAxisRaw(std::string_view axis) {
+  return std::clamp(KeysAndController(axis) + Written(virtualAxes, axis), -1.0f, 1.0f);
+}
+
+void Input::Advance(float seconds) {
+  for (Ramp& r : ramps) r.value = Toward(r.value, KeysAndController(r.axis), std::max(seconds, 0.0f));
 }
 
 void Input::SetControllerAxis(std::string_view axis, float value) {
@@ -140,6 +177,7 @@ void Input::Reset() {
   mouseStates = {};
   virtualAxes.clear();
   controllerAxes.clear();
+  for (Ramp& r : ramps) r.value = 0;
   pointerPosition = {0, 0};
   Bindings().ResetToDefaults();
 }

@@ -23,8 +23,17 @@ class Input {
 
   // "Horizontal": Left/A -1, Right/D +1; "Vertical": Down/S -1, Up/W +1; plus the value the
   // on-screen controls wrote for that name; clamped to -1..1. Other names give only the
-  // written value.
+  // written value. The keys and a controller do not jump: their part moves toward what they
+  // ask at kAxisSensitivity a second and back to 0 at kAxisGravity a second, starting from 0
+  // when the direction reverses (Advance moves it, once a frame). The on-screen controls'
+  // value counts as written.
   static float GetAxis(std::string_view axis);
+  // The same without the ramp: what the keys, the controller and the screen ask right now.
+  static float GetAxisRaw(std::string_view axis);
+  static constexpr float kAxisSensitivity = 3;
+  static constexpr float kAxisGravity = 3;
+  // Moves the keys' and the controller's part of the axes by `seconds` (real time).
+  static void Advance(float seconds);
   static void SetVirtualAxis(std::string_view axis, float value);
   // A game controller's stick or triggers, added to the axis like the keys. It has its own
   // slot so that on-screen controls writing the virtual axis and the controller do not

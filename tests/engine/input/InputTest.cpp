@@ -41,9 +41,44 @@ TEST_F(InputTest, AxesCombineKeysAndOnScreenValuesWithinOneEitherWay) {
     for (Key k : c.held) Input::PressKey(k);
     Input::SetVirtualAxis("Horizontal", c.onScreen);
     Input::SetVirtualAxis("Vertical", c.onScreen);
+    Input::Advance(1);  // the keys' ramp has come all the way
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), c.horizontal) << "case onScreen=" << c.onScreen;
     EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), c.vertical) << "case onScreen=" << c.onScreen;
   }
+}
+
+// Held keys and a controller move the axis at 3 a second out and back, and a reversal starts
+// from the middle; the on-screen value is not ramped.
+TEST_F(InputTest, KeysAndControllerRampTheAxisThreeASecondAndSnapToTheMiddleOnReversal) {
+  struct Step {
+    std::vector<Key> press, release;
+    float controller;  // the controller's horizontal value from this step on
+    float seconds;
+    float horizontal;
+  };
+  const std::vector<Step> steps = {
+      {{Key::Right}, {}, 0, 0.1f, 0.3f},
+      {{}, {}, 0, 0.2f, 0.9f},
+      {{}, {}, 0, 0.1f, 1},  // never past full
+      {{}, {Key::Right}, 0, 0.1f, 0.7f},  // let go: back at the same rate
+      {{Key::Left}, {}, 0, 0.1f, -0.3f},  // reversed: from 0, not from 0.7
+      {{}, {Key::Left}, 0, 0.5f, 0},
+      {{}, {}, 0.5f, 0.1f, 0.3f},  // a half-pushed stick comes to its half
+      {{}, {}, 0.5f, 0.5f, 0.5f},
+      {{}, {}, -1, 0.1f, -0.3f},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    for (Key k : s.press) Input::PressKey(k);
+    for (Key k : s.release) Input::ReleaseKey(k);
+    Input::SetControllerAxis("Horizontal", s.controller);
+    Input::Advance(s.seconds);
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), s.horizontal, 1e-5f) << "step " << i;
+  }
+  Input::PressKey(Key::Up);
+  Input::SetVirtualAxis("Vertical", -0.5f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.5f) << "the screen's pedal at once, the key not yet";
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.5f);
 }
 
 TEST_F(InputTest, UnknownAxisGivesOnlyTheWrittenValue) {

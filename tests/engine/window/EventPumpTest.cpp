@@ -130,7 +130,7 @@ TEST_F(EventPumpTest, EachFingerPressesItsOwnControl) {
 TEST_F(EventPumpTest, KeysGoThroughTheBindingTableByScancodeName) {
   Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A));
   EXPECT_TRUE(Input::GetKey(Key::A));
-  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1);
   Send(KeyEvent(SDL_KEYUP, SDL_SCANCODE_A));
   EXPECT_FALSE(Input::GetKey(Key::A));
 
@@ -202,15 +202,15 @@ TEST_F(EventPumpTest, ControllerSticksTriggersAndButtons) {
     Send(e);
   };
   axis(SDL_CONTROLLER_AXIS_LEFTX, -32767);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), -1);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -1);
   axis(SDL_CONTROLLER_AXIS_LEFTX, 3000);  // inside the dead zone
-  EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), 0);
   axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 1);
   axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0) << "both pedals";
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0) << "both pedals";
   Input::SetVirtualAxis("Vertical", 0.5f);  // an on-screen pedal adds, it does not cancel
-  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0.5f);
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.5f);
 
   SDL_Event b{};
   b.type = SDL_CONTROLLERBUTTONDOWN;
