@@ -31,9 +31,20 @@ void GearManager::Update() {
   using engine::Input;
   using engine::Key;
   if (engine::Time::timeScale <= 0 || !gearObj || !gearObj->activeInHierarchy()) return;
-  if (Input::GetKeyDown(Key::Alpha1)) OnDrive();
-  if (Input::GetKeyDown(Key::Alpha2)) OnReverse();
-  if (Input::GetKeyDown(Key::Alpha3)) OnParkPadal();
+  if (Input::GetKeyDown(Key::Alpha1)) Press('D');
+  if (Input::GetKeyDown(Key::Alpha2)) Press('R');
+  if (Input::GetKeyDown(Key::Alpha3)) Press('P');
+}
+
+void GearManager::Press(char gate) {
+  if (gate != 'D' && gate != 'R' && gate != 'P') return;
+  if (onPress) onPress(gate);
+  if (gate == 'D')
+    OnDrive();
+  else if (gate == 'R')
+    OnReverse();
+  else
+    OnParkPadal();
 }
 
 // The scene's level controller while it lives: it may start after us, and a kept pointer

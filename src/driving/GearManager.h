@@ -4,6 +4,7 @@
 // and reverse views, and tells the level controller when park is engaged. The knob always
 // travels P <-> D <-> between <-> R; each leg is a 0.15 s tween whose end may call the next
 // leg by name.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,12 @@ class GearManager : public engine::Component {
   std::string currentPoint = "D";
   // 1 drive, -1 reverse, 0 park; lasts for the run until the next selector starts.
   static inline int gearisIn = 1;
+
+  // A press of the D, R or P button ('D', 'R', 'P'), however it came (a click, a key, the
+  // autopilot's hand): told to onPress (a recording of the run), then OnDrive, OnReverse or
+  // OnParkPadal. The legs called by name at the end of a movement are not presses.
+  void Press(char gate);
+  static inline std::function<void(char gate)> onPress;
 
   void OnDrive();
   void OnReverse();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driving/GearManager.h"
-#include "driving/SteeringWheel.h"
 #include "driving/VehicleRig.h"
 #include "driving/wheel.h"
 #include "engine/core/Time.h"
@@ -65,8 +63,9 @@ void vehicleController::Start() {
 void vehicleController::FixedUpdate() {
   if (!rbody) return;
   const float dt = engine::Time::deltaTime;
+  ReadInput();
   Steer(dt);
-  inputY = speedboostON ? speedboostStrength + 1 : engine::Input::GetAxis("Vertical");
+  inputY = speedboostON ? speedboostStrength + 1 : input.Pedal();
   const Vec3 local = physicsBody->transform().InverseTransformDirection(rbody->velocity());
   xVel = local.x;
   zVel = local.z;
@@ -75,10 +74,16 @@ void vehicleController::FixedUpdate() {
   FollowBody();
 }
 
+void vehicleController::ReadInput() {
+  CarInput filled;
+  input = inputSource && inputSource->FillCarInput(filled) ? filled : PlayerCarInput();
+  if (inputListener) inputListener->OnCarInput(input);
+}
+
 void vehicleController::Steer(float dt) {
   const float rate = steering * 0.2f * dt;
-  inputX = engine::SmoothStep(inputX, engine::Input::GetAxis("Horizontal"), rate);
-  if (SteeringWheel::instance) inputX = engine::SmoothStep(inputX, SteeringWheel::instance->GetAngle() / 200, rate);
+  inputX = engine::SmoothStep(inputX, input.steer, rate);
+  if (input.hasWheel) inputX = engine::SmoothStep(inputX, input.wheel, rate);
 }
 
 // Drive and brake along the nose, grip sideways, press down, or fall harder in the air.
@@ -88,7 +93,7 @@ void vehicleController::Push(float dt) {
   const Vec3 velocity = rbody->velocity();
   const float power = horsepower * 400 * dt;
   if (inputY > 0 && (FtiresOnGround > 0 || airTime < 0.6f)) {
-    rbody->AddForce(forward * (inputY * static_cast<float>(GearManager::gearisIn)) * power);
+    rbody->AddForce(forward * (inputY * static_cast<float>(input.gear)) * power);
   } else if (BtiresOnGround > 0 && inputY < 0) {
     // The brake works against the travel along the nose, forward or backward, and never
     // drives the car: at a crawl it pushes at most half as hard as stopping in one step takes
@@ -193,9 +198,7 @@ void vehicleController::Indicator(engine::MeshRenderer* light, bool& on, float& 
 
 void vehicleController::BrakeLights() {
   if (!brakelights) return;
-  using engine::Input;
-  const bool braking = Input::GetKey(engine::Key::Down) || Input::GetKey(engine::Key::S) || Input::GetAxis("Vertical") < 0;
-  if (braking) {
+  if (input.Braking()) {
     if (brakesON && zVel < 0) {
       brakelights->SetMaterial(brakelightOFF);
       brakesON = false;

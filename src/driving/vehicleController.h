@@ -7,6 +7,7 @@
 // visible wheels follow the car.
 #include <memory>
 
+#include "driving/CarInput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
@@ -66,6 +67,12 @@ class vehicleController : public engine::Component {
   float boundSize = 1;
   engine::Vec3 defaultCOG{0, 0, 0};
 
+  // Who drives: the player's controls unless a source (the autopilot, a replay) is set; the
+  // listener hears every step's record. Each clears itself here when it goes.
+  CarInputSource* inputSource = nullptr;
+  CarInputListener* inputListener = nullptr;
+  CarInput input;  // the record of the latest physics step
+
   // Driving state.
   float inputX = 0, inputY = 0;
   float xVel = 0, zVel = 0;
@@ -98,6 +105,7 @@ class vehicleController : public engine::Component {
                        ENGINE_NAMED(vehicleController, EnableIdleSound))
 
  private:
+  void ReadInput();
   void Steer(float dt);
   void Push(float dt);
   void Turn(float dt);

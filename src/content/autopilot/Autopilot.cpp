@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/host/RunReport.h"
-#include "engine/input/Input.h"
 #include "level/GameManager.h"
 
 namespace game {
@@ -77,9 +76,27 @@ std::vector<PilotTraffic> Autopilot::MovingTraffic(float dt) {
   return moving;
 }
 
+void Autopilot::Drive(vehicleController* driven) {
+  car = driven;
+  if (car) car->inputSource = this;
+}
+
+bool Autopilot::FillCarInput(CarInput& input) {
+  if (phase_ == Phase::WaitingForStart || phase_ == Phase::Off) return false;
+  input.steer = std::clamp(steer_, -1.0f, 1.0f);
+  if (const SteeringWheel* wheel = SteeringWheel::instance) {
+    input.hasWheel = true;
+    input.wheel =
+        std::clamp(steer_ * 200, -wheel->maximumSteeringAngle, wheel->maximumSteeringAngle) / 200;
+  }
+  SetPedal(input, std::clamp(throttle_, -1.0f, 1.0f));
+  input.gear = GearManager::gearisIn;
+  return true;
+}
+
 void Autopilot::Controls(float steer, float throttle) {
-  engine::Input::SetVirtualAxis("Horizontal", steer);
-  engine::Input::SetVirtualAxis("Vertical", throttle);
+  steer_ = steer;
+  throttle_ = throttle;
   if (SteeringWheel* wheel = SteeringWheel::instance) {
     wheel->wheelBeingHeld = true;  // the pilot's hand is on it
     wheel->wheelAngle =
@@ -88,12 +105,15 @@ void Autopilot::Controls(float steer, float throttle) {
 }
 
 void Autopilot::LetGo() {
-  engine::Input::SetVirtualAxis("Horizontal", 0);
-  engine::Input::SetVirtualAxis("Vertical", 0);
+  steer_ = throttle_ = 0;
   if (SteeringWheel* wheel = SteeringWheel::instance) wheel->wheelBeingHeld = false;
 }
 
 void Autopilot::OnDisable() { LetGo(); }
+
+void Autopilot::OnDestroy() {
+  if (car && car->inputSource == this) car->inputSource = nullptr;
+}
 
 int Autopilot::WantedGear() const {
   return route.legs[static_cast<size_t>(leg_)].gear == RouteGear::Drive ? 1 : -1;
@@ -121,10 +141,7 @@ void Autopilot::Shift() {
     return;
   }
   if (pressed_ || !gears) return;  // the knob is on its way
-  if (wanted == 1)
-    gears->OnDrive();
-  else
-    gears->OnReverse();
+  gears->Press(wanted == 1 ? 'D' : 'R');
   pressed_ = true;
 }
 
@@ -147,7 +164,7 @@ void Autopilot::Park() {
   Controls(0, 0);
   if (std::abs(car->zVel) >= kStandstill) return;
   if (!pressed_ && gears) {
-    gears->OnParkPadal();
+    gears->Press('P');
     pressed_ = true;
   }
   if (GearManager::gearisIn == 0) phase_ = Phase::Parked;

@@ -1,7 +1,7 @@
 #pragma once
-// Drives the player's car along the level's route as a player would: it turns the steering
-// wheel and writes the "Horizontal" axis, presses the accelerator through the "Vertical"
-// axis and changes gear with the gear selector's buttons. Each leg of the route is driven
+// Drives the player's car along the level's route as a player would: it fills the car's
+// input record (steering and pedals, with its hand on the on-screen wheel so the picture shows
+// the steering) and changes gear with the gear selector's buttons. Each leg of the route is driven
 // in its gear (RouteFollower); between legs the car stops; after the last one the pilot
 // shifts into park and lets the level's parking check finish. It starts when the
 // countdown does and lets go of the controls as soon as a result page opens.
@@ -12,6 +12,7 @@
 
 #include "content/autopilot/RouteFollower.h"
 #include "content/level/LevelData.h"
+#include "driving/CarInput.h"
 #include "engine/core/Component.h"
 
 namespace game {
@@ -19,7 +20,7 @@ namespace game {
 class GearManager;
 class vehicleController;
 
-class Autopilot : public engine::Component {
+class Autopilot : public engine::Component, public CarInputSource {
  public:
   enum class Phase { WaitingForStart, Shifting, Waiting, Driving, Stopping, Parking, Parked, Off };
 
@@ -38,8 +39,13 @@ class Autopilot : public engine::Component {
   int leg() const { return leg_; }
   static const char* PhaseName(Phase phase);
 
+  // Drives the car while a leg of the route is under way; the player's controls otherwise.
+  void Drive(vehicleController* driven);
+  bool FillCarInput(CarInput& input) override;
+
   void Update() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void BeginLeg();
@@ -57,6 +63,7 @@ class Autopilot : public engine::Component {
   int leg_ = -1;
   float timer_ = 0;
   bool pressed_ = false;
+  float steer_ = 0, throttle_ = 0;
   std::unique_ptr<RouteFollower> follower_;
   std::vector<std::optional<engine::Vec2>> lastSeen_;
 };

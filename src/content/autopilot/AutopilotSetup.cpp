@@ -11,7 +11,7 @@ void AddAutopilot(const LevelData& level, const std::vector<LevelLayout::Moving>
   if (!car) return;
   auto* pilot = engine::GameObject::Create("Autopilot")->AddComponent<Autopilot>();
   pilot->route = level.autopilot;
-  pilot->car = car->GetComponent<vehicleController>();
+  pilot->Drive(car->GetComponent<vehicleController>());
   if (vehicle) {
     const VehicleTuning& t = vehicle->tuning;
     pilot->pilotCar.steering = t.steering;

@@ -85,9 +85,9 @@ void BuildDrivingControls(GameManager& gm, const GearControls& gears) {
   selector->pointR = gears.pointR;
   selector->pointP = gears.pointP;
   selector->pointBtw = gears.pointBtw;
-  Bind(gears.buttonD, [selector] { selector->OnDrive(); });
-  Bind(gears.buttonR, [selector] { selector->OnReverse(); });
-  Bind(gears.buttonP, [selector] { selector->OnParkPadal(); });
+  Bind(gears.buttonD, [selector] { selector->Press('D'); });
+  Bind(gears.buttonR, [selector] { selector->Press('R'); });
+  Bind(gears.buttonP, [selector] { selector->Press('P'); });
   GameObject::Create("ReverseGuide")->AddComponent<ReverseGuide>()->drawn = !LaunchOptions::nothingShown;
   for (GameObject* side : {gm.steeringLeft, gm.steeringRight}) {
     auto* wheel = side->AddComponent<SteeringWheel>();
