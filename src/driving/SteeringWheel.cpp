@@ -86,10 +86,10 @@ float SteeringWheel::FingerAngle(Vec2 p) const {
   return std::acos(engine::Clamp(d.y / length, -1, 1)) * engine::kRad2Deg;  // from screen-up (0, 1)
 }
 
-// The centre is measured once; a desktop window can be resized, which moves the wheel, so
-// it is measured again on a press after the screen has changed size.
+// The centre is measured again on every press: a desktop window can be resized, and the
+// controls' size setting moves the wheel, so where it was is no guide.
 void SteeringWheel::PressEvent(const engine::PointerEventData& e) {
-  if (centreScreen_ != ScreenSize()) ComputeCentre();
+  ComputeCentre();
   wheelBeingHeld = true;
   wheelPrevAngle = FingerAngle(ToBottomLeft(e.position));
 }

@@ -3,6 +3,7 @@
 // level's pointing hands.
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/UiPictures.h"
+#include "content/ui/ControlsLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -50,7 +51,8 @@ GameObject* Hand(GameObject* parent, const std::string& name, Vec2 offset) {
 GearControls GearSelector(GameObject* hud, GameManager& gm) {
   GearControls g;
   // Between the pedals and the wheel of either layout, clear of the car in the middle.
-  engine::Image* back = Box(hud, "GearSelector", kBottomRight, {-340, 24}, {150, 280}, colors::hud);
+  engine::Image* back =
+      Box(hud, "GearSelector", kBottomRight, {-340, 24}, {150, 280}, colors::panel.WithAlpha(0.9f));
   gm.InGameContent.push_back(back);
   g.holder = back->gameObject();
   Box(g.holder, "Gate", kCentre, {-25, 0}, {14, 200}, Color::FromBytes(20, 20, 20));
@@ -138,6 +140,10 @@ GearControls BuildInGameHud(GameManager& gm) {
   gm.accelLeft = Pedal(hud, "AccelLeft", kBottomLeft, {40, 40}, true, gm);
   gm.breakLeft = Pedal(hud, "BrakeLeft", kBottomLeft, {170, 40}, false, gm);
   GearControls gears = GearSelector(hud, gm);
+  auto* layout = hud->AddComponent<ControlsLayout>();
+  for (GameObject* control : {gm.steeringLeft, gm.steeringRight, gm.accelRight, gm.breakRight,
+                              gm.accelLeft, gm.breakLeft, gears.holder})
+    layout->Add(control);
   engine::Image* inside =
       Box(hud, "InsideView", kBottom, {0, 0}, {1280, 150}, Color::FromBytes(15, 15, 18, 235));
   inside->raycastTarget = false;

@@ -134,6 +134,7 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   Label(p, "SoundLabel", kCentre, {-230, 120}, {220, 60}, "SOUND", 28, colors::text,
         TextAnchor::MiddleLeft, true);
   engine::Image* soundFace = Box(p, "Sound", kCentre, {30, 120}, {110, 80}, Color::white);
+  soundFace->SetShape({shape::kButtonRadius, shape::kButtonShadow, true});
   auto* sound = soundFace->gameObject()->AddComponent<SoundOnOff>();
   sound->onTexture = SpeakerPicture(true);
   sound->OffTexture = SpeakerPicture(false);

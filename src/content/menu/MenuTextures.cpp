@@ -1,6 +1,7 @@
 #include "content/menu/MenuTextures.h"
 
 #include "content/LaunchOptions.h"
+#include "content/ui/Icons.h"
 
 #include <cmath>
 #include <functional>
@@ -70,24 +71,10 @@ std::shared_ptr<Texture> ModePicture(int mode) {
   });
 }
 
-std::shared_ptr<Texture> CoinPicture() {
-  return Paint("Coin", 32, 32, [](float u, float v) {
-    const float r = std::hypot(u - 0.5f, v - 0.5f);
-    if (r > 0.48f) return Color::clear;
-    return r > 0.38f ? Color::FromBytes(220, 150, 20) : Color::FromBytes(255, 205, 50);
-  });
-}
+// The coin and the star are the icon atlas's, so they match the rest of the interface.
+std::shared_ptr<Texture> CoinPicture() { return ui::IconPicture(ui::Icon::Coin, 64); }
 
-std::shared_ptr<Texture> StarPicture() {
-  return Paint("Star", 32, 32, [](float u, float v) {
-    // A five-pointed star: the radius limit swings between the inner and outer radius.
-    const float dx = u - 0.5f, dy = 0.5f - v;
-    const float angle = std::atan2(dx, dy);
-    const float k = std::fabs(std::fmod(angle * 5.0f / 6.2831853f + 10.0f, 1.0f) - 0.5f) * 2;
-    const float limit = 0.2f + 0.28f * k;
-    return std::hypot(dx, dy) < limit ? Color::FromBytes(255, 210, 40) : Color::clear;
-  });
-}
+std::shared_ptr<Texture> StarPicture() { return ui::IconPicture(ui::Icon::Star, 64); }
 
 std::shared_ptr<Texture> SplashPicture() {
   return Paint("Splash", 256, 144, [](float u, float v) {

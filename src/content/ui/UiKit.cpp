@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "content/ui/Icons.h"
+#include "content/ui/PressMotion.h"
 #include "content/ui/RaiseOnShow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +11,30 @@
 #include "engine/ui/RectTransform.h"
 
 namespace game::ui {
+
+namespace type {
+int Step(int size) {
+  int step = size;
+  for (int s : kSteps)
+    if (s <= size) step = s;
+  return step;
+}
+}  // namespace type
+
+namespace {
+
+// Small boxes (dividers, tracks, swatches) get small corners and no shadow; a see-through
+// box casts none either, as it would show through.
+engine::Image::Shape PanelShape(Vec2 size, Color color) {
+  const float smaller = std::min(size.x, size.y);
+  engine::Image::Shape s;
+  s.radius = std::min(shape::kPanelRadius, smaller * 0.3f);
+  s.edge = smaller >= 24;
+  s.shadow = smaller >= 60 && color.a >= 0.95f ? shape::kPanelShadow : 0;
+  return s;
+}
+
+}  // namespace
 
 GameObject* Canvas(const std::string& name, int sortingOrder) {
   GameObject* o = GameObject::Create(name);
@@ -38,6 +64,10 @@ engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec
                    Color color, std::shared_ptr<engine::Texture> picture) {
   auto* image = Element(parent, name, anchor, offset, size)->AddComponent<engine::Image>();
   image->SetColor(color);
+  // A white box without a picture is waiting for one (SetSprite) and stays square.
+  if (!picture && color != Color::white) image->SetShape(PanelShape(size, color));
+  if (picture ? IsIconPicture(*picture) : color == Color::white)
+    image->gameObject()->AddComponent<IconImage>();
   image->SetSprite(std::move(picture));
   return image;
 }
@@ -47,7 +77,7 @@ engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Ve
                     engine::TextAnchor align, bool bold) {
   auto* label = Element(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
   label->SetText(text);
-  label->SetFontSize(fontSize);
+  label->SetFontSize(type::Step(fontSize));
   label->SetColor(color);
   label->SetAlignment(align);
   label->SetBold(bold);
@@ -71,15 +101,32 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anc
                            Vec2 size, const std::string& caption, Color color,
                            std::function<void()> onClick, int fontSize) {
   engine::Image* face = Box(parent, name, anchor, offset, size, color);
+  const float smaller = std::min(size.x, size.y);
+  face->SetShape({std::min(shape::kButtonRadius, smaller * 0.3f),
+                  smaller >= 40 ? shape::kButtonShadow : 0, true});
   auto* button = face->gameObject()->AddComponent<engine::Button>();
+  face->gameObject()->AddComponent<PressMotion>();
   if (onClick) button->onClick.AddListener(std::move(onClick));
-  if (!caption.empty()) {
+  const std::optional<Icon> icon = IconForButton(name, caption);
+  // A caption that only stood for the icon ("II", "<") gives way to it.
+  const bool iconOnly = icon && (caption.size() <= 3 || size.x < size.y * 1.6f);
+  if (icon) {
+    const Color tint = IconIsColoured(*icon) ? Color::white : CaptionColor(color);
+    if (iconOnly)
+      AddIcon(face->gameObject(), "Icon", *icon, kCentre, {0, 0}, smaller * 0.62f, tint);
+    else
+      AddIcon(face->gameObject(), "Icon", *icon, kLeft, {size.y * 0.2f, 0}, size.y * 0.56f, tint);
+  }
+  if (!caption.empty() && !iconOnly) {
     const int pixels = fontSize > 0 ? fontSize : static_cast<int>(size.y * 0.42f);
     // A little margin on each side, so the caption never touches the face's edge, and room
-    // for one line only: a caption that is too long shrinks rather than wraps.
+    // for one line only: a caption that is too long shrinks rather than wraps. An icon on the
+    // left takes its share of the width.
     const float oneLine = std::min(size.y, static_cast<float>(pixels) * 1.4f);
-    Label(face->gameObject(), "Text", kCentre, {0, 0}, {size.x - 12, oneLine}, caption, pixels,
-          CaptionColor(color), engine::TextAnchor::MiddleCenter, true);
+    const float iconRoom = icon ? size.y * 0.7f : 0;
+    Label(face->gameObject(), "Text", kCentre, {iconRoom * 0.5f, 0},
+          {size.x - 12 - iconRoom, oneLine}, caption, pixels, CaptionColor(color),
+          engine::TextAnchor::MiddleCenter, true);
   }
   return button;
 }

@@ -29,24 +29,65 @@ using engine::Vec2;
 inline constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f},
     kRight{1, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
-// The one palette of the interface.
+// The one palette of the interface. Night-blue surfaces sit behind everything, so the bright
+// 3D scene and the few warm colours are what the eye finds first; each colour has one job.
 namespace colors {
-inline constexpr Color panel = Color::FromBytes(20, 32, 56);  // dialogs are opaque
+// Dialogs and pages: a deep night blue, opaque, so text over the 3D scene always reads.
+inline constexpr Color panel = Color::FromBytes(20, 32, 56);
+// Bars along an edge (top counters, bottom menu bar): the panel blue, a little see-through,
+// so the scene still shows behind them.
 inline constexpr Color strip = Color::FromBytes(10, 20, 40, 210);
+// The layer behind a dialog: dark enough to push the rest back, light enough to keep place.
 inline constexpr Color dim = Color::FromBytes(0, 0, 0, 170);
+// Backs of the driving counters over the scene: a light smoke that keeps the car visible.
 inline constexpr Color hud = Color::FromBytes(0, 0, 0, 120);
+// Text on dark surfaces: near-white with a hint of blue, softer than pure white.
 inline constexpr Color text = Color::FromBytes(245, 245, 250);
+// Text on light faces (gold, the white of a card) and the empty part of a bar.
 inline constexpr Color dark = Color::FromBytes(30, 30, 40);
+// Rewards and headings: coins, stars and titles share the one warm gold of the logo.
 inline constexpr Color gold = Color::FromBytes(255, 200, 40);
+// The main action of a screen (PLAY, Close of settings, loading bars): the one orange.
 inline constexpr Color orange = Color::FromBytes(245, 140, 30);
+// Ordinary actions and navigation, the blue of the parking sign.
 inline constexpr Color blue = Color::FromBytes(40, 120, 220);
+// Going on and getting something: Resume, Claim, Continue, the D gear.
 inline constexpr Color green = Color::FromBytes(50, 170, 80);
+// Stopping, closing and danger: Close, Never, the R gear, a crash.
 inline constexpr Color red = Color::FromBytes(210, 60, 50);
+// Quiet choices (Back, Exit, No) and choices not taken: a blue-grey that never competes.
 inline constexpr Color grey = Color::FromBytes(90, 100, 120);
+// The light rim of panels and buttons and the drop shadow under them are worked out from the
+// face colour by the renderer (see engine::Image::Shape); a switched-off button is drained of
+// its colour there too, so "off" reads the same on every face.
 }  // namespace colors
 
+// The one type scale: every size of text the interface uses, each step about 1.2 times the
+// one below, so sizes read as a few clear levels rather than many near-equal ones. A size
+// asked of Label, Title or MakeButton is drawn at the largest step not above it.
+namespace type {
+inline constexpr int kSmall = 16;    // fine print: versions, notes under cards
+inline constexpr int kBody = 20;     // running text and small buttons
+inline constexpr int kLabel = 24;    // names of things, ordinary buttons
+inline constexpr int kButton = 28;   // large buttons, counters
+inline constexpr int kLead = 34;     // subtitles, big counters
+inline constexpr int kHeading = 42;  // panel headings, page names
+inline constexpr int kBig = 56;      // page titles such as LOADING, the PLAY button
+inline constexpr int kDisplay = 72;  // the game's name, scores
+inline constexpr int kSteps[] = {kSmall, kBody, kLabel, kButton, kLead, kHeading, kBig, kDisplay};
+// The step a size is drawn at (sizes below the scale are kept as asked).
+int Step(int size);
+}  // namespace type
+
 // The size of every title (panel headings, page names).
-inline constexpr int kTitleSize = 42;
+inline constexpr int kTitleSize = type::kHeading;
+
+// The corners and shadows of the kit: panels are rounder and cast a longer shadow than the
+// buttons on them.
+namespace shape {
+inline constexpr float kPanelRadius = 18, kPanelShadow = 14;
+inline constexpr float kButtonRadius = 14, kButtonShadow = 7;
+}  // namespace shape
 
 GameObject* Canvas(const std::string& name, int sortingOrder);
 // A plain element (no picture).
@@ -54,6 +95,9 @@ GameObject* Element(GameObject* parent, const std::string& name, Vec2 anchor, Ve
                     Vec2 size);
 // An element that fills its parent.
 GameObject* Fill(GameObject* parent, const std::string& name);
+// A coloured box without a picture is a rounded panel (a light rim, and a drop shadow when it
+// is opaque and large enough to carry one); with a picture it is the picture, square. A box
+// showing an icon (IconPicture) keeps it painted for the size it is drawn at.
 engine::Image* Box(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size,
                    Color color, std::shared_ptr<engine::Texture> picture = nullptr);
 // Text that shrinks to stay inside its rectangle.
@@ -64,7 +108,10 @@ engine::Text* Label(GameObject* parent, const std::string& name, Vec2 anchor, Ve
 engine::Text* Title(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
                     Vec2 size, const std::string& text, int fontSize = kTitleSize);
 // A coloured button with a centred one-line caption (dark on light faces, white on dark
-// ones); `onClick` runs on each click. A font size of 0 follows the button's height.
+// ones); `onClick` runs on each click. A font size of 0 follows the button's height. The
+// face is rounded, with a light rim and a drop shadow; pressed it darkens and sinks
+// (PressMotion), switched off it turns grey. Buttons whose name says what they do (see
+// Icons.h) carry that icon, left of the caption or alone on a face without one.
 engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
                            Vec2 size, const std::string& caption, Color color,
                            std::function<void()> onClick, int fontSize = 0);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -17,24 +18,60 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aShape;
+layout(location = 4) in vec4 aLook;
 uniform vec2 uCanvasSize;
 out vec2 vUv;
 out vec4 vColor;
+out vec4 vShape;
+out vec4 vLook;
 void main() {
   gl_Position = vec4(aPosition / uCanvasSize * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
+  vShape = aShape;
+  vLook = aLook;
 }
 )";
 
+// Shaped images (UiLook) are worked out per screen pixel: the distance to the rounded
+// rectangle gives the smoothed outline, the one-pixel light rim (brighter at the top) and the
+// soft shadow, so they are as sharp at 2560 x 1440 as at 720 x 405.
 const char* kFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in vec4 vShape;
+in vec4 vLook;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv) * vColor; }
+float RoundedBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - halfSize + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+void main() {
+  vec4 c = texture(uTexture, vUv) * vColor;
+  float look = vLook.z;
+  if (look < 0.5) {
+    fragColor = c;
+    return;
+  }
+  float d = RoundedBox(vShape.xy, vShape.zw, vLook.x);
+  if (look > 2.5) {
+    float blur = max(vLook.y, 1.0);
+    fragColor = vec4(0.02, 0.03, 0.08, 0.38 * vColor.a * (1.0 - smoothstep(-blur, blur, d)));
+    return;
+  }
+  float height = clamp(vShape.y / max(vShape.w, 1.0), -1.0, 1.0);
+  vec3 rgb = c.rgb;
+  if (look > 1.5) {
+    rgb *= 1.0 + 0.07 * height;
+    float rim = clamp(1.5 + d, 0.0, 1.0) * mix(0.22, 0.5, height * 0.5 + 0.5);
+    rgb = mix(rgb, vec3(1.0), rim);
+  }
+  if (vLook.w > 0.5) rgb = mix(vec3(dot(rgb, vec3(0.3, 0.59, 0.11))), rgb, 0.15) * 0.75;
+  fragColor = vec4(rgb, c.a * clamp(0.5 - d, 0.0, 1.0));
+}
 )";
-
 }  // namespace
 
 GlUiPass::~GlUiPass() {
@@ -59,6 +96,12 @@ bool GlUiPass::Init(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(4 * sizeof(float)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, shape)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, look)));
   glBindVertexArray(0);
   return true;
 }

@@ -84,6 +84,17 @@ int RowOf(TextAnchor a) { return static_cast<int>(a) / 3; }  // 0 upper, 1 middl
 
 }  // namespace
 
+void UiGeometry::Shade(UiVertex& v, Vec2 local) const {
+  if (!shaping_.on) return;
+  const Vec2 p = (local - shaping_.centre) * shaping_.perUnit;
+  const Vec2 half = shaping_.half * shaping_.perUnit;
+  v.shape[0] = p.x;
+  v.shape[1] = p.y;
+  v.shape[2] = half.x;
+  v.shape[3] = half.y;
+  for (int i = 0; i < 4; ++i) v.look[i] = shaping_.look[i];
+}
+
 UiVertex* UiGeometry::Grow(int count, const Texture* texture) {
   madeTexture_ = texture;
   target_->resize(target_->size() + static_cast<size_t>(count));
@@ -95,7 +106,9 @@ void UiGeometry::AddQuad(const Frame& frame, Vec2 lo, Vec2 hi, Vec2 uvLo, Vec2 u
   auto vertex = [&](float fx, float fy) {
     const Vec2 p = frame.ToCanvas({lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy});
     const Vec2 uv{uvLo.x + (uvHi.x - uvLo.x) * fx, uvLo.y + (uvHi.y - uvLo.y) * fy};
-    return UiVertex{{p.x, p.y}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}};
+    UiVertex v{{p.x, p.y}, {uv.x, uv.y}, {c.r, c.g, c.b, c.a}, {}, {}};
+    Shade(v, {lo.x + (hi.x - lo.x) * fx, lo.y + (hi.y - lo.y) * fy});
+    return v;
   };
   const UiVertex q[4] = {vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
   UiVertex* out = Grow(6, texture);
@@ -129,7 +142,9 @@ void UiGeometry::AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2
   auto vertex = [&](Vec2 square) {
     const Vec2 f = (square + 1.0f) * 0.5f;
     const Vec2 p = frame.ToCanvas(lo + (hi - lo) * f);
-    return UiVertex{{p.x, p.y}, {f.x, f.y}, {c.r, c.g, c.b, c.a}};
+    UiVertex v{{p.x, p.y}, {f.x, f.y}, {c.r, c.g, c.b, c.a}, {}, {}};
+    Shade(v, lo + (hi - lo) * f);
+    return v;
   };
   const UiVertex centre = vertex({0, 0});
   UiVertex* out = Grow(static_cast<int>(angles.size() - 1) * 3, texture);
@@ -140,7 +155,45 @@ void UiGeometry::AddRadial(const Frame& frame, const Image& image, Vec2 lo, Vec2
   }
 }
 
+// The shadow lies a little below the image and fades out over `shadow` units all round; the
+// image's own triangles cover most of it.
+void UiGeometry::AddShadow(const Frame& frame, const Image& image, const Color& tint) {
+  const float reach = image.shape().shadow;
+  const Vec2 drop{0, -0.45f * reach};
+  const Vec2 lo = frame.Local({0, 0}), hi = frame.Local({1, 1});
+  const Vec2 centre = shaping_.centre;
+  shaping_.centre = centre + drop;
+  const float body = shaping_.look[2];
+  shaping_.look[1] = reach * shaping_.perUnit.y;
+  shaping_.look[2] = static_cast<float>(UiLook::Shadow);
+  const Color shade{0, 0, 0, tint.a};
+  AddQuad(frame, lo + drop - Vec2(reach), hi + drop + Vec2(reach), {0.5f, 0.5f}, {0.5f, 0.5f},
+          shade, image.sprite().get());
+  shaping_.centre = centre;
+  shaping_.look[1] = 0;
+  shaping_.look[2] = body;
+}
+
 void UiGeometry::AddImage(const Image& image, const Frame& frame, const Color& c) {
+  const Image::Shape& shape = image.shape();
+  shaping_.on = shape.any();
+  if (shaping_.on) {
+    const Rect& r = frame.placement.local;
+    shaping_.centre = r.center();
+    shaping_.half = r.size() * 0.5f;
+    shaping_.perUnit = Canvas::scaleFactor() * glm::abs(frame.placement.scale);
+    const float radius = std::min({shape.radius, shaping_.half.x, shaping_.half.y});
+    shaping_.look[0] = std::max(radius, 0.0f) * shaping_.perUnit.y;
+    shaping_.look[1] = 0;
+    shaping_.look[2] = static_cast<float>(shape.edge ? UiLook::BodyWithEdge : UiLook::Body);
+    shaping_.look[3] = drained_ ? 1.0f : 0.0f;
+    if (shape.shadow > 0) AddShadow(frame, image, c);
+  }
+  AddBody(image, frame, c);
+  shaping_.on = false;
+}
+
+void UiGeometry::AddBody(const Image& image, const Frame& frame, const Color& c) {
   Vec2 lo = frame.Local({0, 0}), hi = frame.Local({1, 1});
   const Texture* sprite = image.sprite().get();
   if (sprite && image.preserveAspect() && sprite->height() > 0 && hi.y > lo.y) {
@@ -398,6 +451,13 @@ void UiGeometry::Place(int index) {
   }
 }
 
+// How far past its rectangle an entry can draw, in the element's own units.
+float UiGeometry::Reach(const Entry& e, const Frame& frame) {
+  if (e.role == Role::Text) return TextReach(static_cast<const Text&>(*e.graphic), frame);
+  if (e.role == Role::Image) return 1.5f * static_cast<const Image&>(*e.graphic).shape().shadow;
+  return 0;
+}
+
 void UiGeometry::Make(Entry& e) {
   const Node& n = nodes_[static_cast<size_t>(e.node)];
   const Frame frame{n.placement, nodes_.data(), n.chain};
@@ -405,13 +465,11 @@ void UiGeometry::Make(Entry& e) {
   madeTexture_ = nullptr;
   e.keep.reset();
   const Color tint = TintOf(e);
+  drained_ = e.tint && e.tint->state() == SelectionState::Disabled;
   e.counted = tint.a > 0;
   ++remade_;
   // Off the canvas nothing is drawn, and a text is neither fitted nor rendered.
-  if (e.counted &&
-      frame.MayShow(e.role == Role::Text ? TextReach(static_cast<const Text&>(*e.graphic), frame)
-                                         : 0,
-                    shown_)) {
+  if (e.counted && frame.MayShow(Reach(e, frame), shown_)) {
     if (e.role == Role::Image)
       AddImage(static_cast<const Image&>(*e.graphic), frame, tint);
     else if (e.role == Role::RawImage)

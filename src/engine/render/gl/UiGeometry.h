@@ -36,7 +36,17 @@ struct UiVertex {
   float position[2];
   float uv[2];
   float color[4];
+  // Of a shaped image (Image::Shape), in screen pixels: where the vertex lies from the shape's
+  // centre, and the shape's half size.
+  float shape[4];
+  // The corner radius and the shadow's blur in screen pixels, then what the vertex draws
+  // (UiLook) and whether its colour is drained (1: a control that is not interactable).
+  float look[4];
 };
+
+// What a vertex draws: a plain picture or colour, the body of a shaped image (with or
+// without its light edge), or its drop shadow.
+enum class UiLook { Plain = 0, Body = 1, BodyWithEdge = 2, Shadow = 3 };
 
 struct UiBatch {
   const Texture* texture = nullptr;  // null: plain colour
@@ -111,7 +121,9 @@ class UiGeometry {
   void MakeBatches();
 
   static float TextReach(const Text& text, const Frame& frame);
+  static float Reach(const Entry& entry, const Frame& frame);
   void AddImage(const Image& image, const Frame& frame, const Color& tint);
+  void AddBody(const Image& image, const Frame& frame, const Color& tint);
   void AddRawImage(const RawImage& image, const Frame& frame, const Color& tint);
   void AddText(const Text& text, const Frame& frame, const Color& tint, Entry& entry);
   // A rectangle in the element's own units, with its texture coordinates.
@@ -121,6 +133,16 @@ class UiGeometry {
   // Room for `count` more vertices of `texture`.
   UiVertex* Grow(int count, const Texture* texture);
   Color TintOf(const Entry& entry) const;
+  // Shaped images: what their vertices are given, while one is made.
+  struct Shaping {
+    bool on = false;
+    Vec2 centre, half, perUnit;
+    float look[4] = {0, 0, 0, 0};
+  };
+  void Shade(UiVertex& v, Vec2 local) const;
+  void AddShadow(const Frame& frame, const Image& image, const Color& tint);
+  Shaping shaping_;
+  bool drained_ = false;  // the entry being made is tinted by a control that is off
 
   TextCache* text_;
   std::unique_ptr<UiChangeLog> log_;
