@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/Menu.h"
 
@@ -16,9 +17,13 @@ namespace {
 
 class MenuPicture : public GlFixture {
  public:
-  // The colour at the centre of a UI element.
+  // The colour of a UI element's face: just inside its left edge, halfway up, clear of its
+  // caption, its icon and its rounded corners.
+  // An arrow's holder is judged by the button in it.
   static std::array<int, 3> ColourAt(const PngImage& p, GameObject* element) {
-    const Vec2 at = Host::ScreenCentreOf(element);
+    if (engine::Transform* face = element->transform().Find("Button")) element = face->gameObject();
+    const engine::Rect r = element->GetComponent<engine::RectTransform>()->WorldRect();
+    const Vec2 at = engine::Canvas::CanvasToScreen({r.x + 6, r.y + r.height * 0.5f});
     const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     return {p.At(x, y, 0), p.At(x, y, 1), p.At(x, y, 2)};
   }

@@ -98,11 +98,11 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
       if (up == o) return true;
     return false;
   }
-  // The picture shows the element's own colour just inside its lower-left corner (clear of
-  // any caption).
+  // The picture shows the element's own colour just inside its left edge, halfway up (clear
+  // of any caption or icon, and of the rounded corners).
   static bool ShowsItsColour(const PngImage& p, GameObject* o) {
     const Rect r = o->GetComponent<RectTransform>()->WorldRect();
-    const Vec2 at = Canvas::CanvasToScreen({r.x + 4, r.y + 4});
+    const Vec2 at = Canvas::CanvasToScreen({r.x + 5, r.y + r.height * 0.5f});
     const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
     const Color want = o->GetComponent<Image>()->color();
     const float d = std::abs(p.At(x, y, 0) / 255.0f - want.r) +

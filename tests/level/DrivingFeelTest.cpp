@@ -103,7 +103,8 @@ TEST_F(DrivingFeelTest, TheWheelTurnsAboutItsOwnCentre) {
   const engine::Rect after = picture->WorldRect();
   EXPECT_NEAR(after.center().x, before.center().x, 0.01f);
   EXPECT_NEAR(after.center().y, before.center().y, 0.01f);
-  EXPECT_EQ(Wheel()->centerPoint, (Vec2{after.center().x, after.center().y}));
+  EXPECT_NEAR(Wheel()->centerPoint.x, after.center().x, 1e-3f);
+  EXPECT_NEAR(Wheel()->centerPoint.y, after.center().y, 1e-3f);
 }
 
 struct Gate : engine::Component {

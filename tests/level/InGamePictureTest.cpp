@@ -80,7 +80,12 @@ TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
   const PngImage p = Shoot("playing");
   ASSERT_EQ(p.width, 1280);
   // The wheel's dark rim at the lower left, the yellow knob of the gear selector, the pedals.
-  EXPECT_LT(At(p, 180, 180 + 140).r, 0.3f);
+  const Rect w = host_->engine()
+                     .Find("InGameHud/SteeringLeft")
+                     ->GetComponent<RectTransform>()
+                     ->WorldRect();
+  const Vec2 rim = w.center() + Vec2{0, w.height * 0.467f};
+  EXPECT_LT(At(p, static_cast<int>(rim.x), static_cast<int>(rim.y)).r, 0.3f);
   const Rect k = host_->engine()
                      .Find("InGameHud/GearSelector/Knob")
                      ->GetComponent<RectTransform>()

@@ -4,6 +4,7 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
 #include "content/ui/HideOffStage.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -62,8 +63,9 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
     buttons->stars.push_back(star->gameObject());
   }
   engine::Image* lock = Box(b, "Lock", kCentre, {0, 0}, {160, 230}, colors::dim);
-  Label(lock->gameObject(), "Caption", kCentre, {0, 10}, {160, 60}, "LOCKED", 28, colors::text,
+  Label(lock->gameObject(), "Caption", kCentre, {0, -10}, {160, 60}, "LOCKED", 28, colors::text,
         TextAnchor::MiddleCenter, true);
+  AddIcon(lock->gameObject(), "LockIcon", Icon::Lock, kCentre, {0, 45}, 56);
   buttons->lockObj = lock->gameObject();
 }
 

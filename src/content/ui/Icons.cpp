@@ -299,7 +299,7 @@ std::optional<Icon> IconForButton(const std::string& name, const std::string& ca
       {"FreeCredit", Icon::Coin},       {"UseCoins", Icon::Coin},
       {"Buy", Icon::Coin},              {"Store", Icon::MoreGames},
       {"Resume", Icon::Next},           {"Leaderboard", Icon::Leaderboard},
-      {"Achievements", Icon::Achievements}};
+      {"Achievements", Icon::Achievements}, {"MoreGames", Icon::MoreGames}};
   static const std::map<std::string, Icon> kByCaption = {
       {"<", Icon::Back}, {">", Icon::Next}, {"II", Icon::Pause}, {"CAM", Icon::Camera}};
   if (auto it = kByCaption.find(caption); it != kByCaption.end()) return it->second;

@@ -34,6 +34,14 @@ engine::Image::Shape PanelShape(Vec2 size, Color color) {
   return s;
 }
 
+// The largest caption size whose line is likely to fit `width`: bold capitals of the game
+// font run about 0.7 of their size wide, small letters about 0.6.
+int CaptionPixelsFor(const std::string& caption, float width) {
+  float ems = 0;
+  for (char c : caption) ems += c >= 'A' && c <= 'Z' ? 0.72f : c == ' ' ? 0.35f : 0.6f;
+  return ems > 0 ? static_cast<int>(width / ems) : 1000;
+}
+
 }  // namespace
 
 GameObject* Canvas(const std::string& name, int sortingOrder) {
@@ -108,25 +116,28 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anc
   face->gameObject()->AddComponent<PressMotion>();
   if (onClick) button->onClick.AddListener(std::move(onClick));
   const std::optional<Icon> icon = IconForButton(name, caption);
-  // A caption that only stood for the icon ("II", "<") gives way to it.
-  const bool iconOnly = icon && (caption.size() <= 3 || size.x < size.y * 1.6f);
+  // A caption that only stood for the icon ("II", "<") gives way to it, and so does one on a
+  // face too small to carry both.
+  const bool iconOnly = icon && (caption.size() <= 3 || size.x < size.y * 2);
+  const float iconSize = iconOnly ? smaller * 0.62f : size.y * 0.56f;
   if (icon) {
     const Color tint = IconIsColoured(*icon) ? Color::white : CaptionColor(color);
     if (iconOnly)
-      AddIcon(face->gameObject(), "Icon", *icon, kCentre, {0, 0}, smaller * 0.62f, tint);
+      AddIcon(face->gameObject(), "Icon", *icon, kCentre, {0, 0}, iconSize, tint);
     else
-      AddIcon(face->gameObject(), "Icon", *icon, kLeft, {size.y * 0.2f, 0}, size.y * 0.56f, tint);
+      AddIcon(face->gameObject(), "Icon", *icon, kLeft, {size.y * 0.18f, 0}, iconSize, tint);
   }
   if (!caption.empty() && !iconOnly) {
-    const int pixels = fontSize > 0 ? fontSize : static_cast<int>(size.y * 0.42f);
+    int pixels = fontSize > 0 ? fontSize : static_cast<int>(size.y * 0.42f);
     // A little margin on each side, so the caption never touches the face's edge, and room
     // for one line only: a caption that is too long shrinks rather than wraps. An icon on the
-    // left takes its share of the width.
+    // left takes its share of the width, and the caption is sized for what is left.
+    const float iconRoom = icon ? size.y * 0.18f + iconSize : 0;
+    const float width = size.x - (icon ? 8 : 12) - iconRoom;
+    if (icon) pixels = std::min(pixels, CaptionPixelsFor(caption, width));
     const float oneLine = std::min(size.y, static_cast<float>(pixels) * 1.4f);
-    const float iconRoom = icon ? size.y * 0.7f : 0;
-    Label(face->gameObject(), "Text", kCentre, {iconRoom * 0.5f, 0},
-          {size.x - 12 - iconRoom, oneLine}, caption, pixels, CaptionColor(color),
-          engine::TextAnchor::MiddleCenter, true);
+    Label(face->gameObject(), "Text", kCentre, {iconRoom * 0.5f, 0}, {width, oneLine}, caption,
+          pixels, CaptionColor(color), engine::TextAnchor::MiddleCenter, true);
   }
   return button;
 }

@@ -62,8 +62,8 @@ inline constexpr Color grey = Color::FromBytes(90, 100, 120);
 // its colour there too, so "off" reads the same on every face.
 }  // namespace colors
 
-// The one type scale: every size of text the interface uses, each step about 1.2 times the
-// one below, so sizes read as a few clear levels rather than many near-equal ones. A size
+// The one type scale: every size of text the interface uses, each step about 1.15 to 1.25
+// times the one below, so sizes read as a few clear levels rather than many near-equal ones. A size
 // asked of Label, Title or MakeButton is drawn at the largest step not above it.
 namespace type {
 inline constexpr int kSmall = 16;    // fine print: versions, notes under cards
@@ -72,9 +72,12 @@ inline constexpr int kLabel = 24;    // names of things, ordinary buttons
 inline constexpr int kButton = 28;   // large buttons, counters
 inline constexpr int kLead = 34;     // subtitles, big counters
 inline constexpr int kHeading = 42;  // panel headings, page names
-inline constexpr int kBig = 56;      // page titles such as LOADING, the PLAY button
-inline constexpr int kDisplay = 72;  // the game's name, scores
-inline constexpr int kSteps[] = {kSmall, kBody, kLabel, kButton, kLead, kHeading, kBig, kDisplay};
+inline constexpr int kAction = 48;   // the one main action of a screen (PLAY)
+inline constexpr int kBig = 56;      // page titles such as LOADING
+inline constexpr int kScore = 64;    // the score of a finished level
+inline constexpr int kDisplay = 72;  // the game's name
+inline constexpr int kSteps[] = {kSmall, kBody,   kLabel, kButton, kLead,
+                                 kHeading, kAction, kBig,   kScore,  kDisplay};
 // The step a size is drawn at (sizes below the scale are kept as asked).
 int Step(int size);
 }  // namespace type
