@@ -1,5 +1,6 @@
 #include "driving/SteeringWheel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@ void SteeringWheel::OnEnable() { instance = this; }
 // it lets go here and returns to the middle when shown again.
 void SteeringWheel::OnDisable() {
   wheelBeingHeld = false;
+  keeping_ = false;
   HandOver();
 }
 
@@ -91,6 +93,7 @@ float SteeringWheel::FingerAngle(Vec2 p) const {
 void SteeringWheel::PressEvent(const engine::PointerEventData& e) {
   ComputeCentre();
   wheelBeingHeld = true;
+  keeping_ = false;
   wheelPrevAngle = FingerAngle(ToBottomLeft(e.position));
 }
 
@@ -107,6 +110,18 @@ void SteeringWheel::DragEvent(const engine::PointerEventData& e) {
 void SteeringWheel::ReleaseEvent(const engine::PointerEventData& e) {
   DragEvent(e);
   wheelBeingHeld = false;
+  keeping_ = e.pointerId == kMousePointer;
+  keepUntil_ = engine::Time::unscaledTime + mouseKeepSeconds;
+}
+
+// A pedal held (by the mouse, a key or a finger) stretches the keep; once neither the moment
+// nor a pedal holds it, the wheel goes back to the middle as usual.
+void SteeringWheel::UpdateKeep() {
+  if (!keeping_) return;
+  const double now = engine::Time::unscaledTime;
+  if (std::abs(engine::Input::GetAxisRaw("Vertical")) > kAxisDeadZone)
+    keepUntil_ = std::max(keepUntil_, now + pedalGraceSeconds);
+  if (now >= keepUntil_) keeping_ = false;
 }
 
 // Keys and a controller's stick turn the wheel too, toward the lock their axis asks for;
@@ -114,9 +129,11 @@ void SteeringWheel::ReleaseEvent(const engine::PointerEventData& e) {
 void SteeringWheel::Update() {
   const float dt = engine::Time::deltaTime;
   const float axis = engine::Input::GetAxis("Horizontal");
+  UpdateKeep();
   if (!wheelBeingHeld && std::abs(axis) > kAxisDeadZone) {
+    keeping_ = false;  // the keys or the stick take over
     wheelAngle = engine::MoveTowards(wheelAngle, axis * maximumSteeringAngle, keySteeringSpeed * dt);
-  } else if (!wheelBeingHeld && std::abs(wheelAngle) > 1e-6f) {
+  } else if (!wheelBeingHeld && !keeping_ && std::abs(wheelAngle) > 1e-6f) {
     const float d = wheelReleasedSpeed * dt;
     if (std::abs(d) > std::abs(wheelAngle)) wheelAngle = 0;
     else wheelAngle = engine::MoveTowards(wheelAngle, 0, d);

@@ -6,6 +6,10 @@
 // on the right half and taken away on the left half. Keys and a controller's stick (the
 // "Horizontal" axis) turn it as well while no finger holds it, so its picture always shows the
 // steering and the car reaches full lock.
+// A mouse has one pointer for the wheel and the pedals: let go by the mouse, the wheel keeps
+// its angle for mouseKeepSeconds, and for as long as a pedal is held from then on (and
+// pedalGraceSeconds after), so the player can turn, go to a pedal and drive the curve. A
+// finger's wheel returns at once.
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -32,6 +36,10 @@ class SteeringWheel : public engine::Component {
   // a second).
   float keySteeringSpeed = 400;
   static constexpr float kAxisDeadZone = 0.02f;
+  static constexpr int kMousePointer = 0;  // the pointer id of the mouse; fingers have 1 and up
+  float mouseKeepSeconds = 1.0f;
+  float pedalGraceSeconds = 0.5f;
+  bool keepingAngle() const { return keeping_; }
 
   float GetAngle() const { return wheelAngle; }
   float GetClampedValue() const {
@@ -57,6 +65,9 @@ class SteeringWheel : public engine::Component {
   void ComputeCentre();
   void PivotAtCentre();
   void HandOver();
+  void UpdateKeep();
+  bool keeping_ = false;       // the mouse let go: the angle stays for now
+  double keepUntil_ = 0;       // real time
   engine::Vec2 centreScreen_{0, 0};  // the screen size centerPoint was measured on
   float shownAngle_ = std::numeric_limits<float>::quiet_NaN();  // the turn last handed on
 };

@@ -5,19 +5,27 @@
 namespace game {
 
 void AxisTouchButton::OnPointerDown(const engine::PointerEventData&) {
-  if (!enabled()) return;
-  held_ = true;
-  engine::Input::SetVirtualAxis(axisName, axisValue);
+  if (enabled()) Hold(byPointer_, true);
 }
 
-void AxisTouchButton::OnPointerUp(const engine::PointerEventData&) { Release(); }
+void AxisTouchButton::OnPointerUp(const engine::PointerEventData&) { Hold(byPointer_, false); }
 
-void AxisTouchButton::OnDisable() { Release(); }
+void AxisTouchButton::Update() {
+  if (mouseButton >= 0) Hold(byButton_, engine::Input::GetMouseButton(mouseButton));
+}
 
-void AxisTouchButton::Release() {
-  if (!held_) return;
-  held_ = false;
-  engine::Input::SetVirtualAxis(axisName, 0);
+void AxisTouchButton::OnDisable() {
+  Hold(byPointer_, false);
+  Hold(byButton_, false);
+}
+
+void AxisTouchButton::Hold(bool& by, bool on) {
+  if (by == on) return;
+  const bool was = held();
+  by = on;
+  if (held() == was) return;
+  engine::Input::SetVirtualAxis(axisName, held() ? axisValue : 0);
+  if (onHeld) onHeld(held());
 }
 
 }  // namespace game

@@ -93,23 +93,64 @@ TEST_F(OnScreenWheelTest, PictureTurnsClockwiseWithTheAngle) {
   EXPECT_FLOAT_EQ(wheel->GetClampedValue(), 90.0f / 200.0f);
 }
 
+// A finger's wheel returns as soon as it is let go; the mouse's keeps its angle a second
+// first, so one pointer can reach a pedal.
 TEST_F(OnScreenWheelTest, HeldWheelStaysReleasedWheelReturnsAt200DegreesASecond) {
+  const struct {
+    const char* who;
+    int pointer;
+    float kept;  // seconds the angle stays after the release
+  } cases[] = {{"finger", 1, 0}, {"mouse", SteeringWheel::kMousePointer, 1}};
+  for (const auto& c : cases) {
+    SteeringWheel* wheel = MakeWheel(std::string("Wheel") + c.who, 490, 210);
+    host.PointerDown(Around(*wheel, 0), c.pointer);
+    host.PointerMove(Around(*wheel, 90), c.pointer);
+    host.PointerMove(Around(*wheel, 170), c.pointer);
+    host.PointerMove(Around(*wheel, -100), c.pointer);
+    ASSERT_FLOAT_EQ(wheel->GetAngle(), 200) << c.who;
+    EXPECT_FLOAT_EQ(wheel->GetClampedValue(), 1) << c.who;
+    host.StepSeconds(1);
+    EXPECT_FLOAT_EQ(wheel->GetAngle(), 200) << c.who;
+    host.PointerUp(Around(*wheel, -100), c.pointer);
+    if (c.kept > 0) {
+      host.StepSeconds(c.kept - 0.05f);
+      EXPECT_FLOAT_EQ(wheel->GetAngle(), 200) << c.who;
+      host.StepUntil([&] { return !wheel->keepingAngle(); }, 10);
+    }
+    host.StepSeconds(0.5f);
+    EXPECT_NEAR(wheel->GetAngle(), 100, 4) << c.who;
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(wheel->GetAngle(), 0) << c.who;
+    host.StepSeconds(0.2f);
+    EXPECT_EQ(wheel->GetAngle(), 0) << c.who;  // no overshoot past the middle
+    wheel->gameObject()->SetActive(false);
+  }
+}
+
+// Let go by the mouse, the wheel keeps its turn for as long as a pedal is held (and a moment
+// after), so the car drives the curve; a key or the stick steering takes over at once.
+TEST_F(OnScreenWheelTest, TheMousesWheelKeepsItsTurnWhileAPedalIsHeld) {
   SteeringWheel* wheel = MakeWheel("Wheel", 490, 210);
   host.PointerDown(Around(*wheel, 0));
-  host.PointerMove(Around(*wheel, 90));
-  host.PointerMove(Around(*wheel, 170));
-  host.PointerMove(Around(*wheel, -100));
-  ASSERT_FLOAT_EQ(wheel->GetAngle(), 200);
-  EXPECT_FLOAT_EQ(wheel->GetClampedValue(), 1);
+  host.PointerUp(Around(*wheel, 90));
+  ASSERT_NEAR(wheel->GetAngle(), 90, 1e-3f);
+  host.StepSeconds(0.5f);
+  host.SetAxis("Vertical", 1);  // the accelerator, pressed within the moment
+  host.StepSeconds(3);
+  EXPECT_NEAR(wheel->GetAngle(), 90, 1e-3f);
+  host.SetAxis("Vertical", 0);
+  host.StepSeconds(0.45f);
+  EXPECT_NEAR(wheel->GetAngle(), 90, 1e-3f);
+  host.StepSeconds(0.6f);
+  EXPECT_LT(wheel->GetAngle(), 90);
+  // Again, and then the left key: the keys steer.
+  host.PointerDown(Around(*wheel, 0));
+  host.PointerUp(Around(*wheel, 90));
+  host.PressKey(Key::Left);
   host.StepSeconds(1);
-  EXPECT_FLOAT_EQ(wheel->GetAngle(), 200);
-  host.PointerUp(Around(*wheel, -100));
-  host.StepSeconds(0.5f);
-  EXPECT_NEAR(wheel->GetAngle(), 100, 1e-3f);
-  host.StepSeconds(0.5f);
-  EXPECT_EQ(wheel->GetAngle(), 0);
-  host.StepSeconds(0.2f);
-  EXPECT_EQ(wheel->GetAngle(), 0);  // no overshoot past the middle
+  host.ReleaseKey(Key::Left);
+  EXPECT_FALSE(wheel->keepingAngle());
+  EXPECT_LT(wheel->GetAngle(), -100);
 }
 
 TEST_F(OnScreenWheelTest, ReturnFromTheLeftEndsExactlyInTheMiddle) {

@@ -10,7 +10,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/PedalLook.h"
 
 namespace leveltest {
 namespace {
@@ -88,6 +90,68 @@ TEST_F(DrivingFeelTest, KeysAndTheStickTurnTheWheelToFullLock) {
     host.StepSeconds(1.2f);
     EXPECT_FLOAT_EQ(Wheel()->wheelAngle, 0) << c.how;
   }
+}
+
+// One mouse drives: the left button turns the wheel and lets go, the right button holds the
+// accelerator (shown pushed down) while the wheel keeps its turn, so the car drives a curve.
+TEST_F(DrivingFeelTest, OneMouseTurnsTheWheelAndDrivesWithTheRightButton) {
+  Start();
+  SteeringWheel* wheel = Wheel();
+  ASSERT_NE(wheel, nullptr);
+  auto* accel = gm->accelRight->GetComponent<game::PedalLook>();
+  ASSERT_NE(accel, nullptr);
+  const Vec2 centre = SteeringWheel::ToBottomLeft(wheel->centerPoint);
+  host.PointerDown(centre + Vec2{0, -100});  // the top of the wheel
+  host.PointerUp(centre + Vec2{34.2f, -94});  // 20 degrees right: between the cones
+  ASSERT_NEAR(wheel->GetAngle(), 20, 1);
+  const float heading = Body().eulerAngles().y;
+  host.Step();
+  Input::PressMouseButton(1, centre + Vec2{100, 0});
+  host.Step();
+  EXPECT_TRUE(accel->pressed());
+  EXPECT_EQ(Input::GetAxis("Vertical"), 1);
+  host.StepSeconds(2);
+  ASSERT_EQ(gm->outcome(), "playing");
+  EXPECT_GT(car->zVel, 3);
+  EXPECT_NEAR(wheel->GetAngle(), 20, 1) << "kept while the pedal is held";
+  const float turned = DeltaAngle(heading, Body().eulerAngles().y);
+  EXPECT_GT(turned, 5) << "a curve to the right";
+  Input::ReleaseMouseButton(1, centre);
+  host.Step();
+  EXPECT_FALSE(accel->pressed());
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0);
+  host.PressKey(Key::Down);  // the brake is a pedal too: the turn stays while it stops the car
+  host.StepSeconds(1.5f);
+  EXPECT_NEAR(wheel->GetAngle(), 20, 1);
+  host.ReleaseKey(Key::Down);
+  host.StepSeconds(0.7f);
+  EXPECT_EQ(gm->outcome(), "playing");
+  EXPECT_EQ(wheel->GetAngle(), 0);
+}
+
+// A pedal looks pushed down while it is held, by a finger on it or by its key.
+TEST_F(DrivingFeelTest, PedalsLookPushedDownWhileHeld) {
+  Start();
+  auto* accel = gm->accelRight->GetComponent<game::PedalLook>();
+  auto* brake = gm->breakRight->GetComponent<game::PedalLook>();
+  auto* picture = gm->breakRight->GetComponent<engine::Image>();
+  const auto rest = picture->sprite();
+  host.PressKey(Key::Down);
+  host.Step();
+  EXPECT_TRUE(brake->pressed());
+  EXPECT_FALSE(accel->pressed());
+  EXPECT_NE(picture->sprite(), rest);
+  host.ReleaseKey(Key::Down);
+  host.Step();
+  EXPECT_FALSE(brake->pressed());
+  EXPECT_EQ(picture->sprite(), rest);
+  const Vec2 on = host.ScreenCentreOf(gm->accelRight);
+  host.PointerDown(on, 1);
+  host.Step();
+  EXPECT_TRUE(accel->pressed());
+  host.PointerUp(on, 1);
+  host.Step();
+  EXPECT_FALSE(accel->pressed());
 }
 
 // Turned, the wheel stays where it was drawn: it turns about its own centre.

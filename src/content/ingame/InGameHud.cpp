@@ -6,21 +6,21 @@
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "level/AxisTouchButton.h"
+#include "level/PedalLook.h"
 #include "level/GameManager.h"
 
 namespace game {
 
 using namespace ui;
-using engine::EventTriggerType;
 using engine::GameObject;
 
 namespace {
 
-// A pedal: its picture, the axis it writes while held, a button, and the sound hooks.
+// A pedal: its picture (at rest and pushed down), the axis it writes while held, a button, and
+// the sound hooks. The right mouse button holds the accelerator too.
 GameObject* Pedal(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
                   bool accelerator, GameManager& gm) {
   const Vec2 size = accelerator ? Vec2{110, 190} : Vec2{150, 120};
@@ -30,14 +30,18 @@ GameObject* Pedal(GameObject* parent, const std::string& name, Vec2 anchor, Vec2
   auto* axis = o->AddComponent<AxisTouchButton>();
   axis->axisName = "Vertical";
   axis->axisValue = accelerator ? 1.0f : -1.0f;
-  o->AddComponent<engine::Button>();
-  auto* trigger = o->AddComponent<engine::EventTrigger>();
   if (accelerator) {
-    trigger->AddListener(EventTriggerType::PointerDown, [&gm](const auto&) { gm.Accelerat(); });
-    trigger->AddListener(EventTriggerType::PointerUp, [&gm](const auto&) { gm.OnReleaseAccel(); });
+    axis->mouseButton = 1;
+    axis->onHeld = [&gm](bool down) { down ? gm.Accelerat() : gm.OnReleaseAccel(); };
   } else {
-    trigger->AddListener(EventTriggerType::PointerDown, [&gm](const auto&) { gm.OnBrake(); });
+    axis->onHeld = [&gm](bool down) {
+      if (down) gm.OnBrake();
+    };
   }
+  o->AddComponent<engine::Button>();
+  auto* look = o->AddComponent<PedalLook>();
+  look->up = PedalPicture(accelerator, false);
+  look->down = PedalPicture(accelerator, true);
   return o;
 }
 

@@ -123,13 +123,26 @@ std::shared_ptr<Texture> PaintHand() {
   });
 }
 
-std::shared_ptr<Texture> PaintPedal(bool accelerator) {
-  return Paint(accelerator ? "Accelerator" : "Brake", 128, [accelerator](Vec2 p) {
-    const Vec2 half = accelerator ? Vec2{0.55f, 0.95f} : Vec2{0.9f, 0.7f};
-    if (!InBox(p, -half, half)) return Color::clear;
+// Pushed down, the pad sits lower and shorter, darker, with a lit rim in the pedal's colour
+// (green for the accelerator, red for the brake), so a held pedal shows at a glance.
+std::shared_ptr<Texture> PaintPedal(bool accelerator, bool pressed) {
+  const std::string name = std::string(accelerator ? "Accelerator" : "Brake") + (pressed ? "Down" : "");
+  return Paint(name, 128, [accelerator, pressed](Vec2 p) {
+    Vec2 half = accelerator ? Vec2{0.55f, 0.95f} : Vec2{0.9f, 0.7f};
+    Vec2 centre{0, 0};
+    if (pressed) {
+      centre.y = -half.y * 0.12f;
+      half = {half.x * 0.94f, half.y * 0.86f};
+    }
+    const Vec2 q = p - centre;
+    if (!InBox(q, -half, half)) return Color::clear;
+    const float rim = 0.09f;
+    if (pressed && (std::abs(q.x) > half.x - rim || std::abs(q.y) > half.y - rim))
+      return accelerator ? Color::FromBytes(70, 220, 110) : Color::FromBytes(235, 70, 60);
     const bool groove =
-        std::fmod(std::abs(p.y) + 0.05f, 0.3f) < 0.08f && std::abs(p.x) < half.x - 0.15f;
-    return groove ? Color::FromBytes(25, 25, 28) : Color::FromBytes(90, 90, 98);
+        std::fmod(std::abs(q.y) + 0.05f, 0.3f) < 0.08f && std::abs(q.x) < half.x - 0.15f;
+    if (groove) return Color::FromBytes(25, 25, 28);
+    return pressed ? Color::FromBytes(62, 62, 70) : Color::FromBytes(90, 90, 98);
   });
 }
 
@@ -163,9 +176,9 @@ std::shared_ptr<Texture> HandPicture() {
   return Cached("Hand", [] { return PaintHand(); });
 }
 
-std::shared_ptr<Texture> PedalPicture(bool accelerator) {
-  return Cached(accelerator ? "Accelerator" : "Brake",
-                [accelerator] { return PaintPedal(accelerator); });
+std::shared_ptr<Texture> PedalPicture(bool accelerator, bool pressed) {
+  return Cached(std::string(accelerator ? "Accelerator" : "Brake") + (pressed ? "Down" : ""),
+                [accelerator, pressed] { return PaintPedal(accelerator, pressed); });
 }
 
 std::shared_ptr<Texture> RingPicture() {

@@ -16,7 +16,8 @@ std::shared_ptr<engine::Texture> ArrowPicture(float degrees);
 std::vector<std::shared_ptr<engine::Texture>> DirectionPictures();
 std::shared_ptr<engine::Texture> StarPicture();
 std::shared_ptr<engine::Texture> HandPicture();  // pointing left
-std::shared_ptr<engine::Texture> PedalPicture(bool accelerator);
+// A pedal at rest or pushed down.
+std::shared_ptr<engine::Texture> PedalPicture(bool accelerator, bool pressed = false);
 std::shared_ptr<engine::Texture> RingPicture();
 std::shared_ptr<engine::Texture> CirclePicture();
 
