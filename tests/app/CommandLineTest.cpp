@@ -140,6 +140,19 @@ TEST_F(CommandLineTest, AStoreThatIsNotAFileIsToldAndPlayGoesOn) {
   EXPECT_EQ(notices[0].get<std::string>().rfind("Progress cannot be saved: ", 0), 0u) << notices[0];
 }
 
+// A run of any length keeps the same memory: nothing is kept per frame.
+TEST_F(CommandLineTest, AMillionHeadlessMenuFramesKeepFlatMemory) {
+  const auto peakAfter = [&](const char* frames) {
+    const auto r = RunGame(With({"--headless", "--scene", "Menu", "--frames", frames, "--report", Report()}));
+    EXPECT_EQ(r.code, 0) << r.output;
+    return ReadReport()["perf"]["peakRssMb"].get<double>();
+  };
+  const double short_ = peakAfter("50000");
+  const double long_ = peakAfter("1000000");
+  EXPECT_LT(long_ - short_, 2.0) << "MB more after 950 000 more frames (" << short_ << " -> "
+                                 << long_ << ")";
+}
+
 TEST_F(CommandLineTest, ADamagedLeaderboardFileIsKeptAsideAndTold) {
   fs::create_directories(Data());
   std::ofstream(dir / "data" / "games-service.json") << "{\"boards\": [";

@@ -46,33 +46,72 @@ double Round(double v, double step) {
   return std::round(v * perUnit) / perUnit;
 }
 
-double Percentile(std::vector<double> v, double fraction) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t rank = static_cast<size_t>(fraction * static_cast<double>(v.size() - 1) + 0.5);
-  return v[std::min(rank, v.size() - 1)];
+// Frame times from a microsecond to 100 s fall in buckets each 1.001 times the one before.
+constexpr double kSmallestMs = 0.001;
+constexpr double kBucketRatio = 1.001;
+constexpr int kMsBuckets = 18432;  // log(1e8) / log(1.001) is 18430
+constexpr int kMaxCountedCalls = 1 << 16;
+
+// The rank that a sorted list of `count` samples gives `fraction` (the nearest sample).
+uint64_t Rank(uint64_t count, double fraction) {
+  return static_cast<uint64_t>(fraction * static_cast<double>(count - 1) + 0.5);
+}
+
+// The bucket that holds the sample of `rank` (counting from 0).
+int BucketOfRank(const std::vector<uint32_t>& buckets, uint64_t rank) {
+  uint64_t seen = 0;
+  for (size_t b = 0; b < buckets.size(); ++b) {
+    seen += buckets[b];
+    if (seen > rank) return static_cast<int>(b);
+  }
+  return static_cast<int>(buckets.size()) - 1;
 }
 
 }  // namespace
+
+int PerfReport::MsBucket(double ms) {
+  if (!(ms > kSmallestMs)) return 0;
+  const int b = 1 + static_cast<int>(std::log(ms / kSmallestMs) / std::log(kBucketRatio));
+  return std::min(b, kMsBuckets - 1);
+}
+
+double PerfReport::BucketMs(int bucket) {
+  if (bucket == 0) return kSmallestMs;
+  // The middle of the bucket (on the ratio's scale).
+  return kSmallestMs * std::pow(kBucketRatio, bucket - 0.5);
+}
 
 void PerfReport::AddFrame(double ms, int drawCalls) {
   if (firstFrameMs_ < 0) {
     firstFrameMs_ = MsSinceProcessStart();
     return;  // the first frame pays for loading; it counts as the start-up figure
   }
-  frameMs_.push_back(ms);
-  drawCalls_.push_back(drawCalls);
+  if (msBuckets_.empty()) msBuckets_.assign(kMsBuckets, 0);
+  ++msBuckets_[MsBucket(ms)];
+  const int calls = std::clamp(drawCalls, 0, kMaxCountedCalls);
+  if (static_cast<size_t>(calls) >= callBuckets_.size()) callBuckets_.resize(calls + 1, 0);
+  ++callBuckets_[calls];
+  ++frames_;
+  maxMs_ = std::max(maxMs_, ms);
+  maxCalls_ = std::max(maxCalls_, calls);
+}
+
+double PerfReport::MsPercentile(double fraction) const {
+  if (frames_ == 0) return 0;
+  // Never past the longest frame, which is kept exactly.
+  return std::min(BucketMs(BucketOfRank(msBuckets_, Rank(frames_, fraction))), maxMs_);
+}
+
+int PerfReport::CallsPercentile(double fraction) const {
+  return frames_ == 0 ? 0 : BucketOfRank(callBuckets_, Rank(frames_, fraction));
 }
 
 nlohmann::json PerfReport::ToJson() const {
-  const double maxMs = frameMs_.empty() ? 0 : *std::max_element(frameMs_.begin(), frameMs_.end());
-  const double maxCalls =
-      drawCalls_.empty() ? 0 : *std::max_element(drawCalls_.begin(), drawCalls_.end());
-  return {{"frameMsP50", Round(Percentile(frameMs_, 0.5), 0.001)},
-          {"frameMsP99", Round(Percentile(frameMs_, 0.99), 0.001)},
-          {"frameMsMax", Round(maxMs, 0.001)},
-          {"drawCallsP50", static_cast<int>(Percentile(drawCalls_, 0.5))},
-          {"drawCallsMax", static_cast<int>(maxCalls)},
+  return {{"frameMsP50", Round(MsPercentile(0.5), 0.001)},
+          {"frameMsP99", Round(MsPercentile(0.99), 0.001)},
+          {"frameMsMax", Round(maxMs_, 0.001)},
+          {"drawCallsP50", CallsPercentile(0.5)},
+          {"drawCallsMax", maxCalls_},
           {"firstFrameMs", Round(std::max(firstFrameMs_, 0.0), 0.1)},
           {"peakRssMb", Round(PeakRssMb(), 0.1)}};
 }

@@ -2,6 +2,7 @@
 // The run's speed as --report gives it under "perf": frame times (milliseconds of work per
 // frame, from the second frame on: the first pays for loading), draw calls per frame, the
 // time from the process's start to its first frame, and the peak memory of the process.
+#include <cstdint>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +14,7 @@ class PerfReport {
   // One frame: the milliseconds it worked (waits for the frame cap left out), its draw calls.
   void AddFrame(double ms, int drawCalls);
   nlohmann::json ToJson() const;
-  int frames() const { return static_cast<int>(frameMs_.size()); }
+  int frames() const { return static_cast<int>(frames_); }
 
   // Milliseconds since the process started (the kernel's clock of it, 10 ms steps).
   static double MsSinceProcessStart();
@@ -21,8 +22,19 @@ class PerfReport {
   static double PeakRssMb();
 
  private:
-  std::vector<double> frameMs_;
-  std::vector<double> drawCalls_;
+  // Counts per bucket rather than every sample, so a run of any length keeps the same memory:
+  // frame times in buckets a thousandth of their size wide (a percentile is off by at most
+  // 0.05 %), draw calls one bucket per count.
+  static int MsBucket(double ms);
+  static double BucketMs(int bucket);
+  double MsPercentile(double fraction) const;
+  int CallsPercentile(double fraction) const;
+
+  std::vector<uint32_t> msBuckets_;
+  std::vector<uint32_t> callBuckets_;
+  uint64_t frames_ = 0;
+  double maxMs_ = 0;
+  int maxCalls_ = 0;
   double firstFrameMs_ = -1;
 };
 
