@@ -35,8 +35,10 @@ GameObject* BuildSignInPanel(GameObject* canvas, SignInPage* page) {
   Title(b, "Title", kTop, {0, -28}, {720, 80}, "ZELMORVANE PARKING", 52);
   Label(b, "Hint", kCentre, {0, 60}, {680, 90},
         "Sign in for 250 free coins, the leaderboard and achievements", 26);
-  MakeButton(b, "SignIn", kCentre, {0, -40}, {420, 84}, "Sign in", colors::blue,
-             [page] { page->onSigIn(); }, 34);
+  page->signInButton = MakeButton(
+      b, "SignIn", kCentre, {0, -30}, {420, 84}, "Sign in", colors::blue,
+      [page] { page->onSigIn(); }, 34);
+  page->statusTxt = Label(b, "Status", kCentre, {0, -100}, {680, 44}, "", 26, colors::gold);
   MakeButton(b, "PlayAsGuest", kBottom, {0, 36}, {340, 72}, "Play as guest", colors::orange,
              [page] { page->OnGuest(); }, 30);
   b->SetActive(false);

@@ -33,10 +33,12 @@ void OpenOnClick(engine::Image* image, const std::string& url) {
 void JMoreGameList::Awake() {
   instance = this;
   auto& hooks = JAdsHandler::screens;
-  // The flag goes up even when the download failed; the card itself needs its picture, or the
-  // player would see an empty "you may like" card.
+  // The flag goes up even when the download failed; the card itself needs the picture that
+  // was fetched (the slot always holds a placeholder), or the player would see an empty
+  // "you may like" card.
   hooks.moreGameIsExitPicReady = [] {
-    return instance && instance->isExitPicReady && instance->exitSprite && instance->exitSprite->sprite();
+    return instance && instance->isExitPicReady && instance->exitTexture &&
+           instance->exitTexture->texture;
   };
   hooks.moreGameIsMoreGameReady = [] { return instance && instance->isMoreGameReady; };
   hooks.moreGameInitialize = [] {
@@ -135,6 +137,11 @@ void JMoreGameList::FillList() {
     OpenOnClick(icon, url);
     isMoreGameReady = true;
   }
+  // One tile per game with a picture: no empty slot stands in the grid.
+  for (size_t i = 0; i < moreGameIcons.size(); ++i)
+    if (engine::Image* icon = moreGameIcons[i])
+      icon->gameObject()->SetActive(i < moreGameSprite.size() && moreGameSprite[i]);
+  if (onIconsFilled) onIconsFilled();
 }
 
 void JMoreGameList::SetExitPage2Pics(int i, std::shared_ptr<engine::Texture> picture,

@@ -3,6 +3,7 @@
 // picture, the icons of the more-games screen, the four tiles of the second exit page and the
 // small house ad's first picture. Downloads every picture once per run after the house-ad
 // configuration has arrived and raises the readiness flags the house-ad display checks.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ class JMoreGameList : public engine::Component {
   engine::Image* featureSprite = nullptr;
   engine::Image* exitSprite = nullptr;
   std::vector<engine::Image*> moreGameIcons;
+  // The scene lays its icon grid out again for the tiles that got a game.
+  std::function<void()> onIconsFilled;
   std::vector<engine::Image*> exitPics;      // the second exit page's four tiles
   std::vector<engine::Image*> downloadPics;  // and their download buttons
 

@@ -42,13 +42,17 @@ void Menu::Awake() {
 }
 
 void Menu::Start() {
+  // The run's first menu start offers the full-screen house ad, but never to a player who has
+  // not parked a car yet: a new player's first minutes belong to the game.
   if (countSBig == 0) {
-    if (auto* s = Services()) s->ShowBigAd();
+    if (GameData::GetTotalScore() > 0)
+      if (auto* s = Services()) s->ShowBigAd();
     countSBig = 1;
   }
   HideBanner();
   HideGPlus();
   UpdateCurrency();
+  StartRoutine(ShowAd("menu", 2, 2.45f));
   curretVehicleIndex = GameData::GetVehicleNo();
   if (GameData::GetComeFrom() != "Com") {
     if (camAnim) camAnim->SetTrigger("Menu");
@@ -57,6 +61,7 @@ void Menu::Start() {
   }
   engine::Log::Line("menu entered from a completed level: opening mode selection");
   GameData::SetComeFrom("Menu");
+  OfferNextLevelShortcut();
   TweenModeSelection();
   panel::MoveY(bottomPanel, 0, 1);
   TweenTopPanel();
@@ -201,6 +206,7 @@ void Menu::OnAchievements() {
 }
 void Menu::FreeCredit() {
   if (auto* s = Services()) s->ShowFreeCredit();
+  StartRoutine(ShowAd("store", 1.45f, 1.65f));  // the free-coins page is the game's store
 }
 void Menu::OnShare() {
   if (auto* s = Services()) s->Share();

@@ -39,6 +39,9 @@ class Menu : public engine::Component {
   GameObject* title = nullptr;
   GameObject* playBottonMenu = nullptr;
   GameObject* modeObj = nullptr;
+  // On mode selection after "Next" on the results: "LEVEL n", straight on to that level.
+  GameObject* nextLevelShortcut = nullptr;
+  engine::Text* nextLevelCaption = nullptr;
   GameObject* SettingObj = nullptr;
   GameObject* backButton = nullptr;
   GameObject* bottomStorePanel = nullptr;
@@ -193,6 +196,9 @@ class Menu : public engine::Component {
   void OnLevelClick(int levelNo);
   void OnMenuPlay();
   void OnParkNow();
+  void OnNextLevelShortcut();
+  // Shows "LEVEL n" for the stored level when it is one of the mode's, unlocked.
+  void OfferNextLevelShortcut();
   void SetLevelSet();
   void CheckCurrentSet();
   void ShowLevelPageCaption();

@@ -11,6 +11,7 @@
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
 #include "services/JAllCalls.h"
+#include "services/JNotification.h"
 
 namespace game {
 
@@ -122,6 +123,7 @@ void Menu::OnCloseNoCoinsPanel() {
 void Menu::OnWatchToUnlockCar() {
   const int i = curretVehicleIndex;
   rewardFor = "Car";
+  watchCount = 0;  // each press asks for one video of its own
   if (auto* s = JAllCalls::instance) s->GiveRewards();
   watchCount_ = At(watchNTime, i) - GameData::AlreadyWatchVideo(i);
   ShowWatchCount(i);
@@ -129,15 +131,19 @@ void Menu::OnWatchToUnlockCar() {
     p->SetMessage(PopUpManager::TypeOfButton::retry, PopUpManager::TypeOfMessage::pleaseWait);
 }
 
-// One video of a vehicle's unlock run was watched to the end.
+// One video of a vehicle's unlock run was watched to the end. The next one waits until the
+// player asks for it: videos never follow each other unasked.
 void Menu::CarVideoWatched() {
   const int i = curretVehicleIndex;
   ++watchCount;
+  if (PopUpManager* p = PopUpManager::instance) p->OnClosePopUP();
   if (watchCount < watchCount_) {
     GameData::SetAlreadyWatchVideo(i, GameData::AlreadyWatchVideo(i) + 1);
-    Invoke("LoadRewardAgain", 0.5f);
+    rewardFor.clear();
+    watchCount = 0;
+    if (JNotification* n = JNotification::instance)
+      n->ToastMessage(std::to_string(watchCount_ - 1) + " more to unlock this vehicle");
   } else {
-    if (PopUpManager* p = PopUpManager::instance) p->OnClosePopUP();
     GameData::UnLockVehicle(i, "true");
     rewardFor.clear();
     panel::SetActive(onWatchSuccessForCarPanel, true);

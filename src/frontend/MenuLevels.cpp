@@ -115,6 +115,27 @@ void Menu::OnMenuPlay() {
   Invoke("TweenGarage", 0.56f);
 }
 
+void Menu::OfferNextLevelShortcut() {
+  const int level = GameData::GetLevel();
+  const bool offered =
+      level >= 1 && level <= 16 && GameData::IsLevelUnlock(level, GameData::GetMode());
+  if (offered && nextLevelCaption) nextLevelCaption->SetText("LEVEL " + std::to_string(level));
+  panel::SetActive(nextLevelShortcut, offered);
+}
+
+// The level the results' "Next" stored, in the same mode, with the vehicle just driven.
+void Menu::OnNextLevelShortcut() {
+  OnClick();
+  if (!IsClicable()) return;
+  curretVehicleIndex = GameData::GetVehicleNo();
+  if (!GameData::IsVehicleUnlock(curretVehicleIndex)) return;
+  panel::SetActive(nextLevelShortcut, false);
+  ShowBanner();
+  HideGPlus();
+  panel::SetActive(loadPanel, true);
+  StartRoutine(LoadGame());
+}
+
 void Menu::OnParkNow() {
   OnClick();
   if (!IsClicable()) return;

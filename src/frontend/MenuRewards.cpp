@@ -99,6 +99,7 @@ void Menu::CallBackGet200CoinsByVideo() {
   HouseAdCard();
   AddCoins(200);
   UpdateCurrency();
+  panel::SetActive(noCoinsPanel, false);  // its balance is no longer the player's
   panel::SetActive(succ200CoinsPanelByVideo, true);
 }
 
@@ -106,6 +107,7 @@ void Menu::CallBackGet200CoinsByShare() {
   HouseAdCard();
   AddCoins(200);
   UpdateCurrency();
+  panel::SetActive(noCoinsPanel, false);
   panel::SetActive(succ200CoinsPanelByShare, true);
 }
 

@@ -136,8 +136,7 @@ void GameManager::UnLockAch() {
   struct Row {
     int level, achievement;
   };
-  // Levels 10 and 4 also earn achievements 3 and 6.
-  static constexpr Row rows[] = {{1, 1}, {4, 2}, {8, 3}, {12, 4}, {14, 5}, {10, 3}, {4, 6}};
+  static constexpr Row rows[] = {{1, 1}, {4, 2}, {8, 3}, {12, 4}, {14, 5}};
   for (const Row& r : rows)
     if (level == r.level) s->UnlockAchivments(r.achievement);
   if (GameData::IsVehicleUnlock(3)) s->UnlockAchivments(7);

@@ -27,7 +27,11 @@ void ScalePanel(engine::GameObject* panel, float scale) {
 
 }  // namespace
 
-int DailyReward::GetDay() { return engine::Prefs::GetInt("GameDay", 1); }
+// A stored day outside the cycle (a damaged store) is day 1, so a day can always be claimed.
+int DailyReward::GetDay() {
+  const int day = engine::Prefs::GetInt("GameDay", 1);
+  return day >= 1 && day <= 4 ? day : 1;
+}
 
 void DailyReward::SetDay(int day) { engine::Prefs::SetInt("GameDay", day <= 4 ? day : 1); }
 
@@ -112,9 +116,8 @@ void DailyReward::AdvanceDay() {
 void DailyReward::AfterClaim() {
   isGain = false;
   if (Menu* m = Menu::instance) m->OnClaimDailyReward();
-  if (JNotification* n = JNotification::instance)
-    n->SetNotification(24, 0, 0, "Today Reward", "Today Reward is available Tap to play and claim",
-                       "game_reward");
+  JNotification::ScheduleReminder(24, 0, 0, "Today Reward",
+                                  "Today Reward is available Tap to play and claim", "game_reward");
   UnLoadRewardPanel();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "services/JAds.h"
 #include "services/JAllCalls.h"
 
@@ -24,11 +26,21 @@ void SignInPage::Continue() {
 }
 
 void SignInPage::onSigIn() {
-  // A failed sign-in answers nothing: the page stays and the player may try again.
+  // The facade answers at once ("Signing in...") and again when the service has answered.
   if (JAllCalls* facade = JAllCalls::instance) facade->SignInGoogle();
 }
 
 void SignInPage::OnGuest() { OnCallBackSignWithGoogle(); }
+
+void SignInPage::OnSigningIn() {
+  if (statusTxt) statusTxt->SetText("Signing in...");
+  if (signInButton) signInButton->SetInteractable(false);  // one attempt at a time
+}
+
+void SignInPage::OnSignInFailed() {
+  if (statusTxt) statusTxt->SetText("Sign-in failed. Try again, or play as guest.");
+  if (signInButton) signInButton->SetInteractable(true);
+}
 
 void SignInPage::OnCallBackSignWithGoogle() {
   if (loadingObj) loadingObj->SetActive(true);

@@ -6,6 +6,11 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
 namespace game {
 
 class SignInPage : public engine::Component {
@@ -15,6 +20,9 @@ class SignInPage : public engine::Component {
   engine::GameObject* privacyPage = nullptr;
   engine::GameObject* signInPage = nullptr;
   engine::GameObject* loadingObj = nullptr;
+  // What the sign-in is doing ("Signing in...", a failure) and its button, held while it runs.
+  engine::Text* statusTxt = nullptr;
+  engine::Button* signInButton = nullptr;
   // Ends the app (the scene sets it; a test may record it).
   std::function<void()> quitApp;
 
@@ -25,6 +33,9 @@ class SignInPage : public engine::Component {
   void onSigIn();
   void OnGuest();
   void OnCallBackSignWithGoogle();
+  // Called by the facade: the sign-in has started / the games service refused it.
+  void OnSigningIn();
+  void OnSignInFailed();
   void Close();
   void TermsOfUse();
   void PrivacyPolicy();

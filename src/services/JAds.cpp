@@ -15,9 +15,10 @@ namespace {
 
 using Ids = std::array<std::string, 5>;
 using Videos = std::array<std::string, 6>;
+using Achievements = std::array<std::string, 8>;
 struct Field {
   const char* name;
-  std::variant<std::string*, Ids*, Videos*> value;
+  std::variant<std::string*, Ids*, Videos*, Achievements*> value;
 };
 
 const std::vector<Field>& Fields() {
@@ -110,7 +111,9 @@ bool JAds::ReadFile(const std::string& path) {
     if (!taken) {
       const char* form = std::holds_alternative<Ids*>(field->value)      ? "a list of five texts"
                          : std::holds_alternative<Videos*>(field->value) ? "a list of six texts"
-                                                                         : "a text";
+                         : std::holds_alternative<Achievements*>(field->value)
+                             ? "a list of eight texts"
+                             : "a text";
       Problem(path, "field \"" + name + "\" must be " + form +
                         "; the shipped value stays");
       clean = false;

@@ -24,7 +24,9 @@ class JAds {
   // The package identifier of this app in the store, for the rating link.
   static inline std::string packageId;
   static inline std::string googleLeaderBoardAndroidID;
-  static inline std::array<std::string, 5> googleAchievementIDs;
+  // One per achievement index the level results pass (0 to 7); an empty id is an index no
+  // player can earn, and the service leaves it out.
+  static inline std::array<std::string, 8> googleAchievementIDs;
   static inline std::string iOSLeaderBoardAndroidID;
   static inline std::array<std::string, 5> iOSAchievementIDs;
   static inline std::string googleIOSAppId, googleIOSBannerId, googleIOSInterestitialId,

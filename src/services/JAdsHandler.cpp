@@ -106,7 +106,8 @@ void JAdsHandler::HideAll() {
   SetAllActive(moreGameContent, false);
   SetActive(smallAd, false);
   Run(screens.smallAdDeTween);
-  for (engine::GameObject* o : {bigAd, exitPage, camera_Ads}) SetActive(o, false);
+  // The second exit page goes too: left up, its cards would stand around the next screen.
+  for (engine::GameObject* o : {bigAd, exitPage, exitpage2, camera_Ads}) SetActive(o, false);
   if (canvas_Ads) canvas_Ads->SetEnabled(false);
   SetActive(freeCreditPage, false);
   Invoke("ResetIsShowing", 0.25f);

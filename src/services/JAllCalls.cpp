@@ -1,15 +1,17 @@
 #include "services/JAllCalls.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "frontend/Menu.h"
 #include "level/GameManager.h"
+#include "popups/SignInPage.h"
 #include "services/JAdController.h"
 #include "services/JAds.h"
 #include "services/JAdsHandler.h"
-#include "popups/SignInPage.h"
 #include "services/JFacebook.h"
 #include "services/JGameServices.h"
 #include "services/JNotification.h"
@@ -88,7 +90,22 @@ void JAllCalls::HideAll() {
 // ---- Games service --------------------------------------------------------------------------
 
 void JAllCalls::SignInGoogle() {
+  if (SignInPage* page = SignInPage::instance)
+    page->OnSigningIn();
+  else
+    ToastMessage("Signing in...");
   if (JGameServices* g = Games()) g->SignIn();
+  else
+    pendingSignIn_ = true;  // the games service starts with the other services
+}
+
+bool JAllCalls::TakePendingSignIn() { return std::exchange(pendingSignIn_, false); }
+
+void JAllCalls::CallBackSignInFailed() {
+  if (SignInPage* page = SignInPage::instance)
+    page->OnSignInFailed();
+  else
+    ToastMessage("Sign-in failed. Please try again");
 }
 bool JAllCalls::IsConnectedWithGoogle() { return Games() && Games()->IsConnected(); }
 
@@ -194,6 +211,10 @@ void JAllCalls::OnCallBackVideoToScreens() {
 void JAllCalls::CallBackOnYouTubeSubscripeToScreens() {
   if (Menu* m = Menu::instance) m->CallBackOnYouTubeSubscripe();
   if (GameManager* g = GameManager::instance) g->CallBackOnYouTubeSubscripe();
+}
+
+void JAllCalls::RefreshCoinsOnScreens() {
+  if (Menu* m = Menu::instance) m->UpdateCurrency();
 }
 
 void JAllCalls::OnCallBackSignWithGoogleToScreens() {

@@ -52,9 +52,15 @@ class JAllCalls : public engine::Component {
   virtual void HideAll();
 
   // ---- Games service
+  // Tells the screens "Signing in..." at once; asked before the games service has started,
+  // the sign-in waits for it.
   virtual void SignInGoogle();
   virtual bool IsConnectedWithGoogle();
   virtual void CallBackSignInGoogle();
+  // The games service refused the sign-in: the screens say so.
+  virtual void CallBackSignInFailed();
+  // A sign-in asked for before the games service had started, taken by the service.
+  bool TakePendingSignIn();
   virtual void SignOutGoogle();
   virtual void ShowLeaderboard();
   virtual void ShowAchivements();
@@ -110,6 +116,8 @@ class JAllCalls : public engine::Component {
   static void OnCallBackVideoToScreens();          // Menu, then GameManager
   static void CallBackOnYouTubeSubscripeToScreens();  // Menu, then GameManager
   static void OnCallBackSignWithGoogleToScreens();    // Menu, then SignInPage
+  // Coins paid outside a screen (a social credit) show in the balance on screen at once.
+  static void RefreshCoinsOnScreens();
 
   ENGINE_NAMED_METHODS(JAllCalls, ENGINE_NAMED(JAllCalls, ShowBanner),
                        ENGINE_NAMED(JAllCalls, HideBanner), ENGINE_NAMED(JAllCalls, HideAll),
@@ -117,6 +125,7 @@ class JAllCalls : public engine::Component {
 
  private:
   engine::Routine AdAfterDelay(std::string at, float xval, float yval);
+  bool pendingSignIn_ = false;
 };
 
 }  // namespace game

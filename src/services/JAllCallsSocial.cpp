@@ -28,6 +28,7 @@ void PayOnce(void (*setFlag)(const std::string&), int coins, const std::string& 
     setFlag("true");
     GameData::AddCoins(coins);
   }
+  JAllCalls::RefreshCoinsOnScreens();
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(toast);
 }
 

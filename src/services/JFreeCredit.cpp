@@ -22,7 +22,10 @@ void Toast(const std::string& text) {
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(text);
 }
 
-void AddCoins(int coins) { GameData::AddCoins(coins); }
+void AddCoins(int coins) {
+  GameData::AddCoins(coins);
+  JAllCalls::RefreshCoinsOnScreens();
+}
 
 }  // namespace
 

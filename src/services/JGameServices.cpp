@@ -36,19 +36,37 @@ void JGameServices::Initialize() {
   service->Configure(config);
 }
 
+void JGameServices::Start() {
+  // "Sign in" pressed before the services had started.
+  if (JAllCalls::instance && JAllCalls::instance->TakePendingSignIn()) SignIn();
+}
+
 void JGameServices::SignIn() {
   if (!isInitialize) {
     isInitialize = true;
     Initialize();
-    Invoke("SignIn", 1.0f);
+    StartRoutine(SignInAfterRealtime(1.0f));
     return;
   }
   auto* service = engine::GamesService::Installed();
-  if (!service) return;
-  // A failed attempt answers nothing: the sign-in page stays, and the player may try again.
+  if (!service) {
+    if (JAllCalls::instance) JAllCalls::instance->CallBackSignInFailed();
+    return;
+  }
+  // A failed attempt pays nothing; the screen says so, and the player may try again.
   service->Authenticate([](bool ok) {
-    if (ok && JAllCalls::instance) JAllCalls::instance->CallBackSignInGoogle();
+    if (!JAllCalls::instance) return;
+    if (ok)
+      JAllCalls::instance->CallBackSignInGoogle();
+    else
+      JAllCalls::instance->CallBackSignInFailed();
   });
+}
+
+// Real time: a sign-in from the free-coins page of a paused level goes on.
+engine::Routine JGameServices::SignInAfterRealtime(float seconds) {
+  co_await engine::WaitForSecondsRealtime{seconds};
+  SignIn();
 }
 
 void JGameServices::SubmitScore(int score) {
@@ -57,10 +75,12 @@ void JGameServices::SubmitScore(int score) {
 }
 
 void JGameServices::UnlockAchivements(int Ach_Index) {
-  // Indexes past the list (the game asks for 5 and 7 too) and below it are not achievements.
+  // Indexes outside the list, and those without an id, are not achievements.
   const int count = static_cast<int>(JAds::googleAchievementIDs.size());
   if (!IsConnected() || Ach_Index < 0 || Ach_Index >= count) return;
-  engine::GamesService::Installed()->ReportProgress(JAds::googleAchievementIDs[Ach_Index], 100.0);
+  const std::string& id = JAds::googleAchievementIDs[Ach_Index];
+  if (id.empty()) return;
+  engine::GamesService::Installed()->ReportProgress(id, 100.0);
 }
 
 std::vector<int> JGameServices::UnlockedIndexes() {
@@ -69,7 +89,8 @@ std::vector<int> JGameServices::UnlockedIndexes() {
   if (!service) return indexes;
   const auto unlocked = service->UnlockedAchievements();
   for (int i = 0; i < static_cast<int>(JAds::googleAchievementIDs.size()); ++i)
-    if (std::find(unlocked.begin(), unlocked.end(), JAds::googleAchievementIDs[i]) != unlocked.end())
+    if (const std::string& id = JAds::googleAchievementIDs[i];
+        !id.empty() && std::find(unlocked.begin(), unlocked.end(), id) != unlocked.end())
       indexes.push_back(i);
   return indexes;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The games-service adapter: player sign-in, the one leaderboard of total score and the five
+// The games-service adapter: player sign-in, the one leaderboard of total score and the
 // achievements. The facade is its only caller; a successful sign-in goes back to the facade's
 // CallBackSignInGoogle. It talks only to engine::GamesService, so a phone build swaps the
 // service, not this adapter.
@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/NamedMethod.h"
+#include "engine/routine/Routine.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ class JGameServices : public engine::Component {
   std::string PlusUrl;
 
   void Awake() override { instance = this; }
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -37,12 +39,15 @@ class JGameServices : public engine::Component {
   void HideGplus() {}
   void SignInInteractivity() {}
 
-  // The indexes (0 to 4) of the achievements this player has unlocked, for the run report.
+  // The indexes (1 to 5 and 7) of the achievements this player has unlocked, for the run report.
   static std::vector<int> UnlockedIndexes();
   // "signedIn" and "achievements" in the run report.
   static void Report();
 
   ENGINE_NAMED_METHODS(JGameServices, ENGINE_NAMED(JGameServices, SignIn))
+
+ private:
+  engine::Routine SignInAfterRealtime(float seconds);
 };
 
 }  // namespace game

@@ -39,10 +39,33 @@ void JNotification::OnDisable() {
 }
 
 void JNotification::InitializeNotification() {
-  if (isInitialize || !NotificationsAllowed() || !manager) return;
-  manager->RegisterChannel({rewardID, "Rewards", "Reward Notification"});
-  manager->RegisterChannel({engageMentID, "Default", "Default Notification"});
-  isInitialize = true;
+  if (!isInitialize && NotificationsAllowed() && manager) {
+    manager->RegisterChannel({rewardID, "Rewards", "Reward Notification"});
+    manager->RegisterChannel({engageMentID, "Default", "Default Notification"});
+    isInitialize = true;
+  }
+  SendQueued();
+}
+
+void JNotification::ScheduleReminder(int hours, int minute, int seconds, const std::string& title,
+                                     const std::string& msg, const std::string& notificationId) {
+  if (instance) {  // the adapter wakes with the other services
+    instance->SetNotification(hours, minute, seconds, title, msg, notificationId);
+    return;
+  }
+  const long long offset = minute * 60LL + hours * 3600LL + seconds;
+  queued_.push_back({Clock::AddSeconds(Clock::Now(), offset), title, msg, notificationId});
+}
+
+size_t JNotification::QueuedReminders() { return queued_.size(); }
+void JNotification::ClearQueued() { queued_.clear(); }
+
+void JNotification::SendQueued() {
+  std::vector<Queued> waiting = std::move(queued_);
+  queued_.clear();
+  if (!NotificationsAllowed()) return;  // the configuration has them off
+  for (const Queued& q : waiting)
+    SendNotification(q.title, q.msg, q.at, std::nullopt, false, q.channelId);
 }
 
 void JNotification::SendNotification(const std::string& title, const std::string& body,

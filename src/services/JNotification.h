@@ -5,6 +5,7 @@
 // switches notifications on; toasts always show.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/platform/Clock.h"
@@ -41,6 +42,13 @@ class JNotification : public engine::Component {
   void SetNotification(int hours, int minute, int seconds, const std::string& title,
                        const std::string& msg, const std::string& notificationId);
   void SetEngagementNotification();
+  // A reminder `hours`, `minute` and `seconds` from now. Asked for before the services have
+  // started (only the house-ad configuration says whether reminders are on), it waits for
+  // them and keeps its time.
+  static void ScheduleReminder(int hours, int minute, int seconds, const std::string& title,
+                               const std::string& msg, const std::string& notificationId);
+  static size_t QueuedReminders();
+  static void ClearQueued();
   // Virtual so that tests can record toasts.
   virtual void ToastMessage(const std::string& msg);
 
@@ -48,6 +56,12 @@ class JNotification : public engine::Component {
   static bool NotificationsAllowed();
 
  private:
+  struct Queued {
+    engine::DateTime at;
+    std::string title, msg, channelId;
+  };
+  static inline std::vector<Queued> queued_;
+  void SendQueued();
   void OnDelivered(const engine::LocalNotification& n);
   engine::Routine AfterDelivery();
   int deliveredListener_ = 0;

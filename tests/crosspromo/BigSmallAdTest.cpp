@@ -44,7 +44,7 @@ TEST_F(BigAd, ShowsTheBigAdPictureElseThePlainOneElseNothing) {
   }
 }
 
-TEST_F(BigAd, TheCloseButtonFirstOpensTheGameThenCloses) {
+TEST_F(BigAd, TheCloseButtonClosesItAtTheFirstPress) {
   rig.server.Put("gBigAd.jpg", Png(16, 9, 150));
   rig.Start(ConfigLine("g", "g", "g", {"g"}));
   ASSERT_TRUE(rig.RunUntil([&] { return rig.big().canShow; })) << rig.server.names().size();
@@ -57,11 +57,11 @@ TEST_F(BigAd, TheCloseButtonFirstOpensTheGameThenCloses) {
   ASSERT_NE(close, nullptr);
   ASSERT_TRUE(rig.host->ClickUI(rig.big().bigAdPic->gameObject()));
   EXPECT_EQ(engine::OpenUrl::recorded().size(), 1u);
-  ASSERT_TRUE(rig.host->ClickUI(close));
-  EXPECT_TRUE(rig.handler->bigAd->activeInHierarchy());
+  EXPECT_FALSE(rig.big().canclickable);
   ASSERT_TRUE(rig.host->ClickUI(close));
   EXPECT_FALSE(rig.handler->bigAd->activeInHierarchy());
-  EXPECT_EQ(engine::OpenUrl::recorded(), (std::vector<std::string>{StoreUrl("g"), StoreUrl("g")}));
+  EXPECT_EQ(engine::OpenUrl::recorded(), (std::vector<std::string>{StoreUrl("g")}))
+      << "the close button opens no store page";
 }
 
 TEST_F(BigAd, CallBackFinishWorkBuildsItAgainFromTheFirstOfferedGame) {

@@ -60,11 +60,15 @@ class HouseAdScreensPicture : public GlFixture {
     auto& list = *game::JMoreGameList::instance;
     list.featureSprite->SetSprite(paint(0, PromoPicture::Feature));
     list.exitSprite->SetSprite(paint(1, PromoPicture::ExitPic));
+    list.exitTexture = std::make_shared<game::TextureHolder>();
+    list.exitTexture->texture = list.exitSprite->sprite();
     for (size_t i = 0; i < list.moreGameIcons.size(); ++i) {
       list.moreGameSprite.push_back(paint(i, PromoPicture::Icon));
       list.moreGameIcons[i]->SetSprite(list.moreGameSprite.back());
+      list.moreGameIcons[i]->gameObject()->SetActive(true);
       if (i < 4) list.exitPics[i]->SetSprite(list.moreGameSprite.back());
     }
+    if (list.onIconsFilled) list.onIconsFilled();
     list.isExitPicReady = list.isMoreGameReady = true;
     auto& big = *game::BigAd2017::instance;
     big.bigAdPic->SetSprite(paint(4, PromoPicture::BigAd));

@@ -5,7 +5,9 @@
 #include "crosspromo/HouseAdRig.h"
 #include "engine/core/Time.h"
 #include "engine/host/RunReport.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace houseadtest;
 
@@ -103,6 +105,8 @@ TEST_F(MoreGameList, FeatureAndExitPicturesFallBackToTheIconPicture) {
   EXPECT_EQ(HouseAdRig::NameOf(list.exitSprite->sprite()), "bexitpic.jpg");
   EXPECT_TRUE(list.isFeaturePicReady);
   EXPECT_TRUE(list.isExitPicReady);
+  rig.handler->ShowExitPage();
+  EXPECT_TRUE(rig.handler->exitPage->activeSelf()) << "its picture arrived";
 }
 
 TEST_F(MoreGameList, FailedRefusedAndBrokenPicturesLeaveTheirSlotsEmpty) {
@@ -127,6 +131,34 @@ TEST_F(MoreGameList, FailedRefusedAndBrokenPicturesLeaveTheirSlotsEmpty) {
   for (const auto& name : rig.server.names()) EXPECT_EQ(name.find(".."), std::string::npos);
   // The first game's picture failed, so the small ad never becomes available.
   EXPECT_FALSE(rig.small().canShow);
+  // The exit game's pictures are not on the server: its card is never offered empty.
+  EXPECT_TRUE(list.isExitPicReady);
+  rig.handler->ShowExitPage();
+  EXPECT_FALSE(rig.handler->exitPage->activeSelf());
+  // Of the six tiles only the one game with a picture stands.
+  for (size_t i = 0; i < list.moreGameIcons.size(); ++i)
+    EXPECT_EQ(list.moreGameIcons[i]->gameObject()->activeSelf(), i == 1) << i;
+}
+
+TEST_F(MoreGameList, TheScreenLaysOutOneTilePerGame) {
+  const std::vector<std::string> ids = {"g0", "g1", "g2", "g3", "g4"};
+  PutAll(ids);
+  rig.Start(ConfigLine("g0", "g1", "g2", ids));
+  ASSERT_TRUE(rig.RunUntilListDone());
+  JMoreGameList& list = rig.list();
+  int shown = 0;
+  for (engine::Image* icon : list.moreGameIcons) shown += icon->gameObject()->activeSelf();
+  EXPECT_EQ(shown, 5) << "five games, five tiles: no empty sixth";
+  EXPECT_FALSE(list.moreGameIcons[5]->gameObject()->activeSelf());
+  // The second row's two tiles stand centred under the three of the first.
+  auto x = [&](size_t i) {
+    return engine::RectTransform::Ensure(*list.moreGameIcons[i]->gameObject()).anchoredPosition().x;
+  };
+  EXPECT_NEAR((x(3) + x(4)) / 2, x(1), 1e-3);
+  rig.handler->ShowMoreGame();
+  rig.host->Step();
+  for (size_t i = 0; i < 5; ++i)
+    EXPECT_TRUE(rig.host->ClickUI(list.moreGameIcons[i]->gameObject())) << i;
 }
 
 TEST_F(MoreGameList, AServerThatGoesAwayMidDownloadLeavesEmptyPicturesAndAFinishedList) {
@@ -154,6 +186,22 @@ TEST_F(MoreGameList, TheRunReportTellsWhichHouseAdsAreReady) {
   ASSERT_TRUE(rig.RunUntil([&] { return rig.big().canShow; }));
   for (const char* field : {"featureReady", "exitReady", "moreGameReady", "bigAd", "smallAd"})
     EXPECT_EQ(report["houseAds"][field], true) << field;
+}
+
+// The running version listed: its pictures still arrive, but the screens it turned off say
+// false in the report; the small ad, which the switch leaves on, still says true.
+TEST_F(MoreGameList, TheReportSaysFalseForScreensTheVersionSwitchTurnedOff) {
+  PutAll({"a", "b"});
+  rig.Start(ConfigLine("a", "b", "a", {"a", "b"}) +
+            "#notif:No#share:No#visitor:#inapp:#ver:" + engine::DeviceInfo::appVersion());
+  ASSERT_TRUE(rig.RunUntilListDone());
+  ASSERT_TRUE(rig.RunUntilSettled());
+  EXPECT_TRUE(JAdController::IsAdsdisable);
+  const auto& report = engine::RunReport::fields();
+  for (const char* field : {"featureReady", "exitReady", "moreGameReady", "bigAd"})
+    EXPECT_EQ(report["houseAds"][field], false) << field;
+  EXPECT_EQ(report["houseAds"]["smallAd"], true);
+  JAdController::IsAdsdisable = false;
 }
 
 }  // namespace

@@ -144,9 +144,15 @@ TEST_F(Garage, VideoUnlockCountsTheSavedVideos) {
     m.OnCallBackVideo();
     EXPECT_EQ(GameData::AlreadyWatchVideo(3), 3 + video);
     EXPECT_EQ(m.watchToUnlockCarNText->text(), std::to_string(5 - video) + "X VIDEO");
-    Wait(0.55f);  // the next video is asked for half a second later
-    EXPECT_EQ(services.Count("GiveRewards"), 1 + video);
+    Wait(2);
+    EXPECT_EQ(services.Count("GiveRewards"), video) << "no video follows unasked";
+    EXPECT_FLOAT_EQ(popUp->transform().localScale().x, 0) << "the please-wait message went";
+    m.OnCallBackVideo();  // a stray callback pays nothing more
+    EXPECT_EQ(GameData::AlreadyWatchVideo(3), 3 + video);
     EXPECT_FALSE(GameData::IsVehicleUnlock(3));
+    m.OnWatchToUnlockCar();  // the player asks for the next one
+    EXPECT_EQ(services.Count("GiveRewards"), 1 + video);
+    EXPECT_EQ(m.watchCount_, 5 - video);
   }
   m.OnCallBackVideo();
   EXPECT_TRUE(GameData::IsVehicleUnlock(3));

@@ -31,11 +31,12 @@ TEST_F(MenuRewards, VideoForCoinsPaysEveryTime) {
   EXPECT_EQ(GameData::GetCoins(), 450);
 }
 
-// The coins won from the not-enough-coins panel are announced over it, where the player
-// can close the announcement with the pointer.
-TEST_F(MenuRewards, TheNewestPanelLiesOnTop) {
+// The coins won from the not-enough-coins panel are announced in its place: the old panel,
+// with the balance before the video, does not come back when the announcement is closed.
+TEST_F(MenuRewards, APaidVideoTakesTheNotEnoughCoinsPanelAway) {
+  GameData::SetCoins(900);
   Menu& m = OpenMainMenu();
-  m.curretVehicleIndex = 3;
+  m.curretVehicleIndex = 2;  // 1,000 coins
   m.CheckDetail();
   m.OnPurchase();
   ASSERT_TRUE(m.noCoinsPanel->activeSelf());
@@ -44,9 +45,12 @@ TEST_F(MenuRewards, TheNewestPanelLiesOnTop) {
   EXPECT_EQ(m.rewardFor, "Get200");
   m.OnCallBackVideo();
   ASSERT_TRUE(m.succ200CoinsPanelByVideo->activeSelf());
+  EXPECT_FALSE(m.noCoinsPanel->activeSelf()) << "it said \"you have 900\"";
   EXPECT_TRUE(host.ClickUI(Find("OverlayCanvas/CoinsByVideo/Box/OK")));
   EXPECT_FALSE(m.succ200CoinsPanelByVideo->activeSelf());
-  EXPECT_TRUE(host.ClickUI(Find("OverlayCanvas/NoCoins/Box/CLOSE")));  // the one under it
+  EXPECT_FALSE(m.noCoinsPanel->activeSelf());
+  m.OnPurchase();  // now there are enough
+  EXPECT_TRUE(game::GameData::IsVehicleUnlock(2));
   EXPECT_FALSE(m.noCoinsPanel->activeSelf());
 }
 
@@ -168,6 +172,24 @@ TEST_F(MenuRewards, NothingBreaksWithoutServices) {
   m.OnLevelClick(3);
   EXPECT_TRUE(m.unLockPanel->activeSelf());
   EXPECT_EQ(GameData::GetCoins(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Coins paid by the services, away from any menu button, show in the top bar at once.
+TEST_F(MenuRewards, SocialCreditsShowInTheBalanceAtOnce) {
+  GameData::SetCoins(250);
+  Menu& m = OpenMenu();
+  ASSERT_EQ(m.coinsTxt->text(), "250");
+  services.CallBackSignInGoogle();  // the one-time sign-in credit
+  EXPECT_EQ(m.coinsTxt->text(), "500");
+  services.WhatsAppGroupShareToGetCoins();
+  Wait(4);
+  services.OnApplicationFocus(true);  // back from the share, long enough
+  EXPECT_EQ(GameData::GetCoins(), 1500);
+  EXPECT_EQ(m.coinsTxt->text(), "1500");
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(MenuScreens, SceneFillsEveryReference) {
 }
 
 TEST_F(MenuScreens, OpeningFlightThenMainMenu) {
+  GameData::SetTotalScore(120);  // a player who has parked before
   Menu& m = OpenMenu();
   EXPECT_EQ(m.camAnim->state(), "Menu");
   Wait(2.4f);
@@ -287,6 +288,7 @@ TEST_F(MenuScreens, CloseWithinTheDebounceIsIgnored) {
 
 TEST_F(MenuScreens, AfterACompletedLevelTheMenuOpensOnModeSelectionOnce) {
   GameData::SetComeFrom("Com");
+  GameData::SetTotalScore(80);
   Menu& m = OpenMenu();
   EXPECT_EQ(GameData::GetComeFrom(), "Menu");
   EXPECT_TRUE(m.isModeSel);
@@ -337,6 +339,51 @@ TEST_F(MenuScreens, ScreensAskForTheirAdsAFrameLater) {
   EXPECT_EQ(services.Count("ShowAdAt upgrade 1.45 1.65"), 0);
   host.Step(2);
   EXPECT_EQ(services.Count("ShowAdAt upgrade 1.45 1.65"), 1);
+}
+
+// "Next" on the results stored the next level and opens mode selection: it offers that level
+// straight away, in the same mode, with the vehicle just driven.
+TEST_F(MenuScreens, AfterNextModeSelectionOffersTheNextLevel) {
+  GameData::SetMode(2);
+  GameData::SetLevel(5);
+  GameData::UnlockLevel(5, 2, "true");
+  GameData::SetComeFrom("Com");
+  Menu& m = OpenMenu();
+  Wait(1.1f);
+  ASSERT_NE(m.nextLevelShortcut, nullptr);
+  ASSERT_TRUE(m.nextLevelShortcut->activeInHierarchy());
+  EXPECT_EQ(m.nextLevelCaption->text(), "LEVEL 5");
+  ASSERT_TRUE(host.ClickUI(Find("MenuCanvas/ModeSelection/NextLevel")));
+  EXPECT_TRUE(m.loadPanel->activeSelf());
+  EXPECT_EQ(GameData::GetLevel(), 5);
+  EXPECT_EQ(GameData::GetMode(), 2);
+
+  // An ordinary menu start offers nothing.
+  Menu& again = OpenMenu();
+  Wait(4.2f);
+  again.OnPlayAtMenu();
+  Wait(0.6f);
+  EXPECT_FALSE(again.nextLevelShortcut->activeInHierarchy());
+}
+
+TEST_F(MenuScreens, ANewPlayerMeetsNoBigHouseAdInTheirFirstRun) {
+  OpenMainMenu();
+  EXPECT_EQ(services.Count("ShowCBigAds"), 0) << "nothing parked yet";
+  GameData::SetTotalScore(90);  // the first level completed
+  GameData::SetComeFrom("Com");
+  OpenMenu();
+  Wait(2);
+  EXPECT_EQ(services.Count("ShowCBigAds"), 0) << "the run's first menu start has passed";
+}
+
+TEST_F(MenuScreens, TheMenuAndTheFreeCoinsPageAskForTheirAds) {
+  Menu& m = OpenMainMenu();
+  EXPECT_EQ(services.Count("ShowAdAt menu 2.00 2.45"), 1) << "once per menu start";
+  EXPECT_EQ(services.Count("ShowAdAt store 1.45 1.65"), 0);
+  m.FreeCredit();
+  host.Step(2);
+  EXPECT_EQ(services.Count("ShowAdAt store 1.45 1.65"), 1);
+  EXPECT_EQ(services.Count("ShowAdAt menu 2.00 2.45"), 1);
 }
 
 TEST_F(MenuScreens, StarsCounterAddsAllSixteenLevelsOfTheMode) {

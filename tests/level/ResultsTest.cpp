@@ -113,7 +113,7 @@ TEST_F(ResultsTest, AchievementsByCompletedLevel) {
     int level;
     std::vector<int> achievements;
   } cases[] = {
-      {1, {1}}, {4, {2, 6}}, {8, {3}}, {10, {3}}, {12, {4}}, {14, {5}}, {2, {}}, {16, {}},
+      {1, {1}}, {4, {2}}, {8, {3}}, {10, {}}, {12, {4}}, {14, {5}}, {2, {}}, {16, {}},
   };
   for (const Case& c : cases) {
     Prefs::OpenInMemory();

@@ -83,12 +83,31 @@ TEST_F(DailyRewardTest, TheDayCounterRunsOneToFourAndBackToOne) {
   struct Case {
     int set, stored;
   };
-  for (const Case c : {Case{1, 1}, {2, 2}, {4, 4}, {5, 1}, {9, 1}, {0, 0}}) {
+  for (const Case c : {Case{1, 1}, {2, 2}, {4, 4}, {5, 1}, {9, 1}, {0, 1}}) {
     DailyReward::SetDay(c.set);
     EXPECT_EQ(DailyReward::GetDay(), c.stored) << c.set;
   }
   Prefs::DeleteKey("GameDay");
   EXPECT_EQ(DailyReward::GetDay(), 1) << "missing reads as day 1";
+}
+
+// A damaged stored day (outside 1 to 4) reads as day 1: the panel always has a live button.
+TEST_F(DailyRewardTest, AStoredDayOutsideTheCycleIsDayOne) {
+  for (int stored : {0, -3, 5, 99}) {
+    SCOPED_TRACE(stored);
+    Prefs::SetInt("GameDay", stored);
+    EXPECT_EQ(DailyReward::GetDay(), 1);
+    GameData::SetCoins(0);
+    Build();
+    host.Step(4);
+    ASSERT_TRUE(reward->isLoadedPanel);
+    EXPECT_TRUE(reward->claimButton[1]->interactable());
+    Click(1);
+    EXPECT_EQ(GameData::GetCoins(), 100);
+    EXPECT_EQ(DailyReward::GetDay(), 2);
+    engine::Destroy(reward->gameObject());
+    host.Step();
+  }
 }
 
 TEST_F(DailyRewardTest, ADueTimerBringsUpThePanelWithOnlyTodaysButtonLive) {
@@ -202,6 +221,28 @@ TEST_F(DailyRewardTest, WithoutTheNotificationAdapterTheClaimStillCompletes) {
   EXPECT_EQ(DailyReward::GetDay(), 2);
   EXPECT_EQ(GameData::GetCoins(), 100);
   EXPECT_TRUE(service.scheduled.empty());
+  EXPECT_EQ(game::JNotification::QueuedReminders(), 1u) << "it waits for the services";
+  game::JNotification::ClearQueued();
+}
+
+// The claim came before the services had started: the reminder waits for them and keeps the
+// time of the claim.
+TEST_F(DailyRewardTest, AClaimBeforeTheServicesStartedStillGetsItsReminder) {
+  Build();
+  engine::GameObject* adapter = game::JNotification::instance->gameObject();
+  adapter->SetActive(false);
+  game::JNotification::instance = nullptr;  // asleep, as before the configuration arrives
+  host.Step(4);
+  Click(1);
+  EXPECT_TRUE(service.scheduled.empty());
+  Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:05"));
+  game::JNotification::instance = adapter->GetComponent<game::JNotification>();
+  adapter->SetActive(true);
+  game::JNotification::instance->InitializeNotification();  // the services start
+  ASSERT_EQ(service.scheduled.size(), 1u);
+  EXPECT_EQ(service.scheduled[0].title, "Today Reward");
+  EXPECT_EQ(Clock::Format(service.scheduled[0].deliveryTime), "2026-12-24 10:00:00");
+  EXPECT_EQ(game::JNotification::QueuedReminders(), 0u);
 }
 
 TEST(DailyRewardCard, SetRewardFillsTheCard) {

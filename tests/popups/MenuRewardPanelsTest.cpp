@@ -5,6 +5,7 @@
 #include "content/Scenes.h"
 #include "content/menu/RewardPanels.h"
 #include "crosspromo/AdsDataHelper.h"
+#include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/input/Key.h"
 #include "engine/platform/Clock.h"
@@ -32,8 +33,6 @@ struct MenuRewardPanelsTest : ::testing::Test {
   // Before the host: the notification adapter lets go of the service when the host ends.
   RecordingNotifications service;
   engine::Host host;
-  // Stands where the run's services would be, so the menu builds none of its own.
-  game::JAllCalls facade;
 
   void SetUp() override {
     engine::Log::SetQuiet(true);
@@ -52,7 +51,13 @@ struct MenuRewardPanelsTest : ::testing::Test {
 
   // The menu with the services a run keeps alive (configuration and notifications).
   void LoadMenu() {
-    game::JAllCalls::instance = &facade;
+    // Stands where the run's services would be, so the menu builds none of its own.
+    if (!game::JAllCalls::instance)
+      host.Build([] {
+        engine::GameObject* facade = engine::GameObject::Create("Facade");
+        facade->AddComponent<game::JAllCalls>();
+        engine::DontDestroyOnLoad(facade);
+      });
     ASSERT_TRUE(host.LoadScene("Menu"));
     host.Build([&] {
       engine::GameObject* services = engine::GameObject::Create("Services");

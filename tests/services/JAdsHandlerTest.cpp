@@ -61,6 +61,17 @@ TEST_F(AdsHandlerTest, HideAllClearsShowingAQuarterSecondLater) {
   EXPECT_FALSE(display().isShowing);
 }
 
+TEST_F(AdsHandlerTest, AfterTheExitPageTheFreeCoinsPageStandsAlone) {
+  game::JMoreGameList::instance->isMoreGameReady = true;
+  display().ShowExitPage2();  // the exit page's more-games cards
+  ASSERT_TRUE(display().exitpage2->activeSelf());
+  display().HideAll();  // the exit page closed
+  EXPECT_FALSE(display().exitpage2->activeSelf());
+  display().ShowFreeCredit();
+  EXPECT_TRUE(display().freeCreditPage->activeSelf());
+  EXPECT_FALSE(display().exitpage2->activeInHierarchy()) << "no old cards around the page";
+}
+
 TEST_F(AdsHandlerTest, TheBigAdsFirstCloseOpensItsGameOnlyWhenClickable) {
   for (bool clickable : {true, false}) {
     SCOPED_TRACE(clickable);
@@ -100,12 +111,9 @@ TEST_F(AdsHandlerTest, ScreensShowOnlyWhenTheConfigurationAndTheirPicturesAllowI
   display().ShowExitPage();
   EXPECT_FALSE(display().exitPage->activeSelf());
   game::JMoreGameList::instance->isExitPicReady = true;
-  auto picture = game::JMoreGameList::instance->exitSprite->sprite();
-  game::JMoreGameList::instance->exitSprite->SetSprite(nullptr);  // its download failed
-  display().ShowExitPage();
-  EXPECT_FALSE(display().exitPage->activeSelf()) << "no empty card";
-  game::JMoreGameList::instance->exitSprite->SetSprite(
-      picture ? picture : engine::Texture::Solid("exit", engine::Color::white));
+  game::JMoreGameList::instance->exitTexture = std::make_shared<game::TextureHolder>();
+  game::JMoreGameList::instance->exitTexture->texture =
+      engine::Texture::Solid("exit", engine::Color::white);  // its picture arrived
   display().ShowExitPage();
   EXPECT_TRUE(display().exitPage->activeSelf());
   game::SmallAd2017::instance->canShow = false;

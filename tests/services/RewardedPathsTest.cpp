@@ -89,10 +89,16 @@ TEST_P(MenuVideos, AVehicleOpensAfterItsLastVideosAndCountsEachOnce) {
   m.CheckDetail();
   m.OnWatchToUnlockCar();
   AfterVideos(3);
-  EXPECT_EQ(GameData::IsVehicleUnlock(vehicle), watched());
-  EXPECT_EQ(AdsReport::rewardedFinished(), watched() ? 2 : 0) << "the next video starts by itself";
+  EXPECT_FALSE(GameData::IsVehicleUnlock(vehicle));
+  EXPECT_EQ(AdsReport::rewardedFinished(), watched() ? 1 : 0) << "no video follows unasked";
   EXPECT_EQ(GameData::AlreadyWatchVideo(vehicle), watched() ? 7 : 6);
-  EXPECT_GE(RewardedShown(), watched() ? 2 : 1);
+  EXPECT_EQ(RewardedShown(), 1);
+  m.OnWatchToUnlockCar();  // the player asks for the next one
+  AfterVideos(2);
+  EXPECT_EQ(GameData::IsVehicleUnlock(vehicle), watched());
+  EXPECT_EQ(AdsReport::rewardedFinished(), watched() ? 2 : 0);
+  EXPECT_EQ(GameData::AlreadyWatchVideo(vehicle), watched() ? 7 : 6) << "the last is not saved";
+  EXPECT_EQ(RewardedShown(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, MenuVideos, ::testing::Values(AdViewer::Watch, AdViewer::Skip),

@@ -43,7 +43,7 @@ HouseAdScreens BuildHouseAdScreens(GameObject* display) {
   auto& list = Ensure<JMoreGameList>(display);
   auto& big = Ensure<BigAd2017>(display);
   auto& small = Ensure<SmallAd2017>(display);
-  big.canclickable = true;
+  big.canclickable = false;  // the close button closes the big ad at the first press
 
   HouseAdScreens s;
   s.canvas = ui::Canvas("AdsCanvas", kAdsCanvasOrder);

@@ -1,11 +1,11 @@
 // The main menu's panels: top counters, title block, mode selection, settings, bottom bar.
 #include "content/menu/MenuPanels.h"
-
 #include "content/menu/MenuTextures.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "frontend/Menu.h"
 #include "frontend/SoundOnOff.h"
 #include "popups/SubscribeButton.h"
@@ -98,6 +98,12 @@ void BuildModeSelection(Menu& m, GameObject* canvas) {
         m.TweenMenu();
       },
       22);
+  engine::Button* next = MakeButton(
+      p, "NextLevel", kTopRight, {-20, -18}, {200, 54}, "LEVEL 1", colors::green,
+      [&m] { m.OnNextLevelShortcut(); }, 22);
+  m.nextLevelShortcut = next->gameObject();
+  m.nextLevelCaption = next->gameObject()->GetComponentInChildren<engine::Text>(true);
+  m.nextLevelShortcut->SetActive(false);  // offered after "Next" on the results
   m.modeObj = p;
 }
 

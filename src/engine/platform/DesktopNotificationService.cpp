@@ -7,6 +7,17 @@
 
 namespace engine {
 
+DesktopNotificationService::DesktopNotificationService(std::string path)
+    : DesktopNotificationService(std::move(path), Presenter(&DesktopNotifier::Present)) {}
+
+DesktopNotificationService::DesktopNotificationService(std::string path, PlainPresenter presenter)
+    : DesktopNotificationService(
+          std::move(path),
+          Presenter([show = std::move(presenter)](const LocalNotification& n, const Shown& done) {
+            show(n);
+            done(true);
+          })) {}
+
 DesktopNotificationService::DesktopNotificationService(std::string path, Presenter presenter)
     : path_(std::move(path)),
       presenter_(presenter ? std::move(presenter) : Presenter(&DesktopNotifier::Present)),
@@ -60,21 +71,34 @@ bool DesktopNotificationService::FellDueWhileAway(const LocalNotification& n) co
 void DesktopNotificationService::Poll(const DateTime& now) {
   std::vector<LocalNotification> due;
   for (const LocalNotification& n : list_.pending)
-    if (n.deliveryTime <= now) due.push_back(n);
+    if (n.deliveryTime <= now && !showing_.contains(n.id)) due.push_back(n);
   if (due.empty()) return;
-  std::erase_if(list_.pending, [&](const LocalNotification& n) { return n.deliveryTime <= now; });
-  // Off the list first: a crash while showing never shows the same one twice.
-  NotificationFile::Save(path_, list_);
   std::sort(due.begin(), due.end(), [](const LocalNotification& a, const LocalNotification& b) {
     return a.deliveryTime < b.deliveryTime;
   });
   for (const LocalNotification& n : due) {
-    presenter_(n);
-    if (FellDueWhileAway(n))
-      ReportExpired(n);
-    else
-      ReportDelivered(n);
+    showing_.insert(n.id);
+    std::weak_ptr<bool> alive = alive_;
+    presenter_(n, [this, alive, n](bool shown) {
+      if (alive.lock()) Presented(n, shown);
+    });
   }
+}
+
+// Off the file only now that the player has seen it. One that could not be shown stays in
+// the file for the next run (and is not tried again in this one).
+void DesktopNotificationService::Presented(const LocalNotification& n, bool shown) {
+  if (!shown) {
+    Log::Line("notifications: \"" + n.title + "\" could not be shown; it waits for the next start");
+    return;
+  }
+  showing_.erase(n.id);
+  std::erase_if(list_.pending, [&](const LocalNotification& p) { return p.id == n.id; });
+  NotificationFile::Save(path_, list_);
+  if (FellDueWhileAway(n))
+    ReportExpired(n);
+  else
+    ReportDelivered(n);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Toast.h"
 
 extern char** environ;
@@ -31,10 +32,18 @@ bool OnPath(const std::string& program) {
   return false;
 }
 
+// In the game window, on the main thread.
+void ShowInGame(const LocalNotification& n, const std::function<void(bool)>& shown) {
+  Toast::ShowNotice(n.title, n.body);
+  if (shown) shown(true);
+}
+
 // notify-send gets an argument list, never a shell; "--" keeps a title that starts with a
-// dash from being read as an option. It runs off the main thread, which never waits for it.
-void SendToDesktop(const std::string& title, const std::string& body) {
-  std::thread([title, body] {
+// dash from being read as an option. It runs off the main thread, which never waits for it;
+// its answer comes back through the main thread's queue, and a failure shows in the game.
+void SendToDesktop(const LocalNotification& n, const std::function<void(bool)>& shown) {
+  const std::string title = n.title, body = n.body;
+  std::thread([n, shown, title, body] {
     std::vector<std::string> args = {"notify-send", "--app-name=Zelmorvane Parking", "--", title,
                                      body};
     std::vector<char*> argv;
@@ -43,15 +52,21 @@ void SendToDesktop(const std::string& title, const std::string& body) {
     pid_t pid = 0;
     if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) != 0) {
       desktopFailed = true;
-      Log::Line("notifications: cannot start notify-send; later ones show in the game");
+      Log::Line("notifications: cannot start notify-send; it and later ones show in the game");
+      MainThreadQueue::Post([n, shown] { ShowInGame(n, shown); });
       return;
     }
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       desktopFailed = true;
-      Log::Line("notifications: notify-send failed; later ones show in the game");
+      Log::Line("notifications: notify-send failed; it and later ones show in the game");
+      MainThreadQueue::Post([n, shown] { ShowInGame(n, shown); });
+      return;
     }
+    MainThreadQueue::Post([shown] {
+      if (shown) shown(true);
+    });
   }).detach();
 }
 
@@ -62,11 +77,11 @@ bool DesktopNotifier::Available() {
   return !desktopFailed && bus && *bus && OnPath("notify-send");
 }
 
-void DesktopNotifier::Present(const LocalNotification& n) {
+void DesktopNotifier::Present(const LocalNotification& n, const std::function<void(bool)>& shown) {
   if (Available())
-    SendToDesktop(n.title, n.body);
+    SendToDesktop(n, shown);
   else
-    Toast::ShowNotice(n.title, n.body);
+    ShowInGame(n, shown);
 }
 
 }  // namespace engine

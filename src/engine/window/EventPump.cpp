@@ -39,8 +39,7 @@ bool EventPump::Poll(Engine& engine) {
 Vec2 EventPump::FromWindow(int x, int y) const {
   Vec2 p{static_cast<float>(x), static_cast<float>(y)};
   if (!window_) return p;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_->handle(), &w, &h);
+  const int w = window_->unitWidth(), h = window_->unitHeight();
   // Window units differ from drawable pixels on high-density screens.
   if (w > 0 && h > 0)
     p *= Vec2{static_cast<float>(Screen::width) / static_cast<float>(w),

@@ -8,10 +8,14 @@
 
 #include "engine/render/Screen.h"
 #include "engine/window/RasteriserThreads.h"
+#include "engine/window/ServerWindowSize.h"
 
 namespace engine {
 
 namespace {
+
+// Below this the menus' panels no longer fit side by side.
+constexpr int kMinWidth = 640, kMinHeight = 360;
 
 // SDL falls back to drivers that show nothing when there is no display; a visible window
 // on one of those would be a game nobody can see.
@@ -50,8 +54,8 @@ void FitToScreen(int& width, int& height) {
   if (area.w <= 0 || area.h <= 0 || width <= 0 || height <= 0) return;
   const double room = 0.9;
   const double scale = std::min({1.0, room * area.w / width, room * area.h / height});
-  width = std::max(320, static_cast<int>(width * scale));
-  height = std::max(180, static_cast<int>(height * scale));
+  width = std::max(kMinWidth, static_cast<int>(width * scale));
+  height = std::max(kMinHeight, static_cast<int>(height * scale));
 }
 
 }  // namespace
@@ -72,7 +76,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   int width = o.width, height = o.height;
-  if (!o.hidden) FitToScreen(width, height);
+  if (!o.hidden) {
+    width = std::max(kMinWidth, width);
+    height = std::max(kMinHeight, height);
+    FitToScreen(width, height);
+  }
   SDL_Window* window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
@@ -80,6 +88,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  if (!o.hidden) SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + "); run with --headless";
@@ -141,15 +150,20 @@ void Window::SetFullscreen(bool on) {
   UpdateScreenSize();
 }
 
+void Window::Size(int& w, int& h) const {
+  if (ServerWindowSize(window_, w, h)) return;
+  SDL_GetWindowSize(window_, &w, &h);
+}
+
 int Window::width() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  Size(w, h);
   return w;
 }
 
 int Window::height() const {
   int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
+  Size(w, h);
   return h;
 }
 
@@ -168,9 +182,23 @@ int Window::drawableHeight() const {
   return h;
 }
 
+// The layout follows the size the window really has: SDL's drawable size scaled by how the
+// server's window size differs from the one SDL remembers (without a window manager a
+// request SDL made need not have been carried out as asked).
 void Window::UpdateScreenSize() {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
+  int remembered = 0, rememberedH = 0, real = 0, realH = 0;
+  SDL_GetWindowSize(window_, &remembered, &rememberedH);
+  unitW_ = remembered;
+  unitH_ = rememberedH;
+  if (ServerWindowSize(window_, real, realH) && remembered > 0 && rememberedH > 0 &&
+      (real != remembered || realH != rememberedH)) {
+    w = static_cast<int>(static_cast<long long>(w) * real / remembered);
+    h = static_cast<int>(static_cast<long long>(h) * realH / rememberedH);
+    unitW_ = real;
+    unitH_ = realH;
+  }
   if (w > 0 && h > 0) {
     Screen::width = w;
     Screen::height = h;

@@ -35,11 +35,16 @@ class Window {
   // The window's size in window units; while full screen, the size it returns to.
   int windowedWidth() const;
   int windowedHeight() const;
-  // The size of the window now, in window units.
+  // The size of the window now, in window units, as the X server has it (SDL's own idea
+  // where there is no X server to ask).
   int width() const;
   int height() const;
   // Reads the drawable size (pixels, which may differ from window units) into Screen.
   void UpdateScreenSize();
+  // The window's size in window units when Screen was last set (pointer positions come in
+  // these units).
+  int unitWidth() const { return unitW_; }
+  int unitHeight() const { return unitH_; }
   int drawableWidth() const;
   int drawableHeight() const;
   unsigned windowId() const;
@@ -49,12 +54,14 @@ class Window {
 
  private:
   Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+  void Size(int& w, int& h) const;
 
   SDL_Window* window_;
   void* context_;
   bool fullscreen_ = false;
   bool coveringDisplay_ = false;  // full screen as a borderless window over the display
   int restoreX_ = 0, restoreY_ = 0, restoreW_ = 0, restoreH_ = 0;  // the windowed place
+  int unitW_ = 0, unitH_ = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/host/Host.h"
 #include "engine/platform/DesktopNotificationService.h"
@@ -159,6 +161,66 @@ TEST_F(DesktopNotificationsTest, WithoutADesktopNotificationServiceItShowsInTheG
   ASSERT_NE(layer, nullptr);
   EXPECT_EQ(layer->noticeTitle(), "Today Reward");
   EXPECT_EQ(layer->noticeBody(), "body of Today Reward");
+}
+
+// A reminder leaves the file only once it was shown: not while the notifier is still at
+// it, and not when it could not show it.
+TEST_F(DesktopNotificationsTest, AReminderLeavesTheFileOnlyOnceItWasShown) {
+  std::vector<DesktopNotificationService::Shown> answers;
+  auto s = std::make_unique<DesktopNotificationService>(
+      file, DesktopNotificationService::Presenter(
+                [&](const LocalNotification& n, DesktopNotificationService::Shown done) {
+                  shown.push_back(n.title);
+                  answers.push_back(std::move(done));
+                }));
+  s->Schedule(Due("Shown later", "2026-12-23 10:00:00"));
+  s->Schedule(Due("Never shown", "2026-12-23 10:00:00"));
+  s->Poll(Clock::Now());
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(Service()->Pending().size(), 2u) << "still being shown: still in the file";
+  s->Poll(Clock::Now());
+  EXPECT_EQ(answers.size(), 2u) << "each is handed over once";
+  answers[0](true);
+  answers[1](false);
+  const auto left = Service()->Pending();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].title, "Never shown") << "the next start shows it";
+  s->Poll(Clock::Now());
+  EXPECT_EQ(answers.size(), 2u) << "not tried again in this run";
+  s.reset();
+  EXPECT_EQ(Service()->Pending().size(), 1u);
+}
+
+// notify-send that fails: the reminder shows in the game window instead, and only then goes.
+TEST_F(DesktopNotificationsTest, AFailingNotifySendFallsBackToTheGameWindow) {
+  const fs::path bin = dir / "bin";
+  fs::create_directories(bin);
+  std::ofstream(bin / "notify-send") << "#!/bin/sh\nexit 1\n";
+  fs::permissions(bin / "notify-send", fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const std::string savedBus = bus ? bus : "";
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+  engine::Host host;
+  auto s = std::make_shared<DesktopNotificationService>(file);  // the real presenter
+  s->Schedule(Due("Today Reward", "2026-12-23 10:00:00"));
+  s->Poll(Clock::Now());
+  engine::ToastLayer* layer = nullptr;
+  for (int i = 0; i < 3000; ++i) {  // the script runs as its own process
+    host.Step();
+    layer = engine::ToastLayer::Find();
+    if (layer && layer->noticeTitle() == "Today Reward") break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  setenv("PATH", path.c_str(), 1);
+  if (bus)
+    setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1);
+  else
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(layer->noticeTitle(), "Today Reward");
+  EXPECT_TRUE(Service()->Pending().empty()) << "shown in the window, so off the file";
 }
 
 }  // namespace

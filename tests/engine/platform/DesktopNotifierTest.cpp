@@ -37,7 +37,7 @@ TEST(DesktopNotifier, NotifySendGetsTheTextsAsArgumentsNeverThroughAShell) {
   engine::LocalNotification n;
   n.title = "-Today $(touch " + (dir / "ran").string() + ")";
   n.body = "Reward; `is` available";
-  engine::DesktopNotifier::Present(n);
+  engine::DesktopNotifier::Present(n, {});
   // The script runs as its own process: a loaded machine may take seconds to start it.
   for (int i = 0; i < 3000 && !fs::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

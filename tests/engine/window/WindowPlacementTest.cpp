@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/render/Screen.h"
+#include "engine/window/ServerWindowSize.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -50,14 +51,34 @@ TEST(WindowPlacement, FullScreenCoversTheDisplayAndComesBackToTheWindow) {
   const SDL_Rect d = Display();
   window->ToggleFullscreen();
   EXPECT_TRUE(window->fullscreen());
+  // The size the X server gives the window, not the one SDL last asked for.
+  int realW = 0, realH = 0;
+  ASSERT_TRUE(engine::ServerWindowSize(window->handle(), realW, realH));
+  EXPECT_EQ(realW, d.w);
+  EXPECT_EQ(realH, d.h);
   EXPECT_EQ(window->width(), d.w);
   EXPECT_EQ(window->height(), d.h);
-  EXPECT_EQ(engine::Screen::width, window->drawableWidth());
+  EXPECT_EQ(engine::Screen::width, realW) << "the game lays itself out for the real size";
+  EXPECT_EQ(engine::Screen::height, realH);
   EXPECT_EQ(window->windowedWidth(), 640);  // what it returns to
   window->ToggleFullscreen();
   EXPECT_FALSE(window->fullscreen());
   EXPECT_EQ(window->width(), 640);
   EXPECT_EQ(window->height(), 360);
+  engine::Screen::Reset();
+}
+
+TEST(WindowPlacement, TheWindowIsNeverSmallerThan640By360) {
+  auto window = OpenShown(320, 200);
+  if (!window) GTEST_SKIP() << "no display";
+  int w = 0, h = 0;
+  ASSERT_TRUE(engine::ServerWindowSize(window->handle(), w, h));
+  EXPECT_GE(w, 640);
+  EXPECT_GE(h, 360);
+  SDL_SetWindowSize(window->handle(), 300, 150);  // as a drag or a script would ask
+  ASSERT_TRUE(engine::ServerWindowSize(window->handle(), w, h));
+  EXPECT_GE(w, 640);
+  EXPECT_GE(h, 360);
   engine::Screen::Reset();
 }
 

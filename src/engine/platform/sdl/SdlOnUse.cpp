@@ -1,6 +1,7 @@
 // The SDL2 functions the engine calls, each opening libSDL2 on its first call (see
 // LibraryOnUse.h): windows, input, gamepads, surfaces and the clipboard.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include "engine/platform/LibraryOnUse.h"
 
@@ -38,6 +39,10 @@ ENGINE_CALL_ON_USE(Sdl(), void, SDL_GetWindowSize, (SDL_Window * window, int* w,
                    (window, w, h))
 ENGINE_CALL_ON_USE(Sdl(), void, SDL_SetWindowSize, (SDL_Window * window, int w, int h),
                    (window, w, h))
+ENGINE_CALL_ON_USE(Sdl(), void, SDL_SetWindowMinimumSize, (SDL_Window * window, int w, int h),
+                   (window, w, h))
+ENGINE_CALL_ON_USE(Sdl(), SDL_bool, SDL_GetWindowWMInfo, (SDL_Window * window, SDL_SysWMinfo* info),
+                   (window, info))
 ENGINE_CALL_ON_USE(Sdl(), void, SDL_SetWindowBordered, (SDL_Window * window, SDL_bool bordered),
                    (window, bordered))
 ENGINE_CALL_ON_USE(Sdl(), int, SDL_SetWindowFullscreen, (SDL_Window * window, Uint32 flags),
