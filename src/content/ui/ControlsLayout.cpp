@@ -60,8 +60,8 @@ void ControlsLayout::Add(engine::GameObject* control) {
   const engine::Vec2 corner =
       rt.anchoredPosition() - (rt.pivot() - rt.anchorMin()) * rt.rect().size() * scale;
   controls_.push_back({control, corner / scale});
-  Place(controls_.back(), ControlsScale(engine::Screen::width, engine::Screen::height,
-                                        ControlsSizeSetting()));
+  Place(controls_.back(),
+        ControlsScale(engine::Screen::width, engine::Screen::height, ControlsSizeSetting()));
 }
 
 void ControlsLayout::Place(const Control& c, float s) {

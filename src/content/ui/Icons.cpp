@@ -47,7 +47,7 @@ float Polygon(P p, const std::vector<P>& v) {
     const P e = v[j] - v[i], w = p - v[i];
     const P b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
     d = std::min(d, glm::dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -175,17 +175,33 @@ std::vector<Layer> LayersOf(Icon icon) {
                  return Cut(d, hole);
                }}};
     case Icon::Coin:
-      return {{Color::FromBytes(190, 120, 10), [](P p) { return Circle(p, {0.5f, 0.5f}, 0.44f); }},
-              {colors::gold, [](P p) { return Circle(p, {0.5f, 0.5f}, 0.37f); }},
+      return {{Color::FromBytes(190, 120, 10),
+               [](P p) {
+                 return Circle(p, {0.5f, 0.5f}, 0.44f);
+               }},
+              {colors::gold,
+               [](P p) {
+                 return Circle(p, {0.5f, 0.5f}, 0.37f);
+               }},
               {Color::FromBytes(215, 150, 20),
-               [](P p) { return Star(p, {0.5f, 0.52f}, 0.22f, 0.45f); }},
-              {Color::FromBytes(255, 240, 170, 200),
-               [](P p) { return Ring(p, {0.5f, 0.5f}, 0.32f, 0.015f); }}};
+               [](P p) {
+                 return Star(p, {0.5f, 0.52f}, 0.22f, 0.45f);
+               }},
+              {Color::FromBytes(255, 240, 170, 200), [](P p) {
+                 return Ring(p, {0.5f, 0.5f}, 0.32f, 0.015f);
+               }}};
     case Icon::Star:
-      return {{Color::FromBytes(200, 120, 10), [](P p) { return Star(p, {0.5f, 0.54f}, 0.47f, 0.47f); }},
-              {colors::gold, [](P p) { return Star(p, {0.5f, 0.54f}, 0.39f, 0.47f); }},
-              {Color::FromBytes(255, 240, 160),
-               [](P p) { return Star(p, {0.47f, 0.5f}, 0.16f, 0.47f); }}};
+      return {{Color::FromBytes(200, 120, 10),
+               [](P p) {
+                 return Star(p, {0.5f, 0.54f}, 0.47f, 0.47f);
+               }},
+              {colors::gold,
+               [](P p) {
+                 return Star(p, {0.5f, 0.54f}, 0.39f, 0.47f);
+               }},
+              {Color::FromBytes(255, 240, 160), [](P p) {
+                 return Star(p, {0.47f, 0.5f}, 0.16f, 0.47f);
+               }}};
     case Icon::Video:
       return {{kWhite, [](P p) {
                  const float frame = Box(p, {0.08f, 0.2f}, {0.92f, 0.8f}, 0.12f);
@@ -202,7 +218,8 @@ std::vector<Layer> LayersOf(Icon icon) {
                  const P c{0.5f, 0.54f};
                  float ring = Ring(p, c, 0.3f, 0.065f);
                  // A gap at the upper right, where the arrow head sits.
-                 if (p.x > 0.5f && p.y < c.y && (c.y - p.y) > (p.x - 0.5f) * 0.3f) ring = std::max(ring, 0.02f);
+                 if (p.x > 0.5f && p.y < c.y && (c.y - p.y) > (p.x - 0.5f) * 0.3f)
+                   ring = std::max(ring, 0.02f);
                  const float head = Polygon(p, {{0.42f, 0.04f}, {0.66f, 0.24f}, {0.42f, 0.42f}});
                  return Union(ring, head);
                }}};
@@ -213,9 +230,8 @@ std::vector<Layer> LayersOf(Icon icon) {
 // Paints the layers at `size` pixels: each pixel covered by the distance to its shape, which
 // smooths every outline by about one pixel.
 std::shared_ptr<engine::Texture> Paint(Icon icon, int size) {
-  auto t = std::make_shared<engine::Texture>(std::string("icon-") + IconName(icon) + "-" +
-                                                 std::to_string(size),
-                                             size, size, Color::clear);
+  auto t = std::make_shared<engine::Texture>(
+      std::string("icon-") + IconName(icon) + "-" + std::to_string(size), size, size, Color::clear);
   t->wrap = engine::TextureWrap::Clamp;
   if (LaunchOptions::nothingShown) return t;  // a run that draws nothing
   const std::vector<Layer> layers = LayersOf(icon);
@@ -247,9 +263,9 @@ constexpr int kSteps[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160};
 
 const char* IconName(Icon icon) {
   static constexpr std::array<const char*, kIconCount> kNames = {
-      "gear",      "share", "sound-on", "sound-off", "pause", "camera", "leaderboard", "achievements",
-      "more-games", "back", "lock",     "coin",      "star",  "video",  "home",        "retry",
-      "next"};
+      "gear",        "share",        "sound-on",   "sound-off", "pause", "camera",
+      "leaderboard", "achievements", "more-games", "back",      "lock",  "coin",
+      "star",        "video",        "home",       "retry",     "next"};
   return kNames[static_cast<size_t>(icon)];
 }
 
@@ -287,19 +303,30 @@ std::shared_ptr<engine::Texture> IconPicture(Icon icon, float pixels) {
 bool IsIconPicture(const engine::Texture& t) { return PaintedIcons().contains(&t); }
 
 std::optional<Icon> IconForButton(const std::string& name, const std::string& caption) {
-  static const std::map<std::string, Icon> kByName = {
-      {"Settings", Icon::Gear},         {"Share", Icon::Share},
-      {"PauseButton", Icon::Pause},     {"CameraButton", Icon::Camera},
-      {"LEADERBOARD", Icon::Leaderboard}, {"ACHIEVEMENTS", Icon::Achievements},
-      {"MORE GAMES", Icon::MoreGames},  {"Back", Icon::Back},
-      {"Home", Icon::Home},             {"Menu", Icon::Home},
-      {"Retry", Icon::Retry},           {"Next", Icon::Next},
-      {"WatchVideo", Icon::Video},      {"Video", Icon::Video},
-      {"Watch", Icon::Video},           {"FreeCoins", Icon::Coin},
-      {"FreeCredit", Icon::Coin},       {"UseCoins", Icon::Coin},
-      {"Buy", Icon::Coin},              {"Store", Icon::MoreGames},
-      {"Resume", Icon::Next},           {"Leaderboard", Icon::Leaderboard},
-      {"Achievements", Icon::Achievements}, {"MoreGames", Icon::MoreGames}};
+  static const std::map<std::string, Icon> kByName = {{"Settings", Icon::Gear},
+                                                      {"Share", Icon::Share},
+                                                      {"PauseButton", Icon::Pause},
+                                                      {"CameraButton", Icon::Camera},
+                                                      {"LEADERBOARD", Icon::Leaderboard},
+                                                      {"ACHIEVEMENTS", Icon::Achievements},
+                                                      {"MORE GAMES", Icon::MoreGames},
+                                                      {"Back", Icon::Back},
+                                                      {"Home", Icon::Home},
+                                                      {"Menu", Icon::Home},
+                                                      {"Retry", Icon::Retry},
+                                                      {"Next", Icon::Next},
+                                                      {"WatchVideo", Icon::Video},
+                                                      {"Video", Icon::Video},
+                                                      {"Watch", Icon::Video},
+                                                      {"FreeCoins", Icon::Coin},
+                                                      {"FreeCredit", Icon::Coin},
+                                                      {"UseCoins", Icon::Coin},
+                                                      {"Buy", Icon::Coin},
+                                                      {"Store", Icon::MoreGames},
+                                                      {"Resume", Icon::Next},
+                                                      {"Leaderboard", Icon::Leaderboard},
+                                                      {"Achievements", Icon::Achievements},
+                                                      {"MoreGames", Icon::MoreGames}};
   static const std::map<std::string, Icon> kByCaption = {
       {"<", Icon::Back}, {">", Icon::Next}, {"II", Icon::Pause}, {"CAM", Icon::Camera}};
   if (auto it = kByCaption.find(caption); it != kByCaption.end()) return it->second;
@@ -315,7 +342,8 @@ void IconImage::Refresh() {
   if (it == PaintedIcons().end()) return;
   const engine::Vec2 size = rt->rect().size();
   const int step = IconStep(std::max(size.x, size.y) * engine::Canvas::scaleFactor());
-  if (step != it->second.step) image->SetSprite(IconPicture(it->second.icon, static_cast<float>(step)));
+  if (step != it->second.step)
+    image->SetSprite(IconPicture(it->second.icon, static_cast<float>(step)));
 }
 
 engine::Image* AddIcon(GameObject* parent, const std::string& name, Icon icon, Vec2 anchor,

@@ -27,8 +27,8 @@ class PressMotion : public engine::Component, public engine::IPointerHandler {
 
   bool held_ = false;
   float amount_ = 0;
-  float sunk_ = 0;       // the offset now applied
-  float scaled_ = 1;     // the factor now applied
+  float sunk_ = 0;    // the offset now applied
+  float scaled_ = 1;  // the factor now applied
 };
 
 }  // namespace game::ui
