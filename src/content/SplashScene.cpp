@@ -2,6 +2,7 @@
 
 #include "content/menu/MenuTextures.h"
 #include "content/services/ServicesObject.h"
+#include "content/ui/TitleLogo.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -13,7 +14,6 @@ namespace game {
 
 using namespace ui;
 using namespace menu;
-using engine::TextAnchor;
 
 void BuildSplashScene() {
   engine::GameObject* setup = engine::GameObject::Create("PrefSetUp");
@@ -27,10 +27,7 @@ void BuildSplashScene() {
   GameObject* picture = Fill(canvas, "Splash");
   auto* bg = picture->AddComponent<engine::RawImage>();
   bg->SetTexture(SplashPicture());
-  Label(canvas, "Title", kTop, {0, -110}, {1000, 130}, "ZELMORVANE", 96, colors::gold,
-        TextAnchor::MiddleCenter, true);
-  Label(canvas, "Subtitle", kTop, {0, -230}, {1000, 60}, "CAR PARKING", 44, colors::text,
-        TextAnchor::MiddleCenter, true);
+  MakeTitleLogo(canvas, "Logo", kCentre, {0, 60}, 640);
 
   auto* loader = GameObject::Create("SplashLoader")->AddComponent<SplashLoader>();
   loader->bg = bg;

@@ -1,6 +1,7 @@
 // The full-screen pages of a level: pause (with the steering layouts and the service
 // buttons), the continue offer, level failed, the rating prompt and the loading bar.
 #include "content/ingame/InGameUi.h"
+#include "content/ui/ControlsLayout.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -86,6 +87,8 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",
                                      colors::blue, [&gm] { gm.OnGuideLinesChange(); });
   gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
+  BuildControlsSizeChoice(box, "Controls", {-250, -150}, {120, 40}, {-120, -150}, {116, 42}, 124,
+                          18);
   ServiceRow(box, gm);
   gm.pausePanel = page;
 }

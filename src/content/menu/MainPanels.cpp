@@ -1,6 +1,8 @@
 // The main menu's panels: top counters, title block, mode selection, settings, bottom bar.
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
+#include "content/ui/ControlsLayout.h"
+#include "content/ui/TitleLogo.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,9 +42,7 @@ void BuildTitle(Menu& m, GameObject* canvas) {
   engine::Image* block =
       Box(canvas, "Title", kRight, {739, 0}, {700, 520}, colors::panel.WithAlpha(0.35f));
   GameObject* t = block->gameObject();
-  Label(t, "GameName", kTop, {0, -30}, {700, 100}, "ZELMORVANE", 72, colors::gold,
-        TextAnchor::MiddleCenter, true);
-  Label(t, "Subtitle", kTop, {0, -125}, {700, 50}, "CAR PARKING", 34);
+  MakeTitleLogo(t, "Logo", kTop, {0, -14}, 640, true);
   engine::Button* play = MakeButton(
       t, "PlayButton", kCentre, {0, -10}, {320, 120}, "PLAY", colors::orange,
       [&m] {
@@ -149,11 +149,12 @@ void BuildSettings(Menu& m, GameObject* canvas) {
     sound->SwitchSound();
   });
   BuildSteeringChoice(p);
+  BuildControlsSizeChoice(p, "CONTROLS", {-230, -50}, {220, 60}, {-5, -50}, {140, 56}, 150, 20);
   MakeButton(
-      p, "Terms", kCentre, {-140, -90}, {260, 56}, "TERMS OF USE", colors::blue,
+      p, "Terms", kCentre, {-140, -130}, {260, 56}, "TERMS OF USE", colors::blue,
       [&m] { m.TermsOfUse(); }, 20);
   MakeButton(
-      p, "Privacy", kCentre, {140, -90}, {260, 56}, "PRIVACY POLICY", colors::blue,
+      p, "Privacy", kCentre, {140, -130}, {260, 56}, "PRIVACY POLICY", colors::blue,
       [&m] { m.PrivacyPolicy(); }, 20);
   MakeButton(
       p, "Close", kBottom, {0, 30}, {220, 64}, "CLOSE", colors::orange,

@@ -3,6 +3,7 @@
 #include "content/LaunchOptions.h"
 #include "content/ui/Icons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -77,20 +78,31 @@ std::shared_ptr<Texture> CoinPicture() { return ui::IconPicture(ui::Icon::Coin, 
 std::shared_ptr<Texture> StarPicture() { return ui::IconPicture(ui::Icon::Star, 64); }
 
 std::shared_ptr<Texture> SplashPicture() {
-  return Paint("Splash", 256, 144, [](float u, float v) {
-    // A blue parking sign with a white P on a post, over bays under a blue sky.
-    const float px = (u - 0.86f) * 16.0f / 9.0f, py = v - 0.36f;  // square pixels
-    if (std::fabs(px) < 0.12f && std::fabs(py) < 0.12f) {
-      const bool stem = px > -0.06f && px < -0.025f && std::fabs(py) < 0.085f;
-      const float r = std::hypot(px + 0.005f, py + 0.035f);
-      const bool bowl = px > -0.025f && Near(r, 0.04f, 0.016f);
-      return stem || bowl ? Color::white : Color::FromBytes(30, 80, 200);
+  // A sky fading into a light haze at the horizon over a car park seen from low down: bay
+  // lines running towards the horizon, one bay painted yellow. The title logo carries the
+  // parking sign.
+  return Paint("Splash", 480, 270, [](float u, float v) {
+    constexpr float kHorizon = 0.6f;
+    if (v < kHorizon) {
+      const float t = v / kHorizon;
+      const Color sky = Color::Lerp(Color::FromBytes(36, 84, 168), Color::FromBytes(140, 188, 236), t);
+      return Color::Lerp(sky, Color::FromBytes(205, 222, 240), std::pow(t, 6.0f));
     }
-    if (Near(u, 0.86f, 0.005f) && v > 0.48f && v < 0.8f) return Color::FromBytes(190, 190, 190);
-    if (v < 0.6f)
-      return Color::Lerp(Color::FromBytes(40, 90, 170), Color::FromBytes(150, 195, 240), v / 0.6f);
-    const bool bayLine = Near(std::fmod(u * 8, 1.0f), 0.0f, 0.025f) && v > 0.72f;
-    return bayLine ? Color::white : Color::FromBytes(70, 74, 82);
+    const float depth = (v - kHorizon) / (1 - kHorizon);  // 0 at the horizon, 1 at the bottom
+    // Lines meet at a point on the horizon; across the ground they are evenly spaced. Each is
+    // smoothed over a pixel and fades out towards the horizon, where they would crowd.
+    const float d = std::max(depth, 0.02f);
+    const float across = (u - 0.5f) / d * 2.2f;
+    const float lane = std::fmod(across + 100.5f, 1.0f);
+    const float pixel = 2.2f / (480 * d);
+    const float width = 0.035f;
+    const float cover = std::clamp((width - std::fabs(lane - 0.5f)) / pixel + 0.5f, 0.0f, 1.0f);
+    const float fade = std::clamp((depth - 0.12f) / 0.3f, 0.0f, 1.0f);
+    const bool yellow = across > 0.5f && across < 1.5f;
+    const Color ground =
+        Color::Lerp(Color::FromBytes(112, 118, 130), Color::FromBytes(58, 62, 72), depth);
+    const Color paint = yellow ? Color::FromBytes(255, 205, 40) : Color::FromBytes(235, 235, 235);
+    return Color::Lerp(ground, paint, cover * fade * 0.9f);
   });
 }
 

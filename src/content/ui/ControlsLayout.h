@@ -5,6 +5,7 @@
 // player's choice of small, medium or large (kept in the preferences as "ControlsSize": 0, 1
 // or 2). Each control keeps its corner and grows or shrinks towards it, so the middle of the
 // screen, where the car and the bay are, stays clear.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,14 @@ const char* ControlsSizeName(ControlsSize size);  // "SMALL", "MEDIUM", "LARGE"
 // The scale of the controls (1: as laid out in the 1280 x 720 reference canvas) for a window
 // of `width` x `height` pixels.
 float ControlsScale(int width, int height, ControlsSize size);
+
+// The settings row for the size: a caption and three buttons ("ControlsSmall", "ControlsMedium",
+// "ControlsLarge"), the chosen one lit orange; a press stores the choice, and the controls of
+// a level being played follow at once. `first` is the centre of the first button, the others
+// follow `step` to the right.
+void BuildControlsSizeChoice(engine::GameObject* parent, const std::string& caption,
+                             engine::Vec2 captionAt, engine::Vec2 captionSize, engine::Vec2 first,
+                             engine::Vec2 buttonSize, float step, int fontSize);
 
 class ControlsLayout : public engine::Component {
  public:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/LaunchOptions.h"
+#include "content/ui/Emblem.h"
 #include "content/ui/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -213,6 +214,8 @@ std::vector<Layer> LayersOf(Icon icon) {
                  d = Union(d, Box(p, {0.2f, 0.42f}, {0.8f, 0.88f}, 0.03f));
                  return Cut(d, Box(p, {0.42f, 0.6f}, {0.58f, 0.92f}, 0.02f));
                }}};
+    case Icon::Emblem:
+      return {};
     case Icon::Retry:
       return {{kWhite, [](P p) {
                  const P c{0.5f, 0.54f};
@@ -227,6 +230,26 @@ std::vector<Layer> LayersOf(Icon icon) {
   return {};
 }
 
+// The emblem is a picture rather than shapes: each pixel is the mean of 3 x 3 samples.
+void PaintEmblem(engine::Texture& t) {
+  constexpr int kSub = 3;
+  const float px = static_cast<float>(t.width());
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int sy = 0; sy < kSub; ++sy)
+        for (int sx = 0; sx < kSub; ++sx) {
+          const Color c = EmblemAt((static_cast<float>(x) + (sx + 0.5f) / kSub) / px,
+                                   (static_cast<float>(y) + (sy + 0.5f) / kSub) / px);
+          r += c.r * c.a;
+          g += c.g * c.a;
+          b += c.b * c.a;
+          a += c.a;
+        }
+      t.SetPixel(x, y, a > 0 ? Color{r / a, g / a, b / a, a / (kSub * kSub)} : Color::clear);
+    }
+}
+
 // Paints the layers at `size` pixels: each pixel covered by the distance to its shape, which
 // smooths every outline by about one pixel.
 std::shared_ptr<engine::Texture> Paint(Icon icon, int size) {
@@ -234,6 +257,11 @@ std::shared_ptr<engine::Texture> Paint(Icon icon, int size) {
       std::string("icon-") + IconName(icon) + "-" + std::to_string(size), size, size, Color::clear);
   t->wrap = engine::TextureWrap::Clamp;
   if (LaunchOptions::nothingShown) return t;  // a run that draws nothing
+  if (icon == Icon::Emblem) {
+    PaintEmblem(*t);
+    t->Apply();
+    return t;
+  }
   const std::vector<Layer> layers = LayersOf(icon);
   const float px = static_cast<float>(size);
   // A margin of about a pixel keeps the outermost edge off the picture's border.
@@ -257,7 +285,7 @@ std::shared_ptr<engine::Texture> Paint(Icon icon, int size) {
   return t;
 }
 
-constexpr int kSteps[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160};
+constexpr int kSteps[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160, 192, 256, 320, 400};
 
 }  // namespace
 
@@ -265,11 +293,13 @@ const char* IconName(Icon icon) {
   static constexpr std::array<const char*, kIconCount> kNames = {
       "gear",        "share",        "sound-on",   "sound-off", "pause", "camera",
       "leaderboard", "achievements", "more-games", "back",      "lock",  "coin",
-      "star",        "video",        "home",       "retry",     "next"};
+      "star",        "video",        "home",       "retry",     "next",  "emblem"};
   return kNames[static_cast<size_t>(icon)];
 }
 
-bool IconIsColoured(Icon icon) { return icon == Icon::Coin || icon == Icon::Star; }
+bool IconIsColoured(Icon icon) {
+  return icon == Icon::Coin || icon == Icon::Star || icon == Icon::Emblem;
+}
 
 int IconStep(float pixels) {
   for (int step : kSteps)

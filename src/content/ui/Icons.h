@@ -6,8 +6,8 @@
 // into the interface's one texture atlas with the texts and panels, so icons cost no draw
 // call of their own.
 //
-// Icons are white (tinted by their image's colour, like a caption) except the coin and the
-// star, which carry their own gold.
+// Icons are white (tinted by their image's colour, like a caption) except the coin, the
+// star and the emblem, which carry their own colours.
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +39,9 @@ enum class Icon {
   Home,
   Retry,
   Next,
+  Emblem,  // the game's emblem (Emblem.h), for the title logo
 };
-inline constexpr int kIconCount = static_cast<int>(Icon::Next) + 1;
+inline constexpr int kIconCount = static_cast<int>(Icon::Emblem) + 1;
 const char* IconName(Icon icon);
 // Whether the icon carries its own colours (not tinted).
 bool IconIsColoured(Icon icon);

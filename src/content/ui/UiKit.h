@@ -76,7 +76,7 @@ inline constexpr int kAction = 48;   // the one main action of a screen (PLAY)
 inline constexpr int kBig = 56;      // page titles such as LOADING
 inline constexpr int kScore = 64;    // the score of a finished level
 inline constexpr int kDisplay = 72;  // the game's name
-inline constexpr int kSteps[] = {kSmall, kBody,   kLabel, kButton, kLead,
+inline constexpr int kSteps[] = {kSmall,   kBody,   kLabel, kButton, kLead,
                                  kHeading, kAction, kBig,   kScore,  kDisplay};
 // The step a size is drawn at (sizes below the scale are kept as asked).
 int Step(int size);
