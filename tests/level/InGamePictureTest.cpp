@@ -102,7 +102,7 @@ TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
   gm_->OnPauseBtn();
   host_->Step();
   const PngImage p = Shoot("paused");
-  const Color box = At(p, 640, 200);
+  const Color box = At(p, 335, 300);  // inside the box's left edge, clear of its buttons
   EXPECT_LT(box.r + box.g + box.b, 0.6f);  // the page's dark box
 }
 
