@@ -201,6 +201,7 @@ int RunGame(const Options& original) {
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
+  game::LaunchOptions::scripted = script.has_value();
   game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
   engine::ParticleSystem::tracksMotion = !game::LaunchOptions::nothingShown;
   game::ReportHouseAds();  // all false until the house ads' pictures arrive

@@ -6,6 +6,8 @@ namespace game {
 
 struct LaunchOptions {
   static inline bool autopilot = false;
+  // A scripted run plays on after a level's outcome: the script leads the player on.
+  static inline bool scripted = false;
   static inline bool headless = false;
   // Headless with no screenshot: no picture is ever shown, so the painted interface pictures
   // keep their size but are left blank. Headless runs never play a sound (see Sounds).

@@ -1,7 +1,11 @@
 #include "services/AdsReport.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/AdNetworks.h"
+#include "progress/GameData.h"
 
 namespace game {
 namespace {
@@ -17,7 +21,14 @@ void AdsReport::Begin() {
     nlohmann::json list = engine::RunReport::fields().value("adsShown", nlohmann::json::array());
     const std::string place =
         !currentPlace.empty() ? currentPlace : (shown.kind == "banner" ? "banner" : "other");
-    list.push_back({{"place", place}, {"network", shown.network}, {"kind", shown.kind}});
+    // When it began (seconds since the start, as a player counts them) and whether the player
+    // had parked a car before it.
+    const double at = std::round(engine::Time::unscaledTime * 10) / 10;
+    list.push_back({{"place", place},
+                    {"network", shown.network},
+                    {"kind", shown.kind},
+                    {"at", at},
+                    {"parkedBefore", GameData::GetTotalScore() > 0}});
     engine::RunReport::Set("adsShown", list);
   };
 }

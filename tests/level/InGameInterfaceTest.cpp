@@ -109,6 +109,19 @@ TEST_F(InGameInterfaceTest, TheControlsStayHiddenDuringTheIntro) {
   EXPECT_TRUE(gm->dirveHandObj->activeSelf());
 }
 
+// The rating prompt opens over the results page (after quick "Next" presses): its buttons take
+// the player's presses, not the results page's dim.
+TEST_F(InGameInterfaceTest, TheRatingPromptOverTheResultsCanBeAnswered) {
+  Load();
+  EndIntro();
+  gm->LevelCompletedPanel->SetActive(true);
+  gm->AskForRate();
+  host.Step();
+  ASSERT_TRUE(gm->rateNormalPanel->activeInHierarchy());
+  ASSERT_TRUE(host.ClickUI(Find("InGameRating/RatePanel/Box/Later")));
+  EXPECT_FALSE(gm->rateNormalPanel->activeSelf());
+}
+
 TEST_F(InGameInterfaceTest, EveryControlAndPageFitsTheScreenAtEveryShape) {
   const Vec2 screens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2560, 1080}, {800, 1280}};
   for (const Vec2 screen : screens) {

@@ -176,7 +176,11 @@ TEST(LocalPlaceAds, AnInterstitialPausesTheGameAndIsReported) {
   EXPECT_EQ(engine::Time::timeScale, 0);
   const auto shown = engine::RunReport::fields()["adsShown"];
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], (nlohmann::json{{"place", "levelCom"}, {"network", "first"}, {"kind", "interstitial"}}));
+  EXPECT_EQ(shown[0]["place"], "levelCom");
+  EXPECT_EQ(shown[0]["network"], "first");
+  EXPECT_EQ(shown[0]["kind"], "interstitial");
+  EXPECT_NEAR(shown[0]["at"].get<double>(), engine::Time::unscaledTime, 0.2) << "when it began";
+  EXPECT_EQ(shown[0]["parkedBefore"], false);
   host.StepSeconds(4.1f);
   EXPECT_FALSE(engine::LocalAds::onScreen().active);
   EXPECT_EQ(engine::Time::timeScale, 1);

@@ -147,7 +147,8 @@ void BuildInGamePanels(GameManager& gm) {
   PausePage(canvas, gm);
   SaveMePage(canvas, gm);
   FailedPage(canvas, gm);
-  RatePage(canvas, gm);
+  // Asked for over the results page, so above its canvas: under it, its dim took every press.
+  RatePage(Canvas("InGameRating", 25), gm);
   LoadingPage(gm);
 }
 
