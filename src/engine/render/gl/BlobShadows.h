@@ -41,12 +41,18 @@ class BlobShadows {
   float strength = 0.5f;       // darkening right under a grounded object
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
 
-  // A patch is a parallelogram of four corners in turn, drawn as the triangles 0 1 2 and
-  // 0 2 3 (see PatchIndex): corners 0 and 2, and 1 and 3, are the ends of its diagonals.
+  // A patch is a parallelogram of four corners in turn, drawn as the triangles 1 2 0 and
+  // 2 3 0 (see PatchIndex): corners 0 and 2, and 1 and 3, are the ends of its diagonals.
   static constexpr int kPatchVertices = 4;
   static constexpr int kPatchIndices = 6;
-  // The corner drawn `i`-th (0 to 5) of a patch.
-  static constexpr int PatchIndex(int i) { return i < 3 ? i : (i == 3 ? 0 : i - 1); }
+  // The corner drawn `i`-th (0 to 5) of a patch. Not 0 1 2 0 2 3: Mesa's software rasteriser
+  // takes six corners in that pattern for a screen-aligned rectangle it may fill in one go,
+  // and for a patch turned on the ground, partly out of the picture, it filled a long wedge
+  // from the patch to the world's origin instead.
+  static constexpr int PatchIndex(int i) {
+    constexpr int kOrder[kPatchIndices] = {1, 2, 0, 2, 3, 0};
+    return kOrder[i];
+  }
 
   // Kept between calls: only the patches of casters that changed are worked out again.
   void Build(const MeshScene& scene);
