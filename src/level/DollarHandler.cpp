@@ -20,6 +20,7 @@ void DollarHandler::EnteredBy(std::string_view colliderName) {
   // A demonstration drive shows the coins being taken but pays none.
   if (const GameManager* level = GameManager::instance; level && level->isDemo) return;
   GameData::AddCoins(10);
+  coinsThisRun += 10;
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 class DollarHandler : public engine::Component {
  public:
   bool isCollected = false;
+  // Coins the pickups paid in this run of the level (the level controller zeroes it).
+  static inline int coinsThisRun = 0;
 
   void OnTriggerEnter(engine::Collider* other) override;
   // The pickup's reaction to a collider of this name entering it.

@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "level/AxisTouchButton.h"
+#include "level/DollarHandler.h"
 #include "level/HitDetector.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
@@ -99,6 +100,7 @@ void GameManager::Start() {
   HideBanner();
   FindDriving();
   GameData::starCollected() = 0;
+  DollarHandler::coinsThisRun = 0;
   currentSteerSetting = GameData::SteeringPos();
   if (currentSteerSetting == -1)
     EnableLeftControls();

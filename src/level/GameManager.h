@@ -105,6 +105,9 @@ class GameManager : public engine::Component, public LevelHooks {
   engine::Text* totalTxt = nullptr;
   engine::Text* totalborderTxt = nullptr;
   std::vector<GameObject*> stars, buttons;
+  // What each star of the results was for, under it, and how the score was made.
+  std::vector<engine::Text*> starReasons;
+  engine::Text* scoreRuleTxt = nullptr;
   GameObject* minutesRewards = nullptr;
   GameObject* rateNormalPanel = nullptr;
   GameObject* luckyPanel = nullptr;
@@ -166,6 +169,9 @@ class GameManager : public engine::Component, public LevelHooks {
   static std::string TimerText(float secondsLeft);
   // Score of a completed level: whole elapsed seconds × stars × 20.
   static int ScoreFor(float elapsedSeconds, int stars);
+  // The caption under star `index` (0-2) of the results, and the score's sum in words.
+  static std::string StarReason(int index, int starsCollected, int mode);
+  static std::string ScoreRule(float elapsedSeconds, int stars);
   // New local positions of boxes 1, 2, 3 for a shuffle draw r (1 to 6), as indexes 0-2 of
   // the old positions p1, p2, p3.
   static std::array<int, 3> LuckyOrder(int r);
@@ -313,6 +319,7 @@ class GameManager : public engine::Component, public LevelHooks {
   engine::Routine CountUp(engine::Text* text, engine::Text* border, int target, int limit);
   engine::Routine TotalCountUpAndRest();
   void SlideResultsIn();
+  void ExplainScore(float elapsedSeconds, int stars, int mode);
   void HomeFromPage();
   // Rewards.
   engine::Routine AnimateCoins();

@@ -71,7 +71,9 @@ void GameManager::SetScore() {
   int& stars = GameData::starCollected();
   if (mode == 2) stars = 3;
   GameData::SetCurrentLevelStar(level, stars, mode);
-  const int score = ScoreFor(static_cast<float>(Time::time) - _startTime, stars);
+  const float elapsed = static_cast<float>(Time::time) - _startTime;
+  const int score = ScoreFor(elapsed, stars);
+  ExplainScore(elapsed, stars, mode);
   if (score >= GameData::GetLevelBest(level, mode)) GameData::SetLevelBest(score, level, mode);
   GameData::AddTotalScore(score);
   lastScore_ = score;

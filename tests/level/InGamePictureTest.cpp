@@ -17,6 +17,9 @@
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
+#include "engine/ui/Text.h"
+#include "level/CoinHandler.h"
+#include "level/DollarHandler.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
 
@@ -96,6 +99,48 @@ TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
   EXPECT_LT(knob.b, 0.4f);
 }
 
+// The HUD counts this run's stars and coins beside the pause button: gold icons, and counts
+// that change on the picture when a star and a coin are taken.
+TEST_F(InGamePictureTest, TheHudCountsTheStarsAndCoinsTakenInThisRun) {
+  EndIntro();
+  host_->StepSeconds(0.5f);
+  auto rectOf = [&](const char* path) {
+    return host_->engine().Find(path)->GetComponent<RectTransform>()->WorldRect();
+  };
+  const Rect starIcon = rectOf("InGameHud/RunCounters/StarIcon");
+  const Rect coinIcon = rectOf("InGameHud/RunCounters/CoinIcon");
+  const Rect stars = rectOf("InGameHud/RunCounters/Stars");
+  const Rect coins = rectOf("InGameHud/RunCounters/Coins");
+  const PngImage before = Shoot("counters_before");
+  for (const Rect& icon : {starIcon, coinIcon}) {
+    int gold = 0;
+    for (int y = static_cast<int>(icon.y); y < static_cast<int>(icon.y + icon.height); ++y)
+      for (int x = static_cast<int>(icon.x); x < static_cast<int>(icon.x + icon.width); ++x) {
+        const Color c = At(before, x, y);
+        gold += c.r > 0.75f && c.g > 0.55f && c.b < 0.45f;
+      }
+    EXPECT_GT(gold, icon.width * icon.height * 0.12f);  // a star covers a fifth of its square
+  }
+  FindObjectOfType<game::CoinHandler>()->EnteredBy("colBody");
+  FindObjectOfType<game::DollarHandler>()->EnteredBy("colBody");
+  host_->Step();
+  EXPECT_EQ(host_->engine().Find("InGameHud/RunCounters/Stars")->GetComponent<Text>()->text(), "1 / 3");
+  EXPECT_EQ(host_->engine().Find("InGameHud/RunCounters/Coins")->GetComponent<Text>()->text(), "10");
+  const PngImage after = Shoot("counters_after");
+  // Light caption pixels in each count, and the counts drawn differently than before.
+  for (const Rect& r : {stars, coins}) {
+    int light = 0, changed = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+        const Color a = At(before, x, y), b = At(after, x, y);
+        light += b.r + b.g + b.b > 2.4f;
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.5f;
+      }
+    EXPECT_GT(light, 40);
+    EXPECT_GT(changed, 20);
+  }
+}
+
 TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
   EndIntro();
   host_->Step();
@@ -114,6 +159,14 @@ TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
   host_->StepSeconds(9);
   const PngImage results = Shoot("results");
   EXPECT_GT(At(results, 640 - 130, 360 + 40 + 90).r, 0.8f);      // the first earned star
+  // Under each star what it was for, and the score's sum.
+  auto text = [&](const std::string& name) {
+    return host_->engine().Find("InGameResults/LevelCompleted/Middle/" + name)->GetComponent<Text>()->text();
+  };
+  EXPECT_EQ(text("StarReason0"), "Picked up");
+  EXPECT_EQ(text("StarReason1"), "Picked up");
+  EXPECT_EQ(text("StarReason2"), "Missed");
+  EXPECT_EQ(text("ScoreRule"), "2 s \u00d7 2 stars \u00d7 20 = 80");
   game::GameData::startTime() = static_cast<float>(Time::time);  // no timed reward now
   gm_->OnPlayCom();
   host_->StepSeconds(1.6f);

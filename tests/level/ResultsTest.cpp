@@ -30,6 +30,17 @@ TEST(Score, WholeElapsedSecondsTimesStarsTimesTwenty) {
     EXPECT_EQ(GameManager::ScoreFor(c.elapsed, c.stars), c.score) << c.elapsed << " " << c.stars;
 }
 
+// The results say what each star was for (a star picked up, or given on the road set) and
+// how the score was made.
+TEST(Score, TheResultsExplainEachStarAndTheSum) {
+  EXPECT_EQ(GameManager::StarReason(0, 2, 1), "Picked up");
+  EXPECT_EQ(GameManager::StarReason(1, 2, 1), "Picked up");
+  EXPECT_EQ(GameManager::StarReason(2, 2, 1), "Missed");
+  EXPECT_EQ(GameManager::StarReason(2, 3, 2), "Road level: given");
+  EXPECT_EQ(GameManager::ScoreRule(42.7f, 3), "42 s \u00d7 3 stars \u00d7 20 = 2520");
+  EXPECT_EQ(GameManager::ScoreRule(30.2f, 1), "30 s \u00d7 1 star \u00d7 20 = 600");
+}
+
 TEST_F(ResultsTest, AFirstCompletionScoresSavesAndUnlocksTheNextLevel) {
   GameData::SetLevel(3);
   CompleteAfter(30.9f, 2);

@@ -2,8 +2,10 @@
 // the two steering wheels, the pedals of both layouts, the gear selector and the first
 // level's pointing hands.
 #include "content/ingame/InGameUi.h"
+#include "content/ingame/RunCounters.h"
 #include "content/ingame/UiPictures.h"
 #include "content/ui/ControlsLayout.h"
+#include "content/ui/Icons.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -104,6 +106,22 @@ void TopBar(GameObject* hud, GameManager& gm) {
   gm.InGameContent.push_back(camera->GetComponent<engine::Image>());
 }
 
+// What this run has picked up, beside the pause button: stars of the level's, and coins.
+void Counters(GameObject* hud, GameManager& gm, int starsInLevel) {
+  engine::Image* box = Box(hud, "RunCounters", kTopLeft, {124, -20}, {250, 64}, colors::hud);
+  box->raycastTarget = false;
+  gm.InGameContent.push_back(box);
+  GameObject* o = box->gameObject();
+  auto* counters = o->AddComponent<RunCounters>();
+  counters->starsInLevel = starsInLevel;
+  AddIcon(o, "StarIcon", Icon::Star, kLeft, {10, 0}, 44);
+  counters->starsText = Label(o, "Stars", kLeft, {58, 0}, {90, 64}, "0 / 0", 30, colors::text,
+                              engine::TextAnchor::MiddleLeft, true);
+  AddIcon(o, "CoinIcon", Icon::Coin, kLeft, {144, 0}, 40);
+  counters->coinsText = Label(o, "Coins", kLeft, {190, 0}, {60, 64}, "0", 30, colors::text,
+                              engine::TextAnchor::MiddleLeft, true);
+}
+
 // The ring fills as the check runs; a dark disc inside it carries the caption.
 void Gauge(GameObject* hud, GameManager& gm) {
   engine::Image* ring =
@@ -129,9 +147,10 @@ void Gauge(GameObject* hud, GameManager& gm) {
 
 }  // namespace
 
-GearControls BuildInGameHud(GameManager& gm) {
+GearControls BuildInGameHud(GameManager& gm, int starsInLevel) {
   GameObject* hud = Canvas("InGameHud", 0);
   TopBar(hud, gm);
+  Counters(hud, gm, starsInLevel);
   Gauge(hud, gm);
   gm.steeringLeft = Box(hud, "SteeringLeft", kBottomLeft, {30, 30}, {300, 300}, Color::white,
                         SteeringWheelPicture())

@@ -35,6 +35,9 @@ void Scores(GameObject* middle, GameManager& gm) {
     *r.text = text;
     *r.border = border;
   }
+  // How the score was made: the time taken, the stars and the rule's factor.
+  gm.scoreRuleTxt = Label(middle, "ScoreRule", kCentre, {0, -205}, {700, 34}, "", 22,
+                          Color::FromBytes(200, 200, 210));
 }
 
 void Stars(GameObject* middle, GameManager& gm) {
@@ -48,6 +51,8 @@ void Stars(GameObject* middle, GameManager& gm) {
     star->raycastTarget = false;
     star->gameObject()->SetActive(false);
     gm.stars.push_back(star->gameObject());
+    gm.starReasons.push_back(Label(middle, "StarReason" + std::to_string(i), kCentre,
+                                   {at.x, at.y - 62}, {128, 26}, "", 19, colors::text));
   }
 }
 

@@ -152,7 +152,8 @@ void BuildInGameScene() {
   GameManager* gm = Controller();
   const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
   gm->car = BuildPlayerCars();
-  const GearControls gears = BuildInGameHud(*gm);
+  const GearControls gears =
+      BuildInGameHud(*gm, static_cast<int>(file.value().stars.size()));
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
   BuildDrivingControls(*gm, gears);

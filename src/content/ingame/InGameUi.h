@@ -19,7 +19,8 @@ struct GearControls {
   engine::GameObject* holder = nullptr;
 };
 
-GearControls BuildInGameHud(GameManager& gm);
+// `starsInLevel`: how many stars the level holds, for the HUD's count.
+GearControls BuildInGameHud(GameManager& gm, int starsInLevel = 0);
 void BuildInGamePanels(GameManager& gm);
 void BuildInGameResults(GameManager& gm);
 
