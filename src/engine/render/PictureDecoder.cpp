@@ -9,11 +9,53 @@
 #define STBI_MAX_DIMENSIONS engine::kMaxPictureSide
 #include <stb_image.h>
 
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/render/JpegCheck.h"
 
 namespace engine {
+
+namespace {
+
+std::string Sides(int64_t width, int64_t height) {
+  return std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string NoPixels(int64_t width, int64_t height) {
+  return "picture has no pixels (" + Sides(width, height) + ")";
+}
+
+std::string TooLarge(int64_t width, int64_t height) {
+  return "picture too large: " + Sides(width, height) + " (at most " +
+         std::to_string(kMaxPictureSide) + " a side and " + std::to_string(kMaxPicturePixels) +
+         " pixels)";
+}
+
+uint32_t BigEndianAt(const std::string& bytes, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return v;
+}
+
+// Why the decoder refused a picture, in words. Once every format has refused it the decoder
+// says only "unknown image type", even of a picture too large for it, so a PNG's header is
+// read here for the size it claims.
+std::string WhyRefused(const std::string& bytes) {
+  if (bytes.rfind("\x89PNG\r\n\x1a\n", 0) == 0 && bytes.size() >= 24) {
+    const uint32_t width = BigEndianAt(bytes, 16), height = BigEndianAt(bytes, 20);
+    if (width == 0 || height == 0) return NoPixels(width, height);
+    if (width > kMaxPictureSide || height > kMaxPictureSide) return TooLarge(width, height);
+    return "picture does not decode: corrupt PNG";
+  }
+  if (bytes.size() >= 2 && static_cast<uint8_t>(bytes[0]) == 0xFF &&
+      static_cast<uint8_t>(bytes[1]) == 0xD8)
+    return "picture does not decode: corrupt JPEG";
+  return "not a JPEG or PNG picture";
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& bytes,
                                        std::string& error) {
@@ -30,13 +72,16 @@ std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::strin
   }
   int width = 0, height = 0, channels = 0;
   if (!stbi_info_from_memory(data, length, &width, &height, &channels)) {
-    error = "not a JPEG or PNG picture";
+    error = WhyRefused(bytes);
     return nullptr;
   }
-  if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
+  if (width < 1 || height < 1) {
+    error = NoPixels(width, height);
+    return nullptr;
+  }
+  if (width > kMaxPictureSide || height > kMaxPictureSide ||
       static_cast<int64_t>(width) * height > kMaxPicturePixels) {
-    error = "picture size " + std::to_string(width) + "x" + std::to_string(height) +
-            " is out of bounds";
+    error = TooLarge(width, height);
     return nullptr;
   }
   unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);

@@ -51,23 +51,28 @@ TEST(PictureDecoder, DecodesJpegAndPngAndRefusesTheRest) {
   const struct {
     const char* what;
     std::string bytes;
-    int width;  // 0: refused
+    int width;          // 0: refused
+    const char* error;  // the reason given, for a refused one
   } cases[] = {
-      {"jpeg", jpeg, 256},
-      {"png", SmallPng(), 3},
-      {"empty", "", 0},
-      {"text", "<html>not found</html>", 0},
-      {"truncated jpeg", jpeg.substr(0, jpeg.size() / 3), 0},
-      {"too wide", PngHeader(5000, 10), 0},
-      {"too many pixels", PngHeader(3000, 3000), 0},
-      {"zero height", PngHeader(100, 0), 0},
+      {"jpeg", jpeg, 256, ""},
+      {"png", SmallPng(), 3, ""},
+      {"empty", "", 0, "no picture data"},
+      {"text", "<html>not found</html>", 0, "not a JPEG or PNG picture"},
+      {"truncated jpeg", jpeg.substr(0, jpeg.size() / 3), 0, "picture does not decode: "},
+      {"too wide", PngHeader(5000, 10), 0,
+       "picture too large: 5000x10 (at most 4096 a side and 4194304 pixels)"},
+      {"too many pixels", PngHeader(3000, 3000), 0,
+       "picture too large: 3000x3000 (at most 4096 a side and 4194304 pixels)"},
+      {"far too wide", PngHeader(1u << 25, 10), 0,
+       "picture too large: 33554432x10 (at most 4096 a side and 4194304 pixels)"},
+      {"zero height", PngHeader(100, 0), 0, "picture has no pixels (100x0)"},
   };
   for (const auto& c : cases) {
     std::string error;
     const auto texture = DecodePicture(c.what, c.bytes, error);
     if (c.width == 0) {
       EXPECT_EQ(texture, nullptr) << c.what;
-      EXPECT_FALSE(error.empty()) << c.what;
+      EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.what << ": " << error;
     } else {
       ASSERT_NE(texture, nullptr) << c.what << ": " << error;
       EXPECT_EQ(texture->width(), c.width) << c.what;

@@ -91,6 +91,22 @@ TEST(PictureFuzzFindings, AnOverfullTableAfterStrayBytesIsRefused) {
   EXPECT_FALSE(engine::JpegTablesFit(stray));
 }
 
+// Every input the fuzzer kept is either refused with a reason or decoded; under the sanitizers
+// neither touches memory the decoder does not own.
+TEST(PictureFuzzFindings, EveryFindingIsRefusedWithAReasonOrDecoded) {
+  const auto dir = std::filesystem::path(ZELMORVANE_SOURCE_DIR) / "fuzz/findings/fuzz_picture";
+  int checked = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string bytes = Finding(entry.path().filename().string());
+    ASSERT_FALSE(bytes.empty()) << entry.path();
+    std::string error;
+    const auto picture = engine::DecodePicture(entry.path().filename().string(), bytes, error);
+    EXPECT_TRUE(picture != nullptr || !error.empty()) << entry.path();
+    ++checked;
+  }
+  EXPECT_GE(checked, 3);
+}
+
 TEST(PictureFuzzFindings, TheShippedPicturesStillPass) {
   const auto dir = std::filesystem::path(ZELMORVANE_SOURCE_DIR) / "data/houseads/pictures";
   int checked = 0;
