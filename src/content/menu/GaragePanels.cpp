@@ -56,8 +56,8 @@ void BuildShop(Menu& m, GameObject* tab) {
         m.OnWatchToUnlockCar();
       },
       26);
-  Label(watch->gameObject(), "Watch", kLeft, {12, 0}, {100, 60}, "WATCH", 20, colors::text,
-        TextAnchor::MiddleLeft, true);
+  Label(watch->gameObject(), "Watch", kLeft, {56, 0}, {90, 60}, "WATCH", 20, colors::text,
+        TextAnchor::MiddleLeft, true);  // right of the video icon
   m.watchToUnlockCarNText = Label(watch->gameObject(), "Count", kRight, {-12, 0}, {136, 60},
                                   "5X VIDEO", 22, colors::gold, TextAnchor::MiddleRight, true);
   m.watchToUnlockCar = watch->gameObject();

@@ -1,6 +1,7 @@
 #include "content/ui/Icons.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -356,11 +357,16 @@ std::optional<Icon> IconForButton(const std::string& name, const std::string& ca
                                                       {"Resume", Icon::Next},
                                                       {"Leaderboard", Icon::Leaderboard},
                                                       {"Achievements", Icon::Achievements},
-                                                      {"MoreGames", Icon::MoreGames}};
+                                                      {"MoreGames", Icon::MoreGames},
+                                                      {"WatchToUnlock", Icon::Video}};
   static const std::map<std::string, Icon> kByCaption = {
-      {"<", Icon::Back}, {">", Icon::Next}, {"II", Icon::Pause}, {"CAM", Icon::Camera}};
-  if (auto it = kByCaption.find(caption); it != kByCaption.end()) return it->second;
+      {"<", Icon::Back},      {">", Icon::Next},      {"II", Icon::Pause},   {"CAM", Icon::Camera},
+      {"BACK", Icon::Back},   {"MENU", Icon::Home},   {"HOME", Icon::Home},  {"RETRY", Icon::Retry},
+      {"NEXT", Icon::Next},   {"SHARE", Icon::Share}, {"SETTINGS", Icon::Gear}};
+  std::string upper = caption;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (auto it = kByName.find(name); it != kByName.end()) return it->second;
+  if (auto it = kByCaption.find(upper); it != kByCaption.end()) return it->second;
   return std::nullopt;
 }
 

@@ -117,8 +117,11 @@ engine::Button* MakeButton(GameObject* parent, const std::string& name, Vec2 anc
   if (onClick) button->onClick.AddListener(std::move(onClick));
   const std::optional<Icon> icon = IconForButton(name, caption);
   // A caption that only stood for the icon ("II", "<") gives way to it, and so does one on a
-  // face too small to carry both.
-  const bool iconOnly = icon && (caption.size() <= 3 || size.x < size.y * 2);
+  // face too small to carry both; a wide face without a caption keeps the icon on the left,
+  // for the labels its screen puts beside it.
+  const bool symbol = caption == "II" || caption == "CAM" || caption == "<" || caption == ">";
+  const bool small = size.x < size.y * 2;
+  const bool iconOnly = icon && (symbol || small);
   const float iconSize = iconOnly ? smaller * 0.62f : size.y * 0.56f;
   if (icon) {
     const Color tint = IconIsColoured(*icon) ? Color::white : CaptionColor(color);
