@@ -105,6 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
                      j["autopilot"]["legs"][0]["waypoints"][0] = {{"x", 0}, {"z", 2}};
                    },
                    "autopilot.legs[0].waypoints[0]", "must end inside the bay"},
+        BrokenCase{"arrow against the route",
+                   [](json& j) { j["directions"][0]["arrow"] = 3; },  // left, on a straight way
+                   "directions[0].arrow", "points left but the route there goes ahead"},
+        BrokenCase{"arrow away from a bend",
+                   [](json& j) {
+                     j["bay"]["position"] = {{"x", 14}, {"z", -4}};
+                     j["bay"]["rotation"] = 90;
+                     j["autopilot"]["legs"][0]["waypoints"] = {
+                         {{"x", 0}, {"z", -12}}, {{"x", 2}, {"z", -6}}, {{"x", 8}, {"z", -4}},
+                         {{"x", 14}, {"z", -4}}};
+                     j["directions"][0]["arrow"] = 3;  // left, where the route bends right
+                   },
+                   "directions[0].arrow", "the route there goes"},
         BrokenCase{"star off the ground", [](json& j) { j["stars"][0]["x"] = 45; }, "stars[0]",
                    "outside the ground (60 x 80 m round 0, 0)"},
         BrokenCase{"start off a moved ground",

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/PedalLook.h"
+#include "content/ingame/RouteArrow.h"
 
 namespace leveltest {
 namespace {
@@ -264,6 +265,29 @@ TEST_F(DrivingFeelTest, TheArrowShowsFromTheStartAndTheBayTurnsGreenOnceInside) 
   ASSERT_TRUE(gm->isStay);
   EXPECT_FALSE(gm->directionImage->isActiveAndEnabled());
   EXPECT_EQ(gm->bayLines->material()->color(), gm->bayInsideColour);
+}
+
+// Level 3's way runs straight on and then bends right to the bay: the arrow points up the
+// screen at the start, to the right at the bend, and, in the reverse view (which looks
+// back), down the screen, where the way is.
+TEST_F(DrivingFeelTest, TheArrowPointsAlongTheRouteAsTheCameraSeesIt) {
+  GameData::SetLevel(3);
+  Start();
+  auto* arrow = gm->directionImage->GetComponent<game::RouteArrow>();
+  ASSERT_NE(arrow, nullptr);
+  host.StepSeconds(0.5f);
+  EXPECT_LT(std::abs(arrow->shownTurn()), 20);
+  const Vec3 bend{-1.5f, CarAt().y, 0.5f};
+  for (engine::Transform* t : {&car->transform(), &Body(), &car->suspensionBody->transform()})
+    t->SetPosition(bend);
+  host.StepSeconds(1.5f);
+  EXPECT_GT(arrow->shownTurn(), 35) << "the bay lies to the right";
+  EXPECT_LT(arrow->shownTurn(), 100);
+  EXPECT_NEAR(gm->directionImage->transform().localEulerAngles().z,
+              std::fmod(360 - arrow->shownTurn(), 360), 0.5f);
+  Shift(&game::GearManager::OnReverse);
+  host.StepSeconds(1.5f);
+  EXPECT_GT(std::abs(arrow->shownTurn()), 110) << "seen from the front, the way is behind";
 }
 
 // P outside the bay does not park: the player is told why, for a moment.

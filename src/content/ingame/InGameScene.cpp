@@ -13,7 +13,10 @@
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/WorldKit.h"
+#include "content/ingame/RouteArrow.h"
+#include "engine/ui/RawImage.h"
 #include "content/level/LevelLoader.h"
+#include "content/level/RoutePath.h"
 #include "content/props/PropLayout.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/CarBuilder.h"
@@ -109,8 +112,9 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
   PutAt(mode == 2 ? gm.ACarPos : gm.carPos, level, layout.startMarker);
   if (layout.bayLines) gm.bayLines = layout.bayLines->GetComponent<engine::MeshRenderer>();
   gm.bayColour = world::colors::bay;
-  // The way to go from the start: the route's first arrow, until a trigger says otherwise.
+  // The arrow shows from the start (turned along the route), or the first zone's picture.
   if (!data.directions.empty()) gm.startDirection = data.directions.front().arrow;
+  else if (!RoutePath::Of(data).empty()) gm.startDirection = 0;
   return layout;
 }
 
@@ -137,6 +141,12 @@ void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
     follow->levelMax = data.ground.centre + data.ground.size * 0.5f;
   }
   BuildIntroCamera(data.intro, car, eye->transform());
+  if (gm.directionImage && car) {
+    auto* arrow = gm.directionImage->gameObject()->AddComponent<RouteArrow>();
+    arrow->way = RoutePath::Of(data);
+    arrow->car = &car->transform();
+    if (!gm.dImage.empty()) arrow->ahead = gm.dImage.front();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/json/ObjectReader.h"
 #include "content/level/Footprint.h"
+#include "content/level/RoutePath.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ class Checker {
     CheckObstacles();
     CheckPickups();
     CheckRoute();
+    CheckArrows();
     CheckTraffic();
     CheckProps();
   }
@@ -122,6 +124,39 @@ class Checker {
                         Index(".waypoints", legs.back().waypoints.size() - 1),
                     "the route must end inside the bay");
     }
+  }
+
+  // Each direction zone's arrow points where its route goes next: at the zone, the arrow's turn
+  // is within 60 degrees of the way toward the point a little further on, or within 45 of the
+  // way the route runs once round its next bend (a "turn right ahead"). Where the route backs
+  // up, the arrow may also say so from the car's nose ("back").
+  void CheckArrows() {
+    const RoutePath way = RoutePath::Of(level_);
+    if (way.empty()) return;
+    for (size_t i = 0; i < level_.directions.size(); ++i) {
+      const DirectionTrigger& d = level_.directions[i];
+      const Vec2 at{d.zone.position.x, d.zone.position.z};
+      const float along = way.Progress(at);
+      const Vec2 heading = way.DirectionAt(along);
+      const float turn = RoutePath::TurnTo(heading, at, way.NextTarget(at));
+      const Vec2 after = way.DirectionAt(along + RoutePath::kBendReach);
+      const float bend = RoutePath::TurnTo(heading, {0, 0}, after);
+      const float arrow = RoutePath::ArrowTurn(d.arrow);
+      const bool backward = way.ReverseAt(along) || way.ReverseAt(along + RoutePath::kBendReach);
+      bool agrees = false;
+      for (float nose : {0.0f, backward ? 180.0f : 0.0f})
+        agrees = agrees || std::abs(engine::DeltaAngle(arrow, turn + nose)) <= 60 ||
+                 std::abs(engine::DeltaAngle(arrow, bend + nose)) <= 45;
+      if (agrees) continue;
+      problems_.Add(Index("directions", i) + ".arrow",
+                    "points " + ArrowWord(d.arrow) + " but the route there goes " +
+                        ArrowWord(RoutePath::ArrowFor(turn)) + " (arrow " +
+                        std::to_string(RoutePath::ArrowFor(turn)) + ")");
+    }
+  }
+  static std::string ArrowWord(int arrow) {
+    static const char* const words[kArrowCount] = {"ahead", "right", "back", "left", "ahead-left", "ahead-right"};
+    return arrow >= 0 && arrow < kArrowCount ? words[arrow] : "?";
   }
 
   void CheckTraffic() {
