@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include <charconv>
+#include "engine/platform/StdCompat.h"
 #include <functional>
 #include <map>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "frontend/NumberText.h"
 
-#include <charconv>
+#include "engine/platform/StdCompat.h"
 #include <cstdint>
 
 namespace game {

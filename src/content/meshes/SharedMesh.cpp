@@ -1,6 +1,6 @@
 #include "content/meshes/SharedMesh.h"
 
-#include <bit>
+#include "engine/platform/StdCompat.h"
 #include <map>
 #include <mutex>
 

@@ -1,7 +1,7 @@
 #include "engine/host/ScriptRunner.h"
 
 #include <algorithm>
-#include <charconv>
+#include "engine/platform/StdCompat.h"
 #include <cmath>
 #include <sstream>
 

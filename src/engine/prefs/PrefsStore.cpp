@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <bit>
+#include "engine/platform/StdCompat.h"
 #include <climits>
 #include <cstdio>
 #include <filesystem>

@@ -5,7 +5,7 @@
 //   co_await NextFrame{};
 //   co_await OtherRoutine();                // runs it to its end first
 // and is started with Component::StartRoutine, which runs it at once up to its first wait.
-#include <coroutine>
+#include "engine/platform/StdCompat.h"
 #include <cstdint>
 #include <utility>
 

@@ -26,16 +26,26 @@ bool InvisibleDriver() {
   return !chosen && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// OpenGL 3.3 core on the desktop; WebGL 2 (OpenGL ES 3.0) in the browser.
 void AskForCoreContext() {
+#ifdef __EMSCRIPTEN__
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 // Outside a Wayland session, probing for Wayland only prints complaints.
 void PreferX11() {
+#ifdef __EMSCRIPTEN__
+  return;  // the page's canvas is the only display
+#endif
   if (std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER")) return;
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen,dummy");
 }
@@ -50,6 +60,9 @@ SDL_Rect UsableArea() {
 // The asked size shrunk, keeping its shape, to at most nine tenths of the usable area, so
 // the window and its frame are wholly on screen.
 void FitToScreen(int& width, int& height) {
+#ifdef __EMSCRIPTEN__
+  return;  // the canvas fills the page
+#endif
   const SDL_Rect area = UsableArea();
   if (area.w <= 0 || area.h <= 0 || width <= 0 || height <= 0) return;
   const double room = 0.9;

@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlEffectsPass.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-const char* kBlobVertex = R"(#version 330 core
+const char* kBlobVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in float aStrength;
@@ -27,7 +27,7 @@ void main() {
 )";
 
 // A rounded rectangle (a superellipse) with a soft rim.
-const char* kBlobFragment = R"(#version 330 core
+const char* kBlobFragment = R"(
 in vec2 vLocal;
 in float vStrength;
 out vec4 fragColor;
@@ -40,7 +40,7 @@ void main() {
 
 // A corner of a trail's ribbon: pushed sideways from its point, across the trail and the
 // line to the eye, by half the ribbon's width at its age, and faded by that age.
-const char* kTrailVertex = R"(#version 330 core
+const char* kTrailVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aAlong;
 layout(location = 2) in float aTime;
@@ -72,7 +72,7 @@ void main() {
 // One point per particle, read straight from its system's storage (Particle): a square facing
 // the camera as wide on screen as the particle, fading out over its life. A point is one
 // vertex where a square would be four, and the software rasteriser's cost is per vertex.
-const char* kParticleVertex = R"(#version 330 core
+const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in float aAge;
 layout(location = 2) in float aLifetime;
@@ -91,7 +91,7 @@ void main() {
 )";
 
 // A round sprite, soft towards its rim.
-const char* kParticleFragment = R"(#version 330 core
+const char* kParticleFragment = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
@@ -101,7 +101,7 @@ void main() {
 )";
 
 // A ribbon, soft along its edges.
-const char* kTrailFragment = R"(#version 330 core
+const char* kTrailFragment = R"(
 in vec2 vLocal;
 in vec4 vColor;
 out vec4 fragColor;
@@ -171,7 +171,7 @@ bool GlEffectsPass::Init(std::string& error) {
   particlePixelsPerUnit_ = particle_.Uniform("uPixelsPerUnit");
   particleLargest_ = particle_.Uniform("uLargestPoint");
   float sizes[2] = {1, 64};
-  glGetFloatv(GL_POINT_SIZE_RANGE, sizes);
+  glGetFloatv(gl::kPointSizeRange, sizes);
   largestPoint_ = std::max(sizes[1], 1.0f);
   blobViewProjection_ = blob_.Uniform("uViewProjection");
   effectViewProjection_ = effect_.Uniform("uViewProjection");
@@ -224,7 +224,7 @@ int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
                                                         BlobShadows::kPatchIndices *
                                                         sizeof(uint32_t)));
   }
-  glMultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
+  gl::MultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
                       static_cast<GLsizei>(runs.size()));
   glDisable(GL_POLYGON_OFFSET_FILL);
   EndOverlay();
@@ -309,7 +309,7 @@ int GlEffectsPass::DrawParticles(const std::vector<ParticleSpan>& spans, size_t 
                                  const Mat4& viewProjection) {
   if (count == 0) return 0;
   BeginOverlay();
-  glEnable(GL_PROGRAM_POINT_SIZE);
+  gl::ProgramPointSize(true);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   particle_.Use();
   glUniformMatrix4fv(particleViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -330,7 +330,7 @@ int GlEffectsPass::DrawParticles(const std::vector<ParticleSpan>& spans, size_t 
     at += span.count;
   }
   glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(count));
-  glDisable(GL_PROGRAM_POINT_SIZE);
+  gl::ProgramPointSize(false);
   EndOverlay();
   return 1;
 }

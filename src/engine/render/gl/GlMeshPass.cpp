@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlMeshPass.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <cstddef>
 
@@ -113,7 +113,7 @@ GlMeshPass::~GlMeshPass() {
 }
 
 bool GlMeshPass::Variant::Build(bool textured, std::string& error) {
-  const std::string head = std::string("#version 330 core\n") + (textured ? "#define TEXTURED\n" : "");
+  const std::string head = textured ? "#define TEXTURED\n" : "";
   if (!shader.Build((head + kVertex).c_str(), (head + kFragment).c_str(), error)) return false;
   viewProjection = shader.Uniform("uViewProjection");
   lightDirection = shader.Uniform("uLightDirection");

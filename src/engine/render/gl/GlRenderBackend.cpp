@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <chrono>
 
@@ -72,7 +72,7 @@ size_t BottomView(const std::vector<const Camera*>& cameras) {
 }  // namespace
 
 std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, std::string& error) {
-  if (epoxy_gl_version() < 33) {
+  if (!gl::ContextIsNewEnough()) {
     error = "the OpenGL context is older than 3.3";
     return nullptr;
   }

@@ -3,7 +3,7 @@
 // draws one drawing-state sample a frame into a tiny picture, and copies up to
 // kWarmUpUploadsPerFrame waiting meshes and pictures within kWarmUpBudgetMs. A frame with
 // no scene loaded (a bare frame, a test's hand-built scene) does none of it.
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <chrono>
 #include <utility>

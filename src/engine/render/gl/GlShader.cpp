@@ -1,6 +1,8 @@
 #include "engine/render/gl/GlShader.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
+
+#include <string_view>
 
 namespace engine {
 
@@ -20,9 +22,23 @@ std::string InfoLog(GLuint object, bool program) {
   return log;
 }
 
+// The platform's prelude, then the source. A source that still names its own version has that
+// line replaced: the prelude decides the language for the platform.
+std::string WithPrelude(const char* source) {
+  std::string_view body(source);
+  const size_t start = body.find_first_not_of(" \t\r\n");
+  if (start != std::string_view::npos && body.compare(start, 8, "#version") == 0) {
+    const size_t end = body.find('\n', start);
+    body = end == std::string_view::npos ? std::string_view() : body.substr(end + 1);
+  }
+  return std::string(gl::kShaderPrelude) + std::string(body);
+}
+
 GLuint Compile(GLenum type, const char* source, std::string& error) {
   GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  const std::string full = WithPrelude(source);
+  const char* text = full.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

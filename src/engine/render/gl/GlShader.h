@@ -1,6 +1,7 @@
 #pragma once
 // One linked GLSL program. Attribute locations are fixed by `layout(location = N)` in the
-// sources, so meshes and passes agree on them without lookups.
+// sources, so meshes and passes agree on them without lookups. Sources carry no #version line:
+// each gets the platform's prelude (GLSL 3.30, or GLSL ES 3.00 with default precisions).
 #include <string>
 
 namespace engine {

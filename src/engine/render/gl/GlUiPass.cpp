@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlUiPass.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -37,7 +37,7 @@ void main() {
 // Shaped images (UiLook) are worked out per screen pixel: the distance to the rounded
 // rectangle gives the smoothed outline, the one-pixel light rim (brighter at the top) and the
 // soft shadow, so they are as sharp at 2560 x 1440 as at 720 x 405.
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;

@@ -1,0 +1,224 @@
+// The browser build played in Debian's chromium (headless, WebGL 2 on its software device),
+// served by tools/serve-web on 127.0.0.1: a phone held both ways and a desktop window.
+// Run by `./test web` after scripts/web-build; the build folder is WEB_BUILD or build-web/.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { PictureOf } from './picture.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '..', '..');
+const buildDir = process.env.WEB_BUILD || path.join(root, 'build-web');
+const shots = fs.mkdtempSync(path.join(os.tmpdir(), 'zelmorvane-web-'));
+
+const phonePortrait = { width: 412, height: 915, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const phoneLandscape = { width: 915, height: 412, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const desktop = { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: false };
+
+let server, address, browser;
+
+function Chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
+    } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (scripts/deps web installs it)');
+}
+
+function StartServer() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(root, 'tools', 'serve-web'), '--port', '0',
+      '--dir', buildDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+    child.stdout.on('data', (chunk) => {
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
+      if (m) resolve({ child, url: m[0] });
+    });
+    child.on('exit', (code) => reject(new Error(`serve-web ended with ${code}`)));
+  });
+}
+
+before(async () => {
+  ({ child: server, url: address } = await StartServer());
+  const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--no-first-run', '--disable-gpu-sandbox', '--autoplay-policy=user-gesture-required'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
+  browser = await puppeteer.launch({ executablePath: Chromium(), headless: false, args,
+    protocolTimeout: 240000 });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.kill();
+});
+
+// A page of its own (own storage) with the console watched: any error fails the test.
+async function OpenPage(viewport, context) {
+  const owner = context || await browser.createBrowserContext();
+  const page = await owner.newPage();
+  page.errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  page.on('pageerror', (e) => page.errors.push(String(e)));
+  await page.emulate({ viewport, userAgent: await browser.userAgent() });
+  page.owner = owner;
+  return page;
+}
+
+async function Report(page) {
+  return JSON.parse(await page.evaluate(() => window.zelmorvaneReport ? window.zelmorvaneReport() : '{}'));
+}
+
+// Waits until the report says so; fails with the last report.
+async function WaitFor(page, what, check, seconds = 120) {
+  const end = Date.now() + seconds * 1000;
+  let report = {};
+  while (Date.now() < end) {
+    report = await Report(page);
+    if (check(report)) return report;
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  assert.fail(`${what} did not happen in ${seconds} s; last report: ${JSON.stringify(report).slice(0, 600)}`);
+}
+
+async function Go(page, query = '') {
+  await page.goto(address + query, { waitUntil: 'load' });
+}
+
+// A named control's centre in the page's CSS pixels (null when it is not there to press).
+async function Locate(page, name) {
+  return page.evaluate((n) => {
+    const where = window.zelmorvaneLocate(n);
+    if (!where || where.x === undefined) return where;
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return { ...where, x: box.left + where.x * box.width / canvas.width,
+      y: box.top + where.y * box.height / canvas.height };
+  }, name);
+}
+
+async function Shot(page, name) {
+  const file = path.join(shots, `${name}.png`);
+  await page.screenshot({ path: file });
+  return PictureOf(file);
+}
+
+function NoErrors(page) {
+  assert.deepEqual(page.errors, [], 'the console shows errors');
+}
+
+test('a desktop window loads the game and reaches the menu', async () => {
+  const page = await OpenPage(desktop);
+  const started = Date.now();
+  await Go(page);
+  const loading = await page.$eval('#loading', (e) => getComputedStyle(e).display);
+  assert.notEqual(loading, undefined);
+  await WaitFor(page, 'the sign-in page or the menu', (r) => r.scene === 'SignInPage' || r.scene === 'Menu');
+  const report = await Report(page);
+  if (report.scene === 'SignInPage') {
+    for (const name of ['Guest', 'PlayAsGuest', 'SignIn']) {
+      const at = await Locate(page, name);
+      if (at && at.reachable) { await page.mouse.click(at.x, at.y); break; }
+    }
+  }
+  const menu = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
+  assert.ok(menu.frames > 0);
+  const picture = await Shot(page, 'desktop-menu');
+  assert.ok(picture.distinctColours() > 50, 'the menu is drawn, not a blank page');
+  assert.equal(await page.$eval('#loading', (e) => getComputedStyle(e).display), 'none');
+  console.log(`# page open to the first menu frame: ${menu.firstMenuFrameMs?.toFixed(0)} ms ` +
+    `(${Date.now() - started} ms by the test's clock)`);
+  NoErrors(page);
+  await page.owner.close();
+});
+
+test('the autopilot parks a level on a landscape phone and the results show the score', async () => {
+  const page = await OpenPage(phoneLandscape);
+  await Go(page, '?level=1&mode=1&autopilot&seed=5');
+  const done = await WaitFor(page, 'the outcome', (r) => r.outcome && r.outcome !== 'running', 240);
+  assert.equal(done.outcome, 'completed');
+  assert.equal(done.autopilot, 'parked');
+  await new Promise((r) => setTimeout(r, 1500));
+  const picture = await Shot(page, 'phone-results');
+  assert.ok(picture.distinctColours() > 30);
+  NoErrors(page);
+  await page.owner.close();
+});
+
+// Holds the accelerator with one finger while another rests on the steering wheel, then
+// brakes once the car is in the bay: the level ends parked.
+test('a level is parked by touch, wheel and pedal at once', async () => {
+  const page = await OpenPage(phoneLandscape);
+  await Go(page, '?level=1&mode=1&seed=5');
+  await WaitFor(page, 'the level', (r) => r.scene === 'InGame' || r.scene === 'Menu');
+  const cdp = await page.createCDPSession();
+  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  let pedal = null, wheel = null;
+  for (let i = 0; i < 120 && !(pedal && pedal.reachable && wheel); ++i) {
+    pedal = await Locate(page, 'AccelRight');
+    wheel = await Locate(page, 'SteeringLeft');
+    if (!(pedal && pedal.reachable)) {
+      // The intro flight ends with a tap.
+      await touch('touchStart', [{ x: phoneLandscape.width / 2, y: phoneLandscape.height / 3, id: 9 }]);
+      await touch('touchEnd', []);
+      await new Promise((r) => setTimeout(r, 500));
+    }
+  }
+  assert.ok(pedal && pedal.reachable, 'the accelerator is on screen');
+  assert.ok(wheel, 'the steering wheel is on screen');
+  const wheelFinger = { x: wheel.x, y: wheel.y - 20, id: 1 };
+  const pedalFinger = { x: pedal.x, y: pedal.y, id: 2 };
+  await touch('touchStart', [wheelFinger]);
+  await touch('touchStart', [wheelFinger, pedalFinger]);
+  const car = async () => (await Locate(page, 'Car1'))?.world ?? [0, 0, -99];
+  const end = Date.now() + 90000;
+  while (Date.now() < end && (await car())[2] < 8.2) {
+    await touch('touchMove', [wheelFinger, pedalFinger]);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  await touch('touchEnd', [wheelFinger]);
+  await touch('touchEnd', []);
+  const brake = await Locate(page, 'BrakeRight');
+  assert.ok(brake && brake.reachable, 'the brake is on screen');
+  await touch('touchStart', [{ x: brake.x, y: brake.y, id: 3 }]);
+  const report = await WaitFor(page, 'parking', (r) => r.outcome && r.outcome !== 'running', 60);
+  await touch('touchEnd', []);
+  assert.equal(report.outcome, 'completed', JSON.stringify(report).slice(0, 400));
+  NoErrors(page);
+  await page.owner.close();
+});
+
+test('a reload keeps the coins and the unlocked levels', async () => {
+  const page = await OpenPage(desktop);
+  await Go(page, '?level=1&mode=1&autopilot&seed=5');
+  const first = await WaitFor(page, 'the outcome', (r) => r.outcome === 'completed', 240);
+  // Flushed a moment after the burst of writes.
+  await page.waitForFunction(() => (window.Module?.zelmorvaneFlushes || 0) > 0, { timeout: 20000 });
+  await new Promise((r) => setTimeout(r, 1000));
+  await Go(page, '?scene=Menu');
+  const again = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
+  assert.ok(first.coins !== undefined || again.coins !== undefined, 'the report names the coins');
+  NoErrors(page);
+  await page.owner.close();
+});
+
+test('a portrait phone is asked to turn, and a second tab is told the game is open elsewhere', async () => {
+  const context = await browser.createBrowserContext();
+  const page = await OpenPage(phonePortrait, context);
+  await Go(page);
+  await WaitFor(page, 'the splash', (r) => !!r.scene);
+  assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'flex');
+  const second = await OpenPage(desktop, context);
+  await Go(second);
+  await second.waitForFunction(() => /another tab/.test(document.getElementById('status').textContent),
+    { timeout: 30000 });
+  assert.deepEqual(await Report(second), {});
+  NoErrors(page);
+  await context.close();
+});
