@@ -39,9 +39,13 @@ target_compile_options(engine PRIVATE ${PROJECT_WARNINGS})
 target_compile_options(engine PUBLIC ${WEB_COMPILE})
 target_compile_definitions(engine PUBLIC GLM_ENABLE_EXPERIMENTAL
   ZELMORVANE_VERSION="${PROJECT_VERSION}")
-target_link_directories(engine PUBLIC ${WEB_DEPS}/lib)
-target_link_libraries(engine PUBLIC SDL2_ttf freetype SDL2_mixer SDL2 BulletDynamics
-  BulletCollision LinearMath sqlite3)
+# By their files: emscripten reads -lSDL2 and its kin as asking for its own ports, which it
+# would download.
+set(WEB_LIBRARIES)
+foreach(lib SDL2_ttf freetype SDL2_mixer SDL2 BulletDynamics BulletCollision LinearMath sqlite3)
+  list(APPEND WEB_LIBRARIES ${WEB_DEPS}/lib/lib${lib}.a)
+endforeach()
+target_link_libraries(engine PUBLIC ${WEB_LIBRARIES})
 
 set(GAME_DIRS progress driving level frontend popups services crosspromo props content)
 set(GAME_SOURCES)
@@ -59,16 +63,19 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp app/web/*.cpp)
 list(FILTER APP_SOURCES EXCLUDE REGEX "/app/Windowed\\.cpp$")
 add_executable(zelmorvane ${APP_SOURCES})
 target_compile_options(zelmorvane PRIVATE ${PROJECT_WARNINGS})
+target_include_directories(zelmorvane PRIVATE app)
 target_link_libraries(zelmorvane PRIVATE game)
 set_target_properties(zelmorvane PROPERTIES SUFFIX ".js")
 
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_link_options(zelmorvane PRIVATE -O2 -fexceptions
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=1048576 -sFETCH=1 -lidbfs.js
-  -sEXPORTED_FUNCTIONS=_main,_zelmorvane_report,_zelmorvane_locate
+  -sINITIAL_MEMORY=134217728 -sFETCH=1 -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_zelmorvane_report,_zelmorvane_locate
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS,IDBFS,ENV,addRunDependency,removeRunDependency
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 ${WEB_LINK_DEBUG}
+  # JavaScript helpers SDL2's audio calls, which emscripten adds only for its own SDL2 port.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
   "--preload-file=${CMAKE_SOURCE_DIR}/data@/data"
   "--preload-file=${WEB_FONTS}/DejaVuSans.ttf@${WEB_FONTS}/DejaVuSans.ttf"

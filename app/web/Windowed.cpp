@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
@@ -75,9 +74,10 @@ void Frame() {
   BrowserRun& r = *run;
   if (r.stopped) return;
   const double polling = emscripten_get_now();
-  if (!r.pump->Poll(r.host->engine()) || game::LaunchOptions::stopRequested ||
-      (r.options.frames >= 0 && r.frame >= r.options.frames)) {
-    r.stopped = true;  // the page stays; the game no longer moves
+  // A page is not closed by the game: a run that would end (an autopilot's outcome) goes on
+  // showing its results; only --frames stops the game, and the page stays.
+  if (!r.pump->Poll(r.host->engine()) || (r.options.frames >= 0 && r.frame >= r.options.frames)) {
+    r.stopped = true;
     WriteRunFields(r);
     return;
   }

@@ -6,12 +6,19 @@
 #include <functional>
 #include <thread>
 
+#include "engine/platform/OwnThreads.h"
+
 namespace engine {
 
 class BackgroundJob {
  public:
   BackgroundJob() = default;
-  explicit BackgroundJob(std::function<void()> work) : thread_(std::move(work)) {}
+  explicit BackgroundJob(std::function<void()> work) {
+    if constexpr (kOwnThreads)
+      thread_ = std::thread(std::move(work));
+    else
+      work();  // done by the time the caller goes on
+  }
   BackgroundJob(BackgroundJob&&) = default;
   BackgroundJob& operator=(BackgroundJob&& other) {
     Wait();

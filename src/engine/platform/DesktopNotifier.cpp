@@ -43,6 +43,11 @@ void ShowInGame(const LocalNotification& n, const std::function<void(bool)>& sho
 // its answer comes back through the main thread's queue, and a failure shows in the game.
 void SendToDesktop(const LocalNotification& n, const std::function<void(bool)>& shown) {
   const std::string title = n.title, body = n.body;
+#ifdef __EMSCRIPTEN__
+  // The browser has no notify-send (nor threads of ours): reminders show inside the game.
+  desktopFailed = true;
+  ShowInGame(n, shown);
+#else
   std::thread([n, shown, title, body] {
     std::vector<std::string> args = {"notify-send", "--app-name=Zelmorvane Parking", "--", title,
                                      body};
@@ -68,6 +73,7 @@ void SendToDesktop(const LocalNotification& n, const std::function<void(bool)>& 
       if (shown) shown(true);
     });
   }).detach();
+#endif
 }
 
 }  // namespace

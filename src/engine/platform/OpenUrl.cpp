@@ -1,7 +1,11 @@
 #include "engine/platform/OpenUrl.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -35,6 +39,14 @@ bool HasControlCharacters(const std::string& url) {
                      [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; });
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser the page opens it, in a new tab that cannot reach back into the game's.
+EM_JS(int, ZelmorvaneOpenInTab, (const char* url), {
+  return window.open(UTF8ToString(url), "_blank", "noopener,noreferrer") ? 1 : 0;
+});
+
+bool Spawn(const std::string& url) { return ZelmorvaneOpenInTab(url.c_str()) != 0; }
+#else
 bool Spawn(const std::string& url) {
   std::string program = "xdg-open";
   std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -45,6 +57,7 @@ bool Spawn(const std::string& url) {
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
+#endif
 
 }  // namespace
 

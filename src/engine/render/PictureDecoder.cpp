@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/platform/OwnThreads.h"
 #include "engine/render/JpegCheck.h"
 
 namespace engine {
@@ -108,6 +109,15 @@ PictureDecoder::~PictureDecoder() {
 }
 
 void PictureDecoder::Decode(std::string name, std::string bytes, Done done) {
+  if constexpr (!kOwnThreads) {
+    // Decoded now; handed back in the frame's AfterRoutines turn all the same.
+    Job job{std::move(name), std::move(bytes), std::move(done), nullptr, {}};
+    job.texture = DecodePicture(job.name, job.bytes, job.error);
+    job.bytes = {};
+    std::lock_guard lock(mutex_);
+    finished_.push_back(std::move(job));
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     queued_.push_back({std::move(name), std::move(bytes), std::move(done), nullptr, {}});

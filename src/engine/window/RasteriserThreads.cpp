@@ -12,9 +12,13 @@ namespace {
 
 // The cores this process may run on (fewer than the machine's under taskset or a container).
 int UsableCores() {
+#ifdef __EMSCRIPTEN__
+  return 1;  // the browser draws; there is no software rasteriser of ours to size
+#else
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
   return static_cast<int>(std::thread::hardware_concurrency());
+#endif
 }
 
 }  // namespace

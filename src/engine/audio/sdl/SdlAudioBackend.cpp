@@ -22,6 +22,9 @@ int MixVolume(float v) {
 // On a machine without sound cards ALSA can only fail, and it fills the terminal with its
 // complaints while doing so; sound servers are still worth asking.
 void SkipAlsaWithoutCards() {
+#ifdef __EMSCRIPTEN__
+  return;  // the browser's Web Audio is the only driver there
+#endif
   if (std::getenv("SDL_AUDIODRIVER")) return;
   std::ifstream cards("/proc/asound/cards");  // missing when the system has no sound at all
   std::string first;

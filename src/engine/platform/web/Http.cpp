@@ -1,22 +1,47 @@
 // HTTP in the browser: the browser's own fetch (through emscripten's fetch), which never
 // blocks a frame. Its answers reach the main thread through MainThreadQueue in the order the
-// requests were asked for, as on the desktop. The browser follows redirects itself under its
-// same-origin rules, and gives no synchronous transfer to the page's thread.
+// requests were asked for, as on the desktop. Every request goes to the page's own server (the
+// address's path on the page's origin): a page may only read answers from there, and the
+// server that serves the game also answers for the house ads. The browser follows redirects
+// itself under its same-origin rules, and gives no synchronous transfer to the page's thread.
 #include "engine/platform/Http.h"
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 
 #include "engine/platform/MainThreadQueue.h"
 
+// The address's path and query on the page's origin; empty when it is no address.
+EM_JS(char*, ZelmorvaneSameOrigin, (const char* address), {
+  var text = "";
+  try {
+    var url = new URL(UTF8ToString(address));
+    text = location.origin + url.pathname + url.search;
+  } catch (e) {
+  }
+  var size = lengthBytesUTF8(text) + 1;
+  var copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+
 namespace engine {
 namespace {
+
+std::string OnThePagesServer(const std::string& url) {
+  char* text = ZelmorvaneSameOrigin(url.c_str());
+  std::string out = text ? text : "";
+  std::free(text);
+  return out;
+}
 
 std::string Escape(const std::string& text) {
   std::string out;
@@ -55,6 +80,8 @@ class Requests {
     ++pending_;
     waiting_[number] = {std::move(done), nullptr, limits, postBody ? *postBody : std::string()};
     if (!Http::IsWebAddress(url)) return Finish(number, Failed("not an http or https address"));
+    const std::string address = OnThePagesServer(url);
+    if (address.empty()) return Finish(number, Failed("not a usable address"));
     Waiting& w = waiting_[number];
     emscripten_fetch_attr_t attr;
     emscripten_fetch_attr_init(&attr);
@@ -71,7 +98,7 @@ class Requests {
       attr.requestData = w.postBody.data();
       attr.requestDataSize = w.postBody.size();
     }
-    emscripten_fetch(&attr, url.c_str());
+    emscripten_fetch(&attr, address.c_str());
   }
   int pending() const { return pending_; }
 

@@ -22,11 +22,14 @@ void FlushDue(void*) {
 
 }  // namespace
 
+// A store that was just made reaches IndexedDB a moment after the start, like its writes.
 PrefsSyncer::PrefsSyncer(std::string path, bool newFile) : path_(std::move(path)), newFile_(newFile) {
   live = this;
+  if (newFile_) Wrote();
 }
 
 PrefsSyncer::~PrefsSyncer() {
+  stop_ = true;
   live = nullptr;
   if (timer) emscripten_clear_timeout(timer);
   timer = 0;
@@ -35,6 +38,7 @@ PrefsSyncer::~PrefsSyncer() {
 
 // The first write of a burst sets the flush's time; the timer's call does the flush.
 void PrefsSyncer::Wrote() {
+  if (stop_) return;
   if (!dirty_) {
     dirty_ = true;
     if (!timer) timer = emscripten_set_timeout(FlushDue, kGatherMs, nullptr);

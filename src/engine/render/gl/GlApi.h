@@ -8,7 +8,12 @@
 #include <epoxy/gl.h>
 #endif
 
+#include <string>
+
 namespace engine::gl {
+
+// The drawing device's name (for WebGL the device behind the browser's).
+std::string RendererName();
 
 // What every shader source starts with: the language version, and for OpenGL ES the default
 // precisions it asks for. Shader sources themselves carry no #version line.

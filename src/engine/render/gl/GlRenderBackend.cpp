@@ -35,9 +35,8 @@ SceneLighting LightingOf(const Light* light) {
 }
 
 bool SoftwareRasteriser() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name ? name : "";
-  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software"})
+  const std::string renderer = gl::RendererName();
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software", "SwiftShader"})
     if (renderer.find(soft) != std::string::npos) return true;
   return false;
 }
