@@ -1,5 +1,14 @@
 #include "engine/window/ServerWindowSize.h"
 
+#ifdef __EMSCRIPTEN__
+
+namespace engine {
+// The page's canvas is no X11 window.
+bool ServerWindowSize(SDL_Window*, int&, int&) { return false; }
+}  // namespace engine
+
+#else
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
@@ -36,3 +45,5 @@ bool ServerWindowSize(SDL_Window* window, int& width, int& height) {
 }
 
 }  // namespace engine
+
+#endif
