@@ -172,7 +172,11 @@ void vehicleController::SelfRight() {
 }
 
 void vehicleController::Headlights() {
-  if (!headlights || !engine::Input::GetKeyDown(engine::Key::L)) return;
+  if (engine::Input::GetKeyDown(engine::Key::L)) ToggleHeadlights();
+}
+
+void vehicleController::ToggleHeadlights() {
+  if (!headlights) return;
   headlights->SetMaterial(headsON ? headlightsOFF : headlightsON);
   headsON = !headsON;
 }
@@ -243,12 +247,14 @@ void vehicleController::hitSpeedBoost(engine::GameObject* leftTrail, engine::Gam
 }
 
 void vehicleController::EnableReverseSound() {
+  if (reverselights) reverselights->SetMaterial(reverselightON);
   if (!reverseSound) return;
   reverseSound->SetEnabled(true);
   reverseSound->Play();
 }
 
 void vehicleController::EnableAccelerationSound() {
+  if (reverselights) reverselights->SetMaterial(reverselightOFF);
   if (!reverseSound) return;
   reverseSound->Stop();
   reverseSound->SetEnabled(false);

@@ -42,10 +42,11 @@ class vehicleController : public engine::Component {
   bool autoCorrectRot = true;
   engine::MeshRenderer* brakelights = nullptr;
   engine::MeshRenderer* headlights = nullptr;
+  engine::MeshRenderer* reverselights = nullptr;  // lit while the car is in R
   engine::MeshRenderer* indicatorLEFT = nullptr;
   engine::MeshRenderer* indicatorRIGHT = nullptr;
-  std::shared_ptr<engine::Material> brakelightON, brakelightOFF, headlightsON, headlightsOFF, indicatorON,
-      indicatorOFF;
+  std::shared_ptr<engine::Material> brakelightON, brakelightOFF, headlightsON, headlightsOFF,
+      indicatorON, indicatorOFF, reverselightON, reverselightOFF;
   bool headsON = true;
   engine::AudioSource* reverseSound = nullptr;
   engine::AudioSource* idleSound = nullptr;
@@ -93,6 +94,8 @@ class vehicleController : public engine::Component {
   void EnableReverseSound();
   void EnableAccelerationSound();
   void EnableIdleSound();
+  // Switches the headlights (the L key, the pad's Y and the on-screen button).
+  void ToggleHeadlights();
 
   void Awake() override;
   void Start() override;

@@ -7,12 +7,13 @@
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/Icons.h"
 #include "content/ui/UiKit.h"
+#include "driving/vehicleController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "level/AxisTouchButton.h"
-#include "level/PedalLook.h"
 #include "level/GameManager.h"
+#include "level/PedalLook.h"
 
 namespace game {
 
@@ -104,6 +105,12 @@ void TopBar(GameObject* hud, GameManager& gm) {
   engine::Button* camera = MakeButton(hud, "CameraButton", kTopRight, {-20, -20}, {110, 84}, "CAM",
                                       colors::blue, [&gm] { gm.OnSwitchCamera(); });
   gm.InGameContent.push_back(camera->GetComponent<engine::Image>());
+  engine::Button* lights = MakeButton(hud, "HeadlightsButton", kTopRight, {-20, -114}, {110, 70},
+                                      "LIGHTS", colors::blue, [&gm] {
+                                        if (gm._vehicleController)
+                                          gm._vehicleController->ToggleHeadlights();
+                                      });
+  gm.InGameContent.push_back(lights->GetComponent<engine::Image>());
 }
 
 // What this run has picked up, beside the pause button: stars of the level's, and coins.

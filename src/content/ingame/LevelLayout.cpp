@@ -5,12 +5,13 @@
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/level/LevelProps.h"
-#include "content/props/PropLayout.h"
 #include "content/meshes/BarrierMesh.h"
 #include "content/meshes/BayLinesMesh.h"
 #include "content/meshes/ConeMesh.h"
 #include "content/meshes/GroundMesh.h"
 #include "content/meshes/KerbMesh.h"
+#include "content/meshes/SceneTextures.h"
+#include "content/props/PropLayout.h"
 #include "driving/ButtonController.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavArea.h"
@@ -47,7 +48,8 @@ void ZoneTrigger(GameObject* o, const Zone& zone) {
 GameObject* BuildBay(GameObject* root, const game::Bay& bay) {
   GameObject* o = GameObject::Create("Bay", root);
   Place(o, bay.position, bay.rotation);
-  GameObject* lines = MeshObject(o, "Lines", BayLinesMesh::Build(bay.size, 0.18f, true), {Paint(colors::bay, true)});
+  GameObject* lines = MeshObject(o, "Lines", BayLinesMesh::Build(bay.size, 0.18f, true),
+                                 {Surface(colors::bay, SceneTextures::WornPaint(), true)});
   const Vec3 zone{bay.size.x - 0.7f, kTriggerHeight, bay.size.y - 0.7f};
   const struct {
     const char* message;
@@ -179,7 +181,8 @@ void Buttons(GameObject* root, const LevelData& level) {
 void LotGround(GameObject* root, const LevelData& level) {
   std::vector<PaintedLine> lines;
   GameObject* ground = MeshObject(root, "Ground", GroundMesh::Build(level.ground.size, lines),
-                                  {Paint(level.ground.colour), Paint(colors::paint, true)});
+                                  {Surface(level.ground.colour, SceneTextures::Asphalt()),
+                                   Surface(colors::paint, SceneTextures::WornPaint(), true)});
   Solid(ground, {level.ground.size.x, 1, level.ground.size.y}, {0, -0.5f, 0});
   ground->transform().SetLocalPosition({level.ground.centre.x, 0, level.ground.centre.y});
 }

@@ -4,6 +4,7 @@
 #include "content/ingame/WorldPhysics.h"
 #include "content/level/LevelProps.h"
 #include "content/meshes/GroundMesh.h"
+#include "content/meshes/SceneTextures.h"
 #include "content/props/PropLayout.h"
 
 namespace game {
@@ -25,7 +26,8 @@ GameObject* Grass(GameObject* root, const Ground& ground, engine::Color colour, 
   const engine::Vec2 size = ground.size + engine::Vec2(kGrassMargin);
   const auto mesh = lot ? GroundMesh::Frame(size, ground.size - engine::Vec2(2 * kUnderLot))
                         : GroundMesh::Build(size);
-  GameObject* g = MeshObject(root, "Grass", mesh, {Paint(colour), Paint(colour)});
+  const auto look = Surface(colour, SceneTextures::Grass());
+  GameObject* g = MeshObject(root, "Grass", mesh, {look, look});
   g->transform().SetLocalPosition({ground.centre.x, height, ground.centre.y});
   Solid(g, {size.x, 1, size.y}, {0, -0.5f, 0});
   return g;

@@ -6,6 +6,7 @@
 #include "content/ingame/Spinner.h"
 #include "content/meshes/BoxMesh.h"
 #include "content/meshes/CarBodyMesh.h"
+#include "content/meshes/SceneTextures.h"
 #include "content/meshes/WheelMesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -20,6 +21,23 @@ std::shared_ptr<engine::Material> Paint(Color color, bool unlit) {
     m->SetColor(color);
     m->SetUnlit(unlit);
     m->SetTransparent(color.a < 1);
+  }
+  return m;
+}
+
+std::shared_ptr<engine::Material> Surface(Color color, std::shared_ptr<engine::Texture> picture,
+                                          bool unlit) {
+  static std::map<std::tuple<float, float, float, const engine::Texture*, bool>,
+                  std::shared_ptr<engine::Material>>
+      cache;
+  auto& m = cache[{color.r, color.g, color.b, picture.get(), unlit}];
+  if (!m) {
+    m = std::make_shared<engine::Material>();
+    m->SetColor(color);
+    m->SetUnlit(unlit);
+    m->SetTexture(std::move(picture));
+    const float perMetre = 1 / SceneTextures::kMetres;
+    m->SetMainTextureScale({perMetre, perMetre});
   }
   return m;
 }

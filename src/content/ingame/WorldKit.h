@@ -20,6 +20,10 @@ using engine::Vec3;
 
 // One material per colour (and per lighting), shared by every object that uses it.
 std::shared_ptr<engine::Material> Paint(Color color, bool unlit = false);
+// The same with one of the shared surface pictures (SceneTextures) over it, for meshes whose
+// texture coordinates are in metres.
+std::shared_ptr<engine::Material> Surface(Color color, std::shared_ptr<engine::Texture> picture,
+                                          bool unlit = false);
 // A child object drawing `mesh` with one material per sub-mesh.
 GameObject* MeshObject(GameObject* parent, const std::string& name,
                        std::shared_ptr<engine::Mesh> mesh,

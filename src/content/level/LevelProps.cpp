@@ -7,6 +7,7 @@
 #include "content/level/Footprint.h"
 #include "content/meshes/BayLinesMesh.h"
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SceneTextures.h"
 #include "content/meshes/SharedMesh.h"
 #include "content/meshes/WheelMesh.h"
 #include "content/vehicles/VehicleBodyMesh.h"
@@ -45,6 +46,17 @@ GameObject* FlatRect(GameObject* parent, const std::string& name, Vec2 size, flo
   GameObject* o = MeshObject(parent, name, square, {Paint(colour, unlit)});
   o->transform().SetLocalScale({size.x, 1, size.y});
   return o;
+}
+
+// A flat rectangle of `size` wearing one of the surface pictures at its scale in metres.
+GameObject* SurfaceRect(GameObject* parent, const std::string& name, Vec2 size, float height,
+                        std::shared_ptr<engine::Material> look) {
+  auto rect = SharedMesh::Get("SurfaceRect", {size.x, size.y, height}, [size, height] {
+    MeshBuilder b("SurfaceRect");
+    b.GroundRect(-size * 0.5f, size * 0.5f, height);
+    return b.Finish();
+  });
+  return MeshObject(parent, name, rect, {std::move(look)});
 }
 
 void House(GameObject* o, const Scenery& s) {
@@ -151,7 +163,8 @@ GameObject* MarkingProp(GameObject* parent, const Marking& m, int index) {
   Place(o, m.position, m.rotation);
   switch (m.kind) {
     case MarkingKind::Bay:
-      MeshObject(o, "Lines", BayLinesMesh::Build(m.size, 0.12f, false), {Paint(m.colour, true)});
+      MeshObject(o, "Lines", BayLinesMesh::Build(m.size, 0.12f, false),
+                 {Surface(m.colour, SceneTextures::WornPaint(), true)});
       break;
     case MarkingKind::Line:
       FlatRect(o, "Line", m.size, kPaint, m.colour, true);
@@ -194,7 +207,8 @@ GameObject* Streets(GameObject* parent, const std::vector<Road>& roads) {
     if (r.pavement > 0) {
       FlatRect(street, "Pavement", {r.width + 2 * r.pavement, length}, kPavement, colors::concrete);
     }
-    FlatRect(street, "Asphalt", {r.width, length}, kAsphalt, colors::asphalt);
+    SurfaceRect(street, "Asphalt", {r.width, length}, kAsphalt,
+                Surface(colors::asphalt, SceneTextures::Asphalt()));
     if (!r.centreLine) continue;
     // Dashes down the middle, left out where another street crosses.
     MeshBuilder dashes("CentreLine");
@@ -206,7 +220,8 @@ GameObject* Streets(GameObject* parent, const std::vector<Road>& roads) {
       }
       if (!crossing) dashes.GroundRect({-0.08f, z}, {0.08f, z + 3}, kPaint);
     }
-    MeshObject(street, "CentreLine", dashes.Finish(), {Paint(colors::paint, true)});
+    MeshObject(street, "CentreLine", dashes.Finish(),
+               {Surface(colors::paint, SceneTextures::WornPaint(), true)});
   }
   return root;
 }

@@ -3,7 +3,11 @@
 #include "content/ingame/InGameTemplates.h"
 #include "content/ingame/WorldKit.h"
 #include "content/meshes/BoxMesh.h"
+#include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SceneTextures.h"
+#include "content/meshes/SharedMesh.h"
 #include "content/meshes/WheelMesh.h"
+#include "content/vehicles/HeadlightPool.h"
 #include "content/vehicles/VehicleBodyMesh.h"
 #include "driving/vehicleController.h"
 #include "engine/audio/AudioSource.h"
@@ -56,10 +60,39 @@ void Lamps(vehicleController& car, GameObject* body, Vec3 s) {
       LampBox(body, "Headlights", {0, y, s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f}, car.headlightsON);
   car.brakelights = LampBox(body, "Brakelights", {0, y, -s.z * 0.5f}, {s.x * 0.8f, 0.1f, 0.04f},
                             car.brakelightOFF);
+  // Reversing lamps: two white squares under the tail lights, lit in R.
+  car.reverselightON = Lamp(Color::FromBytes(255, 255, 250), Color(0.95f, 0.95f, 0.9f));
+  car.reverselightOFF = Lamp(Color::FromBytes(170, 170, 176), Color::black);
+  car.reverselights = LampBox(body, "Reverselights", {0, y - 0.1f, -s.z * 0.5f},
+                              {s.x * 0.3f, 0.06f, 0.03f}, car.reverselightOFF);
   car.indicatorLEFT = LampBox(body, "IndicatorLeft", {-s.x * 0.5f, y, s.z * 0.42f},
                               {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
   car.indicatorRIGHT = LampBox(body, "IndicatorRight", {s.x * 0.5f, y, s.z * 0.42f},
                                {0.04f, 0.08f, 0.15f}, car.indicatorOFF);
+}
+
+// The light pool ahead of the lamps, lying just over the ground under the car's origin.
+void LightPool(vehicleController& car, GameObject* root, Vec3 s, float origin) {
+  auto mesh = SharedMesh::Get("LightPool", {s.x, s.z}, [s] {
+    MeshBuilder b("LightPool");
+    const float z0 = s.z * 0.5f - 0.3f, z1 = z0 + 12, w0 = s.x * 0.45f, w1 = s.x * 1.9f;
+    // v is 1 at the lamps (the picture's top row) and 0 at the far end.
+    b.Quad({-w0, 0, z0}, {w0, 0, z0}, {w1, 0, z1}, {-w1, 0, z1}, {0, 1, 0}, {0, 1}, {1, 1}, {1, 0},
+           {0, 0});
+    return b.Finish();
+  });
+  auto look = std::make_shared<engine::Material>();
+  look->SetColor(Color{1, 0.96f, 0.84f, 0.4f});
+  look->SetTexture(SceneTextures::LightPool());
+  look->SetUnlit(true);
+  look->SetTransparent(true);
+  GameObject* o = world::MeshObject(root, "HeadlightPool", mesh, {look});
+  o->transform().SetLocalPosition({0, 0.03f - origin, 0});
+  auto* r = o->GetComponent<engine::MeshRenderer>();
+  r->SetCastShadow(false);
+  auto* pool = o->AddComponent<HeadlightPool>();
+  pool->car = &car;
+  pool->pool = r;
 }
 
 GameObject* Wheel(GameObject* car, const std::string& name, Vec3 at, const VehicleWheels& w) {
@@ -126,6 +159,7 @@ void Assemble(GameObject* car, const VehicleData& v, float origin) {
   const Model m = AddModel(car, v, origin);
   vc->vehicleBody = m.body;
   Lamps(*vc, m.body, v.body.size);
+  LightPool(*vc, car, v.body.size, origin);
   vc->wheelLeftBack = m.wheels[0];
   vc->wheelLeftFront = m.wheels[1];
   vc->wheelRightBack = m.wheels[2];

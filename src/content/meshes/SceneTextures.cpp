@@ -1,0 +1,109 @@
+#include "content/meshes/SceneTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+namespace {
+
+constexpr int kSize = 128;
+
+// A repeatable pseudo-random value in 0..1 for a lattice point (wrapped to `period`).
+float Lattice(int x, int y, int period, uint32_t seed) {
+  x = ((x % period) + period) % period;
+  y = ((y % period) + period) % period;
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xFFFFu) / 65535.0f;
+}
+
+// Smooth noise with `cells` cells across the tile, seamless at its edges.
+float Noise(float u, float v, int cells, uint32_t seed) {
+  const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const float a = Lattice(x0, y0, cells, seed), b = Lattice(x0 + 1, y0, cells, seed);
+  const float c = Lattice(x0, y0 + 1, cells, seed), d = Lattice(x0 + 1, y0 + 1, cells, seed);
+  return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
+}
+
+template <class Shade>
+std::shared_ptr<engine::Texture> Paint(const char* name, Shade shade) {
+  std::vector<uint8_t> rgba(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const engine::Color c = shade((static_cast<float>(x) + 0.5f) / kSize,
+                                    (static_cast<float>(y) + 0.5f) / kSize, x, y);
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
+      const float channels[4] = {c.r, c.g, c.b, c.a};
+      for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255 + 0.5f);
+    }
+  return std::make_shared<engine::Texture>(name, kSize, kSize, std::move(rgba));
+}
+
+engine::Color Grey(float v) { return {v, v, v, 1}; }
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> SceneTextures::Asphalt() {
+  static const auto texture = Paint("Asphalt", [](float u, float v, int x, int y) {
+    const float grit = Lattice(x, y, kSize, 1) - 0.5f;  // pixel-fine stones
+    const float stain = Noise(u, v, 4, 2);              // large worn and darker patches
+    const float mottle = Noise(u, v, 16, 3) - 0.5f;
+    float g = 0.93f + grit * 0.10f + mottle * 0.06f;
+    if (stain > 0.68f) g -= (stain - 0.68f) * 0.55f;
+    // A thin tar seam across the tile where the surface was patched.
+    const float seam = std::abs(v - 0.62f - 0.05f * std::sin(u * 6.2831853f));
+    if (seam < 0.006f) g -= 0.12f;
+    return Grey(g);
+  });
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> SceneTextures::Grass() {
+  static const auto texture = Paint("Grass", [](float u, float v, int x, int y) {
+    const float clump = Noise(u, v, 8, 11) - 0.5f;
+    const float blade = Lattice(x, y, kSize, 12) - 0.5f;
+    const float tint = Noise(u, v, 3, 13) - 0.5f;
+    const float g = 0.92f + clump * 0.16f + blade * 0.10f;
+    // Drier patches lean yellow, lush ones bluer.
+    return engine::Color{g * (1 + tint * 0.12f), g, g * (1 - tint * 0.18f), 1};
+  });
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> SceneTextures::WornPaint() {
+  static const auto texture = Paint("WornPaint", [](float u, float v, int x, int y) {
+    const float wear = Noise(u, v, 12, 21);
+    const float grit = Lattice(x, y, kSize, 22);
+    float g = 1 - (grit > 0.93f ? 0.12f : 0.0f);
+    if (wear > 0.7f) g -= (wear - 0.7f) * 0.9f;  // scuffed, the asphalt shows through a little
+    return Grey(g);
+  });
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> SceneTextures::LightPool() {
+  static const auto texture = [] {
+    auto t = Paint("LightPool", [](float u, float v, int, int) {
+      const float across = std::abs(u - 0.5f) * 2;  // 0 in the middle, 1 at the sides
+      const float side = 1 - std::clamp((across - 0.55f) / 0.45f, 0.0f, 1.0f);
+      const float ahead = std::clamp(v, 0.0f, 1.0f);
+      const float near = std::clamp(ahead / 0.12f, 0.0f, 1.0f);  // soft start at the bumper
+      const float fade = (1 - ahead) * (1 - ahead);
+      const float a = side * side * (3 - 2 * side) * near * fade;
+      return engine::Color{1, 0.97f, 0.86f, a};
+    });
+    t->wrap = engine::TextureWrap::Clamp;
+    return t;
+  }();
+  return texture;
+}
+
+}  // namespace game

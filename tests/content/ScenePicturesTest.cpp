@@ -1,0 +1,142 @@
+// The look of the 3D scenes in pictures: the ground's painted grain, the headlights' pool.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "content/ingame/WorldKit.h"
+#include "content/ingame/WorldPhysics.h"
+#include "content/meshes/GroundMesh.h"
+#include "content/meshes/SceneTextures.h"
+#include "content/vehicles/CarBuilder.h"
+#include "driving/vehicleController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/GlFixture.h"
+
+using namespace gltest;
+
+namespace {
+
+class ScenePicturesTest : public GlFixture {
+ protected:
+  Camera* MakeCamera(Vec3 at, Vec3 lookAt) {
+    GameObject* o = GameObject::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->transform().SetPosition(at);
+    o->transform().LookAt(lookAt);
+    return o->AddComponent<Camera>();
+  }
+  static void MakeSun() {
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({90, 0, 0});
+    sun->AddComponent<Light>();
+  }
+  static GameObject* MakeGround(std::shared_ptr<Material> look) {
+    GameObject* g =
+        game::world::MeshObject(nullptr, "Ground", game::GroundMesh::Build({80, 80}), {look, look});
+    game::world::Solid(g, {80, 1, 80}, {0, -0.5f, 0});  // the car stands on it
+    return g;
+  }
+  int GroundAt(const PngImage& p, Camera* cam, Vec3 world) {
+    const Vec3 s = cam->WorldToScreenPoint(world);
+    return Brightness(p, static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+};
+
+// Asphalt and grass show grit and patches, not one flat colour; without the picture the same
+// ground is one colour.
+TEST_F(ScenePicturesTest, TexturedGroundIsNotASingleColour) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Texture> picture;
+    Color colour;
+  };
+  const Case cases[] = {{"asphalt", game::SceneTextures::Asphalt(), game::world::colors::asphalt},
+                        {"grass", game::SceneTextures::Grass(), game::world::colors::grass},
+                        {"plain", nullptr, game::world::colors::asphalt}};
+  for (const Case& c : cases) {
+    Host fresh;  // a scene of its own
+    fresh.Build([&] {
+      MakeCamera({0, 6, -8}, {0, 0, 0});
+      MakeSun();
+      MakeGround(c.picture ? game::world::Surface(c.colour, c.picture)
+                           : game::world::Paint(c.colour));
+    });
+    fresh.Step();
+    backend().DrawFrame(fresh.engine());
+    const std::string path = ::testing::TempDir() + std::string("ground_") + c.name + ".png";
+    ASSERT_TRUE(backend().SaveScreenshot(path));
+    const PngImage p = PngFile::Read(path);
+    std::set<int> shades;
+    double sum = 0, squares = 0;
+    int n = 0;
+    for (int y = kHeight / 2; y < kHeight; y += 2)
+      for (int x = 0; x < kWidth; x += 2) {
+        const int b = Brightness(p, x, y);
+        shades.insert(b);
+        sum += b;
+        squares += double(b) * b;
+        ++n;
+      }
+    const double spread = std::sqrt(std::max(0.0, squares / n - (sum / n) * (sum / n)));
+    if (c.picture) {
+      EXPECT_GT(shades.size(), 20u) << c.name;
+      EXPECT_GT(spread, 3.0) << c.name;
+    } else {
+      EXPECT_LT(shades.size(), 4u) << "a plain ground is one colour";
+    }
+  }
+}
+
+// With the headlights on, the ground ahead of the car is lit, more so at dusk; behind the car
+// and with them off, it is not.
+TEST_F(ScenePicturesTest, HeadlightsLightThePatchAheadStrongestAtDusk) {
+  const Color ambientBefore = Light::ambient;
+  struct Result {
+    int ahead, behind, aheadOff;
+  };
+  const auto shoot = [&](const char* name, Color ambient) {
+    Light::ambient = ambient;
+    Host fresh;
+    Camera* cam = nullptr;
+    game::vehicleController* car = nullptr;
+    fresh.Build([&] {
+      cam = MakeCamera({6, 9, -4}, {0, 0, 4});
+      MakeSun();
+      MakeGround(game::world::Paint(Color::FromBytes(70, 70, 76)));
+      GameObject* o = game::BuildCar(game::StandardCar(), "Car", {0, 0, 0}, Quat{1, 0, 0, 0});
+      car = o->GetComponent<game::vehicleController>();
+    });
+    for (int i = 0; i < 10; ++i) fresh.Step();
+    const auto picture = [&](const std::string& which) {
+      backend().DrawFrame(fresh.engine());
+      const std::string path = ::testing::TempDir() + "headlights_" + name + which + ".png";
+      EXPECT_TRUE(backend().SaveScreenshot(path));
+      return PngFile::Read(path);
+    };
+    Result r{};
+    if (!car->headsON) car->ToggleHeadlights();
+    fresh.Step();
+    const PngImage on = picture("_on");
+    r.ahead = GroundAt(on, cam, {0, 0, 4.5f});
+    r.behind = GroundAt(on, cam, {0, 0, -4.5f});
+    car->ToggleHeadlights();
+    fresh.Step();
+    r.aheadOff = GroundAt(picture("_off"), cam, {0, 0, 4.5f});
+    return r;
+  };
+  const Result day = shoot("day", Color{0.4f, 0.4f, 0.45f, 1});
+  const Result dusk = shoot("dusk", Color{0.24f, 0.22f, 0.33f, 1});
+  Light::ambient = ambientBefore;
+  for (const Result& r : {day, dusk}) {
+    EXPECT_GT(r.ahead, r.aheadOff + 20) << "lit ahead while on";
+    EXPECT_NEAR(r.behind, r.aheadOff, 12) << "the ground behind is as it was";
+  }
+  EXPECT_GT(dusk.ahead - dusk.aheadOff, day.ahead - day.aheadOff) << "strongest at dusk";
+}
+
+}  // namespace
