@@ -87,6 +87,8 @@ async function WaitFor(page, what, check, seconds = 120) {
   assert.fail(`${what} did not happen in ${seconds} s; last report: ${JSON.stringify(report).slice(0, 600)}`);
 }
 
+const ended = (r) => ['completed', 'failed', 'continue offer'].includes(r.outcome);
+
 async function Go(page, query = '') {
   await page.goto(address + query, { waitUntil: 'load' });
 }
@@ -122,10 +124,9 @@ test('a desktop window loads the game and reaches the menu', async () => {
   await WaitFor(page, 'the sign-in page or the menu', (r) => r.scene === 'SignInPage' || r.scene === 'Menu');
   const report = await Report(page);
   if (report.scene === 'SignInPage') {
-    for (const name of ['Guest', 'PlayAsGuest', 'SignIn']) {
-      const at = await Locate(page, name);
-      if (at && at.reachable) { await page.mouse.click(at.x, at.y); break; }
-    }
+    const at = await Locate(page, 'Continue');
+    assert.ok(at && at.reachable, 'the sign-in page offers Continue');
+    await page.mouse.click(at.x, at.y);
   }
   const menu = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
   assert.ok(menu.frames > 0);
@@ -141,7 +142,7 @@ test('a desktop window loads the game and reaches the menu', async () => {
 test('the autopilot parks a level on a landscape phone and the results show the score', async () => {
   const page = await OpenPage(phoneLandscape);
   await Go(page, '?level=1&mode=1&autopilot&seed=5');
-  const done = await WaitFor(page, 'the outcome', (r) => r.outcome && r.outcome !== 'running', 240);
+  const done = await WaitFor(page, 'the outcome', ended, 240);
   assert.equal(done.outcome, 'completed');
   assert.equal(done.autopilot, 'parked');
   await new Promise((r) => setTimeout(r, 1500));
@@ -151,44 +152,65 @@ test('the autopilot parks a level on a landscape phone and the results show the 
   await page.owner.close();
 });
 
-// Holds the accelerator with one finger while another rests on the steering wheel, then
-// brakes once the car is in the bay: the level ends parked.
+// Gives the accelerator short pushes with one finger while another rests on the steering
+// wheel, brakes once the car is in the bay and shifts into park: the level ends parked.
 test('a level is parked by touch, wheel and pedal at once', async () => {
   const page = await OpenPage(phoneLandscape);
   await Go(page, '?level=1&mode=1&seed=5');
   await WaitFor(page, 'the level', (r) => r.scene === 'InGame' || r.scene === 'Menu');
-  const cdp = await page.createCDPSession();
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const screen = page.touchscreen;
+  const tap = async (x, y) => (await screen.touchStart(x, y)).end();
   let pedal = null, wheel = null;
-  for (let i = 0; i < 120 && !(pedal && pedal.reachable && wheel); ++i) {
+  for (let i = 0; i < 120; ++i) {
     pedal = await Locate(page, 'AccelRight');
     wheel = await Locate(page, 'SteeringLeft');
-    if (!(pedal && pedal.reachable)) {
-      // The intro flight ends with a tap.
-      await touch('touchStart', [{ x: phoneLandscape.width / 2, y: phoneLandscape.height / 3, id: 9 }]);
-      await touch('touchEnd', []);
-      await new Promise((r) => setTimeout(r, 500));
-    }
+    const outcome = (await Report(page)).outcome;
+    if (pedal && pedal.reachable && wheel && outcome === 'playing') break;
+    if (outcome === 'intro') await tap(phoneLandscape.width / 2, phoneLandscape.height / 3);
+    await new Promise((r) => setTimeout(r, 500));
   }
   assert.ok(pedal && pedal.reachable, 'the accelerator is on screen');
   assert.ok(wheel, 'the steering wheel is on screen');
-  const wheelFinger = { x: wheel.x, y: wheel.y - 20, id: 1 };
-  const pedalFinger = { x: pedal.x, y: pedal.y, id: 2 };
-  await touch('touchStart', [wheelFinger]);
-  await touch('touchStart', [wheelFinger, pedalFinger]);
-  const car = async () => (await Locate(page, 'Car1'))?.world ?? [0, 0, -99];
-  const end = Date.now() + 90000;
-  while (Date.now() < end && (await car())[2] < 8.2) {
-    await touch('touchMove', [wheelFinger, pedalFinger]);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  await touch('touchEnd', [wheelFinger]);
-  await touch('touchEnd', []);
+  const drive = await Locate(page, 'ButtonD');
+  assert.ok(drive && drive.reachable, 'the gear selector offers D');
+  await tap(drive.x, drive.y);
   const brake = await Locate(page, 'BrakeRight');
   assert.ok(brake && brake.reachable, 'the brake is on screen');
-  await touch('touchStart', [{ x: brake.x, y: brake.y, id: 3 }]);
-  const report = await WaitFor(page, 'parking', (r) => r.outcome && r.outcome !== 'running', 60);
-  await touch('touchEnd', []);
+  const car = async () => (await Locate(page, 'Car1'))?.world ?? [0, 0, -99];
+  const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+  // The wheel finger stays down throughout; the pedal finger gives short pushes, so the car
+  // rolls into the bay slowly, and the brake holds it there.
+  const wheelFinger = await screen.touchStart(wheel.x, wheel.y - 20);
+  const end = Date.now() + 50000;
+  let last = await car(), lastAt = Date.now();
+  while (Date.now() < end && last[2] < 8.3) {
+    await pause(200);
+    const now = await car(), at = Date.now();
+    const speed = (now[2] - last[2]) / ((at - lastAt) / 1000);
+    [last, lastAt] = [now, at];
+    if (process.env.WEB_TEST_TRACE) console.log(`# car ${now.map((v) => v.toFixed(2))} speed ${speed.toFixed(2)} ${JSON.stringify((await Report(page)).currentTime)}`);
+    if (speed > 1.5) continue;  // slow enough to stop inside the bay
+    const pedalFinger = await screen.touchStart(pedal.x, pedal.y);
+    await pause(150);
+    await wheelFinger.move(wheel.x, wheel.y - 20);
+    await pedalFinger.end();
+  }
+  // Held on the brake until it stands, then shifted into park.
+  const brakeFinger = await screen.touchStart(brake.x, brake.y);
+  for (let still = 0, z = (await car())[2]; still < 3 && Date.now() < end + 10000;) {
+    await pause(200);
+    const now = (await car())[2];
+    still = Math.abs(now - z) < 0.01 ? still + 1 : 0;
+    z = now;
+  }
+  const park = await Locate(page, 'ButtonP');
+  assert.ok(park && park.reachable, 'the gear selector offers P');
+  await tap(park.x, park.y);
+  const report = await WaitFor(page, 'parking', ended, 60);
+  await brakeFinger.end();
+  await wheelFinger.end();
+  const z = (await car())[2];
+  assert.ok(z > 5 && z < 13, `the car stopped in the bay (z ${z})`);
   assert.equal(report.outcome, 'completed', JSON.stringify(report).slice(0, 400));
   NoErrors(page);
   await page.owner.close();
