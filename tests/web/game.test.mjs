@@ -121,12 +121,14 @@ test('a desktop window loads the game and reaches the menu', async () => {
   await Go(page);
   const loading = await page.$eval('#loading', (e) => getComputedStyle(e).display);
   assert.notEqual(loading, undefined);
-  await WaitFor(page, 'the sign-in page or the menu', (r) => r.scene === 'SignInPage' || r.scene === 'Menu');
-  const report = await Report(page);
-  if (report.scene === 'SignInPage') {
-    const at = await Locate(page, 'Continue');
-    assert.ok(at && at.reachable, 'the sign-in page offers Continue');
-    await page.mouse.click(at.x, at.y);
+  // The terms (first start only), then playing as a guest, as a new player does.
+  const end = Date.now() + 120000;
+  while (Date.now() < end && (await Report(page)).scene !== 'Menu') {
+    for (const name of ['Continue', 'PlayAsGuest']) {
+      const at = await Locate(page, name);
+      if (at && at.reachable) await page.mouse.click(at.x, at.y);
+    }
+    await new Promise((r) => setTimeout(r, 500));
   }
   const menu = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
   assert.ok(menu.frames > 0);
