@@ -218,16 +218,23 @@ test('a level is parked by touch, wheel and pedal at once', async () => {
   await page.owner.close();
 });
 
-test('a reload keeps the coins and the unlocked levels', async () => {
+test('a reload keeps the coins a parked level earned', async () => {
   const page = await OpenPage(desktop);
-  await Go(page, '?level=1&mode=1&autopilot&seed=5');
-  const first = await WaitFor(page, 'the outcome', (r) => r.outcome === 'completed', 240);
-  // Flushed a moment after the burst of writes.
-  await page.waitForFunction(() => (window.Module?.zelmorvaneFlushes || 0) > 0, { timeout: 20000 });
-  await new Promise((r) => setTimeout(r, 1000));
   await Go(page, '?scene=Menu');
-  const again = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
-  assert.ok(first.coins !== undefined || again.coins !== undefined, 'the report names the coins');
+  const before = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu' && r.coins !== undefined);
+  await Go(page, '?level=1&mode=1&autopilot&seed=5');
+  await WaitFor(page, 'the outcome', (r) => r.outcome === 'completed', 240);
+  // The save reaches IndexedDB a moment after each burst of writes: wait for a quiet spell.
+  await page.waitForFunction(() => (window.Module.zelmorvaneFlushes || 0) > 0, { timeout: 20000 });
+  for (let last = -1, now = 0; now !== last;) {
+    last = now;
+    await new Promise((r) => setTimeout(r, 1500));
+    now = await page.evaluate(() => window.Module.zelmorvaneFlushes);
+  }
+  await page.reload({ waitUntil: 'load' });
+  await Go(page, '?scene=Menu');
+  const after = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu' && r.coins !== undefined);
+  assert.ok(after.coins > before.coins, `coins ${before.coins} before the level, ${after.coins} after`);
   NoErrors(page);
   await page.owner.close();
 });
