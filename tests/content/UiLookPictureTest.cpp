@@ -140,6 +140,16 @@ TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
   ExpectIcon(menu, "MenuCanvas/Title/MORE GAMES", Icon::MoreGames);
   EXPECT_LE(backend_->stats().drawCalls, 60) << "the menu";
 
+  m.OnSetting();
+  host_->StepSeconds(1.2f);
+  ExpectIcon(Shoot("settings"), "MenuCanvas/Settings/Sound", Icon::SoundOn);
+  ASSERT_TRUE(host_->ClickUI(Find("MenuCanvas/Settings/Sound")));
+  host_->Step();
+  ExpectIcon(Shoot("settings_sound_off"), "MenuCanvas/Settings/Sound", Icon::SoundOff);
+  ASSERT_TRUE(host_->ClickUI(Find("MenuCanvas/Settings/Sound")));
+  m.OnCloseSetting();
+  host_->StepSeconds(1.2f);
+
   m.OnPlayAtMenu();
   host_->StepSeconds(0.7f);
   m.OnLevelSelPlay(1);

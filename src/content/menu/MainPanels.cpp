@@ -2,9 +2,11 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
 #include "content/ui/ControlsLayout.h"
+#include "content/ui/Icons.h"
 #include "content/ui/TitleLogo.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -139,12 +141,17 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   Title(p, "Heading", kTop, {0, -14}, {780, 70}, "SETTINGS");
   Label(p, "SoundLabel", kCentre, {-230, 120}, {220, 60}, "SOUND", 28, colors::text,
         TextAnchor::MiddleLeft, true);
-  engine::Image* soundFace = Box(p, "Sound", kCentre, {30, 120}, {110, 80}, Color::white);
-  soundFace->SetShape({shape::kButtonRadius, shape::kButtonShadow, true});
-  auto* sound = soundFace->gameObject()->AddComponent<SoundOnOff>();
-  sound->onTexture = SpeakerPicture(true);
-  sound->OffTexture = SpeakerPicture(false);
-  soundFace->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([&m, sound] {
+  // The switch shows the speaker icon, crossed out while the sound is off.
+  engine::Button* soundButton = MakeButton(p, "Sound", kCentre, {30, 120}, {110, 80}, "",
+                                           colors::green, nullptr);
+  const float iconSize = 56;
+  engine::Image* speaker =
+      AddIcon(soundButton->gameObject(), "Icon", Icon::SoundOn, kCentre, {0, 0}, iconSize);
+  auto* sound = speaker->gameObject()->AddComponent<SoundOnOff>();
+  const float pixels = iconSize * engine::Canvas::scaleFactor();
+  sound->onTexture = IconPicture(Icon::SoundOn, pixels);
+  sound->OffTexture = IconPicture(Icon::SoundOff, pixels);
+  soundButton->onClick.AddListener([&m, sound] {
     m.OnClick();
     sound->SwitchSound();
   });

@@ -33,25 +33,6 @@ bool Near(float a, float b, float width) { return std::fabs(a - b) < width; }
 
 }  // namespace
 
-std::shared_ptr<Texture> SpeakerPicture(bool on) {
-  const Color ink = on ? Color::white : Color::FromBytes(255, 200, 200);
-  const Color base = on ? Color::FromBytes(50, 170, 80) : Color::FromBytes(170, 50, 50);
-  return Paint(on ? "SoundOn" : "SoundOff", 64, 64, [=](float u, float v) {
-    const float dy = std::fabs(v - 0.5f);
-    const bool box = u > 0.18f && u < 0.32f && dy < 0.12f;
-    const bool cone = u >= 0.32f && u < 0.5f && dy < 0.12f + (u - 0.32f) * 1.2f;
-    bool mark = false;
-    if (on) {
-      const float r = std::hypot(u - 0.45f, v - 0.5f);
-      mark = u > 0.55f && (Near(r, 0.2f, 0.03f) || Near(r, 0.3f, 0.03f)) && dy < 0.2f;
-    } else {
-      mark = u > 0.58f && u < 0.86f &&
-             (Near(v - 0.5f, u - 0.72f, 0.035f) || Near(v - 0.5f, 0.72f - u, 0.035f));
-    }
-    return box || cone || mark ? ink : base;
-  });
-}
-
 std::shared_ptr<Texture> ModePicture(int mode) {
   if (mode == 2) {
     return Paint("Mode2", 64, 64, [](float u, float v) {

@@ -6,8 +6,6 @@
 
 namespace game::menu {
 
-// The sound switch: a speaker with waves (on) or crossed out (off).
-std::shared_ptr<engine::Texture> SpeakerPicture(bool on);
 // The level buttons' picture of a mode: 1 a car park from above, 2 a road junction.
 std::shared_ptr<engine::Texture> ModePicture(int mode);
 std::shared_ptr<engine::Texture> CoinPicture();

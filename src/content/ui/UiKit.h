@@ -57,6 +57,9 @@ inline constexpr Color green = Color::FromBytes(50, 170, 80);
 inline constexpr Color red = Color::FromBytes(210, 60, 50);
 // Quiet choices (Back, Exit, No) and choices not taken: a blue-grey that never competes.
 inline constexpr Color grey = Color::FromBytes(90, 100, 120);
+// The frame round the button that keyboard or gamepad focus is on: a pale gold, lighter than
+// every face colour above, so it reads on blue, green, orange and grey alike.
+inline constexpr Color focus = Color::FromBytes(255, 232, 130);
 // The light rim of panels and buttons and the drop shadow under them are worked out from the
 // face colour by the renderer (see engine::Image::Shape); a switched-off button is drained of
 // its colour there too, so "off" reads the same on every face.
