@@ -70,6 +70,10 @@ const std::map<std::string, OptionRule>& Table() {
                         [](Options& o, auto v) { o.adsViewer = v; return v == "watch" || v == "skip" || v == "nofill"; }}},
       {"--ads-fill", {"RATE", "share of ad loads that fill, 0 to 1 (default 0.9)",
                       [](Options& o, auto v) { return ToFloat(v, 0.0f, 1.0f, o.adsFill); }}},
+      {"--replay", {"FILE", "play the recorded run of FILE (its level, mode and vehicle); headless, the report says whether it matched",
+                    [](Options& o, auto v) { o.replay = v; return !v.empty(); }}},
+      {"--record", {"FILE", "write the replay of the run played (also an autopilot run) to FILE",
+                    [](Options& o, auto v) { o.record = v; return !v.empty(); }}},
       {"--autopilot", {nullptr, "let the level's route drive the car",
                        [](Options& o, auto) { return o.autopilot = true; }}},
   };

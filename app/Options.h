@@ -22,6 +22,8 @@ struct Options {
   std::string script;  // --script FILE: timed actions (engine/host/ScriptRunner.h)
   int level = 0, mode = 0, vehicle = 0;  // 0: not given
   std::optional<uint32_t> seed;          // of the game's random numbers; none: a fresh one
+  std::string replay;  // --replay FILE: play a recorded run
+  std::string record;  // --record FILE: write the run's replay there
 };
 
 // Parses argv; on a wrong option or value returns nullopt and fills `error` with one line.

@@ -40,6 +40,9 @@
 #include "popups/DailyReward.h"
 #include "progress/GameData.h"
 #include "progress/PrefSetUpManager.h"
+#include "replay/LevelReplay.h"
+#include "replay/ReplayClock.h"
+#include "replay/ReplayFile.h"
 #include "services/JAds.h"
 #include "services/JGameServices.h"
 
@@ -96,7 +99,7 @@ void OpenStore(const std::string& dir) {
 // most an hour of game clock, should a level never end).
 int FrameLimit(const Options& o) {
   if (o.frames >= 0) return o.frames;
-  return o.autopilot ? static_cast<int>(3600.0f / o.dt) : 600;
+  return o.autopilot || !o.replay.empty() ? static_cast<int>(3600.0f / o.dt) : 600;
 }
 
 // The actions of --script, when given.
@@ -118,6 +121,7 @@ int RunHeadless(const Options& o) {
     engine::Http::WaitUntilAnswered();  // replies reach the same frame on every machine
     if (auto* pictures = host.engine().Find<engine::PictureDecoder>()) pictures->WaitUntilDecoded();
     const auto start = std::chrono::steady_clock::now();
+    host.SetDt(game::ReplayClock::NextFrame(o.dt, /*paced=*/false));
     host.Step();
     perf.AddFrame(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
@@ -159,6 +163,33 @@ void SeedRandom(const Options& o) {
   engine::RunReport::Set("seed", static_cast<int64_t>(seed));
 }
 
+// --replay: the file is read and checked before anything is saved; its level, mode and
+// vehicle are then chosen as --level would. Its refusal is one line, exit code 2.
+int LoadReplayOption(Options& o) {
+  if (o.replay.empty()) return 0;
+  game::Result<game::Replay> read = game::ReadReplayFile(o.replay);
+  std::optional<std::string> refused;
+  if (!read) refused = read.error();
+  else refused = game::ReplayMismatch(read.value(), o.replay);
+  if (refused) {
+    std::fprintf(stderr, "zelmorvane: %s\n", refused->c_str());
+    return 2;
+  }
+  o.level = read.value().level;
+  o.mode = read.value().mode;
+  o.vehicle = read.value().vehicle;
+  if (!o.sceneGiven) o.scene = "InGame";
+  game::ReplaySession::toPlay = std::move(read).value();
+  return 0;
+}
+
+// Where runs are kept, and how long a frame of this loop lasts at least.
+void SetUpReplays(const Options& o, const std::string& dir) {
+  game::ReplaySession::folder = dir.empty() ? "" : dir + "/replays";
+  game::ReplaySession::recordPath = o.record;
+  game::ReplaySession::frameUnit = o.headless ? o.dt : game::ReplayClock::kWindowUnit;
+}
+
 // The daily reward's day and the reminders still waiting in the data folder.
 void ReportRewards() {
   engine::RunReport::Set("gameDay", game::DailyReward::GetDay());
@@ -173,6 +204,7 @@ int RunGame(const Options& original) {
   Options o = original;
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   game::RegisterScenes();
+  if (const int refused = LoadReplayOption(o)) return refused;
   // Every check comes before anything is saved: a refused run changes nothing.
   if (!engine::SceneManager::Has(o.scene)) {
     std::fprintf(stderr, "zelmorvane: there is no scene called %s\n",
@@ -198,6 +230,7 @@ int RunGame(const Options& original) {
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   SeedRandom(o);
+  SetUpReplays(o, dir);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;

@@ -7,6 +7,7 @@
 
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
+#include "replay/ReplayClock.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Time.h"
@@ -102,10 +103,15 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
       if (!pump.Poll(host.engine()) || game::LaunchOptions::stopRequested) break;  // closed or quit
       if (script && o.frames < 0 && script->OverAt(engine::Time::unscaledTime)) break;
       const double pollMs = MsSince(polling);
-      host.SetDt(pacer.NextFrame());
+      // Frames keep to a fine grid, so that a replay can run them again to the bit.
+      host.SetDt(game::ReplayClock::NextFrame(game::ReplayClock::OnWindowGrid(pacer.NextFrame()), true));
       const auto drawing = Clock::now();
       if (script) script->RunDue(host, engine::Time::unscaledTime);
       host.Step();
+      for (int extra = game::ReplayClock::ExtraFrames(); extra > 0; --extra) {  // a replay hurrying to its end
+        host.SetDt(game::ReplayClock::NextFrame(0, true));
+        host.Step();
+      }
       if (frame == 0) engine::StartupTimeline::Mark("firstFrameDrawn");
       window->Swap();
       if (frame == 0) engine::StartupTimeline::Mark("firstFrameShown");

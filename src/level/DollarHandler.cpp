@@ -18,7 +18,7 @@ void DollarHandler::EnteredBy(std::string_view colliderName) {
   engine::Destroy(gameObject());
   PlayPickupSound("CoinSound");
   // A demonstration drive shows the coins being taken but pays none.
-  if (const GameManager* level = GameManager::instance; level && level->isDemo) return;
+  if (const GameManager* level = GameManager::instance; level && level->storesNothing()) return;
   GameData::AddCoins(10);
   coinsThisRun += 10;
 }

@@ -142,6 +142,10 @@ class GameManager : public engine::Component, public LevelHooks {
   // Set by "Show me": the next load of the level is driven by its route and stores nothing.
   static inline bool demoRequested = false;
   bool isDemo = false;  // this load is a demonstration drive
+  // This load plays a recorded run again: it pays and stores nothing, and the back key is the
+  // replay's (it skips to the end) until a result page shows.
+  bool isReplay = false;
+  bool storesNothing() const { return isDemo || isReplay; }
 
   // ---- Service buttons ----
   GameObject* youtubeSubs_LS = nullptr;

@@ -75,6 +75,7 @@ void GameManager::OnRetryPause() {
 // While a loading bar runs the scene is on its way out: the key does nothing.
 void GameManager::BackKeyCheck() {
   if (!engine::Input::GetKeyDown(engine::Key::Escape) || leaving()) return;
+  if (isReplay && !isPageThere()) return;  // the replay's own: it skips to the end
   if (isPageThere())
     HomeFromPage();
   else if (flow_.state() == LevelFlow::State::paused)

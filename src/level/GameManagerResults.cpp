@@ -43,7 +43,7 @@ void GameManager::OnLevelCompleted() {
   // The unlock, the stars, the best and the total are saved together or not at all.
   engine::PrefsBatch completion;
   StopBeap();
-  UnLockNextLevel();
+  if (!isReplay) UnLockNextLevel();
   SetScore();
   HideAllInGameContent();
   SetActive(blackFadeCom, true);
@@ -70,13 +70,15 @@ void GameManager::SetScore() {
   const int mode = GameData::GetMode();
   int& stars = GameData::starCollected();
   if (mode == 2) stars = 3;
-  GameData::SetCurrentLevelStar(level, stars, mode);
   const float elapsed = static_cast<float>(Time::time) - _startTime;
   const int score = ScoreFor(elapsed, stars);
   ExplainScore(elapsed, stars, mode);
-  if (score >= GameData::GetLevelBest(level, mode)) GameData::SetLevelBest(score, level, mode);
-  GameData::AddTotalScore(score);
   lastScore_ = score;
+  if (!isReplay) {
+    GameData::SetCurrentLevelStar(level, stars, mode);
+    if (score >= GameData::GetLevelBest(level, mode)) GameData::SetLevelBest(score, level, mode);
+    GameData::AddTotalScore(score);
+  }
   animatedScore = score;
   animatedBestScore = GameData::GetLevelBest(level, mode);
   animatedTotalScore = GameData::GetTotalScore();

@@ -33,6 +33,7 @@
 #include "level/GameManager.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
+#include "replay/LevelReplay.h"
 
 namespace game {
 
@@ -152,6 +153,8 @@ void Cameras(GameManager& gm, const LevelData& data, int mode, int level) {
 }  // namespace
 
 void BuildInGameScene() {
+  bool demo = GameManager::TakeDemoRequest();
+  const bool replaying = BeginLevelReplay(demo) != nullptr;
   const int mode = GameData::GetMode();
   const int level = GameData::GetLevel();
   const Result<LevelData> file = ChosenLevel(mode, level);
@@ -171,9 +174,10 @@ void BuildInGameScene() {
   Cameras(*gm, file.value(), mode, level);
   LightLevel(file.value().lighting);
   AimPropsAt(links::Entry(gm->car, GameData::GetVehicleNo()));
-  gm->isDemo = GameManager::TakeDemoRequest();
+  gm->isDemo = demo;
   if (gm->isDemo) DemoBanner();
-  if (LaunchOptions::autopilot || gm->isDemo) {
+  AttachLevelReplay(*gm, links::Entry(gm->car, GameData::GetVehicleNo()));
+  if ((LaunchOptions::autopilot && !replaying) || gm->isDemo) {
     const int v = GameData::GetVehicleNo();
     engine::GameObject* car = links::Entry(gm->car, v);
     const VehicleList* vehicles = ShippedVehicles();

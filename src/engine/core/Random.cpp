@@ -49,6 +49,19 @@ uint32_t Random::NextUInt() {
   return result;
 }
 
+Random::Snapshot Random::Save() {
+  EnsureSeeded();
+  return {{state.s[0], state.s[1], state.s[2], state.s[3]}, state.seed};
+}
+
+bool Random::Restore(const Snapshot& snapshot) {
+  if (!(snapshot.s[0] | snapshot.s[1] | snapshot.s[2] | snapshot.s[3])) return false;
+  for (int i = 0; i < 4; ++i) state.s[i] = snapshot.s[i];
+  state.seed = snapshot.seed;
+  state.seeded = true;
+  return true;
+}
+
 uint32_t Random::StreamSeed(uint32_t salt) {
   EnsureSeeded();
   uint32_t x = state.seed ^ (salt * 0x9e3779b9u);

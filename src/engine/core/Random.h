@@ -22,6 +22,15 @@ class Random {
   // `salt` without drawing from the main sequence: effects stay repeatable for a seed and
   // never change the game's own draws.
   static uint32_t StreamSeed(uint32_t salt);
+
+  // The whole generator at one moment, to start a later run from the same point (a replay).
+  struct Snapshot {
+    uint32_t s[4];
+    uint32_t seed;
+  };
+  static Snapshot Save();
+  // False (nothing changed) for a snapshot no generator can be in (all state words zero).
+  static bool Restore(const Snapshot& snapshot);
 };
 
 }  // namespace engine

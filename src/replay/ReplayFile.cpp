@@ -1,0 +1,449 @@
+#include "replay/ReplayFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "engine/platform/PrintableText.h"
+#include "engine/platform/SmallFile.h"
+
+namespace game {
+
+namespace {
+
+constexpr char kMagic[4] = {'Z', 'R', 'P', 'L'};
+constexpr size_t kFixedHead = 10;  // magic, version, length
+constexpr size_t kMaxFrames = 2'000'000;  // over two hours at 240 frames a second
+constexpr size_t kMaxSteps = 400'000;     // over two hours at 50 steps a second
+constexpr size_t kMaxTaps = 100'000;
+constexpr uint32_t kMaxFrameUnits = 1000;
+constexpr float kMaxCoordinate = 100'000;  // metres from the origin
+
+// Field bits of a coded step: which fields changed, and the two flags themselves.
+enum : uint8_t {
+  kSteer = 1, kWheel = 2, kThrottle = 4, kBrake = 8, kGear = 16, kHasWheel = 32,
+  kHandbrake = 64, kWheelIsSteer = 128
+};
+
+// ---- Writing ----------------------------------------------------------------------------
+
+class Writer {
+ public:
+  std::vector<uint8_t> bytes;
+  void U8(uint8_t v) { bytes.push_back(v); }
+  void U16(uint16_t v) { Fixed(v, 2); }
+  void U32(uint32_t v) { Fixed(v, 4); }
+  void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
+  void F64(double v) { Fixed(std::bit_cast<uint64_t>(v), 8); }
+  void Var(uint64_t v) {
+    while (v >= 0x80) {
+      U8(static_cast<uint8_t>(v | 0x80));
+      v >>= 7;
+    }
+    U8(static_cast<uint8_t>(v));
+  }
+  void Signed(int64_t v) { Var((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
+  void Text(const std::string& s) {
+    U8(static_cast<uint8_t>(std::min<size_t>(s.size(), 255)));
+    bytes.insert(bytes.end(), s.begin(), s.begin() + static_cast<long>(std::min<size_t>(s.size(), 255)));
+  }
+
+ private:
+  void Fixed(uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
+  }
+};
+
+uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+
+void WriteStep(Writer& w, const CarInput& was, const CarInput& now) {
+  uint8_t mask = 0;
+  if (Bits(now.steer) != Bits(was.steer)) mask |= kSteer;
+  const bool wheelIsSteer = now.hasWheel && Bits(now.wheel) == Bits(now.steer);
+  if (wheelIsSteer) mask |= kWheelIsSteer;
+  else if (Bits(now.wheel) != Bits(was.wheel)) mask |= kWheel;
+  if (Bits(now.throttle) != Bits(was.throttle)) mask |= kThrottle;
+  if (Bits(now.brake) != Bits(was.brake)) mask |= kBrake;
+  if (now.gear != was.gear) mask |= kGear;
+  if (now.hasWheel) mask |= kHasWheel;
+  if (now.handbrake) mask |= kHandbrake;
+  w.U8(mask);
+  if (mask & kSteer) w.Var(Bits(now.steer) ^ Bits(was.steer));
+  if (mask & kWheel) w.Var(Bits(now.wheel) ^ Bits(was.wheel));
+  if (mask & kThrottle) w.Var(Bits(now.throttle) ^ Bits(was.throttle));
+  if (mask & kBrake) w.Var(Bits(now.brake) ^ Bits(was.brake));
+  if (mask & kGear) w.Signed(now.gear);
+}
+
+template <class T, class Same>
+void WriteRuns(Writer& w, const std::vector<T>& items, Same same, auto writeOne) {
+  size_t runs = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (i == 0 || !same(items[i - 1], items[i])) ++runs;
+  w.Var(runs);
+  for (size_t i = 0; i < items.size();) {
+    size_t n = 1;
+    while (i + n < items.size() && same(items[i], items[i + n])) ++n;
+    w.Var(n);
+    writeOne(i);
+    i += n;
+  }
+}
+
+int32_t Centimetres(float metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
+int32_t CentiDegrees(float degrees) { return static_cast<int32_t>(std::lround(degrees * 100)); }
+
+// ---- Reading ----------------------------------------------------------------------------
+
+class Reader {
+ public:
+  explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+  bool failed() const { return failed_; }
+  bool done() const { return at_ == bytes_.size(); }
+  uint8_t U8() { return Need(1) ? bytes_[at_++] : 0; }
+  uint16_t U16() { return static_cast<uint16_t>(Fixed(2)); }
+  uint32_t U32() { return static_cast<uint32_t>(Fixed(4)); }
+  float F32() { return std::bit_cast<float>(U32()); }
+  double F64() { return std::bit_cast<double>(Fixed(8)); }
+  uint64_t Var() {
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      const uint8_t b = U8();
+      if (failed_) return 0;
+      v |= static_cast<uint64_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) return v;
+    }
+    failed_ = true;  // longer than any number
+    return 0;
+  }
+  int64_t Signed() {
+    const uint64_t v = Var();
+    return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1);
+  }
+  std::string Text() {
+    const size_t n = U8();
+    if (!Need(n)) return {};
+    std::string s(bytes_.begin() + static_cast<long>(at_), bytes_.begin() + static_cast<long>(at_ + n));
+    at_ += n;
+    return s;
+  }
+
+ private:
+  bool Need(size_t n) {
+    if (failed_ || bytes_.size() - at_ < n) {
+      failed_ = true;
+      return false;
+    }
+    return true;
+  }
+  uint64_t Fixed(int n) {
+    if (!Need(static_cast<size_t>(n))) return 0;
+    uint64_t v = 0;
+    for (int i = 0; i < n; ++i) v |= static_cast<uint64_t>(bytes_[at_++]) << (8 * i);
+    return v;
+  }
+  std::span<const uint8_t> bytes_;
+  size_t at_ = 0;
+  bool failed_ = false;
+};
+
+// The first thing wrong in a body, or nothing.
+class BodyReader {
+ public:
+  BodyReader(Reader& in, Replay& out) : in_(in), out_(out) {}
+
+  std::optional<std::string> Read() {
+    if (auto e = Head()) return e;
+    if (auto e = Ending()) return e;
+    if (auto e = Frames()) return e;
+    if (auto e = Steps()) return e;
+    if (auto e = Taps()) return e;
+    if (auto e = Track()) return e;
+    return std::nullopt;
+  }
+
+ private:
+  static bool Within(float v, float low, float high) { return std::isfinite(v) && v >= low && v <= high; }
+  std::optional<std::string> Cut() {
+    if (in_.failed()) return std::string("ends in the middle of its data");
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Head() {
+    out_.gameVersion = in_.Text();
+    out_.mode = in_.U8();
+    out_.level = in_.U8();
+    out_.vehicle = in_.U8();
+    out_.levelChecksum = in_.U32();
+    out_.seed = in_.U32();
+    for (uint32_t& word : out_.randomState) word = in_.U32();
+    out_.clock = in_.F64();
+    out_.fixedClock = in_.F64();
+    out_.fixedStep = in_.F32();
+    out_.frameUnit = in_.F32();
+    out_.trackEvery = in_.U16();
+    if (auto e = Cut()) return e;
+    for (char c : out_.gameVersion)
+      if (c < 0x20 || c > 0x7e) return std::string("has an unreadable game version");
+    if (out_.mode < 1 || out_.mode > 2) return "names mode " + std::to_string(out_.mode) + ", not 1 or 2";
+    if (out_.level < 1 || out_.level > 99) return "names level " + std::to_string(out_.level);
+    if (!(out_.randomState[0] | out_.randomState[1] | out_.randomState[2] | out_.randomState[3]))
+      return std::string("has a generator state no game can be in");
+    if (!std::isfinite(out_.clock) || !std::isfinite(out_.fixedClock) || out_.clock < 0 || out_.clock > 1e9 ||
+        out_.fixedClock < 0 || out_.fixedClock > out_.clock + 1)
+      return std::string("has an impossible game clock");
+    if (!Within(out_.fixedStep, 0.001f, 0.1f)) return std::string("has an impossible physics step");
+    if (!Within(out_.frameUnit, 0.0001f, 1.0f)) return std::string("has an impossible frame time");
+    if (out_.trackEvery < 1) return std::string("has a ghost track spacing of 0");
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Ending() {
+    const uint8_t outcome = in_.U8();
+    out_.score = static_cast<int>(in_.Signed());
+    out_.endPosition = {in_.F32(), in_.F32(), in_.F32()};
+    const float w = in_.F32(), x = in_.F32(), y = in_.F32(), z = in_.F32();
+    out_.endRotation = engine::Quat{w, x, y, z};
+    if (auto e = Cut()) return e;
+    if (outcome > static_cast<uint8_t>(ReplayOutcome::Unfinished)) return std::string("has an unknown ending");
+    out_.outcome = static_cast<ReplayOutcome>(outcome);
+    for (int i = 0; i < 3; ++i)
+      if (!Within(out_.endPosition[i], -kMaxCoordinate, kMaxCoordinate)) return std::string("ends off the map");
+    for (int i = 0; i < 4; ++i)
+      if (!Within(out_.endRotation[i], -1.01f, 1.01f)) return std::string("ends in an impossible rotation");
+    return std::nullopt;
+  }
+
+  // How many items a run-length coded list holds, each run read by `one`; refuses lists
+  // longer than `limit`.
+  template <class F>
+  std::optional<std::string> Runs(const char* what, size_t limit, size_t& total, F one) {
+    const uint64_t runs = in_.Var();
+    if (auto e = Cut()) return e;
+    if (runs > limit) return std::string("holds more ") + what + " than any run could";
+    total = 0;
+    for (uint64_t r = 0; r < runs; ++r) {
+      const uint64_t n = in_.Var();
+      if (auto e = Cut()) return e;
+      if (n == 0 || n > limit - total) return std::string("holds more ") + what + " than any run could";
+      if (auto e = one(static_cast<size_t>(n))) return e;
+      total += static_cast<size_t>(n);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Frames() {
+    size_t total = 0;
+    return Runs("frames", kMaxFrames, total, [&](size_t n) -> std::optional<std::string> {
+      const uint64_t units = in_.Var();
+      if (auto e = Cut()) return e;
+      if (units < 1 || units > kMaxFrameUnits) return std::string("has a frame of impossible length");
+      out_.frames.insert(out_.frames.end(), n, static_cast<uint32_t>(units));
+      return std::nullopt;
+    });
+  }
+
+  std::optional<std::string> Steps() {
+    CarInput was;
+    size_t total = 0;
+    return Runs("physics steps", kMaxSteps, total, [&](size_t n) -> std::optional<std::string> {
+      const uint8_t mask = in_.U8();
+      CarInput now = was;
+      if (mask & kSteer) now.steer = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.steer));
+      if (mask & kWheel) now.wheel = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.wheel));
+      if (mask & kThrottle)
+        now.throttle = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.throttle));
+      if (mask & kBrake) now.brake = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.brake));
+      if (mask & kGear) now.gear = static_cast<int>(in_.Signed());
+      now.hasWheel = mask & kHasWheel;
+      now.handbrake = mask & kHandbrake;
+      if (mask & kWheelIsSteer) now.wheel = now.steer;
+      if (auto e = Cut()) return e;
+      if (!Within(now.steer, -1, 1) || !Within(now.wheel, -1, 1) || !Within(now.throttle, 0, 1) ||
+          !Within(now.brake, 0, 1) || now.gear < -1 || now.gear > 1)
+        return std::string("holds an input no control could give");
+      out_.steps.insert(out_.steps.end(), n, now);
+      was = now;
+      return std::nullopt;
+    });
+  }
+
+  std::optional<std::string> Taps() {
+    const uint64_t count = in_.Var();
+    if (auto e = Cut()) return e;
+    if (count > kMaxTaps) return std::string("holds more gear presses than any run could");
+    uint64_t frame = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+      frame += in_.Var();
+      const uint8_t code = in_.U8();
+      if (auto e = Cut()) return e;
+      if (frame > out_.frames.size() || (code & 3) > 2 || code > 7)
+        return std::string("holds a gear press it cannot place");
+      out_.taps.push_back({static_cast<uint32_t>(frame), (code & 4) != 0, "DRP"[code & 3]});
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> Track() {
+    const uint64_t count = in_.Var();
+    if (auto e = Cut()) return e;
+    if (count > out_.steps.size() / out_.trackEvery + 2) return std::string("holds a ghost track longer than its run");
+    int64_t x = 0, y = 0, z = 0, yaw = 0;
+    for (uint64_t i = 0; i < count; ++i) {
+      x += in_.Signed();
+      y += in_.Signed();
+      z += in_.Signed();
+      yaw += in_.Signed();
+      if (auto e = Cut()) return e;
+      const int64_t far = static_cast<int64_t>(kMaxCoordinate) * 100;
+      if (std::abs(x) > far || std::abs(y) > far || std::abs(z) > far || std::abs(yaw) > 36000)
+        return std::string("has a ghost track off the map");
+      out_.track.push_back({{static_cast<float>(x) / 100, static_cast<float>(y) / 100, static_cast<float>(z) / 100},
+                            static_cast<float>(yaw) / 100});
+    }
+    return std::nullopt;
+  }
+
+  Reader& in_;
+  Replay& out_;
+};
+
+Result<Replay> Refuse(const std::string& name, const std::string& what) {
+  return Result<Replay>::Fail({"replay " + engine::PrintableText(name) + " " + what});
+}
+
+}  // namespace
+
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  uint32_t crc = 0xFFFFFFFFu;
+  for (uint8_t b : bytes) crc = table[(crc ^ b) & 0xff] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::vector<uint8_t> EncodeReplay(const Replay& r) {
+  Writer w;
+  for (char c : kMagic) w.U8(static_cast<uint8_t>(c));
+  w.U16(Replay::kFormatVersion);
+  w.U32(0);  // the length, filled in below
+  w.Text(r.gameVersion);
+  w.U8(static_cast<uint8_t>(r.mode));
+  w.U8(static_cast<uint8_t>(r.level));
+  w.U8(static_cast<uint8_t>(r.vehicle));
+  w.U32(r.levelChecksum);
+  w.U32(r.seed);
+  for (uint32_t word : r.randomState) w.U32(word);
+  w.F64(r.clock);
+  w.F64(r.fixedClock);
+  w.F32(r.fixedStep);
+  w.F32(r.frameUnit);
+  w.U16(r.trackEvery);
+
+  w.U8(static_cast<uint8_t>(r.outcome));
+  w.Signed(r.score);
+  for (int i = 0; i < 3; ++i) w.F32(r.endPosition[i]);
+  w.F32(r.endRotation.w);
+  w.F32(r.endRotation.x);
+  w.F32(r.endRotation.y);
+  w.F32(r.endRotation.z);
+
+  WriteRuns(w, r.frames, std::equal_to<>{}, [&](size_t i) { w.Var(r.frames[i]); });
+  WriteRuns(w, r.steps, std::equal_to<>{}, [&](size_t i) { WriteStep(w, i ? r.steps[i - 1] : CarInput{}, r.steps[i]); });
+  // The run before a step's run is made of copies of the step before it, so coding against
+  // that step is coding against the previous run.
+  w.Var(r.taps.size());
+  uint32_t frame = 0;
+  for (const ReplayTap& t : r.taps) {
+    w.Var(t.frame - frame);
+    frame = t.frame;
+    const uint8_t gate = t.gate == 'D' ? 0 : t.gate == 'R' ? 1 : 2;
+    w.U8(static_cast<uint8_t>(gate | (t.afterFrame ? 4 : 0)));
+  }
+  w.Var(r.track.size());
+  int32_t x = 0, y = 0, z = 0, yaw = 0;
+  for (const GhostPlace& p : r.track) {
+    const int32_t nx = Centimetres(p.position.x), ny = Centimetres(p.position.y), nz = Centimetres(p.position.z);
+    const int32_t nyaw = CentiDegrees(p.yaw);
+    w.Signed(nx - x);
+    w.Signed(ny - y);
+    w.Signed(nz - z);
+    w.Signed(nyaw - yaw);
+    x = nx, y = ny, z = nz, yaw = nyaw;
+  }
+  const uint32_t length = static_cast<uint32_t>(w.bytes.size() + 4);
+  for (int i = 0; i < 4; ++i) w.bytes[6 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+  w.U32(Crc32(w.bytes));
+  return w.bytes;
+}
+
+Result<Replay> DecodeReplay(std::span<const uint8_t> bytes, const std::string& name) {
+  if (bytes.size() < kFixedHead || std::memcmp(bytes.data(), kMagic, 4) != 0)
+    return Refuse(name, "is not a replay of this game");
+  Reader head(bytes.subspan(4));
+  const uint16_t version = head.U16();
+  const uint32_t length = head.U32();
+  if (version > Replay::kFormatVersion)
+    return Refuse(name, "was made by a newer version of the game (replay format " + std::to_string(version) +
+                            "; this game reads format " + std::to_string(Replay::kFormatVersion) + ")");
+  if (version == 0) return Refuse(name, "has no format version");
+  if (bytes.size() < length)
+    return Refuse(name, "is truncated (" + std::to_string(bytes.size()) + " of its " + std::to_string(length) + " bytes)");
+  if (bytes.size() > length || length < kFixedHead + 4) return Refuse(name, "has data after its end");
+  const auto body = bytes.first(length - 4);
+  Reader tail(bytes.subspan(length - 4));
+  if (Crc32(body) != tail.U32()) return Refuse(name, "is damaged (its checksum does not match)");
+  Replay replay;
+  Reader in(body.subspan(kFixedHead));
+  if (auto problem = BodyReader(in, replay).Read()) return Refuse(name, *problem);
+  if (!in.done()) return Refuse(name, "has data after its end");
+  return Result<Replay>::Ok(std::move(replay));
+}
+
+Result<Replay> ReadReplayFile(const std::string& path) {
+  std::string text;
+  engine::SmallFileError error;
+  if (!engine::ReadSmallFile(path, kMaxReplayBytes, text, error))
+    return Refuse(path, error.missing ? "is not there" : error.what);
+  const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  return DecodeReplay({data, text.size()}, path);
+}
+
+bool WriteReplayFile(const std::string& path, const Replay& replay, std::string& error) {
+  const std::vector<uint8_t> bytes = EncodeReplay(replay);
+  const std::string part = path + ".part";
+  const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot write " + part + ": " + std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  const bool written = done == bytes.size() && ::fsync(fd) == 0;
+  ::close(fd);
+  if (!written || std::rename(part.c_str(), path.c_str()) != 0) {
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    std::remove(part.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace game

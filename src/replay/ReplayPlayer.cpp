@@ -1,0 +1,121 @@
+#include "replay/ReplayPlayer.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "content/LaunchOptions.h"
+#include "driving/GearManager.h"
+#include "driving/SteeringWheel.h"
+#include "driving/vehicleController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "level/GameManager.h"
+#include "replay/LevelReplay.h"
+
+namespace game {
+
+using engine::Time;
+
+namespace {
+
+bool SameBits(engine::Vec3 a, engine::Vec3 b) {
+  for (int i = 0; i < 3; ++i)
+    if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+  return true;
+}
+
+bool SameBits(engine::Quat a, engine::Quat b) {
+  return std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w) &&
+         SameBits({a.x, a.y, a.z}, {b.x, b.y, b.z});
+}
+
+}  // namespace
+
+void ReplayPlayer::Awake() { instance = this; }
+
+void ReplayPlayer::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  if (car_ && car_->inputSource == this) car_->inputSource = nullptr;
+  EndLevelReplay();
+}
+
+void ReplayPlayer::Drive(vehicleController* car) {
+  car_ = car;
+  if (car_) car_->inputSource = this;
+}
+
+// Past its last recorded step the car is left standing: brake held, in the recorded gear.
+bool ReplayPlayer::FillCarInput(CarInput& input) {
+  if (step_ < replay.steps.size()) {
+    input = replay.steps[step_++];
+  } else {
+    input = replay.steps.empty() ? CarInput{} : replay.steps.back();
+    input.steer = input.wheel = input.throttle = 0;
+    input.brake = 1;
+  }
+  ShowWheel(input);
+  return true;
+}
+
+// The wheel's picture turns as the recorded one did.
+void ReplayPlayer::ShowWheel(const CarInput& input) {
+  SteeringWheel* wheel = SteeringWheel::instance;
+  if (!wheel || !input.hasWheel) return;
+  wheel->wheelBeingHeld = true;
+  wheel->wheelAngle = input.wheel * 200;
+}
+
+void ReplayPlayer::PressDue(bool includingAfter, uint32_t frame) {
+  if (!gears_) gears_ = engine::FindObjectOfType<GearManager>();
+  while (tap_ < replay.taps.size()) {
+    const ReplayTap& t = replay.taps[tap_];
+    const bool due = t.frame < frame || (t.frame == frame && (includingAfter || !t.afterFrame));
+    if (!due) break;
+    ++tap_;
+    if (gears_) gears_->Press(t.gate);
+  }
+}
+
+void ReplayPlayer::Update() {
+  if (!ended_ && engine::Input::GetKeyDown(engine::Key::Escape)) hurrying = true;
+  if (Time::deltaTime <= 0 || frame_ >= replay.frames.size()) return;
+  PressDue(false, static_cast<uint32_t>(frame_));
+  ++frame_;
+}
+
+void ReplayPlayer::LateUpdate() {
+  if (frame_ > 0) PressDue(true, static_cast<uint32_t>(frame_ - 1));
+  if (ended_) return;
+  const GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  if (gm->levelCompleted())
+    outcome_ = ReplayOutcome::Completed;
+  else if (gm->levelFailed())
+    outcome_ = ReplayOutcome::Failed;
+  else if (gm->saveMeOpen())
+    outcome_ = ReplayOutcome::TimedOut;
+  else
+    return;
+  score_ = gm->lastScore();
+  End();
+}
+
+void ReplayPlayer::End() {
+  ended_ = true;
+  hurrying = false;
+  bool placed = car_ && car_->physicsBody;
+  if (placed) {
+    const engine::Transform& body = car_->physicsBody->transform();
+    placed = SameBits(body.position(), replay.endPosition) && SameBits(body.rotation(), replay.endRotation);
+  }
+  matches_ = outcome_ == replay.outcome && score_ == replay.score && placed && frame_ == replay.frames.size() &&
+             step_ == replay.steps.size();
+  if (onEnded) onEnded(*this);
+  // A replay offers no way to go on: out of time, it ends on the page of a declined offer.
+  if (outcome_ == ReplayOutcome::TimedOut && !LaunchOptions::headless)
+    if (GameManager* gm = GameManager::instance) gm->OnCloseSaveMe();
+}
+
+}  // namespace game
