@@ -9,6 +9,7 @@
 #include "content/vehicles/CarBuilder.h"
 #include "content/vehicles/VehicleData.h"
 #include "driving/vehicleController.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/RunReport.h"
@@ -97,6 +98,7 @@ void AddGhost() {
   const VehicleList* vehicles = ShippedVehicles();
   const VehicleData* found = vehicles ? vehicles->Find(best->vehicle) : nullptr;
   BuildGhost(*best, found ? *found : StandardCar(best->vehicle));
+  engine::RunReport::Set("ghost", true);
 }
 
 void ReportEnding(const ReplayPlayer& player) {
@@ -110,7 +112,7 @@ void ReportEnding(const ReplayPlayer& player) {
 }
 
 // Over the playing replay: what it is, slow motion, and how to leave it.
-void PlaybackOverlay(ReplayPlayer* player) {
+engine::GameObject* PlaybackOverlay(ReplayPlayer* player) {
   engine::GameObject* canvas = ui::Canvas("ReplayOverlay", 6);
   engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);
   strip->raycastTarget = false;
@@ -119,6 +121,7 @@ void PlaybackOverlay(ReplayPlayer* player) {
       ->SetBold(true);
   ui::MakeButton(canvas, "SlowMotion", ui::kTopRight, {-120, -200}, {200, 60}, "Slow motion", ui::colors::blue,
                  [player] { player->ToggleSlowMotion(); });
+  return canvas;
 }
 
 void Play(GameManager& gm, vehicleController* car) {
@@ -126,9 +129,12 @@ void Play(GameManager& gm, vehicleController* car) {
   player->replay = std::move(*playing);
   playing.reset();
   player->Drive(car);
-  player->onEnded = ReportEnding;
   gm.isReplay = true;
-  PlaybackOverlay(player);
+  engine::GameObject* overlay = PlaybackOverlay(player);
+  player->onEnded = [overlay](const ReplayPlayer& ended) {
+    overlay->SetActive(false);  // the run's page takes over
+    ReportEnding(ended);
+  };
 }
 
 }  // namespace
@@ -180,6 +186,10 @@ std::optional<Replay> KeptBestRun(int mode, int level) {
 bool GhostOn() { return engine::Prefs::GetString("Ghost", "On") != "Off"; }
 void SetGhostOn(bool on) { engine::Prefs::SetString("Ghost", on ? "On" : "Off"); }
 
+void ShowGhost(bool shown) {
+  if (Ghost* ghost = engine::FindObjectOfType<Ghost>(true)) ghost->gameObject()->SetActive(shown);
+}
+
 const Replay* BeginLevelReplay(bool& demo) {
   if (demo && !ReplaySession::toPlay) {
     std::optional<Replay> best = KeptBestRun(GameData::GetMode(), GameData::GetLevel());
@@ -214,7 +224,7 @@ void AttachLevelReplay(GameManager& gm, engine::GameObject* carObject) {
   ReplaySession::keepsPlayerRuns = !LaunchOptions::autopilot;
   if (gm.isDemo) return;
   Record(car);
-  if (!LaunchOptions::autopilot) AddGhost();
+  AddGhost();
 }
 
 // The replay's scene is going: the clock gets back the time it lent, and the player's own
@@ -229,10 +239,16 @@ void EndLevelReplay() {
 
 bool HasLastRun() { return ReplaySession::lastRun.has_value(); }
 
+// The run being replayed, or else the session's last.
 bool PlayLastRun() {
   GameManager* gm = GameManager::instance;
-  if (!ReplaySession::lastRun || !gm) return false;
-  ReplaySession::toPlay = ReplaySession::lastRun;
+  if (!gm) return false;
+  if (const ReplayPlayer* shown = ReplayPlayer::instance)
+    ReplaySession::toPlay = shown->replay;
+  else if (ReplaySession::lastRun)
+    ReplaySession::toPlay = ReplaySession::lastRun;
+  else
+    return false;
   gm->OnClick();
   gm->LoadLevelAgain();
   return true;

@@ -36,6 +36,8 @@ std::optional<Replay> KeptBestRun(int mode, int level);
 // The pause page's ghost switch, kept in the settings ("Ghost", on by default).
 bool GhostOn();
 void SetGhostOn(bool on);
+// Shows or hides the ghost of the scene, if there is one (the switch changed).
+void ShowGhost(bool shown);
 
 // First thing when the gameplay scene is built. `demo` is a pending "Show me": with a kept
 // best run of this level that run plays instead (and `demo` is cleared). A replay due to

@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
+#include "engine/platform/Log.h"
 #include "progress/GameData.h"
+#include "replay/LevelReplay.h"
 
 namespace game {
 
@@ -67,6 +69,26 @@ void MarkSteeringSide(engine::Button* left, engine::Button* right) {
   right->onClick.AddListener(show);
 }
 
+// The ghost of the level's best run, on or off; kept in the settings.
+void GhostSwitch(GameObject* box) {
+  auto caption = [] { return std::string(GhostOn() ? "Ghost: On" : "Ghost: Off"); };
+  engine::Button* ghost =
+      MakeButton(box, "Ghost", kCentre, {262, -150}, {110, 42}, caption(), colors::blue, [] {}, 18);
+  engine::Text* text = ghost->GetComponentInChildren<engine::Text>(true);
+  ghost->onClick.AddListener([text, caption] {
+    SetGhostOn(!GhostOn());
+    ShowGhost(GhostOn());
+    if (text) text->SetText(caption());
+  });
+}
+
+// Plays the run that just ended again; says so when there is none to play.
+void ReplayButton(GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+  MakeButton(parent, "Replay", anchor, offset, size, "REPLAY", colors::orange, [] {
+    if (!PlayLastRun()) engine::Log::Line("there is no replay of this run");
+  });
+}
+
 void PausePage(GameObject* canvas, GameManager& gm) {
   auto [page, box] = Page(canvas, "PausePanel", {640, 520}, "PAUSED");
   MakeButton(box, "Resume", kCentre, {0, 120}, {300, 70}, "Resume", colors::green,
@@ -89,6 +111,7 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
   BuildControlsSizeChoice(box, "Controls", {-250, -150}, {120, 40}, {-120, -150}, {116, 42}, 124,
                           18);
+  GhostSwitch(box);
   ServiceRow(box, gm);
   gm.pausePanel = page;
 }
@@ -117,6 +140,7 @@ void FailedPage(GameObject* canvas, GameManager& gm) {
         gm.OnRetryFail();
       })->gameObject();
   retry->SetActive(false);  // shown with the page
+  ReplayButton(box, kBottom, {0, 14}, {200, 54});
   gm.levelFailedObj = page;
   gm.retryFailedBtn = retry;
 }

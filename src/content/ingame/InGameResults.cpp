@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
+#include "replay/LevelReplay.h"
 
 namespace game {
 
@@ -81,6 +82,7 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
                             colors::green, [&gm] { gm.OnRateByWin(); })
                      ->gameObject();
   gm.ratebyWin->SetActive(false);
+  MakeButton(middle, "Replay", kTopLeft, {16, -16}, {150, 50}, "REPLAY", colors::orange, [] { PlayLastRun(); });
   Stars(middle, gm);
   Scores(middle, gm);
   GameObject* bottom = Element(panel, "Bottom", kBottom, {0, kBottomOutY}, {900, 140});
