@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const auto again = game::DecodeReplay(game::EncodeReplay(read.value()), "again.zrpl");
-  if (!again || again.value().steps != read.value().steps || again.value().frames != read.value().frames ||
-      again.value().taps != read.value().taps)
+  if (!again || again.value().steps != read.value().steps ||
+      again.value().frames != read.value().frames || again.value().taps != read.value().taps)
     std::abort();
   return 0;
 }

@@ -34,9 +34,10 @@ void Ghost::FixedUpdate() { ++steps_; }
 
 // Between steps the ghost moves on by the frame's share of a step, so it glides.
 void Ghost::Update() {
-  const double share = engine::Time::fixedDeltaTime > 0
-                           ? (engine::Time::time - engine::Time::fixedTime) / engine::Time::fixedDeltaTime
-                           : 0;
+  const double share =
+      engine::Time::fixedDeltaTime > 0
+          ? (engine::Time::time - engine::Time::fixedTime) / engine::Time::fixedDeltaTime
+          : 0;
   const GhostPlace p = PlaceAt(steps_ + std::clamp(share, 0.0, 1.0));
   const engine::Quat turn = engine::AngleAxis(p.yaw, {0, 1, 0});
   transform().SetPosition(p.position - turn * bodyOffset);

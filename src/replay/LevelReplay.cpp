@@ -106,7 +106,8 @@ void ReportEnding(const ReplayPlayer& player) {
   engine::RunReport::Set("replayScore", player.replay.score);
   engine::RunReport::Set("replayMatches", player.matches());
   if (!player.matches())
-    engine::Log::Line(std::string("replay: the run came to ") + ReplayOutcomeName(player.outcome()) + " with " +
+    engine::Log::Line(std::string("replay: the run came to ") +
+                      ReplayOutcomeName(player.outcome()) + " with " +
                       std::to_string(player.score()) + ", not as recorded");
   if (LaunchOptions::headless) LaunchOptions::stopRequested = true;
 }
@@ -116,11 +117,11 @@ engine::GameObject* PlaybackOverlay(ReplayPlayer* player) {
   engine::GameObject* canvas = ui::Canvas("ReplayOverlay", 6);
   engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);
   strip->raycastTarget = false;
-  ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60}, "REPLAY   (Back: skip)", 28,
-            ui::colors::gold)
+  ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60}, "REPLAY   (Back: skip)",
+            28, ui::colors::gold)
       ->SetBold(true);
-  ui::MakeButton(canvas, "SlowMotion", ui::kTopRight, {-120, -200}, {200, 60}, "Slow motion", ui::colors::blue,
-                 [player] { player->ToggleSlowMotion(); });
+  ui::MakeButton(canvas, "SlowMotion", ui::kTopRight, {-120, -200}, {200, 60}, "Slow motion",
+                 ui::colors::blue, [player] { player->ToggleSlowMotion(); });
   return canvas;
 }
 
@@ -156,12 +157,13 @@ uint32_t LevelFileChecksum(int mode, int level) {
 
 std::optional<std::string> ReplayMismatch(const Replay& replay, const std::string& name) {
   if (LevelFileChecksum(replay.mode, replay.level) != replay.levelChecksum)
-    return "replay " + engine::PrintableText(name) + " was recorded on level " + std::to_string(replay.level) +
-           " of mode " + std::to_string(replay.mode) + " as it was then: the level has changed since";
+    return "replay " + engine::PrintableText(name) + " was recorded on level " +
+           std::to_string(replay.level) + " of mode " + std::to_string(replay.mode) +
+           " as it was then: the level has changed since";
   const VehicleList* vehicles = ShippedVehicles();
   if (vehicles && !vehicles->Find(replay.vehicle))
-    return "replay " + engine::PrintableText(name) + " drives vehicle " + std::to_string(replay.vehicle) +
-           ", which this game does not have";
+    return "replay " + engine::PrintableText(name) + " drives vehicle " +
+           std::to_string(replay.vehicle) + ", which this game does not have";
   return std::nullopt;
 }
 
@@ -203,8 +205,8 @@ const Replay* BeginLevelReplay(bool& demo) {
   demo = false;
   playing = std::move(ReplaySession::toPlay);
   ReplaySession::toPlay.reset();
-  engine::Random::Restore({{playing->randomState[0], playing->randomState[1], playing->randomState[2],
-                            playing->randomState[3]},
+  engine::Random::Restore({{playing->randomState[0], playing->randomState[1],
+                            playing->randomState[2], playing->randomState[3]},
                            playing->seed});
   clockLent = Time::time - playing->clock;
   Time::time = playing->clock;
@@ -233,7 +235,8 @@ void EndLevelReplay() {
   Time::time += clockLent;
   Time::fixedTime += clockLent;
   clockLent = 0;
-  if (chosenVehicle >= 0 && GameData::GetVehicleNo() != chosenVehicle) GameData::SetVehicleNo(chosenVehicle);
+  if (chosenVehicle >= 0 && GameData::GetVehicleNo() != chosenVehicle)
+    GameData::SetVehicleNo(chosenVehicle);
   chosenVehicle = -1;
 }
 

@@ -16,9 +16,9 @@ namespace game {
 class GameManager;
 
 struct ReplaySession {
-  static inline std::string folder;      // <data folder>/replays; empty: runs are not kept
-  static inline std::string recordPath;  // --record FILE
-  static inline float frameUnit = 1.0f / 60;  // every frame of the loop lasts a multiple of it
+  static inline std::string folder;             // <data folder>/replays; empty: runs are not kept
+  static inline std::string recordPath;         // --record FILE
+  static inline float frameUnit = 1.0f / 60;    // every frame of the loop lasts a multiple of it
   static inline std::optional<Replay> toPlay;   // played by the next build of the level
   static inline std::optional<Replay> lastRun;  // the session's latest finished run
   static inline bool keepsPlayerRuns = true;    // off for the autopilot's runs

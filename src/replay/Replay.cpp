@@ -23,7 +23,8 @@ double Replay::Seconds() const {
 }
 
 bool BetterRun(const Replay& a, const Replay& b) {
-  const bool aDone = a.outcome == ReplayOutcome::Completed, bDone = b.outcome == ReplayOutcome::Completed;
+  const bool aDone = a.outcome == ReplayOutcome::Completed,
+             bDone = b.outcome == ReplayOutcome::Completed;
   if (aDone != bDone) return aDone;
   if (a.score != b.score) return a.score > b.score;
   return a.steps.size() < b.steps.size();

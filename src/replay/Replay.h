@@ -37,8 +37,8 @@ struct Replay {
 
   std::string gameVersion;
   int mode = 1, level = 1, vehicle = 0;
-  uint32_t levelChecksum = 0;  // of the level file the run was played on
-  uint32_t seed = 0;                         // the run's seed
+  uint32_t levelChecksum = 0;              // of the level file the run was played on
+  uint32_t seed = 0;                       // the run's seed
   uint32_t randomState[4] = {1, 0, 0, 0};  // the game's generator as the level was built
   double clock = 0, fixedClock = 0;  // the game clock and the physics clock as the level was built
   float fixedStep = 0.02f;

@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr int kHurriedFrames = 15;  // recorded frames a hurried replay runs per display frame
+constexpr int kHurriedFrames = 15;    // recorded frames a hurried replay runs per display frame
 constexpr double kMostBehind = 0.25;  // seconds a slow display lets the replay fall behind
 }  // namespace
 

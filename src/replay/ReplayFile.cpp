@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 constexpr char kMagic[4] = {'Z', 'R', 'P', 'L'};
-constexpr size_t kFixedHead = 10;  // magic, version, length
+constexpr size_t kFixedHead = 10;         // magic, version, length
 constexpr size_t kMaxFrames = 2'000'000;  // over two hours at 240 frames a second
 constexpr size_t kMaxSteps = 400'000;     // over two hours at 50 steps a second
 constexpr size_t kMaxTaps = 100'000;
@@ -27,8 +27,14 @@ constexpr float kMaxCoordinate = 100'000;  // metres from the origin
 
 // Field bits of a coded step: which fields changed, and the two flags themselves.
 enum : uint8_t {
-  kSteer = 1, kWheel = 2, kThrottle = 4, kBrake = 8, kGear = 16, kHasWheel = 32,
-  kHandbrake = 64, kWheelIsSteer = 128
+  kSteer = 1,
+  kWheel = 2,
+  kThrottle = 4,
+  kBrake = 8,
+  kGear = 16,
+  kHasWheel = 32,
+  kHandbrake = 64,
+  kWheelIsSteer = 128
 };
 
 // ---- Writing ----------------------------------------------------------------------------
@@ -51,7 +57,8 @@ class Writer {
   void Signed(int64_t v) { Var((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
   void Text(const std::string& s) {
     U8(static_cast<uint8_t>(std::min<size_t>(s.size(), 255)));
-    bytes.insert(bytes.end(), s.begin(), s.begin() + static_cast<long>(std::min<size_t>(s.size(), 255)));
+    bytes.insert(bytes.end(), s.begin(),
+                 s.begin() + static_cast<long>(std::min<size_t>(s.size(), 255)));
   }
 
  private:
@@ -66,8 +73,10 @@ void WriteStep(Writer& w, const CarInput& was, const CarInput& now) {
   uint8_t mask = 0;
   if (Bits(now.steer) != Bits(was.steer)) mask |= kSteer;
   const bool wheelIsSteer = now.hasWheel && Bits(now.wheel) == Bits(now.steer);
-  if (wheelIsSteer) mask |= kWheelIsSteer;
-  else if (Bits(now.wheel) != Bits(was.wheel)) mask |= kWheel;
+  if (wheelIsSteer)
+    mask |= kWheelIsSteer;
+  else if (Bits(now.wheel) != Bits(was.wheel))
+    mask |= kWheel;
   if (Bits(now.throttle) != Bits(was.throttle)) mask |= kThrottle;
   if (Bits(now.brake) != Bits(was.brake)) mask |= kBrake;
   if (now.gear != was.gear) mask |= kGear;
@@ -129,7 +138,8 @@ class Reader {
   std::string Text() {
     const size_t n = U8();
     if (!Need(n)) return {};
-    std::string s(bytes_.begin() + static_cast<long>(at_), bytes_.begin() + static_cast<long>(at_ + n));
+    std::string s(bytes_.begin() + static_cast<long>(at_),
+                  bytes_.begin() + static_cast<long>(at_ + n));
     at_ += n;
     return s;
   }
@@ -169,7 +179,9 @@ class BodyReader {
   }
 
  private:
-  static bool Within(float v, float low, float high) { return std::isfinite(v) && v >= low && v <= high; }
+  static bool Within(float v, float low, float high) {
+    return std::isfinite(v) && v >= low && v <= high;
+  }
   std::optional<std::string> Cut() {
     if (in_.failed()) return std::string("ends in the middle of its data");
     return std::nullopt;
@@ -191,12 +203,13 @@ class BodyReader {
     if (auto e = Cut()) return e;
     for (char c : out_.gameVersion)
       if (c < 0x20 || c > 0x7e) return std::string("has an unreadable game version");
-    if (out_.mode < 1 || out_.mode > 2) return "names mode " + std::to_string(out_.mode) + ", not 1 or 2";
+    if (out_.mode < 1 || out_.mode > 2)
+      return "names mode " + std::to_string(out_.mode) + ", not 1 or 2";
     if (out_.level < 1 || out_.level > 99) return "names level " + std::to_string(out_.level);
     if (!(out_.randomState[0] | out_.randomState[1] | out_.randomState[2] | out_.randomState[3]))
       return std::string("has a generator state no game can be in");
-    if (!std::isfinite(out_.clock) || !std::isfinite(out_.fixedClock) || out_.clock < 0 || out_.clock > 1e9 ||
-        out_.fixedClock < 0 || out_.fixedClock > out_.clock + 1)
+    if (!std::isfinite(out_.clock) || !std::isfinite(out_.fixedClock) || out_.clock < 0 ||
+        out_.clock > 1e9 || out_.fixedClock < 0 || out_.fixedClock > out_.clock + 1)
       return std::string("has an impossible game clock");
     if (!Within(out_.fixedStep, 0.001f, 0.1f)) return std::string("has an impossible physics step");
     if (!Within(out_.frameUnit, 0.0001f, 1.0f)) return std::string("has an impossible frame time");
@@ -211,12 +224,15 @@ class BodyReader {
     const float w = in_.F32(), x = in_.F32(), y = in_.F32(), z = in_.F32();
     out_.endRotation = engine::Quat{w, x, y, z};
     if (auto e = Cut()) return e;
-    if (outcome > static_cast<uint8_t>(ReplayOutcome::Unfinished)) return std::string("has an unknown ending");
+    if (outcome > static_cast<uint8_t>(ReplayOutcome::Unfinished))
+      return std::string("has an unknown ending");
     out_.outcome = static_cast<ReplayOutcome>(outcome);
     for (int i = 0; i < 3; ++i)
-      if (!Within(out_.endPosition[i], -kMaxCoordinate, kMaxCoordinate)) return std::string("ends off the map");
+      if (!Within(out_.endPosition[i], -kMaxCoordinate, kMaxCoordinate))
+        return std::string("ends off the map");
     for (int i = 0; i < 4; ++i)
-      if (!Within(out_.endRotation[i], -1.01f, 1.01f)) return std::string("ends in an impossible rotation");
+      if (!Within(out_.endRotation[i], -1.01f, 1.01f))
+        return std::string("ends in an impossible rotation");
     return std::nullopt;
   }
 
@@ -231,7 +247,8 @@ class BodyReader {
     for (uint64_t r = 0; r < runs; ++r) {
       const uint64_t n = in_.Var();
       if (auto e = Cut()) return e;
-      if (n == 0 || n > limit - total) return std::string("holds more ") + what + " than any run could";
+      if (n == 0 || n > limit - total)
+        return std::string("holds more ") + what + " than any run could";
       if (auto e = one(static_cast<size_t>(n))) return e;
       total += static_cast<size_t>(n);
     }
@@ -243,7 +260,8 @@ class BodyReader {
     return Runs("frames", kMaxFrames, total, [&](size_t n) -> std::optional<std::string> {
       const uint64_t units = in_.Var();
       if (auto e = Cut()) return e;
-      if (units < 1 || units > kMaxFrameUnits) return std::string("has a frame of impossible length");
+      if (units < 1 || units > kMaxFrameUnits)
+        return std::string("has a frame of impossible length");
       out_.frames.insert(out_.frames.end(), n, static_cast<uint32_t>(units));
       return std::nullopt;
     });
@@ -255,11 +273,14 @@ class BodyReader {
     return Runs("physics steps", kMaxSteps, total, [&](size_t n) -> std::optional<std::string> {
       const uint8_t mask = in_.U8();
       CarInput now = was;
-      if (mask & kSteer) now.steer = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.steer));
-      if (mask & kWheel) now.wheel = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.wheel));
+      if (mask & kSteer)
+        now.steer = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.steer));
+      if (mask & kWheel)
+        now.wheel = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.wheel));
       if (mask & kThrottle)
         now.throttle = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.throttle));
-      if (mask & kBrake) now.brake = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.brake));
+      if (mask & kBrake)
+        now.brake = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.brake));
       if (mask & kGear) now.gear = static_cast<int>(in_.Signed());
       now.hasWheel = mask & kHasWheel;
       now.handbrake = mask & kHandbrake;
@@ -293,7 +314,8 @@ class BodyReader {
   std::optional<std::string> Track() {
     const uint64_t count = in_.Var();
     if (auto e = Cut()) return e;
-    if (count > out_.steps.size() / out_.trackEvery + 2) return std::string("holds a ghost track longer than its run");
+    if (count > out_.steps.size() / out_.trackEvery + 2)
+      return std::string("holds a ghost track longer than its run");
     int64_t x = 0, y = 0, z = 0, yaw = 0;
     for (uint64_t i = 0; i < count; ++i) {
       x += in_.Signed();
@@ -304,8 +326,9 @@ class BodyReader {
       const int64_t far = static_cast<int64_t>(kMaxCoordinate) * 100;
       if (std::abs(x) > far || std::abs(y) > far || std::abs(z) > far || std::abs(yaw) > 36000)
         return std::string("has a ghost track off the map");
-      out_.track.push_back({{static_cast<float>(x) / 100, static_cast<float>(y) / 100, static_cast<float>(z) / 100},
-                            static_cast<float>(yaw) / 100});
+      out_.track.push_back(
+          {{static_cast<float>(x) / 100, static_cast<float>(y) / 100, static_cast<float>(z) / 100},
+           static_cast<float>(yaw) / 100});
     }
     return std::nullopt;
   }
@@ -362,7 +385,8 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
   w.F32(r.endRotation.z);
 
   WriteRuns(w, r.frames, std::equal_to<>{}, [&](size_t i) { w.Var(r.frames[i]); });
-  WriteRuns(w, r.steps, std::equal_to<>{}, [&](size_t i) { WriteStep(w, i ? r.steps[i - 1] : CarInput{}, r.steps[i]); });
+  WriteRuns(w, r.steps, std::equal_to<>{},
+            [&](size_t i) { WriteStep(w, i ? r.steps[i - 1] : CarInput{}, r.steps[i]); });
   // The run before a step's run is made of copies of the step before it, so coding against
   // that step is coding against the previous run.
   w.Var(r.taps.size());
@@ -376,7 +400,8 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
   w.Var(r.track.size());
   int32_t x = 0, y = 0, z = 0, yaw = 0;
   for (const GhostPlace& p : r.track) {
-    const int32_t nx = Centimetres(p.position.x), ny = Centimetres(p.position.y), nz = Centimetres(p.position.z);
+    const int32_t nx = Centimetres(p.position.x), ny = Centimetres(p.position.y),
+                  nz = Centimetres(p.position.z);
     const int32_t nyaw = CentiDegrees(p.yaw);
     w.Signed(nx - x);
     w.Signed(ny - y);
@@ -385,7 +410,8 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
     x = nx, y = ny, z = nz, yaw = nyaw;
   }
   const uint32_t length = static_cast<uint32_t>(w.bytes.size() + 4);
-  for (int i = 0; i < 4; ++i) w.bytes[6 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    w.bytes[6 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
   w.U32(Crc32(w.bytes));
   return w.bytes;
 }
@@ -397,12 +423,15 @@ Result<Replay> DecodeReplay(std::span<const uint8_t> bytes, const std::string& n
   const uint16_t version = head.U16();
   const uint32_t length = head.U32();
   if (version > Replay::kFormatVersion)
-    return Refuse(name, "was made by a newer version of the game (replay format " + std::to_string(version) +
-                            "; this game reads format " + std::to_string(Replay::kFormatVersion) + ")");
+    return Refuse(name, "was made by a newer version of the game (replay format " +
+                            std::to_string(version) + "; this game reads format " +
+                            std::to_string(Replay::kFormatVersion) + ")");
   if (version == 0) return Refuse(name, "has no format version");
   if (bytes.size() < length)
-    return Refuse(name, "is truncated (" + std::to_string(bytes.size()) + " of its " + std::to_string(length) + " bytes)");
-  if (bytes.size() > length || length < kFixedHead + 4) return Refuse(name, "has data after its end");
+    return Refuse(name, "is truncated (" + std::to_string(bytes.size()) + " of its " +
+                            std::to_string(length) + " bytes)");
+  if (bytes.size() > length || length < kFixedHead + 4)
+    return Refuse(name, "has data after its end");
   const auto body = bytes.first(length - 4);
   Reader tail(bytes.subspan(length - 4));
   if (Crc32(body) != tail.U32()) return Refuse(name, "is damaged (its checksum does not match)");

@@ -108,10 +108,11 @@ void ReplayPlayer::End() {
   bool placed = car_ && car_->physicsBody;
   if (placed) {
     const engine::Transform& body = car_->physicsBody->transform();
-    placed = SameBits(body.position(), replay.endPosition) && SameBits(body.rotation(), replay.endRotation);
+    placed = SameBits(body.position(), replay.endPosition) &&
+             SameBits(body.rotation(), replay.endRotation);
   }
-  matches_ = outcome_ == replay.outcome && score_ == replay.score && placed && frame_ == replay.frames.size() &&
-             step_ == replay.steps.size();
+  matches_ = outcome_ == replay.outcome && score_ == replay.score && placed &&
+             frame_ == replay.frames.size() && step_ == replay.steps.size();
   if (onEnded) onEnded(*this);
   // A replay offers no way to go on: out of time, it ends on the page of a declined offer.
   if (outcome_ == ReplayOutcome::TimedOut && !LaunchOptions::headless)

@@ -34,7 +34,9 @@ class ReplayPlayer : public engine::Component, public CarInputSource {
   ReplayOutcome outcome() const { return outcome_; }
   int score() const { return score_; }
   // The recorded frames not yet played.
-  size_t framesLeft() const { return frame_ < replay.frames.size() ? replay.frames.size() - frame_ : 0; }
+  size_t framesLeft() const {
+    return frame_ < replay.frames.size() ? replay.frames.size() - frame_ : 0;
+  }
   float NextFrameSeconds() const { return replay.FrameSeconds(frame_); }
   void ToggleSlowMotion() { speed = speed < 1 ? 1 : kSlowMotion; }
 

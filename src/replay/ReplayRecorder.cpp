@@ -41,7 +41,8 @@ void ReplayRecorder::Update() {
   const float dt = Time::unscaledDeltaTime;
   const auto units = static_cast<uint32_t>(std::lround(dt / replay.frameUnit));
   if (units == 0 || static_cast<float>(units) * replay.frameUnit != dt) {
-    engine::Log::Line("replay: a frame of " + std::to_string(dt) + " s is not a whole number of frame units; the replay will not match");
+    engine::Log::Line("replay: a frame of " + std::to_string(dt) +
+                      " s is not a whole number of frame units; the replay will not match");
   }
   replay.frames.push_back(units ? units : 1);
   countedFrame_ = Time::frameCount;

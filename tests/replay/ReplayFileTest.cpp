@@ -42,7 +42,10 @@ Replay Sample() {
     r.steps.push_back(in);
   }
   r.taps = {{2, false, 'D'}, {2, true, 'R'}, {6, false, 'P'}};
-  r.track = {{{1, 0.3f, -2}, 90}, {{1.5f, 0.31f, -2.25f}, 91.5f}, {{2, 0.3f, -2.5f}, -179}, {{2.5f, 0.3f, -3}, 178}};
+  r.track = {{{1, 0.3f, -2}, 90},
+             {{1.5f, 0.31f, -2.25f}, 91.5f},
+             {{2, 0.3f, -2.5f}, -179},
+             {{2.5f, 0.3f, -3}, 178}};
   r.outcome = game::ReplayOutcome::Completed;
   r.score = 1240;
   r.endPosition = {2.5f, 0.3f, -3};
@@ -78,7 +81,8 @@ void ExpectSame(const Replay& a, const Replay& b) {
 std::vector<uint8_t> Resealed(std::vector<uint8_t> bytes) {
   bytes.resize(bytes.size() - 4);
   const uint32_t length = static_cast<uint32_t>(bytes.size() + 4);
-  for (int i = 0; i < 4; ++i) bytes[6 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[6 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));
   const uint32_t crc = game::Crc32(bytes);
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(crc >> (8 * i)));
   return bytes;
@@ -143,22 +147,67 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Hostile{"Empty", [](auto) { return std::vector<uint8_t>{}; }, "not a replay"},
         Hostile{"NotAReplay", [](auto) { return std::vector<uint8_t>(200, 'x'); }, "not a replay"},
-        Hostile{"Truncated", [](auto b) { b.resize(b.size() / 2); return b; }, "truncated"},
-        Hostile{"TruncatedByOne", [](auto b) { b.pop_back(); return b; }, "truncated"},
-        Hostile{"OneBitFlipped", [](auto b) { b[b.size() / 2] ^= 4; return b; }, "checksum"},
-        Hostile{"DataAfterItsEnd", [](auto b) { b.push_back(0); return b; }, "after its end"},
-        Hostile{"FutureVersion", [](auto b) { b[4] = 9; return Resealed(b); }, "newer version"},
-        Hostile{"NoVersion", [](auto b) { b[4] = 0; return Resealed(b); }, "no format version"},
-        Hostile{"AbsurdFrameCount", [](auto b) { return Patch(b, kFramesAt, {0x80, 0x80, 0x80, 0x80, 0x01}); },
+        Hostile{"Truncated",
+                [](auto b) {
+                  b.resize(b.size() / 2);
+                  return b;
+                },
+                "truncated"},
+        Hostile{"TruncatedByOne",
+                [](auto b) {
+                  b.pop_back();
+                  return b;
+                },
+                "truncated"},
+        Hostile{"OneBitFlipped",
+                [](auto b) {
+                  b[b.size() / 2] ^= 4;
+                  return b;
+                },
+                "checksum"},
+        Hostile{"DataAfterItsEnd",
+                [](auto b) {
+                  b.push_back(0);
+                  return b;
+                },
+                "after its end"},
+        Hostile{"FutureVersion",
+                [](auto b) {
+                  b[4] = 9;
+                  return Resealed(b);
+                },
+                "newer version"},
+        Hostile{"NoVersion",
+                [](auto b) {
+                  b[4] = 0;
+                  return Resealed(b);
+                },
+                "no format version"},
+        Hostile{"AbsurdFrameCount",
+                [](auto b) {
+                  return Patch(b, kFramesAt, {0x80, 0x80, 0x80, 0x80, 0x01});
+                },
                 "more frames"},
-        Hostile{"AbsurdNumber", [](auto b) { return Patch(b, kFramesAt, std::vector<uint8_t>(11, 0xff)); },
+        Hostile{"AbsurdNumber",
+                [](auto b) { return Patch(b, kFramesAt, std::vector<uint8_t>(11, 0xff)); },
                 "middle of its data"},
-        Hostile{"CutInsideASound", [](auto b) { b.resize(b.size() - 9); return Resealed(b); }, "middle of its data"},
-        Hostile{"ModeThree", [](auto b) { b[12] = 3; return Resealed(b); }, "mode 3"}),
+        Hostile{"CutInsideASound",
+                [](auto b) {
+                  b.resize(b.size() - 9);
+                  return Resealed(b);
+                },
+                "middle of its data"},
+        Hostile{"ModeThree",
+                [](auto b) {
+                  b[12] = 3;
+                  return Resealed(b);
+                },
+                "mode 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplayFile, InputsNoControlCouldGiveAreRefused) {
-  for (float steer : {5.0f, -1.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+  for (float steer : {5.0f, -1.5f, std::numeric_limits<float>::quiet_NaN(),
+                      std::numeric_limits<float>::infinity()}) {
     Replay r = Sample();
     r.steps[3].steer = steer;
     const auto read = game::DecodeReplay(game::EncodeReplay(r), "x.zrpl");
@@ -183,7 +232,8 @@ TEST(ReplayFile, AReplayOfALevelChangedSinceIsRefused) {
 }
 
 TEST(ReplayFile, TheBestRunIsReplacedWholeOrNotAtAll) {
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-replayfile-" + std::to_string(getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-replayfile-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string path = (dir / "best.zrpl").string();

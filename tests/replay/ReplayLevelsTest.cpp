@@ -30,8 +30,9 @@ nlohmann::json Read(const fs::path& path) {
 class ReplayLevels : public testing::TestWithParam<LevelCase> {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("zelmorvane-replay-" + std::to_string(GetParam().mode) + "-" +
-                                       std::to_string(GetParam().level) + "-" + std::to_string(getpid()));
+    dir = fs::temp_directory_path() /
+          ("zelmorvane-replay-" + std::to_string(GetParam().mode) + "-" +
+           std::to_string(GetParam().level) + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -42,9 +43,10 @@ class ReplayLevels : public testing::TestWithParam<LevelCase> {
 TEST_P(ReplayLevels, TheAutopilotsRunPlaysAgainToTheBit) {
   const auto [mode, level] = GetParam();
   const fs::path file = dir / "run.zrpl";
-  const auto recorded = testrun::RunGame({"--headless", "--autopilot", "--mode", std::to_string(mode), "--level",
-                                          std::to_string(level), "--seed", "11", "--data-dir", (dir / "a").string(),
-                                          "--record", file.string(), "--report", (dir / "a.json").string()});
+  const auto recorded =
+      testrun::RunGame({"--headless", "--autopilot", "--mode", std::to_string(mode), "--level",
+                        std::to_string(level), "--seed", "11", "--data-dir", (dir / "a").string(),
+                        "--record", file.string(), "--report", (dir / "a.json").string()});
   ASSERT_EQ(recorded.code, 0) << recorded.output;
   const nlohmann::json original = Read(dir / "a.json");
 
@@ -55,8 +57,9 @@ TEST_P(ReplayLevels, TheAutopilotsRunPlaysAgainToTheBit) {
   EXPECT_EQ(replay.value().score, original["score"].get<int>());
   EXPECT_EQ(replay.value().frames.size(), original["frames"].get<size_t>());
 
-  const auto replayed = testrun::RunGame({"--headless", "--replay", file.string(), "--data-dir",
-                                          (dir / "b").string(), "--report", (dir / "b.json").string()});
+  const auto replayed =
+      testrun::RunGame({"--headless", "--replay", file.string(), "--data-dir", (dir / "b").string(),
+                        "--report", (dir / "b.json").string()});
   ASSERT_EQ(replayed.code, 0) << replayed.output;
   const nlohmann::json again = Read(dir / "b.json");
   EXPECT_EQ(again["replayMatches"], true);
@@ -70,12 +73,15 @@ TEST_P(ReplayLevels, TheAutopilotsRunPlaysAgainToTheBit) {
 std::vector<LevelCase> EveryLevel() {
   std::vector<LevelCase> all;
   for (int mode : {1, 2})
-    for (int level = 1; level <= game::LevelCountOfMode(mode); ++level) all.push_back({mode, level});
+    for (int level = 1; level <= game::LevelCountOfMode(mode); ++level)
+      all.push_back({mode, level});
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ReplayLevels, testing::ValuesIn(EveryLevel()), [](const auto& info) {
-  return "Mode" + std::to_string(info.param.mode) + "Level" + std::to_string(info.param.level);
-});
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayLevels, testing::ValuesIn(EveryLevel()),
+                         [](const auto& info) {
+                           return "Mode" + std::to_string(info.param.mode) + "Level" +
+                                  std::to_string(info.param.level);
+                         });
 
 }  // namespace
