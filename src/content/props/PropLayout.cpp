@@ -147,11 +147,14 @@ void LightLevel(Lighting lighting) {
   auto* light = sun->AddComponent<engine::Light>();
   light->intensity = dusk ? 0.6f : 1.1f;
   light->color = dusk ? Color::FromBytes(255, 160, 110) : Color::white;
-  if (!dusk) return;
-  sun->AddComponent<LevelAmbient>()->color = Color{0.24f, 0.22f, 0.33f, 1};
+  if (dusk) sun->AddComponent<LevelAmbient>()->color = Color{0.24f, 0.22f, 0.33f, 1};
+  // The sky overhead and its haze at the horizon, which far surfaces fade into: a clear blue
+  // day, or a violet dusk over a warm, low glow.
   if (engine::Engine* e = engine::Engine::current())
-    for (engine::Camera* c : e->FindObjectsOfType<engine::Camera>(true))
-      c->clearColor = Color::FromBytes(70, 62, 96);
+    for (engine::Camera* c : e->FindObjectsOfType<engine::Camera>(true)) {
+      c->clearColor = dusk ? Color::FromBytes(62, 54, 94) : Color::FromBytes(92, 148, 212);
+      c->skyHorizon = dusk ? Color::FromBytes(214, 146, 128) : Color::FromBytes(204, 220, 234);
+    }
 }
 
 }  // namespace game

@@ -16,6 +16,12 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   Color clearColor = Color::FromBytes(49, 77, 121);
+  // With an opaque haze colour the background is a sky: clearColor overhead fading to
+  // skyHorizon at the horizon, and surfaces fade into the haze from fogStart to fogEnd metres
+  // away (no further than fogMost), so far things blend into the sky instead of ending at a
+  // hard line. Clear (the default): a plain background and no fog.
+  Color skyHorizon{0, 0, 0, 0};
+  float fogStart = 70, fogEnd = 300, fogMost = 0.85f;
   float depth = 0;  // cameras draw in rising depth; the highest is on top
   // Over a lower camera's view this one clears only the depth, so that view still shows
   // where this one draws nothing. Set, it clears to clearColor first and hides the views

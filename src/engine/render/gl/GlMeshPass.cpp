@@ -1,12 +1,11 @@
 #include "engine/render/gl/GlMeshPass.h"
 
-#include "engine/render/gl/GlApi.h"
-
+#include <algorithm>
 #include <cstddef>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/MeshBatcher.h"
@@ -33,7 +32,12 @@ uniform int uAllSubMeshes;  // 1: each vertex takes the colours of its sub-mesh'
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+// The haze as a plane along the view: dot(uFogPlane.xyz, p) + uFogPlane.w is 0 where it begins
+// and 1 where it is whole. Depth is affine in the position, so it interpolates exactly across
+// even the ground's large triangles.
+uniform vec4 uFogPlane;
 out vec4 vColor;  // lit colour (plus emission without a texture), alpha
+out float vFog;
 #ifdef TEXTURED
 out vec2 vUv;
 out vec3 vEmission;
@@ -47,7 +51,9 @@ vec3 WorldNormal(vec3 r0, vec3 r1, vec3 r2) {
 }
 void main() {
   vec4 p = vec4(aPosition.xyz, 1.0);
-  gl_Position = uViewProjection * vec4(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p), 1.0);
+  vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
+  gl_Position = uViewProjection * vec4(world, 1.0);
+  vFog = dot(uFogPlane.xyz, world) + uFogPlane.w;
   int slot = uAllSubMeshes != 0 ? int(aPosition.w + 0.5) : 0;
   vec4 color = Unpack(iColors[slot]), emission = Unpack(iEmissions[slot]);
   vec3 light = vec3(1.0);
@@ -69,6 +75,9 @@ void main() {
 
 const char* kFragment = R"(
 in vec4 vColor;
+in float vFog;
+uniform vec3 uFogColor;
+uniform float uFogMost;
 #ifdef TEXTURED
 in vec2 vUv;
 in vec3 vEmission;
@@ -82,6 +91,7 @@ void main() {
 #else
   fragColor = vColor;
 #endif
+  fragColor.rgb = mix(fragColor.rgb, uFogColor, clamp(vFog, 0.0, uFogMost));
 }
 )";
 
@@ -120,10 +130,14 @@ bool GlMeshPass::Variant::Build(bool textured, std::string& error) {
   lightColor = shader.Uniform("uLightColor");
   ambient = shader.Uniform("uAmbient");
   allSubMeshes = shader.Uniform("uAllSubMeshes");
+  fogColor = shader.Uniform("uFogColor");
+  fogPlane = shader.Uniform("uFogPlane");
+  fogMost = shader.Uniform("uFogMost");
   return true;
 }
 
-void GlMeshPass::Variant::Begin(const Mat4& viewProjectionMatrix, const SceneLighting& light) {
+void GlMeshPass::Variant::Begin(const Mat4& viewProjectionMatrix, const SceneLighting& light,
+                                const SceneFog& fog) {
   shader.Use();
   glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
   const Vec3 dir =
@@ -132,6 +146,11 @@ void GlMeshPass::Variant::Begin(const Mat4& viewProjectionMatrix, const SceneLig
   glUniform3f(lightColor, light.color.r * light.intensity, light.color.g * light.intensity,
               light.color.b * light.intensity);
   glUniform3f(ambient, light.ambient.r, light.ambient.g, light.ambient.b);
+  const float scale = 1 / std::max(fog.end - fog.start, 1e-3f);
+  const Vec3 f = fog.forward * scale;
+  glUniform4f(fogPlane, f.x, f.y, f.z, -(glm::dot(fog.forward, fog.eye) + fog.start) * scale);
+  glUniform3f(fogColor, fog.color.r, fog.color.g, fog.color.b);
+  glUniform1f(fogMost, fog.most);
   allSubMeshesSet = -1;
 }
 
@@ -199,7 +218,7 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
     Variant& variant = b.texture ? textured_ : plain_;
     if (current != &variant) {
       current = &variant;
-      variant.Begin(viewProjection, light);
+      variant.Begin(viewProjection, light, fog);
     }
     variant.SetAllSubMeshes(all);
     if (b.texture) glBindTexture(GL_TEXTURE_2D, textures.Get(b.texture));

@@ -24,8 +24,18 @@ struct SceneLighting {
   Color ambient{0.4f, 0.4f, 0.45f, 1};
 };
 
+// Distance haze of one view: surfaces take `color` by (depth - start) / (end - start) of their
+// depth along the view, at most `most` (0: no haze).
+struct SceneFog {
+  Color color = Color::black;
+  float start = 0, end = 1, most = 0;
+  Vec3 eye{0}, forward{0, 0, 1};
+};
+
 class GlMeshPass {
  public:
+  SceneFog fog;  // of the view the next Draw calls belong to
+
   GlMeshPass() = default;
   GlMeshPass(const GlMeshPass&) = delete;
   GlMeshPass& operator=(const GlMeshPass&) = delete;
@@ -50,11 +60,11 @@ class GlMeshPass {
   // One of the two programs (with and without a texture) and its uniforms.
   struct Variant {
     GlShader shader;
-    int viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1,
-        allSubMeshes = -1;
+    int viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1, allSubMeshes = -1,
+        fogColor = -1, fogPlane = -1, fogMost = -1;
     int allSubMeshesSet = -1;  // the value last given, -1 after Begin
     bool Build(bool textured, std::string& error);
-    void Begin(const Mat4& viewProjection, const SceneLighting& light);
+    void Begin(const Mat4& viewProjection, const SceneLighting& light, const SceneFog& fog);
     void SetAllSubMeshes(bool all);
   };
 

@@ -83,7 +83,9 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(bool presentToWindow, s
 }
 
 bool GlRenderBackend::Init(std::string& error) {
-  if (!meshPass_.Init(error) || !effectsPass_.Init(error) || !uiPass_.Init(error)) return false;
+  if (!meshPass_.Init(error) || !effectsPass_.Init(error) || !uiPass_.Init(error) ||
+      !sky_.Init(error))
+    return false;
   live_ = this;
   RenderWarmUp::SetRenderer(true);
   GpuRelease::texture = [](unsigned id) {
@@ -127,7 +129,11 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
   stats_.meshInstances += static_cast<int>(batcher.instances().size());
   stats_.culled += batcher.culled();
   meshPass_.Upload(batcher);
+  const bool hazy = camera.skyHorizon.a > 0;
+  meshPass_.fog = {camera.skyHorizon,         camera.fogStart, camera.fogEnd,
+                   hazy ? camera.fogMost : 0, eye.position(),  eye.forward()};
   stats_.drawCalls += meshPass_.Draw(batcher, false, viewProjection, lighting_, meshes_, textures_);
+  if (bottom) stats_.drawCalls += sky_.Draw(camera);  // a view over another leaves it be
   const BlobShadows& shadows = keptNow_->shadows;
   {
     PrepTimer timer(stats_.prepSeconds);

@@ -17,6 +17,7 @@
 #include "engine/render/gl/GlFrameTarget.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlMeshPass.h"
+#include "engine/render/gl/GlSkyPass.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiPass.h"
 #include "engine/render/gl/GlWarmUp.h"
@@ -100,6 +101,7 @@ class GlRenderBackend : public RenderBackend {
   GlFrameTarget target_;
   GlMeshPass meshPass_;
   GlEffectsPass effectsPass_;
+  GlSkyPass sky_;
   GlUiPass uiPass_;
   TextCache text_;
   // What is kept of one engine's meshes between its frames: the blob shadows and each
