@@ -206,6 +206,8 @@ class Menu : public engine::Component {
 
   // ---- Reward callbacks (MenuRewards.cpp) ----------------------------------------------
   void OnCallBackVideo();
+  // A rewarded video ended unpaid: the waiting message goes, and the player is told why.
+  void OnVideoClosedEarly();
   void CallBackOnYouTubeSubscripe();
   void OnWatchToGet200();
   void OnClaim();

@@ -84,6 +84,14 @@ void Menu::OnCallBackVideo() {
   }
 }
 
+void Menu::OnVideoClosedEarly() {
+  if (rewardFor != "Car") return;  // only the vehicle's videos wait behind a message
+  rewardFor.clear();
+  if (PopUpManager* p = PopUpManager::instance) p->OnClosePopUP();
+  if (JNotification* n = JNotification::instance)
+    n->ToastMessage("Watch the video to the end to count it");
+}
+
 void Menu::CallByShare() {
   if (rewardFor == "Get200")
     CallBackGet200CoinsByShare();

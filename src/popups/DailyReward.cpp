@@ -92,6 +92,7 @@ void DailyReward::UnLoadRewardPanel() {
 // The reminder is written after.
 void DailyReward::OnClaimReward(int coins) {
   const bool advances = !isClaimed;
+  const int day = GetDay(), before = GameData::GetCoins();
   {
     engine::PrefsBatch claim;
     if (advances) AdvanceDay();
@@ -99,6 +100,7 @@ void DailyReward::OnClaimReward(int coins) {
   }
   if (advances) AfterClaim();
   if (Menu* m = Menu::instance) m->OnClaimDailyReward();
+  if (showCoinsArriving) showCoinsArriving(day, before, GameData::GetCoins());
 }
 
 void DailyReward::ClaimedNow() {

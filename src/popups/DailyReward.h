@@ -3,6 +3,7 @@
 // timer (a SubTimer on the same object) is due. The player claims the coins of the current day;
 // the day moves on (1, 2, 3, 4, 1 ...), the timer starts its next period and a reminder is
 // scheduled for 24 hours later.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class DailyReward : public engine::Component {
 
   void GainSomethingByTime();
   void OnClaimReward(int coins);
+  // Shows the coins of a claim arriving (the scene sets it): the day claimed, the balance
+  // before and after.
+  std::function<void(int day, int before, int after)> showCoinsArriving;
   void ClaimedNow();
   void AnimateToUP();
   // A press on the dimmed claim button of `day`: a day still to come says when it opens.

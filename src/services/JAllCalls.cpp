@@ -213,6 +213,10 @@ void JAllCalls::CallBackOnYouTubeSubscripeToScreens() {
   if (GameManager* g = GameManager::instance) g->CallBackOnYouTubeSubscripe();
 }
 
+void JAllCalls::OnVideoClosedEarlyToScreens() {
+  if (Menu* m = Menu::instance) m->OnVideoClosedEarly();
+}
+
 void JAllCalls::RefreshCoinsOnScreens() {
   if (Menu* m = Menu::instance) m->UpdateCurrency();
 }

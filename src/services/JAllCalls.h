@@ -114,6 +114,8 @@ class JAllCalls : public engine::Component {
 
   // ---- Callbacks to the screens (each receiver only if present, in this order)
   static void OnCallBackVideoToScreens();          // Menu, then GameManager
+  // A rewarded video ended without paying (closed early, skipped, failed): Menu.
+  static void OnVideoClosedEarlyToScreens();
   static void CallBackOnYouTubeSubscripeToScreens();  // Menu, then GameManager
   static void OnCallBackSignWithGoogleToScreens();    // Menu, then SignInPage
   // Coins paid outside a screen (a social credit) show in the balance on screen at once.

@@ -3,6 +3,7 @@
 #include "engine/platform/AdNetworks.h"
 #include "engine/platform/Log.h"
 #include "services/JAds.h"
+#include "services/JAllCalls.h"
 #include "services/JVideoAds.h"
 
 namespace game {
@@ -134,16 +135,20 @@ void JGoogleAds::HandleRewardBasedVideoFailedToLoad(const std::string& message) 
 }
 
 void JGoogleAds::HandleRewardBasedVideoOpened() {
+  rewardedPaid_ = false;
   engine::Log::Line("HandleRewardBasedVideoOpened event received");
 }
 void JGoogleAds::HandleRewardBasedVideoStarted() {
   engine::Log::Line("HandleRewardBasedVideoStarted event received");
 }
 void JGoogleAds::HandleRewardBasedVideoRewarded() {
+  rewardedPaid_ = true;
   if (JVideoAds* v = JVideoAds::instance) v->GiveSomeReward();
 }
 void JGoogleAds::HandleRewardBasedVideoClosed() {
   engine::Log::Line("HandleRewardBasedVideoClosed event received");
+  if (!rewardedPaid_) JAllCalls::OnVideoClosedEarlyToScreens();
+  rewardedPaid_ = false;
 }
 void JGoogleAds::HandleRewardBasedVideoLeftApplication() {
   engine::Log::Line("HandleRewardBasedVideoLeftApplication event received");

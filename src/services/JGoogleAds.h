@@ -23,6 +23,7 @@ class JGoogleAds : public engine::Component {
   bool isInterstitialAdLoading = false;
   engine::RewardedVideoAd* rewardBasedVideo = nullptr;
   bool isRewardedVideoLoading = false;
+  bool rewardedPaid_ = false;  // the video on screen has paid
   std::unique_ptr<engine::InterstitialAd> interstitialSkipVideo;
   bool isSkipVideoAdLoading = false;
 

@@ -65,6 +65,8 @@ void JVideoAds::GiveRewardsByVideo() {
 
 void JVideoAds::HandleShowResults(engine::AdShowResult result) {
   if (result == engine::AdShowResult::Finished) GiveSomeReward();
+  else
+    JAllCalls::OnVideoClosedEarlyToScreens();  // nothing paid: the screens let go of it
 }
 
 void JVideoAds::GiveSomeReward() {

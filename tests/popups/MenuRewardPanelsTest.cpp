@@ -80,13 +80,22 @@ TEST_F(MenuRewardPanelsTest, AFreshInstallClaimsDayOneOnceAndIsRemindedTheNextDa
   EXPECT_EQ(DailyReward::GetDay(), 1);
   ASSERT_TRUE(host.ClickUI(ClaimOf(1)));
   EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[1]);
-  EXPECT_EQ(game::Menu::instance->coinsTxt->text(), std::to_string(game::menu::kDailyCoins[1]));
   EXPECT_EQ(DailyReward::GetDay(), 2);
   host.ClickUI(ClaimOf(1));  // a second press while the panel shrinks
   EXPECT_EQ(GameData::GetCoins(), game::menu::kDailyCoins[1]) << "one claim pays once";
+  // The coins fly to the balance, which counts up as they arrive.
+  host.StepSeconds(0.35f);
+  engine::GameObject* coin = host.engine().Find("OverlayCanvas/CoinsArriving/Coin0");
+  ASSERT_NE(coin, nullptr);
+  EXPECT_TRUE(coin->activeInHierarchy());
+  const int shown = std::stoi(game::Menu::instance->coinsTxt->text());
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, game::menu::kDailyCoins[1]);
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(game::Menu::instance->coinsTxt->text(), std::to_string(game::menu::kDailyCoins[1]));
+  EXPECT_EQ(host.engine().Find("OverlayCanvas/CoinsArriving/Coin0"), nullptr) << "all landed";
   ASSERT_EQ(service.scheduled.size(), 1u);
   EXPECT_EQ(Clock::Format(service.scheduled[0].deliveryTime), "2026-12-24 10:00:00");
-  host.StepSeconds(1);
   EXPECT_FLOAT_EQ(PanelScale(), 0);
 
   LoadMenu();  // later the same day: nothing to claim

@@ -93,6 +93,8 @@ TEST_P(MenuVideos, AVehicleOpensAfterItsLastVideosAndCountsEachOnce) {
   EXPECT_EQ(AdsReport::rewardedFinished(), watched() ? 1 : 0) << "no video follows unasked";
   EXPECT_EQ(GameData::AlreadyWatchVideo(vehicle), watched() ? 7 : 6);
   EXPECT_EQ(RewardedShown(), 1);
+  // Watched or closed early, the "LOADING PLEASE WAIT" message is gone again.
+  EXPECT_FLOAT_EQ(game::PopUpManager::instance->transform().localScale().x, 0);
   m.OnWatchToUnlockCar();  // the player asks for the next one
   AfterVideos(2);
   EXPECT_EQ(GameData::IsVehicleUnlock(vehicle), watched());

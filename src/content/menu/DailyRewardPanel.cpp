@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/ClaimPulse.h"
+#include "content/menu/CoinsArriving.h"
 #include "content/menu/MenuTextures.h"
 #include "content/menu/RewardPanels.h"
 #include "content/ui/UiKit.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/Menu.h"
 #include "popups/DailyReward.h"
 #include "popups/DailyRewardSP.h"
 #include "popups/DimmedClaimHint.h"
@@ -89,6 +92,27 @@ void DayCard(DailyReward* reward, GameObject* box, int day) {
   reward->claimButton.push_back(ClaimButton(reward, card, day));
 }
 
+engine::Vec2 CentreOf(GameObject* o) {
+  const engine::Rect r = engine::RectTransform::Ensure(*o).WorldRect();
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+// From the claimed day's card to the top bar's balance, over the panel as it shrinks away.
+void ShowCoinsArriving(GameObject* canvas, DailyReward* reward) {
+  GameObject* layer = Fill(canvas, "CoinsArriving");
+  auto* arriving = layer->AddComponent<CoinsArriving>();
+  reward->showCoinsArriving = [reward, arriving](int day, int before, int after) {
+    Menu* m = Menu::instance;
+    if (!m || !m->coinsTxt || day < 1 || day >= static_cast<int>(reward->claimButton.size()) ||
+        !reward->claimButton[day])
+      return;
+    arriving->counter = m->coinsTxt;
+    arriving->gameObject()->transform().SetAsLastSibling();
+    arriving->Fly(CentreOf(reward->claimButton[day]->gameObject()),
+                  CentreOf(m->coinsTxt->gameObject()), before, after);
+  };
+}
+
 }  // namespace
 
 void BuildDailyRewardPanel(GameObject* canvas) {
@@ -105,6 +129,7 @@ void BuildDailyRewardPanel(GameObject* canvas) {
   reward->claimButton.push_back(nullptr);  // entries are indexed by day
   reward->todaySymbol.push_back(nullptr);
   for (int day = 1; day <= 4; ++day) DayCard(reward, box, day);
+  ShowCoinsArriving(canvas, reward);
 }
 
 }  // namespace game::menu
