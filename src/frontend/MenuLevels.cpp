@@ -1,5 +1,8 @@
 // Menu: choosing the mode and the level, and leaving for the garage and the game.
+#include <algorithm>
+
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "frontend/LevelButtons.h"
 #include "frontend/Menu.h"
@@ -38,17 +41,25 @@ void Menu::SetLevelSet() {
   currentSet = level <= 4 ? 1 : level <= 8 ? 2 : level <= 12 ? 3 : 4;
 }
 
+// A window this wide (in interface units) shows the next page beside the current one.
+constexpr float kTwoPagesWidth = 1600;
+
 void Menu::CheckCurrentSet() {
   panel::SetActive(nextLevelSel, true);
   panel::SetActive(backLevelSel, true);
   const int k = currentSet;
+  const bool twoPages = engine::Canvas::size().x >= kTwoPagesWidth;
+  // Two up: the current page and the next, or the last two.
+  const int first = twoPages ? std::min(k, kPages - 1) : k;
+  const int last = twoPages ? first + 1 : k;
   for (int page = 1; page <= kPages; ++page) {
     if (static_cast<size_t>(page) >= Levelsets.size()) break;
-    const float x = page == k ? -20.0f : (page < k ? -1000.0f : 1000.0f);
+    float x = page < first ? -1000.0f : 1000.0f;
+    if (page >= first && page <= last) x = twoPages ? (page == first ? -380.0f : 340.0f) : -20.0f;
     panel::MoveX(Levelsets[static_cast<size_t>(page)], x, 1);
   }
-  if (k == 1) panel::SetActive(backLevelSel, false);
-  if (k == kPages) panel::SetActive(nextLevelSel, false);
+  if (first == 1) panel::SetActive(backLevelSel, false);
+  if (last == kPages) panel::SetActive(nextLevelSel, false);
   ShowLevelPageCaption();
 }
 
@@ -67,6 +78,11 @@ void Menu::ShowLevelPageCaption() {
 void Menu::HideCurrentSet() {
   if (currentSet >= 0 && static_cast<size_t>(currentSet) < Levelsets.size())
     panel::MoveX(Levelsets[static_cast<size_t>(currentSet)], -1000, 1);
+  // Two up, the page beside it goes too.
+  if (engine::Canvas::size().x < kTwoPagesWidth) return;
+  const int other = currentSet < kPages ? currentSet + 1 : currentSet - 1;
+  if (other >= 1 && static_cast<size_t>(other) < Levelsets.size())
+    panel::MoveX(Levelsets[static_cast<size_t>(other)], other > currentSet ? 1000.0f : -1000.0f, 1);
 }
 
 void Menu::OnNextLevelSel() {

@@ -1,6 +1,7 @@
 // Mode and level selection: the starting page, the page arrows, level buttons per mode and
 // what a click on a locked or an open level does.
 #include "MenuHarness.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "frontend/LevelButtons.h"
@@ -137,6 +138,55 @@ TEST_F(LevelSelection, BackLeadsToTheMainMenu) {
   EXPECT_FALSE(m.isModeSel);
   EXPECT_NEAR(Scale(m.playBottonMenu), 1, 1e-3);
   EXPECT_NEAR(X(m.Levelsets[1]), -1000, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Each card shows its own level from above, painted from the level file once its page shows,
+// on an opaque card.
+TEST_F(LevelSelection, CardsShowAPictureOfTheirLevel) {
+  Menu& m = OpenLevelSelection(1);
+  Wait(0.5f);  // one picture a frame
+  for (int level = 1; level <= 4; ++level) {
+    const auto& shown = Button(level)->imageToChange->texture();
+    ASSERT_NE(shown, nullptr) << level;
+    EXPECT_EQ(shown->name(), "Level1_" + std::to_string(level));
+    EXPECT_EQ(shown->GetPixel(shown->width() / 2, shown->height() / 2).a, 1.0f) << "opaque";
+  }
+  EXPECT_NE(Button(1)->imageToChange->texture(), Button(2)->imageToChange->texture());
+  const auto* plate = Find("MenuCanvas/LevelPage1/Level1/Plate")->GetComponent<engine::Image>();
+  EXPECT_EQ(plate->color().a, 1.0f);
+  // Another mode: its own pictures of the same levels.
+  m.OnLevelSelBack();
+  Wait(0.5f);
+  m.OnPlayAtMenu();
+  Wait(0.6f);
+  m.OnLevelSelPlay(2);
+  Wait(2.2f);
+  EXPECT_EQ(Button(1)->imageToChange->texture()->name(), "Level2_1");
+}
+
+// A wide window shows two pages side by side: eight cards in the row, not four.
+TEST_F(LevelSelection, AWideWindowShowsMoreCardsPerRow) {
+  engine::Screen::width = 2560;
+  engine::Screen::height = 1080;
+  Menu& m = OpenLevelSelection(1);
+  auto reachable = [&] {
+    std::vector<int> levels;
+    for (int level = 1; level <= 16; ++level)
+      if (host.IsReachable(Button(level)->gameObject())) levels.push_back(level);
+    return levels;
+  };
+  EXPECT_EQ(reachable(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  m.OnNextLevelSel();
+  Wait(1.2f);
+  EXPECT_EQ(reachable(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12}));
+  m.OnLevelSelBack();  // both pages leave
+  Wait(1.2f);
+  EXPECT_TRUE(reachable().empty());
+  engine::Screen::Reset();
 }
 
 }  // namespace

@@ -118,9 +118,16 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
     }
   }
   void ExpectHidden(const std::string& path) { EXPECT_FALSE(Drawn(Find(path))) << path; }
+  // A window wide enough for two pages shows the next one beside `shown`.
   void ExpectOtherLevelPagesHidden(int shown) {
-    for (int page = 1; page <= 4; ++page)
-      if (page != shown) ExpectHidden("MenuCanvas/LevelPage" + std::to_string(page));
+    const bool twoUp = shown > 0 && Canvas::size().x >= 1600;
+    for (int page = 1; page <= 4; ++page) {
+      const std::string path = "MenuCanvas/LevelPage" + std::to_string(page);
+      if (twoUp && page == shown + 1)
+        EXPECT_TRUE(Drawn(Find(path))) << path;
+      else if (page != shown)
+        ExpectHidden(path);
+    }
   }
 
   std::unique_ptr<Window> window_;

@@ -1,6 +1,7 @@
 // Level selection: four pages of four level buttons, the page arrows and the bottom strip.
 #include "content/level/LevelLoader.h"
 #include "content/level/LevelTitles.h"
+#include "content/menu/LevelCardPicture.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
 #include "content/ui/HideOffStage.h"
@@ -31,22 +32,36 @@ struct ButtonPictures {
   std::shared_ptr<engine::Texture> star;
 };
 
+// An opaque plate under the picture: the card reads the same over any backdrop.
+constexpr Color kPlate = Color::FromBytes(16, 26, 48);
+constexpr Vec2 kCard{166, 250};
+
 void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
                       const ButtonPictures& shared) {
-  GameObject* b = Element(page, "Level" + std::to_string(levelNo), kCentre, {x, 0}, {160, 230});
-  auto* picture = b->AddComponent<engine::RawImage>();
+  GameObject* b = Element(page, "Level" + std::to_string(levelNo), kCentre, {x, 0}, kCard);
+  Box(b, "Edge", kCentre, {0, 0}, kCard, kPlate)->raycastTarget = false;
+  // The picture of the level itself (LevelCardPicture paints it once the page shows), the
+  // mode's picture until then.
+  GameObject* shot = Element(b, "Picture", kTop, {0, -4}, {kCard.x - 8, kCard.x - 8});
+  auto* picture = shot->AddComponent<engine::RawImage>();
+  picture->raycastTarget = false;
   const int mode = GameData::GetMode();
   if (mode >= 0 && static_cast<size_t>(mode) < shared.modes.size())
     picture->SetTexture(shared.modes[static_cast<size_t>(mode)]);
+  auto* painter = b->AddComponent<LevelCardPicture>();
+  painter->levelNo = levelNo;
+  painter->picture = picture;
+  b->AddComponent<engine::Image>()->SetColor(Color::clear);  // the whole card takes the press
   b->AddComponent<engine::Button>()->onClick.AddListener(
       [&m, levelNo] { m.OnLevelClick(levelNo); });
 
-  // The plate: the level's number and, under it, its name in the chosen mode.
-  engine::Image* plate = Box(b, "Plate", kBottom, {0, 0}, {160, 84}, colors::strip);
-  Label(plate->gameObject(), "Number", kTop, {0, -4}, {150, 30}, "LEVEL " + std::to_string(levelNo),
-        20, colors::gold, TextAnchor::MiddleCenter, true);
-  engine::Text* name = Label(plate->gameObject(), "Name", kBottom, {0, 4}, {150, 46}, "", 18,
-                             colors::text, TextAnchor::MiddleCenter, true);
+  // The plate: the level's number and, under it, its name in the chosen mode, large enough
+  // to read in a small window.
+  engine::Image* plate = Box(b, "Plate", kBottom, {0, 0}, {kCard.x, 84}, kPlate);
+  Label(plate->gameObject(), "Number", kTop, {0, -2}, {kCard.x - 8, 32},
+        "LEVEL " + std::to_string(levelNo), 26, colors::gold, TextAnchor::MiddleCenter, true);
+  engine::Text* name = Label(plate->gameObject(), "Name", kBottom, {0, 2}, {kCard.x - 8, 50}, "",
+                             21, colors::text, TextAnchor::MiddleCenter, true);
   auto* buttons = b->AddComponent<LevelButtons>();
   buttons->levelNo = levelNo;
   buttons->modeImages = shared.modes;
@@ -62,8 +77,8 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
     star->SetSprite(shared.star);
     buttons->stars.push_back(star->gameObject());
   }
-  engine::Image* lock = Box(b, "Lock", kCentre, {0, 0}, {160, 230}, colors::dim);
-  Label(lock->gameObject(), "Caption", kCentre, {0, -10}, {160, 60}, "LOCKED", 28, colors::text,
+  engine::Image* lock = Box(b, "Lock", kCentre, {0, 0}, kCard, colors::dim);
+  Label(lock->gameObject(), "Caption", kCentre, {0, -10}, {kCard.x, 60}, "LOCKED", 28, colors::text,
         TextAnchor::MiddleCenter, true);
   AddIcon(lock->gameObject(), "LockIcon", Icon::Lock, kCentre, {0, 45}, 56);
   buttons->lockObj = lock->gameObject();
@@ -89,7 +104,7 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
     p->AddComponent<HideOffStage>();  // parked pages never show beside a wide stage
     for (int i = 0; i < kLevelsPerPage; ++i)
       BuildLevelButton(m, p, (page - 1) * kLevelsPerPage + i + 1,
-                       -255.0f + 170.0f * static_cast<float>(i), pictures);
+                       -261.0f + 174.0f * static_cast<float>(i), pictures);
     m.Levelsets.push_back(p);
   }
   m.nextLevelSel = Arrow(canvas, "NextLevelPage", true, 820, [&m] { m.OnNextLevelSel(); });
