@@ -16,12 +16,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "content/level/LevelLoader.h"
 #include "content/vehicles/CarBuilder.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "replay/ReplayClock.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayRecorder.h"
 
@@ -124,11 +128,53 @@ void BM_RecordOneFrame(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  state.counters["shareOfFrame%"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) / (100 * 60),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RecordOneFrame);
+
+// A minute of keyboard play on open ground, recorded as a level records it: the keys change
+// every second and a half (accelerate, steer either way, brake, coast), the axes ramp as the
+// keys make them, and the frames jitter around 1/60 s as a window's do, kept on the window's
+// grid. The figure is the file's size for that minute.
+void BM_KeyboardMinuteFile(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto _ : state) {
+    engine::Host host(1.0f / 60);
+    engine::Input::Reset();
+    game::ReplayRecorder* recorder = nullptr;
+    host.Build([&] {
+      engine::GameObject* ground = engine::GameObject::Create("Ground");
+      ground->transform().SetPosition({0, -0.5f, 0});
+      ground->AddComponent<engine::BoxCollider>()->SetSize({2000, 1, 2000});
+      auto* car =
+          game::BuildCar(game::StandardCar(), "Car")->GetComponent<game::vehicleController>();
+      recorder = engine::GameObject::Create("Recorder")->AddComponent<game::ReplayRecorder>();
+      recorder->replay.frameUnit = game::ReplayClock::kWindowUnit;
+      recorder->Watch(car);
+    });
+    using engine::Key;
+    const std::vector<std::vector<Key>> pattern = {
+        {Key::Up}, {Key::Up, Key::Left}, {Key::Up}, {Key::Up, Key::Right}, {Key::Down}, {}};
+    uint32_t jitter = 12345;
+    double clock = 0;
+    int phase = -1;
+    while (clock < 60) {
+      const int now = static_cast<int>(clock / 1.5) % 6;
+      if (now != phase) {
+        engine::Input::Reset();
+        for (Key k : pattern[static_cast<size_t>(now)]) engine::Input::PressKey(k);
+        phase = now;
+      }
+      jitter = jitter * 1664525u + 1013904223u;
+      const float real = 1.0f / 60 + (static_cast<float>(jitter >> 20) / 4096.0f - 0.5f) * 0.004f;
+      host.SetDt(game::ReplayClock::OnWindowGrid(real));
+      host.Step();
+      clock += real;
+    }
+    bytes = game::EncodeReplay(recorder->replay).size();
+  }
+  state.counters["bytesPerMinute"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_KeyboardMinuteFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_EncodeMinute(benchmark::State& state) {
   game::Replay minute;

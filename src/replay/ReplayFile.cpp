@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -69,10 +70,13 @@ class Writer {
 
 uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
 
+// The on-screen wheel turned to where the steering asks (a hand on it, as the autopilot's).
+float WheelOf(float steer) { return std::clamp(steer * 200, -200.0f, 200.0f) / 200; }
+
 void WriteStep(Writer& w, const CarInput& was, const CarInput& now) {
   uint8_t mask = 0;
   if (Bits(now.steer) != Bits(was.steer)) mask |= kSteer;
-  const bool wheelIsSteer = now.hasWheel && Bits(now.wheel) == Bits(now.steer);
+  const bool wheelIsSteer = now.hasWheel && Bits(now.wheel) == Bits(WheelOf(now.steer));
   if (wheelIsSteer)
     mask |= kWheelIsSteer;
   else if (Bits(now.wheel) != Bits(was.wheel))
@@ -102,6 +106,27 @@ void WriteRuns(Writer& w, const std::vector<T>& items, Same same, auto writeOne)
     w.Var(n);
     writeOne(i);
     i += n;
+  }
+}
+
+// A run of frames of the same length is one byte (length << 4 | count) when both are under
+// 16, as a window's frames are; else a zero byte, the count and the length.
+void WriteFrames(Writer& w, const std::vector<uint32_t>& frames) {
+  std::vector<std::pair<uint32_t, size_t>> runs;
+  for (uint32_t units : frames) {
+    if (runs.empty() || runs.back().first != units)
+      runs.push_back({units, 0});
+    ++runs.back().second;
+  }
+  w.Var(runs.size());
+  for (const auto& [units, count] : runs) {
+    if (units < 16 && count < 16) {
+      w.U8(static_cast<uint8_t>(units << 4 | count));
+    } else {
+      w.U8(0);
+      w.Var(count);
+      w.Var(units);
+    }
   }
 }
 
@@ -256,15 +281,25 @@ class BodyReader {
   }
 
   std::optional<std::string> Frames() {
-    size_t total = 0;
-    return Runs("frames", kMaxFrames, total, [&](size_t n) -> std::optional<std::string> {
-      const uint64_t units = in_.Var();
+    const uint64_t runs = in_.Var();
+    if (auto e = Cut()) return e;
+    if (runs > kMaxFrames) return std::string("holds more frames than any run could");
+    for (uint64_t r = 0; r < runs; ++r) {
+      const uint8_t b = in_.U8();
+      uint64_t count = b & 15, units = b >> 4;
+      if (b == 0) {
+        count = in_.Var();
+        units = in_.Var();
+      }
       if (auto e = Cut()) return e;
+      if (count == 0 || count > kMaxFrames - out_.frames.size())
+        return std::string("holds more frames than any run could");
       if (units < 1 || units > kMaxFrameUnits)
         return std::string("has a frame of impossible length");
-      out_.frames.insert(out_.frames.end(), n, static_cast<uint32_t>(units));
-      return std::nullopt;
-    });
+      out_.frames.insert(out_.frames.end(), static_cast<size_t>(count),
+                         static_cast<uint32_t>(units));
+    }
+    return std::nullopt;
   }
 
   std::optional<std::string> Steps() {
@@ -284,7 +319,7 @@ class BodyReader {
       if (mask & kGear) now.gear = static_cast<int>(in_.Signed());
       now.hasWheel = mask & kHasWheel;
       now.handbrake = mask & kHandbrake;
-      if (mask & kWheelIsSteer) now.wheel = now.steer;
+      if (mask & kWheelIsSteer) now.wheel = WheelOf(now.steer);
       if (auto e = Cut()) return e;
       if (!Within(now.steer, -1, 1) || !Within(now.wheel, -1, 1) || !Within(now.throttle, 0, 1) ||
           !Within(now.brake, 0, 1) || now.gear < -1 || now.gear > 1)
@@ -384,7 +419,7 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
   w.F32(r.endRotation.y);
   w.F32(r.endRotation.z);
 
-  WriteRuns(w, r.frames, std::equal_to<>{}, [&](size_t i) { w.Var(r.frames[i]); });
+  WriteFrames(w, r.frames);
   WriteRuns(w, r.steps, std::equal_to<>{},
             [&](size_t i) { WriteStep(w, i ? r.steps[i - 1] : CarInput{}, r.steps[i]); });
   // The run before a step's run is made of copies of the step before it, so coding against
