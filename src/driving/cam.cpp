@@ -21,6 +21,7 @@ constexpr float kEdgeMargin = 0.5f;    // metres the camera keeps inside the gro
 constexpr float kWallMargin = 0.4f;    // ... and in front of a wall
 constexpr float kSightHeight = 1.2f;   // above the car's origin: where it is looked at from
 constexpr float kSeatLook = 10;        // metres ahead the driver looks
+constexpr float kShellMargin = 0.35f;  // metres the camera keeps off the car's body
 }  // namespace
 
 void cam::FindCar() {
@@ -70,7 +71,8 @@ void cam::MoveCamera(float dt) {
   }
   finalLookPos = look;
   engine::Transform& me = transform();
-  me.SetPosition(KeepInside(p + car->up() * kSightHeight, engine::Lerp(me.position(), goalPos, followSpeed * dt)));
+  me.SetPosition(KeepOutOfCar(
+      *car, KeepInside(p + car->up() * kSightHeight, engine::Lerp(me.position(), goalPos, followSpeed * dt))));
   if (tiltWithSlopes) {
     goalRot = engine::LookRotation(finalLookPos - me.position(), car->up());
     me.SetRotation(engine::Nlerp(me.rotation(), goalRot, followSpeed * 0.05f));
@@ -108,6 +110,36 @@ Vec3 cam::KeepInside(Vec3 carPoint, Vec3 wanted) const {
     return carPoint + dir * std::max(hit.distance - kWallMargin, 0.0f);
   }
   return wanted;
+}
+
+void cam::MeasureShell(const engine::Transform& car) {
+  shellMeasured_ = true;
+  FindCar();
+  const engine::GameObject* body = _vehicleController ? _vehicleController->vehicleBody : nullptr;
+  if (!body) return;
+  bool any = false;
+  for (const engine::MeshRenderer* r : body->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    if (!r->mesh()) continue;
+    const engine::Bounds& b = r->mesh()->bounds;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local{corner & 1 ? b.max().x : b.min().x, corner & 2 ? b.max().y : b.min().y,
+                       corner & 4 ? b.max().z : b.min().z};
+      const Vec3 inCar = car.InverseTransformPoint(r->transform().TransformPoint(local));
+      if (!any) shell_.SetMinMax(inCar, inCar);
+      shell_.Encapsulate(inCar);
+      any = true;
+    }
+  }
+  if (any) shell_.extents += Vec3{kShellMargin, kShellMargin, kShellMargin};
+}
+
+Vec3 cam::KeepOutOfCar(const engine::Transform& car, Vec3 wanted) {
+  if (!shellMeasured_) MeasureShell(car);
+  if (shell_.extents == Vec3{0, 0, 0}) return wanted;
+  Vec3 local = car.InverseTransformPoint(wanted);
+  if (!shell_.Contains(local)) return wanted;
+  local.y = shell_.max().y;
+  return car.TransformPoint(local);
 }
 
 void cam::OnDriveCam() {

@@ -6,6 +6,7 @@
 // inside the level: never beyond its ground, never behind a wall or a house it would look
 // through.
 #include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Camera.h"
 
@@ -55,6 +56,12 @@ class cam : public engine::Component {
   // The nearest place to `wanted` that the car can be seen from: on the level's ground and in
   // front of any solid scenery between the car and the camera.
   engine::Vec3 KeepInside(engine::Vec3 carPoint, engine::Vec3 wanted) const;
+  // A place pulled in so close (a wall, a parked car) that it would be inside the car's shell
+  // is lifted over its roof instead: the camera never sees the car from inside.
+  engine::Vec3 KeepOutOfCar(const engine::Transform& car, engine::Vec3 wanted);
+  void MeasureShell(const engine::Transform& car);
+  engine::Bounds shell_;  // the car's body, in the car's own space
+  bool shellMeasured_ = false;
   void ShowInside(bool on);
   engine::Routine DriveSequence(engine::Vec3 target, float speed);
   engine::Routine ReverseSequence(engine::Vec3 target, float speed);

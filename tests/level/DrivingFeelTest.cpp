@@ -9,6 +9,8 @@
 #include "driving/cam.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -234,6 +236,38 @@ TEST_F(DrivingFeelTest, TheCameraStaysInsideTheLevelNearAFence) {
   EXPECT_LT(eye.z, 29.7f);
   EXPECT_GT(eye.z, CarAt().z);  // still in front of the car, looking back at it
   EXPECT_LT(std::abs(eye.x), 24.5f);
+}
+
+// Shifting into R under a low roof (a car port, a barrier's arm): the swinging view is pulled
+// in below the roof, and where that would be inside the car it stays over the car instead.
+TEST_F(DrivingFeelTest, TheCameraNeverEntersTheCarUnderALowRoof) {
+  Start();
+  engine::Bounds shell;
+  bool any = false;
+  const engine::Transform& carT = car->transform();
+  for (const auto* r : car->vehicleBody->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    const engine::Bounds& b = r->mesh()->bounds;
+    for (int c = 0; c < 8; ++c) {
+      const Vec3 p = carT.InverseTransformPoint(r->transform().TransformPoint(
+          {c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z}));
+      if (!any) shell.SetMinMax(p, p);
+      shell.Encapsulate(p);
+      any = true;
+    }
+  }
+  ASSERT_TRUE(any);
+  host.Build([&] {  // a roof a hand's breadth over the car's
+    GameObject* roof = GameObject::Create("Roof");
+    roof->transform().SetPosition(carT.TransformPoint({0, shell.max().y + 0.35f, 0}));
+    roof->transform().SetRotation(carT.rotation());
+    roof->AddComponent<BoxCollider>()->SetSize({10, 0.2f, 30});
+  });
+  gears->OnReverse();
+  for (int i = 0; i < 150; ++i) {  // the swing and a second after
+    host.Step();
+    const Vec3 eye = carT.InverseTransformPoint(Eye().position());
+    ASSERT_FALSE(shell.Contains(eye)) << "frame " << i << ": " << eye.x << " " << eye.y << " " << eye.z;
+  }
 }
 
 // The camera button's third view is the driver's: in the seat, looking along the nose.
