@@ -284,6 +284,10 @@ TEST_F(DrivingFeelTest, TheInsideViewIsFromTheDriversSeat) {
   EXPECT_LT(std::abs(local.z), 1.5f);
   EXPECT_GT(glm::dot(Eye().forward(), Body().forward()), 0.95f);
   EXPECT_TRUE(gm->inview->activeSelf());
+  // A dashboard with its gauges and the windscreen's frame, under the controls.
+  for (const char* part : {"Dashboard", "Dashboard/Speedometer", "Roof", "PillarLeft", "PillarRight"})
+    EXPECT_TRUE(host.engine().Find(std::string("InGameHud/InsideView/") + part)->activeInHierarchy()) << part;
+  EXPECT_EQ(gm->inview->transform().GetSiblingIndex(), 0);
 }
 
 // The arrow points the way from the start, stops once the car is fully in the bay, and the

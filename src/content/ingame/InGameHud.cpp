@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "level/AxisTouchButton.h"
 #include "level/GameManager.h"
 #include "level/PedalLook.h"
@@ -152,6 +153,51 @@ void Gauge(GameObject* hud, GameManager& gm) {
   gm.parkHintObj = hint->gameObject();
 }
 
+// A part of the cockpit: a picture-less box (a rounded panel) that takes no pointer.
+engine::Image* CockpitPart(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
+                           Vec2 size, Color color, std::shared_ptr<engine::Texture> picture = nullptr) {
+  engine::Image* part = Box(parent, name, anchor, offset, size, color, std::move(picture));
+  part->raycastTarget = false;
+  return part;
+}
+
+// A round gauge of the dashboard: dark face, light ring, a needle resting at `degrees`.
+void Gauge(GameObject* dash, const std::string& name, Vec2 at, float degrees) {
+  GameObject* face =
+      CockpitPart(dash, name, kBottom, at, {124, 124}, Color::FromBytes(14, 14, 17), CirclePicture())
+          ->gameObject();
+  CockpitPart(face, "Ring", kCentre, {0, 0}, {118, 118}, Color::FromBytes(190, 195, 205), RingPicture());
+  GameObject* needle =
+      CockpitPart(face, "Needle", kCentre, {0, 0}, {6, 48}, Color::FromBytes(235, 80, 50))->gameObject();
+  auto* rt = needle->GetComponent<engine::RectTransform>();
+  rt->SetPivot({0.5f, 0});
+  rt->SetAnchoredPosition({0, 0});
+  needle->transform().SetLocalEulerAngles({0, 0, degrees});
+}
+
+// The driver's seat: the windscreen's frame (roof edge, two pillars, the mirror) and the
+// dashboard with its two gauges, over the view and under the controls.
+GameObject* Cockpit(GameObject* hud) {
+  GameObject* inside = Fill(hud, "InsideView");
+  const Color frame = Color::FromBytes(22, 22, 26);
+  CockpitPart(inside, "Roof", kTop, {0, 0}, {1700, 64}, frame);
+  for (const float side : {-1.0f, 1.0f}) {
+    engine::Image* pillar = CockpitPart(inside, side < 0 ? "PillarLeft" : "PillarRight",
+                                        side < 0 ? kLeft : kRight, {side * -10, 60}, {120, 980}, frame);
+    pillar->transform().SetLocalEulerAngles({0, 0, side * 16});  // leaning in toward the roof
+  }
+  GameObject* mirror =
+      CockpitPart(inside, "Mirror", kTop, {330, -50}, {230, 58}, frame)->gameObject();  // clear of the timer
+  CockpitPart(mirror, "Glass", kCentre, {0, 0}, {206, 38}, Color::FromBytes(110, 135, 160));
+  GameObject* dash =
+      CockpitPart(inside, "Dashboard", kBottom, {0, -30}, {1700, 230}, Color::FromBytes(34, 34, 40))
+          ->gameObject();
+  CockpitPart(dash, "Lip", kTop, {0, 0}, {1700, 22}, Color::FromBytes(52, 52, 60));
+  Gauge(dash, "Speedometer", {-80, 72}, 50);
+  Gauge(dash, "Revs", {80, 72}, 20);
+  return inside;
+}
+
 }  // namespace
 
 GearControls BuildInGameHud(GameManager& gm, int starsInLevel) {
@@ -174,12 +220,10 @@ GearControls BuildInGameHud(GameManager& gm, int starsInLevel) {
   for (GameObject* control : {gm.steeringLeft, gm.steeringRight, gm.accelRight, gm.breakRight,
                               gm.accelLeft, gm.breakLeft, gears.holder})
     layout->Add(control);
-  engine::Image* inside =
-      Box(hud, "InsideView", kBottom, {0, 0}, {1280, 150}, Color::FromBytes(15, 15, 18, 235));
-  inside->raycastTarget = false;
-  inside->gameObject()->transform().SetAsFirstSibling();  // under the controls
-  inside->gameObject()->SetActive(false);
-  gm.inview = inside->gameObject();
+  GameObject* inside = Cockpit(hud);
+  inside->transform().SetAsFirstSibling();  // under the controls
+  inside->SetActive(false);
+  gm.inview = inside;
   return gears;
 }
 
