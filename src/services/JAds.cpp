@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SmallFile.h"
 
@@ -91,9 +92,10 @@ bool JAds::ReadFile(const std::string& path) {
                                 : error.what + "; the shipped values stay");
     return false;
   }
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Problem(path, "is not a JSON object; the shipped values stay");
+  std::string why;
+  const nlohmann::json doc = engine::ParseJsonText(text, why);
+  if (!doc.is_object()) {
+    Problem(path, (why.empty() ? "is not a JSON object" : why) + "; the shipped values stay");
     return false;
   }
   bool clean = true;

@@ -83,7 +83,9 @@ TEST_F(JAdsTest, BadFilesGiveOneLineNamingFileAndFieldAndKeepShippedValues) {
     const char* text;
     const char* lineHas;
   } cases[] = {
-      {"broken.json", "{\"appId\": ", "is not a JSON object"},
+      {"broken.json", "{\"appId\": ", "is not JSON (syntax error at line 1"},
+      {"twice.json", R"({"appId": "a", "videoAndroidId": "1", "appId": "b"})",
+       "gives the field \"appId\" twice"},
       {"list.json", "[1, 2]", "is not a JSON object"},
       {"wrongtype.json", R"({"appId": 5, "videoAndroidId": "1234567"})", "field \"appId\""},
       {"shortlist.json", R"({"googleAchievementIDs": ["a"]})", "field \"googleAchievementIDs\""},

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SmallFile.h"
 #include "engine/prefs/Prefs.h"
@@ -32,20 +33,27 @@ void KeepDamaged(const std::string& path, const std::string& why) {
                    " and fresh ones were started.");
 }
 
-// The file's JSON object, or a discarded value when it is missing or unusable.
-nlohmann::json ReadJson(const std::string& path) {
+// The file's JSON object, or a discarded value when it is missing or unusable. The player's
+// records, when unusable, are kept aside (`keepDamaged`); the shipped catalogue is only read.
+nlohmann::json ReadJson(const std::string& path, bool keepDamaged) {
   std::string text;
   SmallFileError error;
+  std::string why;
+  nlohmann::json json;
   if (!ReadSmallFile(path, kMaxFileBytes, text, error)) {
-    if (!error.missing) KeepDamaged(path, error.what);
-    return nlohmann::json::value_t::discarded;
+    if (error.missing) return nlohmann::json::value_t::discarded;
+    why = error.what;
+  } else {
+    json = ParseJsonText(text, why);
+    if (json.is_object()) return json;
+    if (why.empty()) why = "holds no records";
   }
-  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) {
-    KeepDamaged(path, json.is_discarded() ? "is not JSON" : "holds no records");
-    return nlohmann::json::value_t::discarded;
+  if (keepDamaged) {
+    KeepDamaged(path, why);
+  } else {
+    Log::Line("games service: " + path + " " + why + ", ignored");
   }
-  return json;
+  return nlohmann::json::value_t::discarded;
 }
 
 std::string Str(const nlohmann::json& j, const char* key) {
@@ -70,7 +78,7 @@ void GamesServiceRecords::Record(const std::string& board, const LeaderboardEntr
 
 GamesServiceRecords GamesServiceRecords::Load(const std::string& path) {
   GamesServiceRecords records;
-  const nlohmann::json json = ReadJson(path);
+  const nlohmann::json json = ReadJson(path, /*keepDamaged=*/true);
   if (!json.is_object()) return records;
   records.playerName = Str(json, "player");
   records.signedIn = json.contains("signedIn") && json["signedIn"].is_boolean() && json["signedIn"].get<bool>();
@@ -111,7 +119,7 @@ bool GamesServiceRecords::Save(const std::string& path) const {
 
 std::vector<AchievementInfo> LoadAchievementCatalogue(const std::string& path) {
   std::vector<AchievementInfo> list;
-  const nlohmann::json json = ReadJson(path);
+  const nlohmann::json json = ReadJson(path, /*keepDamaged=*/false);
   if (!json.is_object() || !json.contains("achievements") || !json["achievements"].is_array()) return list;
   for (const auto& a : json["achievements"])
     if (a.is_object()) list.push_back({Str(a, "id"), Str(a, "name"), Str(a, "description")});

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Clock.h"
+#include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SmallFile.h"
 
@@ -63,9 +64,11 @@ void LocalAnalytics::FetchRemote(double /*cacheSeconds*/, std::function<void(boo
   bool ok = true;
   std::string text;
   SmallFileError error;
+  std::string why;
   if (ReadSmallFile(settings_.remotePath, kMaxRemoteBytes, text, error)) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ParseJsonText(text, why);
     ok = json.is_object();
+    if (!json.is_discarded() && !ok) why = "is not a JSON object";
     if (ok) {
       fetched_.clear();
       for (const auto& [key, value] : json.items()) {
@@ -76,8 +79,10 @@ void LocalAnalytics::FetchRemote(double /*cacheSeconds*/, std::function<void(boo
     }
   } else {
     ok = error.missing;
+    why = error.what;
   }
-  if (!ok) Log::Line("analytics: the remote values file is not readable");
+  if (!ok) Log::Line("analytics: the remote values file " + settings_.remotePath + " " + why +
+                     "; the values stay as they were");
   Later([done, ok] {
     if (done) done(ok);
   });

@@ -1,0 +1,15 @@
+#pragma once
+// JSON text read strictly: a syntax error, or a field given twice in one object (the document
+// would silently keep only the last value), is refused with a reason that names where. Never
+// throws.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// The document, or a discarded value with `error` set ("field \"x\" given twice", "syntax
+// error at line 3, column 7").
+nlohmann::json ParseJsonText(const std::string& text, std::string& error);
+
+}  // namespace engine
