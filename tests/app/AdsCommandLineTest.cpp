@@ -92,7 +92,7 @@ TEST_F(AdsCommandLine, ABrokenSettingsFileIsOneLineAndTheRunGoesOn) {
   std::ofstream(dir / "broken.json") << "{ \"appId\": ";
   const GameRun r = Game(Args() + " --frames 10 --services " + (dir / "broken.json").string());
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("services settings " + (dir / "broken.json").string() + ": is not a JSON object"),
+  EXPECT_NE(r.output.find("services settings " + (dir / "broken.json").string() + ": is not JSON (syntax error at line 1"),
             std::string::npos)
       << r.output;
 }

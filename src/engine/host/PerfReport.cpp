@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/host/StartupTimeline.h"
+
 namespace engine {
 
 namespace {
@@ -83,7 +85,8 @@ double PerfReport::BucketMs(int bucket) {
 
 void PerfReport::AddFrame(double ms, int drawCalls) {
   if (firstFrameMs_ < 0) {
-    firstFrameMs_ = MsSinceProcessStart();
+    // On the start's timeline clock, so it agrees with the marks the start made.
+    firstFrameMs_ = StartupTimeline::MsNow();
     return;  // the first frame pays for loading; it counts as the start-up figure
   }
   if (msBuckets_.empty()) msBuckets_.assign(kMsBuckets, 0);

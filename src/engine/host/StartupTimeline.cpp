@@ -28,11 +28,14 @@ std::vector<std::pair<std::string, double>>& StartupTimeline::Marks() {
   return marks;
 }
 
-void StartupTimeline::Mark(const std::string& phase) {
+double StartupTimeline::MsNow() {
   const Origin& origin = FirstMark();
-  const double ms =
-      origin.processAgeMs + std::chrono::duration<double, std::milli>(Clock::now() - origin.at).count();
-  Marks().emplace_back(phase, std::round(ms * 10) / 10);
+  return origin.processAgeMs +
+         std::chrono::duration<double, std::milli>(Clock::now() - origin.at).count();
+}
+
+void StartupTimeline::Mark(const std::string& phase) {
+  Marks().emplace_back(phase, std::round(MsNow() * 10) / 10);
 }
 
 nlohmann::json StartupTimeline::ToJson() {

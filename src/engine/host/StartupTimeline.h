@@ -15,6 +15,8 @@ class StartupTimeline {
   // The phase that ends now. The first mark of a run fixes the process's age (the kernel's
   // clock of it); later marks add the steady clock's time since then.
   static void Mark(const std::string& phase);
+  // Milliseconds since the process started on the marks' clock (fixing it if none was made).
+  static double MsNow();
   // [{"phase": name, "ms": when}, …] in the order marked.
   static nlohmann::json ToJson();
   static void Clear();
