@@ -14,12 +14,12 @@ namespace {
 
 ToastLayer* layer = nullptr;
 
-// A dark card that lets the pointer through: a toast never blocks a button under it.
+// A dark, opaque card that lets the pointer through: a toast never blocks a button under it.
 Image* Card(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos) {
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* image = o->AddComponent<Image>();
-  image->SetColor(Color::FromBytes(28, 28, 34, 235));
+  image->SetColor(Color::FromBytes(28, 28, 34, 255));
   image->raycastTarget = false;
   return image;
 }
@@ -76,7 +76,7 @@ ToastLayer& ToastLayer::Get() {
 
 void ToastLayer::Build() {
   GameObject* root = gameObject();
-  toast_ = Card(root, "Toast", {0.5f, 0}, {400, 64}, {0, 150})->gameObject();
+  toast_ = Card(root, "Toast", {0.5f, 1}, {400, 64}, {0, -kToastBandTop})->gameObject();
   toastLabel_ = Line(toast_, "Text", 26, {0.5f, 0.5f}, {1180, 64}, {0, 0}, false, Color::white);
   toast_->SetActive(false);
   notice_ = Card(root, "Notice", {0.5f, 1}, {640, 110}, {0, -24})->gameObject();

@@ -16,6 +16,9 @@ class ToastLayer : public Component {
  public:
   static constexpr int kSortingOrder = 1000;
   static constexpr size_t kMaxWaiting = 4;
+  // Toasts have a band of their own near the top, below the notices (24 to 134 pixels down)
+  // and the screens' top rows of buttons, and above the pages' buttons and the controls.
+  static constexpr float kToastBandTop = 146;
 
   ~ToastLayer() override;
 

@@ -7,6 +7,8 @@
 #include "engine/platform/ToastLayer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Toast;
 using engine::ToastLayer;
@@ -39,6 +41,25 @@ TEST_F(ToastTest, AToastStaysAboutTwoSecondsOfRealTimeOverEveryScene) {
   EXPECT_EQ(layer->toastText(), "Not Enough Coins");
   host.Step(12);
   EXPECT_EQ(layer->toastText(), "");
+}
+
+// A toast sits in its band near the top, below a notice, and is opaque enough to read.
+TEST_F(ToastTest, AToastHasItsOwnBandAndIsOpaque) {
+  engine::Host host(0.1f);
+  host.LoadScene("ToastSceneA");
+  Toast::Show("Not Enough Coins");
+  ToastLayer::Find()->ShowNotice("Saved", "Your progress is kept", 3);
+  host.Step();
+  engine::GameObject* toast = host.engine().Find("ToastCanvas/Toast");
+  engine::GameObject* notice = host.engine().Find("ToastCanvas/Notice");
+  ASSERT_NE(toast, nullptr);
+  const engine::Rect t = toast->GetComponent<engine::RectTransform>()->WorldRect();
+  const engine::Rect n = notice->GetComponent<engine::RectTransform>()->WorldRect();
+  EXPECT_NEAR(t.y + t.height, 720 - ToastLayer::kToastBandTop, 0.5f);  // canvas y grows upwards
+  EXPECT_LT(t.y + t.height, n.y) << "below the notice";
+  EXPECT_GT(t.y, 360) << "in the upper half, clear of the pages' and controls' buttons";
+  EXPECT_GE(toast->GetComponent<engine::Image>()->color().a, 0.99f);
+  EXPECT_FALSE(toast->GetComponent<engine::Image>()->raycastTarget);
 }
 
 TEST_F(ToastTest, ToastsInARowWaitTheirTurn) {
