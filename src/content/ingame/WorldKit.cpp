@@ -1,5 +1,6 @@
 #include "content/ingame/WorldKit.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -42,6 +43,19 @@ std::shared_ptr<engine::Material> Surface(Color color, std::shared_ptr<engine::T
   return m;
 }
 
+std::shared_ptr<engine::Material> Glass(Color tint) {
+  static std::map<std::tuple<float, float, float>, std::shared_ptr<engine::Material>> cache;
+  auto& m = cache[{tint.r, tint.g, tint.b}];
+  if (!m) {
+    // The sheen only darkens, so the pane's colour is the light at its top.
+    const auto lift = [](float c) { return std::min(1.0f, c * 1.7f + 0.08f); };
+    m = std::make_shared<engine::Material>();
+    m->SetColor({lift(tint.r), lift(tint.g), lift(tint.b), 1});
+    m->SetTexture(SceneTextures::WindowSheen());
+  }
+  return m;
+}
+
 GameObject* MeshObject(GameObject* parent, const std::string& name,
                        std::shared_ptr<engine::Mesh> mesh,
                        std::vector<std::shared_ptr<engine::Material>> materials) {
@@ -65,7 +79,7 @@ GameObject* ParkedCar(GameObject* parent, const std::string& name, Vec3 size, Co
   const float bodyLift = wheelRadius * 0.9f;
   const Vec3 body{size.x, size.y - bodyLift, size.z};
   GameObject* shell = MeshObject(car, "Body", CarBodyMesh::Build(body),
-                                 {Paint(color), Paint(colors::glass), Paint(colors::lamp, true)});
+                                 {Paint(color), Glass(colors::glass), Paint(colors::lamp, true)});
   shell->transform().SetLocalPosition({0, bodyLift + body.y * 0.5f, 0});
   static const auto wheel = WheelMesh::Build(0.32f, 0.22f);
   for (float x : {-1.0f, 1.0f})

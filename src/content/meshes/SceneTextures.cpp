@@ -44,7 +44,9 @@ std::shared_ptr<engine::Texture> Paint(const char* name, Shade shade) {
       for (int i = 0; i < 4; ++i)
         p[i] = static_cast<uint8_t>(std::clamp(channels[i], 0.0f, 1.0f) * 255 + 0.5f);
     }
-  return std::make_shared<engine::Texture>(name, kSize, kSize, std::move(rgba));
+  auto texture = std::make_shared<engine::Texture>(name, kSize, kSize, std::move(rgba));
+  texture->blendMipLevels = false;  // they cover most of the picture: the cheaper reading
+  return texture;
 }
 
 engine::Color Grey(float v) { return {v, v, v, 1}; }
@@ -86,6 +88,22 @@ std::shared_ptr<engine::Texture> SceneTextures::WornPaint() {
     if (wear > 0.7f) g -= (wear - 0.7f) * 0.9f;  // scuffed, the asphalt shows through a little
     return Grey(g);
   });
+  return texture;
+}
+
+std::shared_ptr<engine::Texture> SceneTextures::WindowSheen() {
+  static const auto texture = [] {
+    // Row 0 is the top of the picture: the pane's top edge (v = 1 there).
+    auto t = Paint("WindowSheen", [](float u, float v, int, int) {
+      const float up = 1 - v;
+      float g = 0.5f + 0.5f * up * up;
+      const float glint = std::abs(u * 0.7f + up * 0.5f - 0.62f);
+      if (glint < 0.07f) g += (0.07f - glint) * 2.2f;
+      return Grey(g);
+    });
+    t->wrap = engine::TextureWrap::Clamp;
+    return t;
+  }();
   return texture;
 }
 

@@ -17,6 +17,9 @@ struct SceneTextures {
   static std::shared_ptr<engine::Texture> Grass();
   // Painted lines: mostly solid, with small scuffs where the paint wore away.
   static std::shared_ptr<engine::Texture> WornPaint();
+  // Car windows (u along a pane, v from its foot): the sky's sheen, bright at the top and
+  // darker towards the foot, with a faint diagonal glint.
+  static std::shared_ptr<engine::Texture> WindowSheen();
   // The pool of a car's headlights on the ground: brightest near the lamps, fading ahead and
   // to the sides (u across, v along from the lamps). Alpha carries the light.
   static std::shared_ptr<engine::Texture> LightPool();

@@ -139,7 +139,7 @@ Model AddModel(GameObject* car, const VehicleData& v, float origin) {
   const Vec3 s = v.body.size;
   const float bottom = v.wheels.radius * 0.7f;
   m.body = world::MeshObject(car, "Body", VehicleBodyMesh::Build(v.body.shape, s),
-                             {world::Paint(v.body.colour), world::Paint(v.body.trimColour),
+                             {world::Paint(v.body.colour), world::Glass(v.body.trimColour),
                               world::Paint(world::colors::lamp, true)});
   m.body->transform().SetLocalPosition({0, bottom + s.y * 0.5f - origin, 0});
   const VehicleWheels& w = v.wheels;

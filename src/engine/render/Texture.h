@@ -39,6 +39,10 @@ class Texture {
 
   TextureWrap wrap = TextureWrap::Repeat;
   bool filterLinear = true;
+  // With filterLinear: blend the two nearest of its smaller copies (smoothest), or read the
+  // nearest one alone, which costs a software rasteriser half as much per pixel: for the large
+  // surfaces of the world, whose grain hides the step between copies.
+  bool blendMipLevels = true;
 
   // Renderer bookkeeping.
   mutable unsigned gpuId = 0;
