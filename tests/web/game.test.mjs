@@ -245,6 +245,11 @@ test('a portrait phone is asked to turn, and a second tab is told the game is op
   await Go(page);
   await WaitFor(page, 'the splash', (r) => !!r.scene);
   assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'flex');
+  // Turned to landscape: the hint goes and the game's canvas follows the new shape.
+  await page.setViewport(phoneLandscape);
+  const turned = await WaitFor(page, 'the canvas to follow', (r) => r.windowWidth > r.windowHeight, 30);
+  assert.equal(turned.windowWidth, phoneLandscape.width);
+  assert.equal(await page.$eval('#turn', (e) => getComputedStyle(e).display), 'none');
   const second = await OpenPage(desktop, context);
   await Go(second);
   await second.waitForFunction(() => /another tab/.test(document.getElementById('status').textContent),
