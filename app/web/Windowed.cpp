@@ -13,6 +13,7 @@
 #include "content/SaveNoticeBanner.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/PerfReport.h"
@@ -21,9 +22,8 @@
 #include "engine/host/StartupTimeline.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/EventPump.h"
 #include "engine/window/FrameDrawer.h"
 #include "engine/window/FramePacer.h"
@@ -33,7 +33,8 @@
 namespace {
 
 void WireObjectClicks() {
-  engine::ObjectPicker::SetRaycast([](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
+  engine::ObjectPicker::SetRaycast([](const engine::Ray& ray,
+                                      float maxDistance) -> engine::GameObject* {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, &hit, maxDistance, engine::Physics::kDefaultRaycastLayers,
                                   engine::QueryTriggerInteraction::Collide) ||
@@ -170,8 +171,7 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
   engine::StartupTimeline::Mark("scene");
   r.pump = std::make_unique<engine::EventPump>(r.window.get());
   // The browser paces the frames; nothing is slept.
-  r.pacer = std::make_unique<engine::FramePacer>(0, engine::FramePacer::Clock{},
-                                                 [](double) {});
+  r.pacer = std::make_unique<engine::FramePacer>(0, engine::FramePacer::Clock{}, [](double) {});
   // Never returns: the browser calls Frame from now on.
   emscripten_set_main_loop(Frame, 0, 1);
   return 0;

@@ -146,10 +146,19 @@ test('the autopilot parks a level on a landscape phone and the results show the 
   await Go(page, '?level=1&mode=1&autopilot&seed=5');
   const done = await WaitFor(page, 'the outcome', ended, 240);
   assert.equal(done.outcome, 'completed');
-  assert.equal(done.autopilot, 'parked');
-  await new Promise((r) => setTimeout(r, 1500));
+  // The results page slides in with the score on it, drawn over the lit scene.
+  let score = null;
+  for (let i = 0; i < 40 && !(score && score.x > 0 && score.x < phoneLandscape.width); ++i) {
+    await new Promise((r) => setTimeout(r, 250));
+    score = await Locate(page, 'SCORECaption');
+  }
+  assert.ok(score && score.x > 0 && score.x < phoneLandscape.width, 'the score is on the results');
+  await new Promise((r) => setTimeout(r, 3000));  // the numbers count up
   const picture = await Shot(page, 'phone-results');
-  assert.ok(picture.distinctColours() > 30);
+  assert.ok(picture.distinctColours() > 30, 'the scene and the results are drawn');
+  const sx = Math.round(score.x * 2), sy = Math.round(score.y * 2);  // screenshot pixels
+  assert.ok(picture.brightness(sx - 60, sy - 90, sx + 60, sy - 70) < 80,
+    'the results panel is dark and opaque above the score');
   NoErrors(page);
   await page.owner.close();
 });

@@ -23,7 +23,8 @@ void FlushDue(void*) {
 }  // namespace
 
 // A store that was just made reaches IndexedDB a moment after the start, like its writes.
-PrefsSyncer::PrefsSyncer(std::string path, bool newFile) : path_(std::move(path)), newFile_(newFile) {
+PrefsSyncer::PrefsSyncer(std::string path, bool newFile)
+    : path_(std::move(path)), newFile_(newFile) {
   live = this;
   if (newFile_) Wrote();
 }

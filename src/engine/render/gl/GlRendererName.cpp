@@ -11,7 +11,8 @@ EM_JS(char*, ZelmorvaneWebGlRenderer, (), {
   try {
     var gl = GL.currentContext && GL.currentContext.GLctx;
     var info = gl && gl.getExtension("WEBGL_debug_renderer_info");
-    name = String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
+    name =
+        String(info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER));
   } catch (e) {
   }
   var size = lengthBytesUTF8(name) + 1;
