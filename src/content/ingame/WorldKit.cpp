@@ -79,7 +79,7 @@ GameObject* ParkedCar(GameObject* parent, const std::string& name, Vec3 size, Co
   const float bodyLift = wheelRadius * 0.9f;
   const Vec3 body{size.x, size.y - bodyLift, size.z};
   GameObject* shell = MeshObject(car, "Body", CarBodyMesh::Build(body),
-                                 {Paint(color), Glass(colors::glass), Paint(colors::lamp, true)});
+                                 {Paint(color), Paint(colors::glass), Paint(colors::lamp, true)});
   shell->transform().SetLocalPosition({0, bodyLift + body.y * 0.5f, 0});
   static const auto wheel = WheelMesh::Build(0.32f, 0.22f);
   for (float x : {-1.0f, 1.0f})

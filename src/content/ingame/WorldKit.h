@@ -24,7 +24,9 @@ std::shared_ptr<engine::Material> Paint(Color color, bool unlit = false);
 // texture coordinates are in metres.
 std::shared_ptr<engine::Material> Surface(Color color, std::shared_ptr<engine::Texture> picture,
                                           bool unlit = false);
-// Car windows of `tint` with the sky's sheen over them (SceneTextures::WindowSheen).
+// Car windows of `tint` with the sky's sheen over them (SceneTextures::WindowSheen). For the
+// player's car only: a textured sub-mesh makes its body three draws instead of one, which the
+// many parked cars of a level cannot afford.
 std::shared_ptr<engine::Material> Glass(Color tint);
 // A child object drawing `mesh` with one material per sub-mesh.
 GameObject* MeshObject(GameObject* parent, const std::string& name,

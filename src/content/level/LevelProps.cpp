@@ -98,7 +98,7 @@ GameObject* ShapedCar(GameObject* parent, const std::string& name, const std::st
   const Vec3 body{size.x, size.y - bodyLift, size.z};
   GameObject* shell =
       MeshObject(car, "Body", VehicleBodyMesh::Build(VehicleBodyMesh::ShapeNamed(shape), body),
-                 {Paint(colour), Glass(colors::glass), Paint(colors::lamp, true)});
+                 {Paint(colour), Paint(colors::glass), Paint(colors::lamp, true)});
   shell->transform().SetLocalPosition({0, bodyLift + body.y * 0.5f, 0});
   static const auto wheel = WheelMesh::Build(1, 0.7f);
   const float width = std::min(0.3f, size.x * 0.14f);
