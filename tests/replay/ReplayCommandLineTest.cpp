@@ -81,6 +81,31 @@ TEST_F(ReplayCommandLine, TheGhostOfTheBestRunTouchesNeitherTheCarNorTheScore) {
     EXPECT_EQ(haunted[field], alone[field]) << field;
 }
 
+// "Show me" with a kept best run of the level plays that run, which pays and stores nothing.
+TEST_F(ReplayCommandLine, ShowMePlaysTheKeptBestRun) {
+  const auto recorded =
+      testrun::RunGame({"--headless", "--autopilot", "--level", "3", "--mode", "1", "--seed", "7",
+                        "--data-dir", (dir / "pilot").string(), "--record",
+                        (dir / "best.zrpl").string(), "--report", (dir / "a.json").string()});
+  ASSERT_EQ(recorded.code, 0) << recorded.output;
+  fs::create_directories(dir / "data" / "replays");
+  fs::copy_file(dir / "best.zrpl", dir / "data" / "replays" / "best-m1-l03.zrpl");
+  { std::ofstream(dir / "showme.txt") << "6 key tap Escape\n7 click ShowMe\n"; }
+  const auto shown =
+      testrun::RunGame({"--headless", "--level", "3", "--mode", "1", "--data-dir",
+                        (dir / "data").string(), "--script", (dir / "showme.txt").string(),
+                        "--frames", "4000", "--report", (dir / "b.json").string()});
+  ASSERT_EQ(shown.code, 0) << shown.output;
+  const auto a = Read(dir / "a.json");
+  const auto b = Read(dir / "b.json");
+  EXPECT_TRUE(b["scriptMisses"].empty()) << b["scriptMisses"];
+  EXPECT_EQ(b["replayMatches"], true);
+  EXPECT_EQ(b["outcome"], "completed");
+  EXPECT_EQ(b["score"], a["score"]);
+  EXPECT_FALSE(fs::exists(dir / "data" / "replays" / "last.zrpl"))
+      << "a replay is not a run of its own";
+}
+
 struct Refusal {
   const char* name;
   std::string contents;
