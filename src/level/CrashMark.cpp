@@ -27,7 +27,8 @@ CrashMark* CrashMark::Mark(engine::GameObject* hit) {
 void CrashMark::Start() {
   for (engine::MeshRenderer* r : gameObject()->GetComponentsInChildren<engine::MeshRenderer>())
     for (size_t i = 0; i < r->materials().size(); ++i)
-      if (engine::Material* m = r->MaterialInstance(i)) surfaces_.push_back({m, m->emissionColor()});
+      if (engine::Material* m = r->MaterialInstance(i))
+        surfaces_.push_back({m, m->emissionColor()});
   Show(true);
 }
 

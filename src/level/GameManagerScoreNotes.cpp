@@ -16,8 +16,8 @@ std::string GameManager::StarReason(int index, int starsCollected, int mode) {
 std::string GameManager::ScoreRule(float elapsedSeconds, int stars) {
   const int seconds = static_cast<int>(std::trunc(elapsedSeconds));
   return std::to_string(seconds) + " s \u00d7 " + std::to_string(stars) +
-         (stars == 1 ? " star" : " stars") + " \u00d7 20 = " +
-         std::to_string(ScoreFor(elapsedSeconds, stars));
+         (stars == 1 ? " star" : " stars") +
+         " \u00d7 20 = " + std::to_string(ScoreFor(elapsedSeconds, stars));
 }
 
 void GameManager::ExplainScore(float elapsedSeconds, int stars, int mode) {
@@ -25,7 +25,8 @@ void GameManager::ExplainScore(float elapsedSeconds, int stars, int mode) {
     if (engine::Text* t = starReasons[i]) {
       const int index = static_cast<int>(i);
       t->SetText(StarReason(index, stars, mode));
-      t->SetColor(index < stars ? engine::Color{1, 0.82f, 0.25f, 1} : engine::Color{0.6f, 0.6f, 0.65f, 1});
+      t->SetColor(index < stars ? engine::Color{1, 0.82f, 0.25f, 1}
+                                : engine::Color{0.6f, 0.6f, 0.65f, 1});
     }
   if (scoreRuleTxt) scoreRuleTxt->SetText(ScoreRule(elapsedSeconds, stars));
 }

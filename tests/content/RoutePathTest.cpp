@@ -5,8 +5,8 @@
 
 namespace {
 
-using game::RoutePath;
 using engine::Vec2;
+using game::RoutePath;
 
 // Straight on along z for 20 m, then right along x for 20 m (x is to the right of +z).
 RoutePath Corner() { return RoutePath({{0, 0}, {0, 20}, {20, 20}}); }
@@ -28,13 +28,14 @@ TEST(RoutePath, TurnsAreClockwiseSeenFromAboveAndMapToTheArrowPictures) {
     float turn;
     int arrow;
   } cases[] = {
-      {{0, 1}, {0, 5}, 0, 0},     {{0, 1}, {5, 0}, 90, 1},    {{0, 1}, {0, -5}, 180, 2},
-      {{0, 1}, {-5, 0}, -90, 3},  {{0, 1}, {-5, 5}, -45, 4},  {{0, 1}, {5, 5}, 45, 5},
-      {{1, 0}, {0, -5}, 90, 1},   {{0, 1}, {1, 5}, 11.3f, 0},
+      {{0, 1}, {0, 5}, 0, 0},    {{0, 1}, {5, 0}, 90, 1},    {{0, 1}, {0, -5}, 180, 2},
+      {{0, 1}, {-5, 0}, -90, 3}, {{0, 1}, {-5, 5}, -45, 4},  {{0, 1}, {5, 5}, 45, 5},
+      {{1, 0}, {0, -5}, 90, 1},  {{0, 1}, {1, 5}, 11.3f, 0},
   };
   for (const auto& c : cases) {
     const float turn = RoutePath::TurnTo(c.heading, {0, 0}, c.target);
-    EXPECT_NEAR(std::abs(engine::DeltaAngle(turn, c.turn)), 0, 0.1f) << c.target.x << " " << c.target.y;
+    EXPECT_NEAR(std::abs(engine::DeltaAngle(turn, c.turn)), 0, 0.1f)
+        << c.target.x << " " << c.target.y;
     EXPECT_EQ(RoutePath::ArrowFor(turn), c.arrow) << c.target.x << " " << c.target.y;
   }
 }

@@ -44,7 +44,7 @@ class RoutePath {
 
  private:
   std::vector<engine::Vec2> points_;
-  std::vector<float> along_;  // metres from the first point to each point
+  std::vector<float> along_;   // metres from the first point to each point
   std::vector<bool> reverse_;  // the way to each point is driven backward
   size_t SegmentAt(float metres) const;
 };

@@ -59,18 +59,19 @@ void BuildCarPark(GameObject* root) {
     parked->transform().SetLocalEulerAngles({0, i % 2 ? 180.0f : 0.0f, 0});
   }
   for (int i = 0; i < 4; ++i) {
-    const float z = -4.0f + 3.5f * static_cast<float>(i);
+    const float z = -4.5f + 3.5f * static_cast<float>(i);  // the last clear of the passing lane
     AddBox(root, "BayLine", {-13, 0.01f, z - 1.75f}, {5.5f, 0.02f, 0.12f}, Color::white);
     GameObject* parked = BuildCarModel(root, "Parked", Vehicle(ParkedVehicle(i + 5)));
     parked->transform().SetLocalPosition({-13, 0, z});
     parked->transform().SetLocalEulerAngles({0, 90, 0});
   }
-  // A car passes slowly along the front of the showroom, left to right.
+  // A car passes slowly along the front of the showroom, left to right, in the lane between
+  // the left row's last car and the front row, and turns back before the block on the right.
   GameObject* passing = BuildCarModel(root, "Passing", Vehicle(7));
   passing->transform().SetLocalEulerAngles({0, 90, 0});
   auto* cruise = passing->AddComponent<Cruise>();
-  cruise->start = {-30, 0, 8};
-  cruise->length = 65;
+  cruise->start = {-30, 0, 8.35f};
+  cruise->length = 51;
   for (float x : {-9.0f, 12.0f}) {
     AddBox(root, "LampPost", {x, 3, 6}, {0.18f, 6, 0.18f}, Color::FromBytes(60, 60, 66));
     AddBox(root, "Lamp", {x, 6.1f, 6}, {0.9f, 0.25f, 0.5f}, Color::FromBytes(255, 240, 200), true);
