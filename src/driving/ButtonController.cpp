@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "driving/SceneObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Resources.h"
 
@@ -26,7 +25,7 @@ void ButtonController::OnTriggerExit(engine::Collider* other) {
 }
 
 void ButtonController::Sound(const char* templateName) {
-  if (IsAlive(soundObj)) engine::Destroy(soundObj);
+  if (engine::GameObject* playing = soundObj.get()) engine::Destroy(playing);
   soundObj = engine::Resources::Has(templateName) ? engine::Resources::Instantiate(templateName) : nullptr;
 }
 

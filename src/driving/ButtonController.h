@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 
 namespace game {
 
 class ButtonController : public engine::Component {
  public:
   engine::GameObject* messageTo = nullptr;
-  engine::GameObject* soundObj = nullptr;
+  engine::ObjectHandle soundObj;  // the sound removes itself when it has played
   bool isStay = false;
 
   void OnTriggerStay(engine::Collider* other) override;

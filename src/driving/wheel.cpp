@@ -1,6 +1,5 @@
 #include "driving/wheel.h"
 
-#include "driving/SceneObjects.h"
 #include "driving/TrailFade.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Engine.h"
@@ -63,8 +62,8 @@ void wheel::MoveVisibleWheel(float hang, float dt) {
 }
 
 void wheel::ShrinkFireTrail(float dt) {
-  if (!IsAlive(fireTrailObj)) {
-    fireTrailObj = nullptr;
+  if (!fireTrailObj) {
+    fireTrailObj.Reset();
     hasFireTrail = shrinkFireTrail = false;
     return;
   }
@@ -96,10 +95,11 @@ void wheel::createTrailRenderer(std::shared_ptr<engine::Material> material) {
     return;
   }
   if (!wheelObj) return;
-  trailObj = engine::GameObject::Create(name() + " trail");
-  trailObj->transform().SetPosition(wheelObj->transform().position() + Vec3{0, -suspensionRange, 0});
-  trailObj->SetParent(wheelObj->parent());
-  trail = trailObj->AddComponent<engine::TrailRenderer>();
+  engine::GameObject* made = engine::GameObject::Create(name() + " trail");
+  trailObj = made;
+  made->transform().SetPosition(wheelObj->transform().position() + Vec3{0, -suspensionRange, 0});
+  made->SetParent(wheelObj->parent());
+  trail = made->AddComponent<engine::TrailRenderer>();
   if (material) trail->color = material->color();
   trail->time = 5;
   trail->startWidth = tireTrailWidth;
@@ -110,12 +110,12 @@ void wheel::createTrailRenderer(std::shared_ptr<engine::Material> material) {
 
 void wheel::abandonCurrentTrail() {
   if (!hasTrail) return;
-  if (IsAlive(trailObj)) {
+  if (engine::GameObject* kept = trailObj.get()) {
     if (trail) trail->emitting = false;
-    trailObj->AddComponent<TrailFade>();
-    trailObj->SetParent(nullptr);
+    kept->AddComponent<TrailFade>();
+    kept->SetParent(nullptr);
   }
-  trailObj = nullptr;
+  trailObj.Reset();
   trail = nullptr;
   hasTrail = false;
 }

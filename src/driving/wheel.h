@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -33,11 +34,11 @@ class wheel : public engine::Component {
   engine::Vec3 goalPos{0, 0, 0};
   bool touchGround = false;
 
-  engine::GameObject* trailObj = nullptr;
+  engine::ObjectHandle trailObj;  // the trail may outlive its wheel and its fade
   engine::TrailRenderer* trail = nullptr;
   bool hasTrail = false;
   float trailLife = 0;
-  engine::GameObject* fireTrailObj = nullptr;
+  engine::ObjectHandle fireTrailObj;  // a puddle's fire trail, which removes itself
   bool hasFireTrail = false;
   bool shrinkFireTrail = false;
 

@@ -1,6 +1,5 @@
 #include "props/exploder.h"
 
-#include "driving/SceneObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -58,12 +57,10 @@ void exploder::explode(Vec3 burstPoint) {
   hit = true;
   for (GameObject* piece : debrisList) Burst(piece, burstPoint);
   if (!particlesEmitter.empty()) {
-    particlesEmitterObj = engine::Resources::Instantiate(
+    GameObject* effect = engine::Resources::Instantiate(
         particlesEmitter, transform().position() + particleEmitterOffset, transform().rotation());
-    if (particlesEmitterObj) {
-      particlesEmitterId_ = particlesEmitterObj->GetInstanceID();
-      particles = particlesEmitterObj->GetComponentInChildren<engine::ParticleSystem>();
-    }
+    particlesEmitterObj = effect;
+    if (effect) particles = effect->GetComponentInChildren<engine::ParticleSystem>();
   }
   Invoke("startCleanup", waitBeforeCleanup);
 }
@@ -141,11 +138,9 @@ bool exploder::Clean(GameObject* piece, float dt) {
 }
 
 void exploder::RemoveSelf() {
-  // The effect may have removed itself already (effect templates usually do), and another
-  // object may since have been made at its address.
-  const bool effectHere = IsAlive(particlesEmitterObj) &&
-                          particlesEmitterObj->GetInstanceID() == particlesEmitterId_;
-  if (effectHere && particles && !particles->IsAlive()) engine::Destroy(particlesEmitterObj);
+  // The effect may have removed itself already (effect templates usually do).
+  GameObject* effect = particlesEmitterObj.get();
+  if (effect && particles && !particles->IsAlive()) engine::Destroy(effect);
   engine::Destroy(gameObject());
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 
 namespace engine {
 struct PhysicMaterial;
@@ -35,7 +36,7 @@ class exploder : public engine::Component {
   std::vector<engine::GameObject*> debrisList;
   bool hit = false;
   bool cleanup = false;
-  engine::GameObject* particlesEmitterObj = nullptr;
+  engine::ObjectHandle particlesEmitterObj;  // the effect may go before us
   engine::ParticleSystem* particles = nullptr;
   bool isExplode = false;
 
@@ -61,7 +62,6 @@ class exploder : public engine::Component {
   bool Clean(engine::GameObject* piece, float dt);
   void PlayBreakSound();
   void RemoveSelf();
-  uint64_t particlesEmitterId_ = 0;  // the effect may go before us, and memory is reused
 };
 
 }  // namespace game

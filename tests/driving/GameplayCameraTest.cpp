@@ -11,6 +11,7 @@
 #include "driving/vehicleController.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ObjectHandle.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiScene.h"
 
@@ -234,6 +235,7 @@ struct IntroCameraTest : ControlsTest {
   GameManager* gm = nullptr;
   PathCamera* intro = nullptr;
   GameObject* introObj = nullptr;
+  engine::ObjectHandle introHandle;  // the flight removes its camera when it ends
   GameObject* page = nullptr;
   const std::vector<Vec3> path{{18, 14, 30}, {-16, 10, 6}, {-8, 9, -28}};
 
@@ -241,6 +243,7 @@ struct IntroCameraTest : ControlsTest {
     host.Build([&] {
       if (withLevel) gm = LevelController();
       introObj = GameObject::Create("IntroCamera");
+      introHandle = introObj;
       introObj->AddComponent<Camera>()->depth = 1;
       intro = introObj->AddComponent<PathCamera>();
       intro->path = path;
@@ -252,12 +255,7 @@ struct IntroCameraTest : ControlsTest {
     host.Step();
   }
 
-  bool Flying() const { return IsAlive(introObj); }
-  static bool IsAlive(const GameObject* o) {
-    for (const auto& obj : Engine::current()->objects())
-      if (obj.get() == o) return !obj->destroyed();
-    return false;
-  }
+  bool Flying() const { return static_cast<bool>(introHandle); }
 };
 
 TEST_F(IntroCameraTest, FliesThroughItsPointsLookingAtTheLevelThenStartsIt) {

@@ -162,7 +162,7 @@ TEST_F(DrivingTest, APuddleStartsOneTrailAndASecondOnlyProlongsIt) {
   mud->SetColor(engine::Color::FromBytes(90, 60, 30));
   lb->hitPuddle(mud);
   ASSERT_TRUE(lb->hasTrail);
-  GameObject* trail = lb->trailObj;
+  GameObject* trail = lb->trailObj.get();
   EXPECT_EQ(trail->name(), "colLB trail");
   EXPECT_EQ(trail->parent(), car->wheels);
   EXPECT_FLOAT_EQ(lb->trailLife, 1);
@@ -182,7 +182,7 @@ TEST_F(DrivingTest, LiftingAWheelLetsGoOfItsTrailWhichFadesAndRemovesItself) {
   BuildScene();
   auto* lb = car->colLB->GetComponent<wheel>();
   lb->createTrailRenderer(nullptr);
-  GameObject* trail = lb->trailObj;
+  GameObject* trail = lb->trailObj.get();
   host.Step();
   lb->setTouchGround(false);
   EXPECT_FALSE(lb->hasTrail);

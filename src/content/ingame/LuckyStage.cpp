@@ -6,7 +6,6 @@
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/ui/UiKit.h"
-#include "driving/SceneObjects.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -122,7 +121,7 @@ void LuckyStage::LateUpdate() {
   view->SetEnabled(onScreen);
   if (fade) fade->SetEnabled(!onScreen);
   for (size_t i = 0; i < tapAreas.size(); ++i)
-    tapAreas[i]->SetActive(onScreen && slots[i]->activeInHierarchy() && IsAlive(boxes_[i]));
+    tapAreas[i]->SetActive(onScreen && slots[i]->activeInHierarchy() && boxes_[i]);
   if (!onScreen) return;
   // The panel slid x pixels right: the boxes appear as far right, so the view moves left.
   view->transform().SetLocalPosition({-x / width * viewWidth, 1.4f, -kCameraBack});
@@ -142,8 +141,9 @@ void LuckyStage::FollowBoxes() {
 
 void LuckyStage::Tap(int number) {
   const size_t i = static_cast<size_t>(number - 1);
-  if (i >= boxes_.size() || !IsAlive(boxes_[i])) return;
-  if (auto* box = boxes_[i]->GetComponent<exploder>()) box->OnMouseDown();
+  GameObject* kept = i < boxes_.size() ? boxes_[i].get() : nullptr;
+  if (!kept) return;
+  if (auto* box = kept->GetComponent<exploder>()) box->OnMouseDown();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
 
 namespace engine {
 class Camera;
@@ -36,7 +37,7 @@ class LuckyStage : public engine::Component {
 
  private:
   void FollowBoxes();
-  std::vector<engine::GameObject*> boxes_;  // the breakable boxes, which remove themselves
+  std::vector<engine::ObjectHandle> boxes_;  // the breakable boxes, which remove themselves
 };
 
 }  // namespace game

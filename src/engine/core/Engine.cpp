@@ -54,6 +54,14 @@ Engine::~Engine() {
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
   GameObject* o = objects_.back().get();
+  if (freeSlots_.empty()) {
+    o->slot_ = static_cast<uint32_t>(slots_.size());
+    slots_.push_back(o);
+  } else {
+    o->slot_ = freeSlots_.back();
+    freeSlots_.pop_back();
+    slots_[o->slot_] = o;
+  }
   if (parent) o->SetParent(parent, false);
   return o;
 }
@@ -346,6 +354,11 @@ void Engine::Compact() {
   }
   for (auto& o : objects_)
     if (!o->destroyed_) std::erase_if(o->components_, [](auto& c) { return c->destroyed_; });
+  for (auto& o : objects_)
+    if (o->destroyed_) {
+      slots_[o->slot_] = nullptr;
+      freeSlots_.push_back(o->slot_);
+    }
   std::erase_if(objects_, [](auto& o) { return o->destroyed_; });
 }
 

@@ -40,6 +40,11 @@ class Engine {
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // The object in `slot` if it is still of `generation` and not destroyed (ObjectHandle).
+  GameObject* Resolve(uint32_t slot, uint64_t generation) const {
+    GameObject* o = slot < slots_.size() ? slots_[slot] : nullptr;
+    return o && o->instanceId_ == generation && !o->destroyed_ ? o : nullptr;
+  }
   // Every live effect, camera, light and canvas, in the order they were added: what the
   // renderer walks instead of every object (the interface's parts it reaches through their
   // canvas; mesh renderers join the renderer's own record of them when enabled).
@@ -118,6 +123,8 @@ class Engine {
 
   static inline Engine* current_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> slots_;  // each object's place for handles; nullptr once freed
+  std::vector<uint32_t> freeSlots_;
   std::vector<Component*> components_;  // every live component, in creation order
   std::vector<Component*> drawables_;   // of those, the ones drawables() lists
   // The started ones, less those known to leave the hook as it is: the lists the frame walks,

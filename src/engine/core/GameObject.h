@@ -67,11 +67,13 @@ class GameObject {
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
   Engine* engine() const { return engine_; }
-  // Unique for the run: tells an object from a later one that took its place in memory.
+  // Unique for the run: tells an object from a later one that took its place in memory (and
+  // is the generation of its slot that an ObjectHandle keeps).
   uint64_t GetInstanceID() const { return instanceId_; }
 
  private:
   friend class Engine;
+  friend class ObjectHandle;
   friend class Transform;
   void Attach(Component* c);
   void OnParentChanged();
@@ -79,6 +81,7 @@ class GameObject {
 
   Engine* engine_;
   uint64_t instanceId_;
+  uint32_t slot_ = 0;  // in the engine's table of objects, for handles
   std::string name_;
   std::string tag_ = "Untagged";
   Transform transform_{this};
