@@ -28,6 +28,7 @@
 #include "FrameSamples.h"
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
+#include "content/level/LevelLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/host/Host.h"
 #include "engine/host/RunReport.h"
@@ -174,7 +175,7 @@ void RunScene(benchmark::State& state, const std::string& scene, int frames,
 void Level(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
   game::LaunchOptions::autopilot = true;
-  const int frames = static_cast<int>((game::GameManager::LevelTimeFor(level, mode) + 20) * 60);
+  const int frames = static_cast<int>((game::LoadLevel(mode, level).value().countdown + 20) * 60);
   RunScene(state, "InGame", frames, "level-" + std::to_string(mode) + "-" + std::to_string(level),
            [&] {
              game::GameData::ResetRunValues();

@@ -240,9 +240,10 @@ void Menu::UpdateCurrency() {
   if (coinsTxt) coinsTxt->SetText(std::to_string(GameData::GetCoins()));
   const int mode = GameData::GetMode();
   int stars = 0;
-  // All sixteen levels of the mode, three stars each: 48 is every star.
-  for (int level = 1; level <= 16; ++level) stars += GameData::GetCurrentLevelStar(level, mode);
-  if (starsTxt) starsTxt->SetText(std::to_string(stars) + "/48");
+  // Every level of the mode, three stars each.
+  for (int level = 1; level <= kLevelsPerMode; ++level)
+    stars += GameData::GetCurrentLevelStar(level, mode);
+  if (starsTxt) starsTxt->SetText(std::to_string(stars) + "/" + std::to_string(3 * kLevelsPerMode));
 }
 
 void Menu::OnClaimDailyReward() { UpdateCurrency(); }

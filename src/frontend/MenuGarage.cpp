@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLastVehicle = 12;
-
 template <class T>
 T At(const std::vector<T>& table, int i) {
   return i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)] : T{};
@@ -43,7 +41,7 @@ void Menu::CheckDetail() {
   panel::SetActive(nextVehicle, true);
   panel::SetActive(backVehicle, true);
   if (i == 1) panel::SetActive(backVehicle, false);
-  if (i == kLastVehicle) panel::SetActive(nextVehicle, false);
+  if (i == kVehicleCount) panel::SetActive(nextVehicle, false);
   panel::SetActive(At(cars, i), true);
 
   const bool owned = GameData::IsVehicleUnlock(i);
@@ -65,7 +63,7 @@ void Menu::ShowWatchCount(int i) {
 void Menu::OnNextVehicle() {
   OnClick();
   if (!IsClicable()) return;
-  if (curretVehicleIndex <= kLastVehicle - 1) {
+  if (curretVehicleIndex <= kVehicleCount - 1) {
     ++curretVehicleIndex;
     CheckDetail();
   }

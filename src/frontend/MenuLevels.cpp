@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kPages = 4;
-
 std::vector<LevelButtons*> AllLevelButtons() {
   engine::Engine* e = engine::Engine::current();
   return e ? e->FindObjectsOfType<LevelButtons>(true) : std::vector<LevelButtons*>{};
@@ -38,7 +36,7 @@ void Menu::OnLevelSelPlay(int mode) {
 
 void Menu::SetLevelSet() {
   const int level = GameData::GetLevel();
-  currentSet = level <= 4 ? 1 : level <= 8 ? 2 : level <= 12 ? 3 : 4;
+  currentSet = LevelPageOf(level);
 }
 
 // A window this wide (in interface units) shows the next page beside the current one.
@@ -50,16 +48,16 @@ void Menu::CheckCurrentSet() {
   const int k = currentSet;
   const bool twoPages = engine::Canvas::size().x >= kTwoPagesWidth;
   // Two up: the current page and the next, or the last two.
-  const int first = twoPages ? std::min(k, kPages - 1) : k;
+  const int first = twoPages ? std::min(k, kLevelPages - 1) : k;
   const int last = twoPages ? first + 1 : k;
-  for (int page = 1; page <= kPages; ++page) {
+  for (int page = 1; page <= kLevelPages; ++page) {
     if (static_cast<size_t>(page) >= Levelsets.size()) break;
     float x = page < first ? -1000.0f : 1000.0f;
     if (page >= first && page <= last) x = twoPages ? (page == first ? -380.0f : 340.0f) : -20.0f;
     panel::MoveX(Levelsets[static_cast<size_t>(page)], x, 1);
   }
   if (first == 1) panel::SetActive(backLevelSel, false);
-  if (last == kPages) panel::SetActive(nextLevelSel, false);
+  if (last == kLevelPages) panel::SetActive(nextLevelSel, false);
   ShowLevelPageCaption();
 }
 
@@ -71,7 +69,7 @@ void Menu::ShowLevelPageCaption() {
                             ? modeNames[static_cast<size_t>(mode)]
                             : "MODE " + std::to_string(mode);
   if (currentSet > 0)
-    caption += "  \u00b7  PAGE " + std::to_string(currentSet) + " / " + std::to_string(kPages);
+    caption += "  \u00b7  PAGE " + std::to_string(currentSet) + " / " + std::to_string(kLevelPages);
   levelPageTxt->SetText(caption);
 }
 
@@ -80,7 +78,7 @@ void Menu::HideCurrentSet() {
     panel::MoveX(Levelsets[static_cast<size_t>(currentSet)], -1000, 1);
   // Two up, the page beside it goes too.
   if (engine::Canvas::size().x < kTwoPagesWidth) return;
-  const int other = currentSet < kPages ? currentSet + 1 : currentSet - 1;
+  const int other = currentSet < kLevelPages ? currentSet + 1 : currentSet - 1;
   if (other >= 1 && static_cast<size_t>(other) < Levelsets.size())
     panel::MoveX(Levelsets[static_cast<size_t>(other)], other > currentSet ? 1000.0f : -1000.0f, 1);
 }
@@ -88,7 +86,7 @@ void Menu::HideCurrentSet() {
 void Menu::OnNextLevelSel() {
   OnClick();
   if (!IsClicable()) return;
-  if (currentSet <= kPages - 1) {
+  if (currentSet <= kLevelPages - 1) {
     ++currentSet;
     CheckCurrentSet();
   }

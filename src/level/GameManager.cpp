@@ -52,29 +52,6 @@ void EnablePedal(GameObject* pedal, bool on) {
 
 // ---- Tables ------------------------------------------------------------------------------
 
-float GameManager::LevelTimeFor(int level, int mode) {
-  float seconds = 220;
-  if (level == 0)
-    seconds = 25;
-  else if (level >= 1 && level <= 3)
-    seconds = 60;
-  else if (level == 4)
-    seconds = 120;
-  else if (level >= 5 && level <= 7)
-    seconds = 100;
-  else if (level == 8)
-    seconds = 80;
-  else if (level == 9)
-    seconds = 160;
-  else if (level == 10)
-    seconds = 240;
-  else if (level >= 11 && level <= 15)
-    seconds = 160;
-  else if (level >= 16 && level <= 20)
-    seconds = 180;
-  return mode == 2 ? seconds + 120 : seconds;
-}
-
 std::string GameManager::TimerText(float secondsLeft) {
   const int minutes = static_cast<int>(std::floor(secondsLeft / 60));
   const int seconds = static_cast<int>(std::floor(secondsLeft - minutes * 60.0f));
@@ -154,11 +131,8 @@ void GameManager::StartGame() {
   if (startDirection >= 0) ShowDirection(startDirection);
 }
 
-// The level actually played: a store without a level (0 or missing) plays level 1, so it
-// also gets level 1's time.
-void GameManager::SetTimer() {
-  levelTime = LevelTimeFor(GameData::GetLevel(), GameData::GetMode());
-}
+// The countdown is the played level's own, which its file states (the scene sets it).
+void GameManager::SetTimer() { levelTime = levelCountdown; }
 
 void GameManager::StartTimer() {
   SetTimer();

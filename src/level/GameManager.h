@@ -74,6 +74,7 @@ class GameManager : public engine::Component, public LevelHooks {
   int currentSteerSetting = -1;
   float _startTime = 0;
   float levelTime = 60;
+  float levelCountdown = 220;  // the chosen level's countdown (seconds), from its level file
   float currentTime = 0;
   engine::RoutineHandle beapCouritne;
   bool isStartedBeap = false;
@@ -168,8 +169,7 @@ class GameManager : public engine::Component, public LevelHooks {
   bool crashHolding() const { return flow_.settled() == LevelFlow::State::crashed; }
   static constexpr float kCrashHoldSeconds = 1.0f;
 
-  // Countdown length of a level (seconds), and the timer's text for seconds left.
-  static float LevelTimeFor(int level, int mode);
+  // The timer's text for seconds left.
   static std::string TimerText(float secondsLeft);
   // Score of a completed level: whole elapsed seconds × stars × 20.
   static int ScoreFor(float elapsedSeconds, int stars);

@@ -50,7 +50,7 @@ void GameManager::OnLevelCompleted() {
   SetActive(LevelCompletedPanel, true);
   TweenLevelCompleted();
   SetActive(levelcleared, true);
-  if (GameData::GetLevel() > 15) {
+  if (IsLastLevel(GameData::GetLevel())) {
     SetActive(levelcleared, false);
     SetActive(gamewin, true);
     SetActive(ratebyWin, true);
@@ -119,7 +119,7 @@ engine::Routine GameManager::TotalCountUpAndRest() {
   co_await engine::WaitForSeconds{1.2f};
   co_await engine::WaitForSeconds{1.2f};
   SubmitScoreToLead();
-  if (GameData::GetLevel() > 15) {
+  if (IsLastLevel(GameData::GetLevel())) {
     ShowAd("gameWin", 2, 2.45f);
   } else {
     ShowCBannerAd();

@@ -3,6 +3,8 @@
 // values that last for one run (startTime, starCollected).
 #include <string>
 
+#include "progress/GameCounts.h"
+
 namespace game {
 
 class GameData {
@@ -17,7 +19,6 @@ class GameData {
   static void AddTotalScore(int score);  // saturating like AddCoins
   // a + b held at the integer limits.
   static int SaturatingAdd(int a, int b);
-  static constexpr int kVehicleCount = 12;
   static int GetMode();
   static void SetMode(int modeVal);
   static int GetLevel();

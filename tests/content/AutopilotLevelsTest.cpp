@@ -47,7 +47,7 @@ TEST_P(AutopilotParks, TheLevelBeforeTheCountdownEndsWithoutTouchingAnything) {
   LaunchOptions::stopRequested = false;
   game::RegisterScenes();
   ASSERT_TRUE(host.LoadScene("InGame"));
-  const float countdown = GameManager::LevelTimeFor(d.level, d.mode);
+  const float countdown = game::LoadLevel(d.mode, d.level).value().countdown;
   const bool ended = host.StepUntil([] { return LaunchOptions::stopRequested; },
                                     static_cast<int>((countdown + 20) * 60));
   const GameManager* gm = GameManager::instance;

@@ -16,7 +16,7 @@ namespace {
 // A small level that passes every check; the cases below break one thing each.
 json GoodLevel() {
   return json::parse(R"({
-    "mode": 1, "level": 3, "name": "Test lot",
+    "mode": 1, "level": 3, "name": "Test lot", "countdown": 60,
     "ground": {"kind": "parkingLot", "size": {"x": 60, "z": 80}},
     "start": {"position": {"x": 0, "z": -20}, "rotation": 0},
     "bay": {"position": {"x": 0, "z": 10}, "rotation": 0, "size": {"x": 3.5, "z": 6}},

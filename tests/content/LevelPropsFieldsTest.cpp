@@ -14,7 +14,7 @@ namespace {
 
 json WithProps() {
   return json::parse(R"({
-    "mode": 1, "level": 3, "name": "Props lot",
+    "mode": 1, "level": 3, "name": "Props lot", "countdown": 60,
     "ground": {"kind": "parkingLot", "size": {"x": 60, "z": 80}},
     "start": {"position": {"x": 0, "z": -20}, "rotation": 0},
     "bay": {"position": {"x": 0, "z": 10}, "rotation": 0, "size": {"x": 3.5, "z": 6}},

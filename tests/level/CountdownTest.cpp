@@ -8,18 +8,17 @@ namespace {
 
 using CountdownTest = LevelTest;
 
-TEST(CountdownTable, SecondsPerLevelAndMode) {
-  struct Case {
-    int level, mode;
-    float seconds;
-  } cases[] = {
-      {0, 1, 25},   {1, 1, 60},   {3, 1, 60},   {4, 1, 120},  {5, 1, 100},  {7, 1, 100},
-      {8, 1, 80},   {9, 1, 160},  {10, 1, 240}, {11, 1, 160}, {15, 1, 160}, {16, 1, 180},
-      {20, 1, 180}, {21, 1, 220}, {-1, 1, 220}, {10, 2, 360}, {1, 2, 180},  {0, 2, 145},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(GameManager::LevelTimeFor(c.level, c.mode), c.seconds)
-        << "level " << c.level << " mode " << c.mode;
+// Each level file states its countdown; the road set's levels have two minutes more.
+TEST(CountdownTable, SecondsPerLevelAndModeFromTheLevelFiles) {
+  const float lot[game::kLevelsPerMode + 1] = {0,   60,  60,  60,  120, 100, 100, 100, 80,
+                                               160, 240, 160, 160, 160, 160, 160, 180};
+  for (int mode = 1; mode <= game::kModeCount; ++mode)
+    for (int level = 1; level <= game::kLevelsPerMode; ++level) {
+      const auto data = game::LoadLevel(mode, level);
+      ASSERT_TRUE(data.ok()) << mode << "/" << level;
+      EXPECT_EQ(data.value().countdown, lot[level] + (mode == 2 ? 120 : 0))
+          << "level " << level << " mode " << mode;
+    }
 }
 
 TEST(CountdownTable, TimerText) {

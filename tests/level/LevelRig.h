@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/level/LevelLoader.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Random.h"
@@ -22,9 +23,9 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
+#include "progress/GameData.h"
 #include "services/JAllCalls.h"
 #include "services/JNotification.h"
-#include "progress/GameData.h"
 
 namespace leveltest {
 
@@ -153,10 +154,17 @@ struct LevelTest : ::testing::Test {
     return GameObject::Create(name)->AddComponent<Text>();
   }
 
+  // The stored level's countdown, as its file states it (the scene sets it in the game).
+  static float StoredLevelCountdown() {
+    const auto data = game::LoadLevel(GameData::GetMode() == 2 ? 2 : 1, GameData::GetLevel());
+    return data.ok() ? data.value().countdown : 220;
+  }
+
   // Builds the controller for the stored level, mode and vehicle and lets it start.
   void Build() {
     host.Build([this] {
       gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
+      gm->levelCountdown = StoredLevelCountdown();
       timer = MakeText("Timer");
       gm->timerText = timer;
       gm->pausePanel = Panel("PausePanel");

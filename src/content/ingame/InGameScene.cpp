@@ -116,6 +116,7 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
   // The arrow shows from the start (turned along the route), or the first zone's picture.
   if (!data.directions.empty()) gm.startDirection = data.directions.front().arrow;
   else if (!RoutePath::Of(data).empty()) gm.startDirection = 0;
+  gm.levelCountdown = data.countdown;
   return layout;
 }
 

@@ -52,7 +52,8 @@ void CheckLevels(const std::string& dir, ContentReport& report) {
     if (it->is_directory(entryError)) continue;
     if (!expected.count(it->path().lexically_normal())) {
       report.problems.push_back(engine::PrintableText(
-          it->path().string() + ": not a level of the game (expected modeM/NN.json, NN 01 to 16)"));
+          it->path().string() + ": not a level of the game (expected modeM/NN.json, NN 01 to " +
+          std::to_string(kLevelsPerMode) + ")"));
     }
   }
   // A missing levels folder is already reported file by file above.

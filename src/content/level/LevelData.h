@@ -207,6 +207,7 @@ struct LevelData {
   int mode = 1;
   int level = 1;
   std::string name;
+  float countdown = 220;  // seconds the player has to park
   Ground ground;
   std::vector<Road> roads;
   std::vector<Scenery> scenery;

@@ -2,6 +2,7 @@
 
 #include "content/json/ObjectReader.h"
 #include "content/vehicles/BodyShape.h"
+#include "progress/GameCounts.h"
 
 namespace game {
 
@@ -278,8 +279,9 @@ LevelData ReadLevelFields(const nlohmann::json& document, Problems& problems) {
   level.file = problems.file();
   ObjectReader r(&document, "", problems);
   level.mode = r.Integer("mode", 1, 2);
-  level.level = r.Integer("level", 1, 16);
+  level.level = r.Integer("level", 1, kLevelsPerMode);
   level.name = r.Text("name", 60);
+  level.countdown = r.Number("countdown", 1, 3600);
   level.ground = ReadGround(r.Object("ground"));
   level.roads = List<Road>(r, "roads", 64, ReadRoad);
   level.scenery = List<Scenery>(r, "scenery", 1000, ReadScenery);

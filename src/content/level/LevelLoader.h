@@ -6,13 +6,9 @@
 
 #include "content/json/Result.h"
 #include "content/level/LevelData.h"
+#include "progress/GameCounts.h"
 
 namespace game {
-
-inline constexpr int kLevelsPerMode = 16;
-inline constexpr int kModeCount = 2;
-// How many levels a mode has (0 for a mode the game does not have).
-constexpr int LevelCountOfMode(int mode) { return mode >= 1 && mode <= kModeCount ? kLevelsPerMode : 0; }
 
 // <content>/levels/mode<M>/<NN>.json, NN with two digits.
 std::string LevelPath(int mode, int level);

@@ -22,9 +22,6 @@ namespace {
 
 using engine::TextAnchor;
 
-constexpr int kPages = 4;
-constexpr int kLevelsPerPage = 4;
-
 // The pictures every level button shows: the mode's picture (by mode number) and one star
 // shared by every star of every button, so the menu paints it once.
 struct ButtonPictures {
@@ -97,7 +94,7 @@ GameObject* Arrow(GameObject* canvas, const std::string& name, bool right, float
 void BuildLevelPanels(Menu& m, GameObject* canvas) {
   const ButtonPictures pictures{{nullptr, ModePicture(1), ModePicture(2)}, StarPicture()};
   m.Levelsets = {nullptr};
-  for (int page = 1; page <= kPages; ++page) {
+  for (int page = 1; page <= kLevelPages; ++page) {
     // 700 wide and centred: at x -1000 or 1000 it is off either edge.
     GameObject* p =
         Element(canvas, "LevelPage" + std::to_string(page), kCentre, {1000, 40}, {700, 300});

@@ -9,6 +9,7 @@
 #include "content/vehicles/BodyShape.h"
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
+#include "progress/GameCounts.h"
 
 namespace game {
 
@@ -82,8 +83,6 @@ struct VehicleData {
     return {wheels.track + 2 * wheels.radius, wheels.wheelbase + 2 * wheels.radius};
   }
 };
-
-inline constexpr int kVehicleCount = 12;
 
 // The friction of the levels' ground (the physics layer's default material): with the
 // tyres' it sets how hard a car slides to a stop and its top speed.
