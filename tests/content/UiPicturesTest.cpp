@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/Window.h"
+#include "support/PicturePath.h"
 
 using namespace engine;
 
@@ -52,7 +53,7 @@ PngImage DrawCircleWithFreshRenderer(const std::string& name) {
       image->SetSprite(game::ui::CirclePicture());
     });
     backend->DrawFrame(host.engine());
-    const std::string path = ::testing::TempDir() + name + ".png";
+    const std::string path = testsupport::PicturePath(name);
     EXPECT_TRUE(backend->SaveScreenshot(path));
     picture = PngFile::Read(path);
   }

@@ -22,6 +22,7 @@
 #include "level/DollarHandler.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
+#include "support/PicturePath.h"
 
 using namespace engine;
 using game::GameManager;
@@ -61,7 +62,7 @@ class InGamePictureTest : public ::testing::Test {
   }
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host_->engine());
-    const std::string path = ::testing::TempDir() + "ingame_" + name + ".png";
+    const std::string path = testsupport::PicturePath(name);
     EXPECT_TRUE(backend_->SaveScreenshot(path));
     return PngFile::Read(path);
   }

@@ -14,6 +14,7 @@
 #include "engine/window/Window.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
+#include "support/PicturePath.h"
 
 using namespace engine;
 
@@ -50,7 +51,7 @@ class LocalAdsPictureTest : public ::testing::Test {
   }
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host_->engine());
-    const std::string path = ::testing::TempDir() + "localads_" + name + ".png";
+    const std::string path = testsupport::PicturePath(name);
     EXPECT_TRUE(backend_->SaveScreenshot(path));
     return PngFile::Read(path);
   }

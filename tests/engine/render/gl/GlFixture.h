@@ -11,6 +11,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/window/Window.h"
+#include "support/PicturePath.h"
 
 namespace gltest {
 
@@ -45,7 +46,7 @@ class GlFixture : public ::testing::Test {
   // Draws the scene and returns the picture as written to and read back from a PNG file.
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host().engine());
-    const std::string path = ::testing::TempDir() + name + ".png";
+    const std::string path = testsupport::PicturePath(name);
     EXPECT_TRUE(backend_->SaveScreenshot(path));
     return PngFile::Read(path);
   }
