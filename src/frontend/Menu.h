@@ -88,8 +88,15 @@ class Menu : public engine::Component {
   std::vector<int> watchNTime;
   std::vector<float> speed, brake, handling, topSpeed;
 
+  // Where the page arrows of the garage and the level selection wait off the stage (canvas x
+  // from their anchor): the builders place them there and the tweens send them back; 0 is on
+  // the stage.
+  static constexpr float kNextArrowAwayX = 820;
+  static constexpr float kBackVehicleAwayX = -2448;
+  static constexpr float kBackLevelAwayX = -1448;
+
   // Level selection.
-  std::vector<GameObject*> Levelsets;    // pages 1 to 4; entry 0 is not used
+  std::vector<GameObject*> Levelsets;    // pages 1 to kLevelPages; entry 0 is not used
   engine::Text* levelPageTxt = nullptr;  // the mode and the page shown
   std::vector<std::string> modeNames;    // by mode number
   GameObject* unLockPanel = nullptr;

@@ -71,8 +71,8 @@ void Menu::DeTweenGarage() {
   panel::MoveY(backButton, -800, 1);
   panel::MoveY(topTaps, 100, 1);
   panel::MoveY(bottomStorePanel, -800, 1);
-  panel::MoveX(nextVehicle, 820, 1);
-  panel::MoveX(backVehicle, -2448, 1);
+  panel::MoveX(nextVehicle, kNextArrowAwayX, 1);
+  panel::MoveX(backVehicle, kBackVehicleAwayX, 1);
   // Leaving before the camera was parked: it must not be parked afterwards, nor keep
   // flying to the garage against its animation.
   CancelInvoke("ParentToGarageCam");
@@ -100,8 +100,8 @@ void Menu::TweenSelection() {
 }
 
 void Menu::DeTweenSelection() {
-  panel::MoveX(nextLevelSel, 820, 1);
-  panel::MoveX(backLevelSel, -1448, 1);
+  panel::MoveX(nextLevelSel, kNextArrowAwayX, 1);
+  panel::MoveX(backLevelSel, kBackLevelAwayX, 1);
   panel::MoveY(backButtonSel, -200, 1);
   panel::MoveY(stepDown, -200, 1);
   if (currentSet == 0) currentSet = 1;

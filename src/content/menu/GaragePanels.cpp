@@ -99,8 +99,10 @@ void BuildGaragePanels(Menu& m, GameObject* canvas) {
       Box(tabs->gameObject(), "Highlight", kBottom, {0, 8}, {260, 6}, colors::gold)->gameObject();
   m.topTaps = tabs->gameObject();
 
-  m.nextVehicle = Arrow(canvas, "NextVehicle", true, 820, [&m] { m.OnNextVehicle(); });
-  m.backVehicle = Arrow(canvas, "BackVehicle", false, -2448, [&m] { m.OnPreVehicle(); });
+  m.nextVehicle =
+      Arrow(canvas, "NextVehicle", true, Menu::kNextArrowAwayX, [&m] { m.OnNextVehicle(); });
+  m.backVehicle =
+      Arrow(canvas, "BackVehicle", false, Menu::kBackVehicleAwayX, [&m] { m.OnPreVehicle(); });
   BuildShopStrip(m, canvas);
 }
 

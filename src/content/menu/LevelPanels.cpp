@@ -104,8 +104,10 @@ void BuildLevelPanels(Menu& m, GameObject* canvas) {
                        -261.0f + 174.0f * static_cast<float>(i), pictures);
     m.Levelsets.push_back(p);
   }
-  m.nextLevelSel = Arrow(canvas, "NextLevelPage", true, 820, [&m] { m.OnNextLevelSel(); });
-  m.backLevelSel = Arrow(canvas, "BackLevelPage", false, -1448, [&m] { m.OnPreLevelSel(); });
+  m.nextLevelSel =
+      Arrow(canvas, "NextLevelPage", true, Menu::kNextArrowAwayX, [&m] { m.OnNextLevelSel(); });
+  m.backLevelSel =
+      Arrow(canvas, "BackLevelPage", false, Menu::kBackLevelAwayX, [&m] { m.OnPreLevelSel(); });
 
   // Bottom strip and back button, 100 high: at y -200 they are below the screen.
   engine::Image* strip = Strip(canvas, "LevelStrip", false, 100, -200, colors::strip);
