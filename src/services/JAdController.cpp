@@ -4,9 +4,11 @@
 
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/core/Engine.h"
+#include "engine/core/NamedCalls.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/prefs/Prefs.h"
 #include "services/AdsReport.h"
 #include "services/ConfigRequest.h"
@@ -173,7 +175,17 @@ void JAdController::ShowAd(const std::string& at) {
   AdsReport::Place place(at);
   if (at == "loading") ShowLoadingAds();
   else if (at == "Null") Showad();
-  else if (IsPlaceWithRule(at)) CallByName("Show" + RuleFor(adsHelper->adsPages, at));
+  else if (IsPlaceWithRule(at))
+    ShowByRule(RuleFor(adsHelper->adsPages, at));
+}
+
+// The rule code comes from the configuration server: a code with no routine is logged once
+// and otherwise ignored.
+void JAdController::ShowByRule(const std::string& rule) {
+  const std::string routine = "Show" + rule;
+  if (!CallByName(routine) && engine::NamedCalls::FirstTime(routine))
+    engine::Log::Line("JAdController: no ad routine for the rule \"" + engine::PrintableText(rule) +
+                      "\"; ignored");
 }
 
 void JAdController::Showc() {

@@ -75,6 +75,7 @@ class JAdController : public engine::Component {
                        ENGINE_NAMED(JAdController, CreateBanner))
 
  private:
+  void ShowByRule(const std::string& rule);
   engine::Routine StartSequence();
   engine::Routine BannerAfterDelay();
   void UseConfiguration(const std::string& text);

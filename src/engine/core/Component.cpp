@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/NamedCalls.h"
 #include "engine/core/SceneChanges.h"
 
 namespace engine {
@@ -42,11 +43,14 @@ bool Component::CallByName(std::string_view method) {
   return false;
 }
 
+// A delayed call of a name the class does not list would do nothing when due: it is noted now.
 void Component::Invoke(std::string_view method, float delaySeconds) {
+  if (!NamedCalls::Lists(*this, method)) NamedCalls::NoteMissing(gameObject_->name(), method);
   gameObject_->engine()->routines().Invoke(this, std::string(method), delaySeconds, 0);
 }
 
 void Component::InvokeRepeating(std::string_view method, float delaySeconds, float repeatSeconds) {
+  if (!NamedCalls::Lists(*this, method)) NamedCalls::NoteMissing(gameObject_->name(), method);
   gameObject_->engine()->routines().Invoke(this, std::string(method), delaySeconds, repeatSeconds);
 }
 

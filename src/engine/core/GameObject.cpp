@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/NamedCalls.h"
 #include "engine/core/SceneChanges.h"
 #include "engine/platform/Log.h"
 
@@ -64,7 +65,9 @@ void GameObject::SendMessage(std::string_view method, SendMessageOptions options
     if (c->destroyed_) continue;
     received |= c->CallByName(method);
   }
-  if (!received && options == SendMessageOptions::RequireReceiver)
+  if (received) return;
+  NamedCalls::NoteMissing(name_, method);
+  if (options == SendMessageOptions::RequireReceiver)
     Log::Line("SendMessage " + std::string(method) + " has no receiver on " + name_);
 }
 
