@@ -107,7 +107,7 @@ void GameManager::SetCar() {
     marker = Entry(ACarPos, n);
     SetActive(mainSetOnRoad, true);
   } else {
-    SetActive(mainSetOnRoad, false);
+    if (mainSetOnRoad) mainSetOnRoad->SetActive(false);  // the lot's scenes have no road set
     for (GameObject* o : mode2Obj) SetActive(o, true);
     SetActive(Entry(Levels, n), true);
     marker = Entry(carPos, n);

@@ -1,7 +1,10 @@
 #pragma once
-// Small null-safe helpers for the scene references of the level components: a reference the
-// scene left empty, or a list too short for a number, turns the call into a no-op.
+// Null-safe helpers for the scene references of the level components. A reference the scene
+// left empty, or a list too short for a number, turns the call into a no-op for the player,
+// and is written down (Missing) with the place in the code that asked: the test that builds
+// every level checks that the scene builders left none of them empty.
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -10,18 +13,41 @@
 
 namespace game::links {
 
-inline void SetActive(engine::GameObject* o, bool active) {
-  if (o) o->SetActive(active);
+// "file:line" of every use of an empty reference since the last Forget, each once.
+inline std::vector<std::string>& Missing() {
+  static std::vector<std::string> missing;
+  return missing;
+}
+inline void Forget() { Missing().clear(); }
+
+inline void NoteMissing(const std::source_location& where) {
+  std::string at = std::string(where.file_name()) + ":" + std::to_string(where.line());
+  if (const size_t src = at.rfind("src/"); src != std::string::npos) at = at.substr(src);
+  for (const std::string& m : Missing())
+    if (m == at) return;
+  Missing().push_back(std::move(at));
+}
+
+inline void SetActive(engine::GameObject* o, bool active,
+                      const std::source_location where = std::source_location::current()) {
+  if (o)
+    o->SetActive(active);
+  else
+    NoteMissing(where);
 }
 
 template <class T>
-T* Entry(const std::vector<T*>& list, int index) {
-  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[index] : nullptr;
+T* Entry(const std::vector<T*>& list, int index,
+         const std::source_location where = std::source_location::current()) {
+  T* entry = index >= 0 && static_cast<size_t>(index) < list.size() ? list[index] : nullptr;
+  if (!entry) NoteMissing(where);
+  return entry;
 }
 
 // A local slide of a panel to x and/or y over `seconds`, easing "bounce" (which eases out).
 inline void Slide(engine::GameObject* o, std::optional<float> x, std::optional<float> y,
-                  float seconds) {
+                  float seconds, const std::source_location where = std::source_location::current()) {
+  if (!o) NoteMissing(where);
   engine::TweenArgs args;
   args.x = x;
   args.y = y;

@@ -1,4 +1,5 @@
-// Every call by name the game makes is answered: the test walks every scene the game builds
+// Every call by name the game makes is answered, and every scene reference the level uses is
+// wired: the test walks every scene the game builds
 // (the splash, the sign-in page, the menu, every level of both modes through its pause, crash,
 // continue offer, results and the way back to the menu) and then reads the record of calls
 // by name that no component listed.
@@ -17,6 +18,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "level/GameManager.h"
+#include "level/SceneLinks.h"
 #include "progress/GameData.h"
 
 namespace {
@@ -41,6 +43,7 @@ struct NamedCallsWalk : ::testing::Test {
     GameData::ResetRunValues();
     game::RegisterScenes();
     NamedCalls::Forget();
+    game::links::Forget();
   }
   ~NamedCallsWalk() override {
     engine::OpenUrl::StopRecording();
@@ -126,6 +129,8 @@ TEST_P(EveryLevel, EveryCallByNameIsAnswered) {
   const int mode = GetParam();
   for (int level = 1; level <= game::kLevelsPerMode; ++level) WalkLevel(mode, level);
   EXPECT_TRUE(NamedCalls::missing().empty()) << "unanswered:" << Listed(NamedCalls::missing());
+  // Every scene reference the level reached for was wired by the builders.
+  EXPECT_TRUE(game::links::Missing().empty()) << "left empty:" << Listed(game::links::Missing());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryLevel, ::testing::Range(1, game::kModeCount + 1),
