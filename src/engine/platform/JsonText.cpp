@@ -51,7 +51,8 @@ json ParseJsonText(const std::string& text, std::string& error) {
   if (doc.is_discarded()) {
     // The parser says where only through its exception; ask once more for the place.
     try {
-      (void)json::parse(text);
+      json again = json::parse(text);  // throws, saying where
+      again.clear();
       error = "is not JSON";
     } catch (const json::parse_error& e) {
       error = "is not JSON (syntax error at " + Where(text, e.byte == 0 ? 0 : e.byte - 1) + ")";
