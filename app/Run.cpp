@@ -2,14 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "Windowed.h"
-
 #include "content/ContentDir.h"
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
@@ -23,20 +22,26 @@
 #include "engine/host/RunReport.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/host/StartupTimeline.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataDir.h"
-#include "engine/platform/Http.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/PictureDecoder.h"
 #include "engine/platform/DataDirLock.h"
-#include "engine/platform/LocalAnalytics.h"
-#include "engine/platform/LocalGamesService.h"
 #include "engine/platform/DesktopNotificationService.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/FolderMigration.h"
+#include "engine/platform/FontFinder.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/LocalAds.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/LocalGamesService.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PictureCache.h"
 #include "engine/platform/PrintableText.h"
+#include "engine/platform/SettingsFile.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/window/WindowState.h"
 #include "popups/DailyReward.h"
 #include "progress/GameData.h"
 #include "progress/PrefSetUpManager.h"
@@ -63,8 +68,9 @@ void InstallLocalServices(const std::string& dir) {
 std::unique_ptr<engine::DataDirLock> dataDirLock;
 
 // 0 when the data folder is ours, else the exit code (with one line said).
-int ClaimDataDir(const Options& o, std::string& dir) {
-  dir = engine::DataDir::Resolve(o.dataDir);
+int ClaimDataDir(const Options& o, engine::GameFolders& folders) {
+  folders = engine::DataDir::ResolveAll(o.dataDir);
+  const std::string& dir = folders.data;
   engine::DataDirLock::Status status;
   std::string error;
   dataDirLock = engine::DataDirLock::Claim(dir, status, error);
@@ -86,10 +92,24 @@ int ClaimDataDir(const Options& o, std::string& dir) {
   return 0;
 }
 
-void OpenStore(const std::string& dir) {
-  engine::Log::OpenFile(dir + "/zelmorvane.log");
+// The key bindings the player chose on the controls page.
+void LoadKeyBindings() {
+  std::string problems;
+  engine::Input::bindings().FromJson(engine::SettingsFile::Get("keys"), problems);
+  if (!problems.empty())
+    engine::Log::Line("The settings file's key bindings were partly refused: " + problems);
+}
+
+void OpenStore(const engine::GameFolders& folders) {
+  const std::string& dir = folders.data;
+  engine::FolderMigration::MoveOldFiles(folders);
+  engine::Log::OpenFile(engine::DataDir::LogPath(folders.state));
   engine::Log::FileLine("zelmorvane " + engine::DeviceInfo::appVersion() + " starting");
-  engine::Prefs::Open(dir + "/prefs.sqlite");
+  engine::SettingsFile::Open(engine::DataDir::SettingsPath(folders.config));
+  LoadKeyBindings();
+  engine::PictureCache::SetFolder(folders.cache);
+  engine::Prefs::Open(engine::DataDir::PrefsPath(dir));
+  engine::WindowState::MoveFromPrefs();
   InstallLocalServices(dir);
   engine::LocalNotificationService::Install(std::make_shared<engine::DesktopNotificationService>(
       engine::DesktopNotificationService::FileIn(dir)));
@@ -205,6 +225,7 @@ int RunGame(const Options& original) {
   if (o.level && !o.sceneGiven) o.scene = "InGame";
   game::RegisterScenes();
   if (const int refused = LoadReplayOption(o)) return refused;
+  engine::FontFinder::SetFallbackFolder(game::ContentPath("fonts"));
   // Every check comes before anything is saved: a refused run changes nothing.
   if (!engine::SceneManager::Has(o.scene)) {
     std::fprintf(stderr, "zelmorvane: there is no scene called %s\n",
@@ -222,9 +243,9 @@ int RunGame(const Options& original) {
   game::LaunchOptions::headless = o.headless;
   // A windowed run's sounds are made while the store and the window open.
   if (!o.headless) game::Sounds::SynthesiseInBackground();
-  std::string dir;
-  if (const int refused = ClaimDataDir(o, dir)) return refused;
-  OpenStore(dir);
+  engine::GameFolders folders;
+  if (const int refused = ClaimDataDir(o, folders)) return refused;
+  OpenStore(folders);
   engine::StartupTimeline::Mark("store");
   // A first run is set up whatever scene it starts in, before the choice is stored over it.
   game::PrefSetUpManager::SetUpStore();
@@ -252,6 +273,8 @@ int RunGame(const Options& original) {
   if (!o.report.empty() && !engine::RunReport::WriteTo(o.report)) code = code ? code : 1;
   engine::LocalNotificationService::Install(nullptr);
   engine::Prefs::Close();
+  engine::SettingsFile::Close();
+  engine::PictureCache::SetFolder("");
   dataDirLock.reset();
   return code;
 }

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
+#include "content/AppIcon.h"
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
 #include "replay/ReplayClock.h"
@@ -13,12 +16,16 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/PerfReport.h"
+#include "engine/host/RunReport.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/host/StartupTimeline.h"
-#include "engine/host/RunReport.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
-#include "engine/platform/DeviceInfo.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PicturesDir.h"
+#include "engine/platform/Toast.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/EventPump.h"
@@ -40,6 +47,20 @@ bool SaveShot(engine::RenderBackend& backend, const std::string& path) {
   if (path.empty() || backend.SaveScreenshot(path)) return true;
   std::fprintf(stderr, "zelmorvane: cannot write the screenshot %s\n", path.c_str());
   return false;
+}
+
+// F12: the frame just drawn, as a PNG in the pictures folder, and a toast saying where.
+void SaveScreenshotKey(engine::RenderBackend& backend) {
+  const std::string path =
+      engine::PicturesDir::NewScreenshotPath(engine::PicturesDir::Resolve(), std::time(nullptr));
+  if (backend.SaveScreenshot(path)) {
+    engine::Log::Line("screenshot saved to " + path);
+    engine::Toast::Show("Screenshot saved to " + path, 3.0f);
+  } else {
+    engine::Log::Line("cannot write the screenshot " + path);
+    engine::Toast::Show("Cannot save the screenshot in " +
+                        std::filesystem::path(path).parent_path().string());
+  }
 }
 
 // Clicks on 3D objects (the lucky boxes, the props) find their object with a physics ray.
@@ -64,11 +85,13 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
   engine::WindowOptions place;
   place.width = remembered.width;
   place.height = remembered.height;
+  engine::Window::SetAppId(game::kAppId);
   auto window = engine::Window::Open(place, error);
   if (!window) {
     std::fprintf(stderr, "zelmorvane: %s\n", error.c_str());
     return 1;
   }
+  window->SetIcon(game::PaintAppIcon(64));
   if (remembered.fullscreen) window->SetFullscreen(true);
   engine::StartupTimeline::Mark("window");
   auto backend = engine::GlRenderBackend::Create(true, error);
@@ -107,7 +130,9 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
       host.SetDt(game::ReplayClock::NextFrame(game::ReplayClock::OnWindowGrid(pacer.NextFrame()), true));
       const auto drawing = Clock::now();
       if (script) script->RunDue(host, engine::Time::unscaledTime);
+      const bool screenshot = engine::Input::GetKeyDown(engine::Key::F12);
       host.Step();
+      if (screenshot) SaveScreenshotKey(*backend);
       for (int extra = game::ReplayClock::ExtraFrames(); extra > 0; --extra) {  // a replay hurrying to its end
         host.SetDt(game::ReplayClock::NextFrame(0, true));
         host.Step();

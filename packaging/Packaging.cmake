@@ -3,7 +3,7 @@
 #                                         desktop entry, icons, AppStream metadata and man page
 #   cd build && cpack -G DEB              zelmorvane_<version>_<arch>.deb
 include(GNUInstallDirs)
-set(APP_ID com.zelmorvane.Parking)
+set(APP_ID com.zelmorvane.parking)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -29,7 +29,15 @@ add_custom_target(release_files ALL DEPENDS "${ICON_DIR}/256x256/apps/${APP_ID}.
   "${CMAKE_BINARY_DIR}/man/zelmorvane.6.gz" "${CMAKE_BINARY_DIR}/changelog.gz")
 
 install(TARGETS zelmorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmorvane)
+# The fallback font of data/fonts/ is for systems where fontconfig finds no DejaVu (or any
+# sans-serif) font; the Debian package depends on fonts-dejavu-core instead of carrying a
+# second copy of it.
+option(ZELMORVANE_SHIP_FONT "install the fallback font of data/fonts/" OFF)
+if(ZELMORVANE_SHIP_FONT)
+  install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmorvane)
+else()
+  install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zelmorvane PATTERN fonts EXCLUDE)
+endif()
 install(FILES packaging/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${CMAKE_BINARY_DIR}/${APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY "${ICON_DIR}/" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
@@ -41,9 +49,11 @@ install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/l
 install(FILES packaging/copyright "${CMAKE_BINARY_DIR}/changelog.gz"
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmorvane)
 
-# The install test runs cmake --install into a temporary prefix.
-target_compile_definitions(tests PRIVATE ZELMORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}"
-  ZELMORVANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+# The install test runs cmake --install into a temporary prefix, and cpack.
+if(BUILD_TESTING)
+  target_compile_definitions(tests PRIVATE ZELMORVANE_CMAKE_COMMAND="${CMAKE_COMMAND}"
+    ZELMORVANE_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}" ZELMORVANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zelmorvane)
@@ -58,12 +68,13 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the game links come from dpkg-shlibdeps; the font, the GL driver and the SDL2
-# libraries (opened when the window, sound or text first needs them) are files the game opens
-# at run time, so they are named here.
+# The libraries the game links (SDL2, SDL2_mixer, SDL2_ttf, fontconfig ...) come from
+# dpkg-shlibdeps. SDL opens the OpenGL (GLX or EGL) library and its driver at run time, and
+# the font is found through fontconfig: those are named here. notify-send shows the reminders
+# and xdg-open opens addresses; without them the game still plays.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core, libgl1-mesa-dri, libsdl2-2.0-0, libsdl2-mixer-2.0-0, libsdl2-ttf-2.0-0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1, libgl1-mesa-dri")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://zelmorvane.example/parking/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

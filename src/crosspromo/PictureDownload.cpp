@@ -3,6 +3,7 @@
 #include "crosspromo/PictureAddress.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PictureCache.h"
 #include "engine/render/PictureDecoder.h"
 
 namespace game {
@@ -16,16 +17,22 @@ struct Transfer {
   std::shared_ptr<engine::Texture> texture;
 };
 
-void Decode(const std::shared_ptr<Transfer>& t, const std::string& name, std::string bytes) {
+// `keepAs`: the address under which a picture that decodes is kept in the cache (empty: the
+// bytes came from there).
+void Decode(const std::shared_ptr<Transfer>& t, const std::string& name, std::string bytes,
+            const std::string& keepAs = "") {
   engine::Engine* engine = engine::Engine::current();
   if (!engine) {
     t->done = true;
     return;
   }
+  std::string kept = keepAs.empty() ? std::string() : bytes;
   engine->Get<engine::PictureDecoder>().Decode(
-      name, std::move(bytes), [t, name](std::shared_ptr<engine::Texture> texture,
-                                        const std::string& error) {
+      name, std::move(bytes),
+      [t, name, keepAs, kept = std::move(kept)](std::shared_ptr<engine::Texture> texture,
+                                                const std::string& error) {
         if (!texture) engine::Log::Line("house ads: picture " + name + ": " + error);
+        if (texture && !keepAs.empty()) engine::PictureCache::Store(keepAs, kept);
         t->texture = std::move(texture);
         t->done = true;
       });
@@ -38,17 +45,21 @@ engine::Routine PictureDownload::Fetch(TextureHolderPtr holder, std::string base
   const auto address = PictureAddress(base, name);
   if (!address) co_return;
   auto transfer = std::make_shared<Transfer>();
-  engine::Http::Download(
-      *address,
-      [transfer, name](const engine::HttpReply& reply) {
-        if (reply.ok) {
-          Decode(transfer, name, reply.body);
-          return;
-        }
-        engine::Log::Line("house ads: picture " + name + " not downloaded: " + reply.error);
-        transfer->done = true;
-      },
-      limits);
+  if (auto kept = engine::PictureCache::Load(*address)) {
+    Decode(transfer, name, std::move(*kept));
+  } else {
+    engine::Http::Download(
+        *address,
+        [transfer, name, address = *address](const engine::HttpReply& reply) {
+          if (reply.ok) {
+            Decode(transfer, name, reply.body, address);
+            return;
+          }
+          engine::Log::Line("house ads: picture " + name + " not downloaded: " + reply.error);
+          transfer->done = true;
+        },
+        limits);
+  }
   while (!transfer->done) co_await engine::NextFrame{};
   if (transfer->texture && holder) holder->texture = std::move(transfer->texture);
 }

@@ -2,7 +2,8 @@
 // Picture downloads of the house-ad screens: one picture from the picture server into a
 // texture holder, as a timed sequence that ends when the picture has arrived, failed or been
 // refused. The transfer runs on the HTTP worker and the decoding on the picture decoder's, so
-// the frame never waits. No retry and no disk cache: every run downloads again.
+// the frame never waits. A picture downloaded once is kept in the picture cache
+// (engine/platform/PictureCache) and later runs take it from there. No retry.
 #include <memory>
 #include <string>
 

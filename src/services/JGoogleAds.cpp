@@ -126,32 +126,33 @@ void JGoogleAds::ShowRewardedVideoAd() {
 
 void JGoogleAds::HandleRewardBasedVideoLoaded() {
   isRewardedVideoLoading = false;
-  engine::Log::Line("HandleRewardBasedVideoLoaded event received");
+  engine::Log::FileLine("HandleRewardBasedVideoLoaded event received");
 }
 
 void JGoogleAds::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
   isRewardedVideoLoading = false;
-  engine::Log::Line("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+  engine::Log::FileLine("HandleRewardBasedVideoFailedToLoad event received with message: " +
+                        message);
 }
 
 void JGoogleAds::HandleRewardBasedVideoOpened() {
   rewardedPaid_ = false;
-  engine::Log::Line("HandleRewardBasedVideoOpened event received");
+  engine::Log::FileLine("HandleRewardBasedVideoOpened event received");
 }
 void JGoogleAds::HandleRewardBasedVideoStarted() {
-  engine::Log::Line("HandleRewardBasedVideoStarted event received");
+  engine::Log::FileLine("HandleRewardBasedVideoStarted event received");
 }
 void JGoogleAds::HandleRewardBasedVideoRewarded() {
   rewardedPaid_ = true;
   if (JVideoAds* v = JVideoAds::instance) v->GiveSomeReward();
 }
 void JGoogleAds::HandleRewardBasedVideoClosed() {
-  engine::Log::Line("HandleRewardBasedVideoClosed event received");
+  engine::Log::FileLine("HandleRewardBasedVideoClosed event received");
   if (!rewardedPaid_) JAllCalls::OnVideoClosedEarlyToScreens();
   rewardedPaid_ = false;
 }
 void JGoogleAds::HandleRewardBasedVideoLeftApplication() {
-  engine::Log::Line("HandleRewardBasedVideoLeftApplication event received");
+  engine::Log::FileLine("HandleRewardBasedVideoLeftApplication event received");
 }
 
 // ---- Banner --------------------------------------------------------------------------------
@@ -179,14 +180,20 @@ void JGoogleAds::HideBanner() {
   if (bannerView) bannerView->Hide();
 }
 
-void JGoogleAds::HandleOnBannerAdLoaded() { engine::Log::Line("HandleAdLoaded event received"); }
-void JGoogleAds::HandleOnBannerAdFailedToLoad(const std::string& message) {
-  engine::Log::Line("HandleFailedToReceiveAd event received with message: " + message);
+void JGoogleAds::HandleOnBannerAdLoaded() {
+  engine::Log::FileLine("HandleAdLoaded event received");
 }
-void JGoogleAds::HandleOnBannerAdOpened() { engine::Log::Line("HandleAdOpened event received"); }
-void JGoogleAds::HandleOnBannerAdClosed() { engine::Log::Line("HandleAdClosed event received"); }
+void JGoogleAds::HandleOnBannerAdFailedToLoad(const std::string& message) {
+  engine::Log::FileLine("HandleFailedToReceiveAd event received with message: " + message);
+}
+void JGoogleAds::HandleOnBannerAdOpened() {
+  engine::Log::FileLine("HandleAdOpened event received");
+}
+void JGoogleAds::HandleOnBannerAdClosed() {
+  engine::Log::FileLine("HandleAdClosed event received");
+}
 void JGoogleAds::HandleOnBannerAdLeavingApplication() {
-  engine::Log::Line("HandleAdLeavingApplication event received");
+  engine::Log::FileLine("HandleAdLeavingApplication event received");
 }
 
 }  // namespace game

@@ -52,12 +52,13 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
   ASSERT_EQ(RunProgram({ZELMORVANE_CMAKE_COMMAND, "--install", ZELMORVANE_BUILD_DIR, "--prefix", prefix.string()}, log), 0)
       << Slurp(log);
 
-  for (const char* file : {"bin/zelmorvane", "share/zelmorvane/vehicles.json", "share/zelmorvane/levels/mode2/16.json",
-                           "share/applications/com.zelmorvane.Parking.desktop",
-                           "share/metainfo/com.zelmorvane.Parking.metainfo.xml",
-                           "share/icons/hicolor/48x48/apps/com.zelmorvane.Parking.png",
-                           "share/icons/hicolor/256x256/apps/com.zelmorvane.Parking.png",
-                           "share/man/man6/zelmorvane.6.gz"})
+  for (const char* file :
+       {"bin/zelmorvane", "share/zelmorvane/vehicles.json", "share/zelmorvane/levels/mode2/16.json",
+        "share/applications/com.zelmorvane.parking.desktop",
+        "share/metainfo/com.zelmorvane.parking.metainfo.xml",
+        "share/icons/hicolor/48x48/apps/com.zelmorvane.parking.png",
+        "share/icons/hicolor/256x256/apps/com.zelmorvane.parking.png",
+        "share/man/man6/zelmorvane.6.gz"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
 
   // Moved away from the build tree, and with no override, the game must find its own data.

@@ -80,25 +80,25 @@ TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
     EXPECT_EQ(r.code, 0) << r.output;
     return nlohmann::json::parse(ReadFile(report));
   };
-  auto remember = [&](int width, int height, int fullscreen) {
-    engine::Prefs::Open((dir / "data" / "prefs.sqlite").string());
-    engine::Prefs::SetInt("WindowWidth", width);
-    engine::Prefs::SetInt("WindowHeight", height);
-    engine::Prefs::SetInt("WindowFullscreen", fullscreen);
-    engine::Prefs::Close();
+  // The settings file (in the data folder, which --data-dir makes the only folder).
+  auto remember = [&](int width, int height, bool fullscreen) {
+    std::ofstream((dir / "data" / "settings.json").string())
+        << nlohmann::json{{"window",
+                           {{"width", width}, {"height", height}, {"fullscreen", fullscreen}}}}
+               .dump();
   };
   const nlohmann::json first = run();  // a fresh store: the default size, on the screen
   EXPECT_EQ(first["fullscreen"], false);
   EXPECT_GT(first["windowWidth"].get<int>(), 0);
-  remember(900, 500, 0);
+  remember(900, 500, false);
   const nlohmann::json second = run();
   EXPECT_EQ(second["windowWidth"], 900);
   EXPECT_EQ(second["windowHeight"], 500);
-  remember(900, 500, 1);
+  remember(900, 500, true);
   const nlohmann::json third = run();
   EXPECT_EQ(third["fullscreen"], true);
   EXPECT_EQ(third["windowWidth"], 900);  // the size it goes back to
-  remember(6000, 3000, 0);
+  remember(6000, 3000, false);
   const nlohmann::json fourth = run();
   EXPECT_LT(fourth["windowWidth"].get<int>(), 6000);
   EXPECT_NEAR(fourth["windowWidth"].get<float>() / fourth["windowHeight"].get<float>(), 2.0f,

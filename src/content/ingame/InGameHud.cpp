@@ -9,6 +9,7 @@
 #include "content/ui/UiKit.h"
 #include "driving/vehicleController.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -202,6 +203,7 @@ GameObject* Cockpit(GameObject* hud) {
 
 GearControls BuildInGameHud(GameManager& gm, int starsInLevel) {
   GameObject* hud = Canvas("InGameHud", 0);
+  hud->AddComponent<engine::FocusIgnore>();  // the driving controls have keys of their own
   TopBar(hud, gm);
   Counters(hud, gm, starsInLevel);
   Gauge(hud, gm);

@@ -1,5 +1,6 @@
 // The full-screen pages of a level: pause (with the steering layouts and the service
 // buttons), the continue offer, level failed, the rating prompt and the loading bar.
+#include "content/controls/ControlsPage.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/UiKit.h"
@@ -111,6 +112,8 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
   BuildControlsSizeChoice(box, "Controls", {-250, -150}, {120, 40}, {-120, -150}, {116, 42}, 124,
                           18);
+  MakeButton(box, "KeysButton", kCentre, {110, -150}, {170, 42}, "Keys & pad", colors::blue,
+             [] { ControlsPage::Open(); }, 18);
   GhostSwitch(box);
   ServiceRow(box, gm);
   gm.pausePanel = page;

@@ -1,4 +1,5 @@
 // The main menu's panels: top counters, title block, mode selection, settings, bottom bar.
+#include "content/controls/ControlsPage.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuTextures.h"
 #include "content/ui/ControlsLayout.h"
@@ -163,6 +164,13 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   MakeButton(
       p, "Privacy", kCentre, {140, -130}, {260, 56}, "PRIVACY POLICY", colors::blue,
       [&m] { m.PrivacyPolicy(); }, 20);
+  MakeButton(
+      p, "KeysButton", kCentre, {0, -142}, {260, 44}, "KEYS & PAD", colors::blue,
+      [&m] {
+        m.OnClick();
+        ControlsPage::Open();
+      },
+      20);
   MakeButton(
       p, "Close", kBottom, {0, 30}, {220, 64}, "CLOSE", colors::orange,
       [&m] { m.OnCloseSetting(); }, 26);

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/FontFinder.h"
+
 namespace game::promo {
 
 using engine::Color;
 
 namespace {
-constexpr const char* kTitleFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 float Coverage(float distanceOutside) { return std::clamp(0.5f - distanceOutside, 0.0f, 1.0f); }
 }  // namespace
@@ -55,7 +56,7 @@ bool Canvas2D::Text(const std::string& text, float cx, float cy, int size, Color
                     float maxWidth) {
   if (!TTF_WasInit() && TTF_Init() != 0) return false;
   for (; size > 6; size -= 2) {
-    TTF_Font* font = TTF_OpenFont(kTitleFont, size);
+    TTF_Font* font = TTF_OpenFont(engine::FontFinder::File(true).c_str(), size);
     if (!font) return false;
     int w = 0, h = 0;
     TTF_SizeUTF8(font, text.c_str(), &w, &h);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -45,6 +46,19 @@ float Toward(float value, float target, float seconds) {
   const float step = (out ? Input::kAxisSensitivity : Input::kAxisGravity) * seconds;
   if (std::abs(target - value) <= step) return target;
   return value + (target > value ? step : -step);
+}
+
+bool menuFocused = false;
+Input::KeyCapture keyCapture;
+// What each held physical key pressed, so its release lets go of the same key.
+std::map<std::string, Key, std::less<>> pressedByName;
+
+std::optional<Key> MenuMeaning(std::string_view name) {
+  if (!menuFocused || KeyBindings::DeviceOf(name) != InputDevice::Pad) return std::nullopt;
+  const std::string_view button = name.substr(4);
+  if (button == "A" || button == "a") return Key::Enter;
+  if (button == "B" || button == "b") return Key::Escape;
+  return std::nullopt;
 }
 
 KeyBindings& Bindings() {
@@ -136,16 +150,34 @@ void Input::ReleaseKey(Key key) {
 }
 
 bool Input::PressKeyNamed(std::string_view name) {
-  const auto key = Bindings().KeyFromName(name);
-  if (key) PressKey(*key);
-  return key.has_value();
+  std::optional<Key> key = MenuMeaning(name);
+  if (!key) key = Bindings().KeyFromName(name);
+  if (keyCapture) {
+    // The page may end the capture inside the call: keep the function alive until it returns.
+    const KeyCapture capture = keyCapture;
+    if (capture(name, key)) return true;
+  }
+  if (!key) return false;
+  PressKey(*key);
+  pressedByName.insert_or_assign(std::string(name), *key);
+  return true;
 }
 
 bool Input::ReleaseKeyNamed(std::string_view name) {
-  const auto key = Bindings().KeyFromName(name);
+  std::optional<Key> key;
+  if (auto it = pressedByName.find(name); it != pressedByName.end()) {
+    key = it->second;
+    pressedByName.erase(it);
+  } else {
+    key = Bindings().KeyFromName(name);
+  }
   if (key) ReleaseKey(*key);
   return key.has_value();
 }
+
+void Input::SetMenuFocus(bool on) { menuFocused = on; }
+void Input::SetKeyCapture(KeyCapture capture) { keyCapture = std::move(capture); }
+bool Input::menuFocus() { return menuFocused; }
 
 KeyBindings& Input::bindings() { return Bindings(); }
 
@@ -175,6 +207,9 @@ void Input::EndFrame() {
 void Input::Reset() {
   keyStates = {};
   mouseStates = {};
+  pressedByName.clear();
+  menuFocused = false;
+  keyCapture = nullptr;
   virtualAxes.clear();
   controllerAxes.clear();
   for (Ramp& r : ramps) r.value = 0;

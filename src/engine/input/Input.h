@@ -9,6 +9,8 @@
 //
 // Pointer positions are screen pixels with the origin at the top-left corner, y downwards.
 // Touches act as mouse button 0.
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/MathUtil.h"
@@ -35,9 +37,10 @@ class Input {
   // Moves the keys' and the controller's part of the axes by `seconds` (real time).
   static void Advance(float seconds);
   static void SetVirtualAxis(std::string_view axis, float value);
-  // A game controller's stick or triggers, added to the axis like the keys. It has its own
-  // slot so that on-screen controls writing the virtual axis and the controller do not
-  // cancel each other.
+  // A game controller's stick or triggers, added to the axis like the keys. The left stick
+  // is also written, as it is, to "Stick X" and "Stick Y" (up positive) for the menus. It has its
+  // own slot so that on-screen controls writing the virtual axis and the controller do not cancel
+  // each other.
   static void SetControllerAxis(std::string_view axis, float value);
 
   static bool GetKey(Key key);
@@ -50,6 +53,15 @@ class Input {
   static bool PressKeyNamed(std::string_view name);
   static bool ReleaseKeyNamed(std::string_view name);
   static KeyBindings& bindings();
+  // While a menu, pop-up or pause page has the focus (the focus navigator says so each
+  // frame), a game controller's A presses Enter and its B Escape, as the menus expect, instead
+  // of the driving keys they are bound to. A release lets go of whatever its press pressed.
+  static void SetMenuFocus(bool on);
+  static bool menuFocus();
+  // A page that reads physical keys itself (the controls page) sees every named press first,
+  // with the key it would press; returning true keeps the press from the game. Empty: none.
+  using KeyCapture = std::function<bool(std::string_view name, std::optional<Key> key)>;
+  static void SetKeyCapture(KeyCapture capture);
 
   static inline Vec2 pointerPosition{0, 0};
   static bool GetMouseButton(int button);

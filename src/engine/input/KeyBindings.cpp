@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -83,5 +84,92 @@ bool KeyBindings::Rebind(Key key, std::string name) {
 }
 
 void KeyBindings::ResetToDefaults() { table_ = Defaults(); }
+
+InputDevice KeyBindings::DeviceOf(std::string_view name) {
+  return name.rfind("Pad ", 0) == 0 ? InputDevice::Pad : InputDevice::Keyboard;
+}
+
+const std::string& KeyBindings::NameOf(Key key, InputDevice device) const {
+  static const std::string none;
+  for (const KeyBinding& b : table_)
+    if (b.key == key && DeviceOf(b.name) == device) return b.name;
+  return none;
+}
+
+bool KeyBindings::Assign(Key key, std::string name, Key* holder) {
+  if (name.empty() || key == Key::Count) return false;
+  if (const auto owner = KeyFromName(name)) {
+    if (*owner == key) return true;
+    if (holder) *holder = *owner;
+    return false;
+  }
+  const InputDevice device = DeviceOf(name);
+  std::erase_if(table_,
+                [&](const KeyBinding& b) { return b.key == key && DeviceOf(b.name) == device; });
+  table_.push_back({key, std::move(name)});
+  return true;
+}
+
+const std::string& KeyBindings::IdOf(Key key) {
+  static const std::string none;
+  for (const KeyBinding& b : Defaults())
+    if (b.key == key) return b.name;
+  return none;
+}
+
+std::optional<Key> KeyBindings::KeyFromId(std::string_view id) {
+  for (int k = 0; k < kKeyCount; ++k)
+    if (IdOf(static_cast<Key>(k)) == id) return static_cast<Key>(k);
+  return std::nullopt;
+}
+
+namespace {
+std::vector<std::string> NamesOf(const std::vector<KeyBinding>& table, Key key) {
+  std::vector<std::string> names;
+  for (const KeyBinding& b : table)
+    if (b.key == key) names.push_back(b.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+nlohmann::json KeyBindings::ToJson() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (int k = 0; k < kKeyCount; ++k) {
+    const Key key = static_cast<Key>(k);
+    const auto names = NamesOf(table_, key);
+    if (names != NamesOf(Defaults(), key)) out[IdOf(key)] = names;
+  }
+  return out;
+}
+
+void KeyBindings::FromJson(const nlohmann::json& json, std::string& problems) {
+  ResetToDefaults();
+  if (!json.is_object()) return;
+  // Every changed key loses its default names first, so names can move between keys.
+  std::vector<std::pair<Key, std::vector<std::string>>> wanted;
+  for (const auto& [id, names] : json.items()) {
+    const auto key = KeyFromId(id);
+    const bool listOfNames =
+        names.is_array() && std::all_of(names.begin(), names.end(), [](const auto& n) {
+          return n.is_string() && !n.template get<std::string>().empty();
+        });
+    if (!key || !listOfNames) {
+      problems += "unknown key binding '" + id + "'; ";
+      continue;
+    }
+    wanted.emplace_back(*key, names.get<std::vector<std::string>>());
+    std::erase_if(table_, [&](const KeyBinding& b) { return b.key == *key; });
+  }
+  for (const auto& [key, names] : wanted) {
+    for (const std::string& name : names) {
+      if (KeyFromName(name)) {
+        problems += "'" + name + "' is bound twice; ";
+        continue;
+      }
+      table_.push_back({key, name});
+    }
+  }
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // name up with KeyFromName; a settings screen rebinds by name and can save the table as
 // (Key, name) pairs. A key may have more than one name (Escape is also the phone's
 // "AC Back"); a name belongs to at most one key.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,10 @@
 #include "engine/input/Key.h"
 
 namespace engine {
+
+// Keyboard keys and game-controller buttons ("Pad A", ...) are bound separately: a key has
+// names of each.
+enum class InputDevice { Keyboard, Pad };
 
 struct KeyBinding {
   Key key;
@@ -34,6 +39,24 @@ class KeyBindings {
   // Key::Count.
   bool Rebind(Key key, std::string name);
   void ResetToDefaults();
+
+  static InputDevice DeviceOf(std::string_view name);
+  // The first name of `key` on that device; empty when it has none there.
+  const std::string& NameOf(Key key, InputDevice device) const;
+  // Makes `name` the only name of `key` on the name's device, keeping its names on the
+  // other. Refused (false, and no change) when another key has the name: `holder` then says
+  // which. Also false for an empty name or Key::Count.
+  bool Assign(Key key, std::string name, Key* holder = nullptr);
+
+  // The key's name in the settings file: its first default name ("Escape", "Return", "A",
+  // "1", "F12").
+  static const std::string& IdOf(Key key);
+  static std::optional<Key> KeyFromId(std::string_view id);
+  // {"<key id>": ["<name>", ...], ...} for every key whose names differ from the defaults.
+  nlohmann::json ToJson() const;
+  // The defaults with the file's keys in place. An entry that is not a known key with a list
+  // of names, or a name another key already has, is left out and said in `problems`.
+  void FromJson(const nlohmann::json& json, std::string& problems);
 
   const std::vector<KeyBinding>& table() const { return table_; }
 

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <system_error>
 
-
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -25,18 +24,19 @@ std::string HomeDir() {
   return ".";
 }
 
-std::string Choose(const std::string& override) {
-  if (!override.empty()) return override;
-  if (std::string dir = Env("ZELMORVANE_DATA_DIR"); !dir.empty()) return dir;
-  // Relative values of XDG variables are invalid and ignored.
-  if (fs::path xdg = Env("XDG_DATA_HOME"); xdg.is_absolute()) return (xdg / "zelmorvane").string();
-  return (fs::path(HomeDir()) / ".local" / "share" / "zelmorvane").string();
+// The game's folder under an XDG base directory, or under its default below the home.
+// Relative values of XDG variables are invalid and ignored.
+fs::path XdgFolder(const char* variable, const fs::path& fallbackBelowHome) {
+  if (fs::path xdg = Env(variable); xdg.is_absolute()) return xdg / "zelmorvane";
+  return fs::path(HomeDir()) / fallbackBelowHome / "zelmorvane";
 }
 
-}  // namespace
+std::string SingleFolder(const std::string& override) {
+  if (!override.empty()) return override;
+  return Env("ZELMORVANE_DATA_DIR");
+}
 
-std::string DataDir::Resolve(const std::string& override) {
-  fs::path dir = Choose(override);
+std::string Made(fs::path dir) {
   std::error_code ec;
   if (fs::path absolute = fs::absolute(dir, ec); !ec) dir = absolute;
   fs::create_directories(dir, ec);  // when it cannot be, DataDirLock::Claim says why
@@ -45,12 +45,38 @@ std::string DataDir::Resolve(const std::string& override) {
   return dir.string();
 }
 
+}  // namespace
+
+std::string DataDir::Resolve(const std::string& override) {
+  const std::string single = SingleFolder(override);
+  return Made(!single.empty() ? fs::path(single) : XdgFolder("XDG_DATA_HOME", ".local/share"));
+}
+
+GameFolders DataDir::ResolveAll(const std::string& override) {
+  GameFolders f;
+  f.data = Resolve(override);
+  f.single = !SingleFolder(override).empty();
+  if (f.single) {
+    f.config = f.state = f.data;
+    f.cache = Made(fs::path(f.data) / "cache");
+    return f;
+  }
+  f.config = Made(XdgFolder("XDG_CONFIG_HOME", ".config"));
+  f.state = Made(XdgFolder("XDG_STATE_HOME", ".local/state"));
+  f.cache = Made(XdgFolder("XDG_CACHE_HOME", ".cache"));
+  return f;
+}
+
 std::string DataDir::PrefsPath(const std::string& dir) {
   return (fs::path(dir) / "prefs.sqlite").string();
 }
 
 std::string DataDir::LogPath(const std::string& dir) {
   return (fs::path(dir) / "zelmorvane.log").string();
+}
+
+std::string DataDir::SettingsPath(const std::string& dir) {
+  return (fs::path(dir) / "settings.json").string();
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ void Gamepad::Close(int instanceId) {
   // A controller pulled out mid-turn must not leave the car steering.
   Input::SetControllerAxis("Horizontal", 0);
   Input::SetControllerAxis("Vertical", 0);
+  Input::SetControllerAxis("Stick X", 0);
+  Input::SetControllerAxis("Stick Y", 0);
   accelerator_ = brake_ = 0;
 }
 
@@ -49,8 +51,12 @@ bool Gamepad::Handle(const SDL_Event& e) {
       return true;
     case SDL_CONTROLLERAXISMOTION: {
       const float travel = static_cast<float>(e.caxis.value) / 32767.0f;
-      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {
         Input::SetControllerAxis("Horizontal", Shape(travel));
+        Input::SetControllerAxis("Stick X", Shape(travel));
+      }
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+        Input::SetControllerAxis("Stick Y", -Shape(travel));
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) accelerator_ = Shape(travel);
       if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) brake_ = Shape(travel);
       Input::SetControllerAxis("Vertical", accelerator_ - brake_);

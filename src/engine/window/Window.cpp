@@ -123,7 +123,24 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void Window::SetAppId(const std::string& appId) {
+  if (appId.empty()) return;
+  setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+}
+
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::SetIcon(const PngImage& icon) {
+  if (icon.width <= 0 || icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4)
+    return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);  // SDL keeps its own copy
+  SDL_FreeSurface(surface);
+}
 
 int Window::refreshRate() const {
   SDL_DisplayMode mode;

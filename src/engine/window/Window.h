@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/gl/PngFile.h"
+
 struct SDL_Window;
 
 namespace engine {
 
 struct WindowOptions {
-  std::string title = "zelmorvane";
+  std::string title = "Zelmorvane Parking";
   int width = 1280;
   int height = 720;
   bool hidden = false;
@@ -24,11 +26,17 @@ class Window {
  public:
   // Null, with a one-line reason in `error`, when there is no display or no OpenGL 3.3.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  // The class (X11 WM_CLASS) and Wayland app id of the windows opened after it: the desktop
+  // entry's name, so the desktop groups the window with its launcher.
+  // $SDL_VIDEO_X11_WMCLASS and $SDL_VIDEO_WAYLAND_WMCLASS still choose another.
+  static void SetAppId(const std::string& appId);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
 
   void Swap();
+  // The picture the desktop shows for the window (title bar, task switcher).
+  void SetIcon(const PngImage& icon);
   void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
   void SetFullscreen(bool on);
   bool fullscreen() const { return fullscreen_; }

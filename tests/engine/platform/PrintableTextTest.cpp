@@ -58,7 +58,9 @@ TEST(LogText, ALineFromOutsideStaysOnePrintableLine) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), "name: evil?forged line?]0;title?\n");
+  // After the line's time stamp ("2027-01-04 16:55:03.120 ").
+  ASSERT_GT(text.str().size(), 24u);
+  EXPECT_EQ(text.str().substr(24), "name: evil?forged line?]0;title?\n");
   std::filesystem::remove(path);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/platform/FontFinder.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,9 +22,10 @@ TextCache::~TextCache() {
 TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   const auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = ready_ ? TTF_OpenFont(bold ? kBoldFont : kRegularFont, pixelSize) : nullptr;
+  const std::string file = FontFinder::File(bold);
+  TTF_Font* font = ready_ && !file.empty() ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
   if (!font && !warned_) {
-    Log::Line(std::string("cannot load the game font ") + (bold ? kBoldFont : kRegularFont) +
+    Log::Line("cannot load the game font " + (file.empty() ? std::string("(none found)") : file) +
               "; texts are not drawn");
     warned_ = true;
   }

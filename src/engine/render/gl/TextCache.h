@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of texts, made with SDL2_ttf from the DejaVu fonts and kept while they are used,
-// so a label costs a font rendering only when its string, size or wrap changes. A picture is
+// Pictures of texts, made with SDL2_ttf from the DejaVu fonts (FontFinder) and kept while they are
+// used, so a label costs a font rendering only when its string, size or wrap changes. A picture is
 // white with the glyph coverage in alpha; the UI pass tints it with the Text's colour.
 // Works without a display (no OpenGL here).
 #include <map>
@@ -18,8 +18,6 @@ enum class TextAlign { Left, Center, Right };
 
 class TextCache {
  public:
-  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   static constexpr int kKeepFrames = 120;  // a picture unused this long is dropped
   static constexpr int kSweepFrames = 30;  // how often EndFrame looks for them
   static constexpr int kSmallestFit = 6;   // FitSize never goes below this size

@@ -1,0 +1,188 @@
+#include "content/controls/ControlsPage.h"
+
+#include "content/ui/UiKit.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/SettingsFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+using namespace ui;
+using engine::InputDevice;
+using engine::Key;
+
+ControlsPage* ControlsPage::instance = nullptr;
+
+namespace {
+
+constexpr int kPageOrder = 5000;  // over the menus, pop-ups and the pause page
+constexpr float kRowHeight = 44;
+
+// "Pad DPLeft" shows as "DPLeft": the column says it is the controller's.
+std::string Shown(const std::string& name, InputDevice device) {
+  if (name.empty()) return "-";
+  return device == InputDevice::Pad ? name.substr(4) : name;
+}
+
+void SetCaption(engine::Button* button, const std::string& text) {
+  if (auto* caption = button->GetComponentInChildren<engine::Text>(true)) caption->SetText(text);
+}
+
+}  // namespace
+
+const std::vector<ControlsPage::Action>& ControlsPage::Actions() {
+  static const std::vector<Action> actions = {
+      {Key::Left, "Steer left"}, {Key::Right, "Steer right"}, {Key::Up, "Accelerate"},
+      {Key::Down, "Brake"},      {Key::Alpha1, "Gear D"},     {Key::Alpha2, "Gear R"},
+      {Key::Alpha3, "Gear P"},   {Key::L, "Headlights"},      {Key::Escape, "Pause / back"},
+      {Key::F11, "Full screen"}, {Key::F12, "Screenshot"},
+  };
+  return actions;
+}
+
+std::string ControlsPage::LabelOf(Key key) {
+  for (const Action& a : Actions())
+    if (a.key == key) return a.label;
+  return "the " + engine::KeyBindings::IdOf(key) + " key";
+}
+
+ControlsPage* ControlsPage::Open() {
+  if (instance) return instance;
+  GameObject* canvas = Canvas("ControlsPage", kPageOrder);
+  auto* page = canvas->AddComponent<ControlsPage>();
+  instance = page;
+  page->Build();
+  engine::Input::SetKeyCapture(
+      [page](std::string_view name, std::optional<Key> key) { return page->Capture(name, key); });
+  return page;
+}
+
+void ControlsPage::Build() {
+  GameObject* layer = Fill(gameObject(), "Dim");
+  layer->AddComponent<engine::Image>()->SetColor(colors::dim);  // takes the pointer
+  const float height = 150 + kRowHeight * static_cast<float>(Actions().size());
+  GameObject* box = Box(layer, "Box", kCentre, {0, 0}, {860, height}, colors::panel)->gameObject();
+  Title(box, "Heading", kTop, {0, -10}, {860, 60}, "CONTROLS");
+  Label(box, "KeyboardHeading", kTop, {60, -66}, {220, 30}, "KEYBOARD", 22, colors::gold);
+  Label(box, "PadHeading", kTop, {300, -66}, {220, 30}, "CONTROLLER", 22, colors::gold);
+  float y = -100;
+  for (size_t i = 0; i < Actions().size(); ++i, y -= kRowHeight) {
+    const std::string n = std::to_string(i);
+    Label(box, "Action" + n, kTop, {-250, y - 18}, {300, 36}, Actions()[i].label, 24, colors::text,
+          engine::TextAnchor::MiddleLeft);
+    Row row;
+    row.keyboard = MakeButton(
+        box, "Key" + n, kTop, {60, y - 18}, {220, 38}, "", colors::blue,
+        [this, i] { StartRebind(i, InputDevice::Keyboard); }, 20);
+    row.pad = MakeButton(
+        box, "Pad" + n, kTop, {300, y - 18}, {220, 38}, "", colors::blue,
+        [this, i] { StartRebind(i, InputDevice::Pad); }, 20);
+    rows_.push_back(row);
+  }
+  message_ = Label(box, "Message", kBottom, {0, 62}, {820, 32}, "", 22, colors::gold);
+  MakeButton(
+      box, "Reset", kBottom, {-130, 14}, {220, 44}, "RESET", colors::grey, [this] { ResetAll(); },
+      22);
+  engine::Button* back = MakeButton(
+      box, "Back", kBottom, {130, 14}, {220, 44}, "BACK", colors::orange, [this] { Close(); }, 22);
+  back->gameObject()->AddComponent<engine::FocusFirst>();
+  Refresh();
+}
+
+void ControlsPage::Refresh() {
+  const engine::KeyBindings& b = engine::Input::bindings();
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const Key key = Actions()[i].key;
+    const bool waitKeyboard =
+        waitingRow_ == static_cast<int>(i) && waitingDevice_ == InputDevice::Keyboard;
+    const bool waitPad = waitingRow_ == static_cast<int>(i) && waitingDevice_ == InputDevice::Pad;
+    SetCaption(rows_[i].keyboard,
+               waitKeyboard ? "press a key"
+                            : Shown(b.NameOf(key, InputDevice::Keyboard), InputDevice::Keyboard));
+    SetCaption(rows_[i].pad, waitPad ? "press a button"
+                                     : Shown(b.NameOf(key, InputDevice::Pad), InputDevice::Pad));
+  }
+}
+
+void ControlsPage::Say(const std::string& text) {
+  if (message_) message_->SetText(text);
+}
+
+const std::string& ControlsPage::message() const {
+  static const std::string none;
+  return message_ ? message_->text() : none;
+}
+
+void ControlsPage::StartRebind(size_t row, InputDevice device) {
+  if (row >= rows_.size()) return;
+  waitingRow_ = static_cast<int>(row);
+  waitingDevice_ = device;
+  const std::string label = Actions()[row].label;
+  Say(device == InputDevice::Keyboard
+          ? "Press the new key for " + label + " (Escape keeps the old one)"
+          : "Press the new controller button for " + label + " (B keeps the old one)");
+  Refresh();
+}
+
+// While waiting, every press is the page's; else only the back key, which closes the page
+// (the screens below must not see it).
+bool ControlsPage::Capture(std::string_view name, std::optional<Key> key) {
+  if (!waiting()) {
+    if (key != Key::Escape) return false;
+    Close();
+    return true;
+  }
+  const InputDevice device = engine::KeyBindings::DeviceOf(name);
+  const bool cancel = name == "Escape" || name == "Pad B" || name == "Pad b";
+  if (cancel) {
+    waitingRow_ = -1;
+    Say("Nothing changed");
+  } else if (device != waitingDevice_) {
+    Say(waitingDevice_ == InputDevice::Keyboard ? "That was a controller button: press a key"
+                                                : "That was a key: press a controller button");
+    return true;
+  } else {
+    Assign(std::string(name));
+  }
+  Refresh();
+  return true;
+}
+
+void ControlsPage::Assign(const std::string& name) {
+  const Key key = Actions()[static_cast<size_t>(waitingRow_)].key;
+  Key holder = Key::Count;
+  waitingRow_ = -1;
+  engine::KeyBindings& b = engine::Input::bindings();
+  const std::string shown = Shown(name, engine::KeyBindings::DeviceOf(name));
+  if (!b.Assign(key, name, &holder)) {
+    Say(shown + " is already used for " + LabelOf(holder) + ": choose another");
+    return;
+  }
+  engine::SettingsFile::Set("keys", b.ToJson());
+  Say(LabelOf(key) + ": " + shown);
+}
+
+void ControlsPage::ResetAll() {
+  waitingRow_ = -1;
+  engine::Input::bindings().ResetToDefaults();
+  engine::SettingsFile::Set("keys", engine::Input::bindings().ToJson());
+  Say("Every key and button is back to its default");
+  Refresh();
+}
+
+void ControlsPage::Close() {
+  engine::Input::SetKeyCapture(nullptr);
+  if (instance == this) instance = nullptr;
+  engine::Destroy(gameObject());
+}
+
+void ControlsPage::OnDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  engine::Input::SetKeyCapture(nullptr);
+}
+
+}  // namespace game
