@@ -85,3 +85,65 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// Builds the Debian package into `out` with a fixed source date; its path, or empty.
+fs::path Package(const fs::path& out, const fs::path& log) {
+  fs::create_directories(out);
+  setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+  const int code = RunProgram({ZELMORVANE_CPACK_COMMAND, "-G", "DEB", "--config",
+                               std::string(ZELMORVANE_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
+                              log);
+  unsetenv("SOURCE_DATE_EPOCH");
+  if (code != 0) return {};
+  for (const auto& entry : fs::directory_iterator(out))
+    if (entry.path().extension() == ".deb") return entry.path();
+  return {};
+}
+
+std::string Field(const fs::path& deb, const std::string& field, const fs::path& dir) {
+  const fs::path out = dir / ("field-" + field + ".txt");
+  fs::remove(out);
+  RunProgram({"/usr/bin/dpkg-deb", "-f", deb.string(), field}, out);
+  return Slurp(out);
+}
+
+// The package as a Debian packager checks it: every library it needs named, the same bytes
+// from two builds, and lintian clean but for the overrides it ships.
+TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
+  if (!fs::exists("/usr/bin/dpkg-deb") || !fs::exists("/usr/bin/dpkg-shlibdeps"))
+    GTEST_SKIP() << "no dpkg-dev here";
+  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-package-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const fs::path log = dir / "log.txt";
+  fs::create_directories(dir);
+  const fs::path first = Package(dir / "a", log), second = Package(dir / "b", log);
+  ASSERT_FALSE(first.empty()) << Slurp(log);
+  ASSERT_FALSE(second.empty()) << Slurp(log);
+  EXPECT_EQ(Slurp(first), Slurp(second)) << "two builds of the package differ";
+
+  const std::string depends = Field(first, "Depends", dir);
+  for (const char* library : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-ttf-2.0-0", "libgl1",
+                              "libegl1", "libgl1-mesa-dri", "fonts-dejavu-core", "libfontconfig1",
+                              "libepoxy0"})
+    EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
+  const std::string recommends = Field(first, "Recommends", dir);
+  EXPECT_NE(recommends.find("libnotify-bin"), std::string::npos) << recommends;
+  EXPECT_NE(recommends.find("xdg-utils"), std::string::npos) << recommends;
+
+  if (fs::exists("/usr/bin/lintian")) {
+    const fs::path out = dir / "lintian.txt";
+    const int code = RunProgram({"/usr/bin/lintian", "-I", "--pedantic", "--allow-root", first.string()}, out);
+    // Only the overrides' own notes may remain ("N:" lines are lintian's, about itself).
+    std::string findings;
+    std::ifstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (line.size() > 1 && line[1] == ':' && line[0] != 'N') findings += line + "\n";
+    EXPECT_EQ(code, 0) << Slurp(out);
+    EXPECT_EQ(findings, "");
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace

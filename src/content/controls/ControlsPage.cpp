@@ -27,6 +27,18 @@ std::string Shown(const std::string& name, InputDevice device) {
   return device == InputDevice::Pad ? name.substr(4) : name;
 }
 
+// The keys the game reads, whose names are never taken from them: the listed actions, the
+// menus' keys, and W A S D, which steer beside the arrows.
+const std::vector<Key>& KeptKeys() {
+  static const std::vector<Key> kept = [] {
+    std::vector<Key> k = {Key::Enter, Key::Space, Key::Tab, Key::LeftShift, Key::RightShift,
+                          Key::W,     Key::A,     Key::S,   Key::D};
+    for (const ControlsPage::Action& a : ControlsPage::Actions()) k.push_back(a.key);
+    return k;
+  }();
+  return kept;
+}
+
 void SetCaption(engine::Button* button, const std::string& text) {
   if (auto* caption = button->GetComponentInChildren<engine::Text>(true)) caption->SetText(text);
 }
@@ -157,7 +169,7 @@ void ControlsPage::Assign(const std::string& name) {
   waitingRow_ = -1;
   engine::KeyBindings& b = engine::Input::bindings();
   const std::string shown = Shown(name, engine::KeyBindings::DeviceOf(name));
-  if (!b.Assign(key, name, &holder)) {
+  if (!b.Assign(key, name, KeptKeys(), &holder)) {
     Say(shown + " is already used for " + LabelOf(holder) + ": choose another");
     return;
   }

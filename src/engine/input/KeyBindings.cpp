@@ -96,16 +96,19 @@ const std::string& KeyBindings::NameOf(Key key, InputDevice device) const {
   return none;
 }
 
-bool KeyBindings::Assign(Key key, std::string name, Key* holder) {
+bool KeyBindings::Assign(Key key, std::string name, const std::vector<Key>& kept, Key* holder) {
   if (name.empty() || key == Key::Count) return false;
   if (const auto owner = KeyFromName(name)) {
     if (*owner == key) return true;
-    if (holder) *holder = *owner;
-    return false;
+    if (std::find(kept.begin(), kept.end(), *owner) != kept.end()) {
+      if (holder) *holder = *owner;
+      return false;
+    }
   }
   const InputDevice device = DeviceOf(name);
-  std::erase_if(table_,
-                [&](const KeyBinding& b) { return b.key == key && DeviceOf(b.name) == device; });
+  std::erase_if(table_, [&](const KeyBinding& b) {
+    return (b.key == key && DeviceOf(b.name) == device) || SameName(b.name, name);
+  });
   table_.push_back({key, std::move(name)});
   return true;
 }

@@ -44,9 +44,10 @@ class KeyBindings {
   // The first name of `key` on that device; empty when it has none there.
   const std::string& NameOf(Key key, InputDevice device) const;
   // Makes `name` the only name of `key` on the name's device, keeping its names on the
-  // other. Refused (false, and no change) when another key has the name: `holder` then says
-  // which. Also false for an empty name or Key::Count.
-  bool Assign(Key key, std::string name, Key* holder = nullptr);
+  // other. Refused (false, and no change) when one of the `kept` keys (those the game reads)
+  // already has the name: `holder` then says which; any other key gives the name up. Also
+  // false for an empty name or Key::Count.
+  bool Assign(Key key, std::string name, const std::vector<Key>& kept, Key* holder = nullptr);
 
   // The key's name in the settings file: its first default name ("Escape", "Return", "A",
   // "1", "F12").

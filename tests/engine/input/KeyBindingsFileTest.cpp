@@ -18,24 +18,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The keys the game reads: their names are never taken from them.
+const std::vector<Key> kKept = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Alpha1, Key::Enter};
+
 TEST(KeyBindingsFile, AssignKeepsTheOtherDeviceAndRefusesATakenName) {
   KeyBindings b;
-  EXPECT_TRUE(b.Assign(Key::Left, "J"));
-  EXPECT_EQ(b.KeyFromName("J"), Key::Left);
+  EXPECT_TRUE(b.Assign(Key::Left, "J", kKept));
+  EXPECT_EQ(b.KeyFromName("J"), Key::Left);  // the J key, which nothing reads, gave it up
+  EXPECT_EQ(b.NameOf(Key::J), "");
   EXPECT_EQ(b.KeyFromName("Left"), std::nullopt);
   EXPECT_EQ(b.NameOf(Key::Left, InputDevice::Pad), "Pad DPLeft");  // the controller's stays
-  EXPECT_TRUE(b.Assign(Key::Left, "Pad LeftShoulder"));
+  EXPECT_TRUE(b.Assign(Key::Left, "Pad LeftShoulder", kKept));
   EXPECT_EQ(b.NameOf(Key::Left, InputDevice::Keyboard), "J");
   EXPECT_EQ(b.KeyFromName("Pad DPLeft"), std::nullopt);
 
   Key holder = Key::Count;
-  EXPECT_FALSE(b.Assign(Key::Right, "J", &holder));  // Steer left has it
+  EXPECT_FALSE(b.Assign(Key::Right, "J", kKept, &holder));  // Steer left has it
   EXPECT_EQ(holder, Key::Left);
-  EXPECT_FALSE(b.Assign(Key::Right, "Pad A", &holder));
+  EXPECT_FALSE(b.Assign(Key::Right, "Pad A", kKept, &holder));
   EXPECT_EQ(holder, Key::Alpha1);
   EXPECT_EQ(b.NameOf(Key::Right, InputDevice::Keyboard), "Right");  // refused: no change
-  EXPECT_TRUE(b.Assign(Key::Left, "J"));  // its own name again: nothing to do
-  EXPECT_FALSE(b.Assign(Key::Left, ""));
+  EXPECT_TRUE(b.Assign(Key::Left, "J", kKept));  // its own name again: nothing to do
+  EXPECT_FALSE(b.Assign(Key::Left, "", kKept));
 }
 
 TEST(KeyBindingsFile, TheTableGoesThroughTheSettingsFileAndBadEntriesAreLeftOut) {
@@ -45,9 +49,9 @@ TEST(KeyBindingsFile, TheTableGoesThroughTheSettingsFileAndBadEntriesAreLeftOut)
   engine::Log::SetQuiet(true);
   engine::SettingsFile::Open(file.string());
   KeyBindings chosen;
-  ASSERT_TRUE(chosen.Assign(Key::Up, "I"));
-  ASSERT_TRUE(chosen.Assign(Key::Alpha1, "Pad RightShoulder"));
-  EXPECT_EQ(chosen.ToJson().size(), 2u);  // only what differs from the defaults
+  ASSERT_TRUE(chosen.Assign(Key::Up, "I", kKept));
+  ASSERT_TRUE(chosen.Assign(Key::Alpha1, "Pad RightShoulder", kKept));
+  EXPECT_EQ(chosen.ToJson().size(), 3u);  // only what differs: Up, Gear D and I, now without a key
   ASSERT_TRUE(engine::SettingsFile::Set("keys", chosen.ToJson()));
   engine::SettingsFile::Close();
 
@@ -62,7 +66,8 @@ TEST(KeyBindingsFile, TheTableGoesThroughTheSettingsFileAndBadEntriesAreLeftOut)
   EXPECT_EQ(loaded.KeyFromName("Up"), std::nullopt);
   EXPECT_EQ(loaded.KeyFromName("I"), Key::Up);
 
-  const nlohmann::json bad = {{"Up", {"I"}}, {"Down", {"I"}}, {"NoSuchKey", {"K"}}, {"Left", 3}};
+  const nlohmann::json bad = {{"I", nlohmann::json::array()}, {"Up", {"I"}}, {"Z", {"I"}},
+                              {"NoSuchKey", {"K"}}, {"Left", 3}};
   loaded.FromJson(bad, problems);
   EXPECT_NE(problems.find("'I' is bound twice"), std::string::npos) << problems;
   EXPECT_NE(problems.find("NoSuchKey"), std::string::npos) << problems;
