@@ -55,7 +55,7 @@ engine::Routine PictureDownload::Fetch(TextureHolderPtr holder, std::string base
             Decode(transfer, name, reply.body, address);
             return;
           }
-          engine::Log::Line("house ads: picture " + name + " not downloaded: " + reply.error);
+          engine::Log::FileLine("house ads: picture " + name + " not downloaded: " + reply.error);
           transfer->done = true;
         },
         limits);

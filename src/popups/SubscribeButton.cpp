@@ -12,12 +12,12 @@ void SubscribeButton::Start() {
 }
 
 void SubscribeButton::OnEnable() {
-  engine::Log::Line("Subscribed Event Added");
+  engine::Log::FileLine("Subscribed Event Added");
   JFreeCredit::OnSubscribed.Add(this, [this] { OnSubscribed(); });
 }
 
 void SubscribeButton::OnDisable() {
-  engine::Log::Line("Subscribed Event Removed");
+  engine::Log::FileLine("Subscribed Event Removed");
   JFreeCredit::OnSubscribed.Remove(this);
 }
 

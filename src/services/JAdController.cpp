@@ -99,9 +99,9 @@ engine::Routine JAdController::StartSequence() {
 
   configSource = "default";
   if (!answer->error.empty()) {
-    engine::Log::Line("house-ad configuration: " + answer->error + "; using the default");
+    engine::Log::FileLine("house-ad configuration: " + answer->error + "; using the default");
   } else if (!LooksLikeConfiguration(answer->text)) {
-    engine::Log::Line("house-ad configuration: the reply is not a configuration; using the default");
+    engine::Log::FileLine("house-ad configuration: the reply is not a configuration; using the default");
   } else {
     text = answer->text;
     configSource = "server";
@@ -145,7 +145,7 @@ bool JAdController::LooksLikeConfiguration(const std::string& reply) {
 bool JAdController::SystemVersionCheck(const std::string& operatingSystem) const {
   try {
     std::string piece = operatingSystem.substr(0, operatingSystem.find('/'));
-    engine::Log::Line("system: " + piece);
+    engine::Log::FileLine("system: " + piece);
     if (piece.find("Android OS") == std::string::npos) return true;
     piece.erase(piece.find("Android OS"), 10);
     std::erase(piece, ' ');

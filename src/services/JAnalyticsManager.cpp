@@ -97,13 +97,13 @@ void JAnalyticsManager::SetRemoteDefaultValues() {
   if (!s) return;
   s->SetRemoteDefaults(defaults);
   s->FetchRemote(0.0, [](bool ok) {
-    engine::Log::Line(ok ? "Completed." : "Faild.");
+    engine::Log::FileLine(ok ? "Completed." : "Faild.");
     if (auto* service = Service()) service->ActivateFetched();
   });
 }
 
 void JAnalyticsManager::OnTokenReceived(const std::string& token) {
-  engine::Log::Line("Received Registration Token: " + Masked(token));
+  engine::Log::FileLine("Received Registration Token: " + Masked(token));
   if (tokenText) tokenText->SetText("Token " + Masked(token));
 }
 

@@ -134,7 +134,11 @@ TEST_F(MenuNavigation, EnterAndTheControllersAPressLikeAClickAndBGoesBack) {
   EXPECT_TRUE(Reachable().count(Focused()));
   (void)before;
 
-  // B is the back key: on the menu it asks whether to leave, and B again closes that.
+  // B is the back key: from the mode selection back to the main menu, there it asks whether
+  // to leave, and B again closes that.
+  Tap("Pad B");
+  Wait(0.8f);
+  EXPECT_FALSE(m.OnModeSelection());
   Tap("Pad B");
   host.Step();
   ASSERT_NE(m.ExitPage, nullptr);
