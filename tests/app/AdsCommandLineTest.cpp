@@ -61,7 +61,11 @@ TEST_F(AdsCommandLine, AServerThatCannotBeReachedLeavesTheShippedConfiguration) 
   EXPECT_EQ(report["houseAdConfig"], "default");
   EXPECT_TRUE(report["adsShown"].is_array());
   EXPECT_EQ(report["rewardedFinished"], 0);
-  EXPECT_NE(r.output.find("house-ad configuration: "), std::string::npos) << r.output;
+  // Said in the log, not on the terminal: the online stand-ins' talk is no player's business.
+  std::ifstream logFile(dir / "data" / "zelmorvane.log");
+  const std::string log{std::istreambuf_iterator<char>(logFile), {}};
+  EXPECT_NE(log.find("house-ad configuration: "), std::string::npos) << log;
+  EXPECT_EQ(r.output.find("house-ad configuration: "), std::string::npos) << r.output;
 }
 
 // A configuration server that takes the connection and never answers costs a headless run one
