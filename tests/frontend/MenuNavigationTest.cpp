@@ -167,7 +167,7 @@ TEST_F(MenuNavigation, TheControlsPageRebindsKeysAndButtonsAndRefusesConflicts) 
   m.OnSetting();
   Wait(1.2f);
   Tap("Tab");
-  ASSERT_TRUE(PressWithKeys(m.SettingObj->transform().Find("Controls")->gameObject()));
+  ASSERT_TRUE(PressWithKeys(m.SettingObj->transform().Find("KeysButton")->gameObject()));
   game::ControlsPage* page = game::ControlsPage::instance;
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Focused()->gameObject()->name(), "Back");  // the page opens on its way out
