@@ -19,7 +19,7 @@ ControlsPage* ControlsPage::instance = nullptr;
 namespace {
 
 constexpr int kPageOrder = 5000;  // over the menus, pop-ups and the pause page
-constexpr float kRowHeight = 44;
+constexpr float kRowHeight = 40;
 
 // "Pad DPLeft" shows as "DPLeft": the column says it is the controller's.
 std::string Shown(const std::string& name, InputDevice device) {
@@ -75,7 +75,7 @@ ControlsPage* ControlsPage::Open() {
 void ControlsPage::Build() {
   GameObject* layer = Fill(gameObject(), "Dim");
   layer->AddComponent<engine::Image>()->SetColor(colors::dim);  // takes the pointer
-  const float height = 150 + kRowHeight * static_cast<float>(Actions().size());
+  const float height = 210 + kRowHeight * static_cast<float>(Actions().size());
   GameObject* box = Box(layer, "Box", kCentre, {0, 0}, {860, height}, colors::panel)->gameObject();
   Title(box, "Heading", kTop, {0, -10}, {860, 60}, "CONTROLS");
   Label(box, "KeyboardHeading", kTop, {60, -66}, {220, 30}, "KEYBOARD", 22, colors::gold);
@@ -83,18 +83,18 @@ void ControlsPage::Build() {
   float y = -100;
   for (size_t i = 0; i < Actions().size(); ++i, y -= kRowHeight) {
     const std::string n = std::to_string(i);
-    Label(box, "Action" + n, kTop, {-250, y - 18}, {300, 36}, Actions()[i].label, 24, colors::text,
+    Label(box, "Action" + n, kTop, {-250, y - 18}, {300, 34}, Actions()[i].label, 22, colors::text,
           engine::TextAnchor::MiddleLeft);
     Row row;
     row.keyboard = MakeButton(
-        box, "Key" + n, kTop, {60, y - 18}, {220, 38}, "", colors::blue,
+        box, "Key" + n, kTop, {60, y - 18}, {220, 34}, "-", colors::blue,
         [this, i] { StartRebind(i, InputDevice::Keyboard); }, 20);
     row.pad = MakeButton(
-        box, "Pad" + n, kTop, {300, y - 18}, {220, 38}, "", colors::blue,
+        box, "Pad" + n, kTop, {300, y - 18}, {220, 34}, "-", colors::blue,
         [this, i] { StartRebind(i, InputDevice::Pad); }, 20);
     rows_.push_back(row);
   }
-  message_ = Label(box, "Message", kBottom, {0, 62}, {820, 32}, "", 22, colors::gold);
+  message_ = Label(box, "Message", kBottom, {0, 66}, {820, 30}, "", 20, colors::gold);
   MakeButton(
       box, "Reset", kBottom, {-130, 14}, {220, 44}, "RESET", colors::grey, [this] { ResetAll(); },
       22);
