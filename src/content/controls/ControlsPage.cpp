@@ -18,7 +18,7 @@ ControlsPage* ControlsPage::instance = nullptr;
 
 namespace {
 
-constexpr int kPageOrder = 5000;  // over the menus, pop-ups and the pause page
+constexpr int kPageOrder = 900;  // over the menus, pop-ups and the pause page; under the toasts
 constexpr float kRowHeight = 40;
 
 // "Pad DPLeft" shows as "DPLeft": the column says it is the controller's.
