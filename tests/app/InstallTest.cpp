@@ -44,6 +44,53 @@ std::string Slurp(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// What the desktop reads of the install: the licence, the AppStream metadata (with screenshots
+// the game makes), the desktop entry and the manual page, each through its own checker where
+// it is installed (scripts/deps installs them).
+void CheckInstalledMetadata(const fs::path& prefix, const fs::path& dir) {
+  // The Debian package depends on fonts-dejavu-core: no second copy of the font.
+  EXPECT_FALSE(fs::exists(prefix / "share/zelmorvane/fonts"));
+  EXPECT_NE(Slurp(prefix / "share/doc/zelmorvane/copyright").find("License: Expat"), std::string::npos);
+  const fs::path metainfoFile = prefix / "share/metainfo/com.zelmorvane.parking.metainfo.xml";
+  const fs::path desktopFile = prefix / "share/applications/com.zelmorvane.parking.desktop";
+  const std::string metainfo = Slurp(metainfoFile);
+  for (const char* part : {"<project_license>MIT</project_license>", "<release version=\"" ZELMORVANE_VERSION "\"",
+                           "money-advertising", "violence-cartoon", "<screenshot type=\"default\">",
+                           "<url type=\"homepage\">"})
+    EXPECT_NE(metainfo.find(part), std::string::npos) << part;
+  const std::string shots = Slurp(fs::path(ZELMORVANE_SOURCE_DIR) / "scripts/screenshots");
+  for (size_t at = metainfo.find("/screenshots/"); at != std::string::npos;
+       at = metainfo.find("/screenshots/", at + 1)) {
+    const size_t start = at + 13, end = metainfo.find(".png", start);
+    ASSERT_NE(end, std::string::npos);
+    const std::string name = metainfo.substr(start, end - start);
+    EXPECT_NE(shots.find("shot " + name + " "), std::string::npos) << name << " is no screenshot the game makes";
+  }
+  EXPECT_NE(Slurp(desktopFile).find("StartupWMClass=com.zelmorvane.parking"), std::string::npos);
+  const std::vector<std::vector<std::string>> checks = {
+      {"/usr/bin/appstreamcli", "validate", "--pedantic", "--no-net", metainfoFile.string()},
+      {"/usr/bin/desktop-file-validate", desktopFile.string()},
+      {"/usr/bin/man", "--warnings", "-l", "-E", "UTF-8", "-T", "utf8",
+       (prefix / "share/man/man6/zelmorvane.6.gz").string()}};
+  for (const auto& check : checks) {
+    if (!fs::exists(check[0])) continue;
+    const fs::path out = dir / "check.txt";
+    fs::remove(out);
+    EXPECT_EQ(RunProgram(check, out), 0) << check[0] << ": " << Slurp(out);
+    const std::string said = Slurp(out);
+    if (check[0] == "/usr/bin/man") {
+      EXPECT_EQ(said.find("warning"), std::string::npos) << said;
+      const std::string page = Slurp(fs::path(ZELMORVANE_BUILD_DIR) / "man/zelmorvane.6");
+      for (const char* section : {".SH KEYS", ".SH ENVIRONMENT", ".SH FILES", ".SH EXIT STATUS"})
+        EXPECT_NE(page.find(section), std::string::npos) << section;
+    } else {
+      EXPECT_EQ(said.find("W:"), std::string::npos) << said;
+      EXPECT_EQ(said.find("I:"), std::string::npos) << said;
+      EXPECT_EQ(said.find("P:"), std::string::npos) << said;
+    }
+  }
+}
+
 TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
   const fs::path dir = fs::temp_directory_path() / ("zelmorvane-install-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -58,8 +105,9 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
         "share/metainfo/com.zelmorvane.parking.metainfo.xml",
         "share/icons/hicolor/48x48/apps/com.zelmorvane.parking.png",
         "share/icons/hicolor/256x256/apps/com.zelmorvane.parking.png",
-        "share/man/man6/zelmorvane.6.gz"})
+        "share/man/man6/zelmorvane.6.gz", "share/doc/zelmorvane/copyright"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+  CheckInstalledMetadata(prefix, dir);
 
   // Moved away from the build tree, and with no override, the game must find its own data.
   const fs::path moved = dir / "moved";
