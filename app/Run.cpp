@@ -251,7 +251,7 @@ int RunGame(const Options& original) {
   game::PrefSetUpManager::SetUpStore();
   StoreChoice(o);
   SeedRandom(o);
-  SetUpReplays(o, dir);
+  SetUpReplays(o, folders.data);
   game::JAds::Load(game::ContentPath("services.json"), game::JAds::ChosenPath(o.services));
   SetUpLocalAds(o);
   game::LaunchOptions::autopilot = o.autopilot;
