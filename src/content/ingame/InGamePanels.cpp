@@ -112,7 +112,7 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
   BuildControlsSizeChoice(box, "Controls", {-250, -150}, {120, 40}, {-120, -150}, {116, 42}, 124,
                           18);
-  MakeButton(box, "KeysButton", kCentre, {110, -150}, {170, 42}, "Keys & pad", colors::blue,
+  MakeButton(box, "KeysButton", kTopLeft, {14, -14}, {150, 44}, "Keys & pad", colors::blue,
              [] { ControlsPage::Open(); }, 18);
   GhostSwitch(box);
   ServiceRow(box, gm);
