@@ -1,11 +1,11 @@
 #include "Options.h"
 
-#include "engine/platform/StdCompat.h"
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "content/level/LevelLoader.h"
+#include "engine/platform/StdCompat.h"
 
 namespace {
 
@@ -43,39 +43,94 @@ struct OptionRule {
 const std::map<std::string, OptionRule>& Table() {
   static const std::map<std::string, OptionRule> table = {
       {"--help", {nullptr, "show this list", [](Options& o, auto) { return o.help = true; }}},
-      {"--version", {nullptr, "print the version and exit", [](Options& o, auto) { return o.version = true; }}},
-      {"--headless", {nullptr, "run without a window, with a fixed frame time",
-                      [](Options& o, auto) { return o.headless = true; }}},
-      {"--frames", {"N", "stop after N frames", [](Options& o, auto v) { return ToInt(v, 0, 100000000, o.frames); }}},
-      {"--dt", {"SECONDS", "frame time of headless runs (default 1/60)",
-                [](Options& o, auto v) { return ToFloat(v, 0.0001f, 1.0f, o.dt); }}},
-      {"--data-dir", {"DIR", "where saves and the log live",
-                      [](Options& o, auto v) { o.dataDir = v; return !v.empty(); }}},
-      {"--scene", {"NAME", "start at this scene instead of the splash",
-                   [](Options& o, auto v) { o.scene = v; o.sceneGiven = true; return !v.empty(); }}},
-      {"--report", {"FILE", "write a JSON report of the run at exit",
-                    [](Options& o, auto v) { o.report = v; return !v.empty(); }}},
-      {"--screenshot", {"FILE", "save the last frame as PNG (a headless run draws it offscreen)",
-                        [](Options& o, auto v) { o.screenshot = v; return !v.empty(); }}},
-      {"--script", {"FILE", "play the timed actions of FILE (clicks, keys, axes, drags, focus, resize)",
-                    [](Options& o, auto v) { o.script = v; return !v.empty(); }}},
-      {"--level", {"N", "play level N straight away", [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
-      {"--mode", {"M", "mode of --level (1 or 2)", [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},
-      {"--vehicle", {"V", "vehicle of --level (1 to 12)", [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
-      {"--seed", {"N", "seed of every random draw (0 to 4294967295), so a run repeats",
-                  [](Options& o, auto v) { return ToSeed(v, o.seed); }}},
-      {"--services", {"FILE", "service settings to use instead of data/services.json (or $ZELMORVANE_SERVICES)",
-                      [](Options& o, auto v) { o.services = v; return !v.empty(); }}},
-      {"--ads-viewer", {"MODE", "what a headless run does with every ad: watch (to the end, the default), skip (close it at once) or nofill (no network fills)",
-                        [](Options& o, auto v) { o.adsViewer = v; return v == "watch" || v == "skip" || v == "nofill"; }}},
-      {"--ads-fill", {"RATE", "share of ad loads that fill, 0 to 1 (default 0.9)",
-                      [](Options& o, auto v) { return ToFloat(v, 0.0f, 1.0f, o.adsFill); }}},
-      {"--replay", {"FILE", "play the recorded run of FILE (its level, mode and vehicle); headless, the report says whether it matched",
-                    [](Options& o, auto v) { o.replay = v; return !v.empty(); }}},
-      {"--record", {"FILE", "write the replay of the run played (also an autopilot run) to FILE",
-                    [](Options& o, auto v) { o.record = v; return !v.empty(); }}},
-      {"--autopilot", {nullptr, "let the level's route drive the car",
-                       [](Options& o, auto) { return o.autopilot = true; }}},
+      {"--version",
+       {nullptr, "print the version and exit", [](Options& o, auto) { return o.version = true; }}},
+      {"--headless",
+       {nullptr, "run without a window, with a fixed frame time",
+        [](Options& o, auto) { return o.headless = true; }}},
+      {"--frames",
+       {"N", "stop after N frames",
+        [](Options& o, auto v) { return ToInt(v, 0, 100000000, o.frames); }}},
+      {"--dt",
+       {"SECONDS", "frame time of headless runs (default 1/60)",
+        [](Options& o, auto v) { return ToFloat(v, 0.0001f, 1.0f, o.dt); }}},
+      {"--data-dir",
+       {"DIR", "where saves and the log live",
+        [](Options& o, auto v) {
+          o.dataDir = v;
+          return !v.empty();
+        }}},
+      {"--scene",
+       {"NAME", "start at this scene instead of the splash",
+        [](Options& o, auto v) {
+          o.scene = v;
+          o.sceneGiven = true;
+          return !v.empty();
+        }}},
+      {"--report",
+       {"FILE", "write a JSON report of the run at exit",
+        [](Options& o, auto v) {
+          o.report = v;
+          return !v.empty();
+        }}},
+      {"--screenshot",
+       {"FILE", "save the last frame as PNG (a headless run draws it offscreen)",
+        [](Options& o, auto v) {
+          o.screenshot = v;
+          return !v.empty();
+        }}},
+      {"--script",
+       {"FILE", "play the timed actions of FILE (clicks, keys, axes, drags, focus, resize)",
+        [](Options& o, auto v) {
+          o.script = v;
+          return !v.empty();
+        }}},
+      {"--level",
+       {"N", "play level N straight away",
+        [](Options& o, auto v) { return ToInt(v, 1, 99, o.level); }}},
+      {"--mode",
+       {"M", "mode of --level (1 or 2)",
+        [](Options& o, auto v) { return ToInt(v, 1, 2, o.mode); }}},
+      {"--vehicle",
+       {"V", "vehicle of --level (1 to 12)",
+        [](Options& o, auto v) { return ToInt(v, 1, 12, o.vehicle); }}},
+      {"--seed",
+       {"N", "seed of every random draw (0 to 4294967295), so a run repeats",
+        [](Options& o, auto v) { return ToSeed(v, o.seed); }}},
+      {"--services",
+       {"FILE", "service settings to use instead of data/services.json (or $ZELMORVANE_SERVICES)",
+        [](Options& o, auto v) {
+          o.services = v;
+          return !v.empty();
+        }}},
+      {"--ads-viewer",
+       {"MODE",
+        "what a headless run does with every ad: watch (to the end, the default), skip (close it "
+        "at once) or nofill (no network fills)",
+        [](Options& o, auto v) {
+          o.adsViewer = v;
+          return v == "watch" || v == "skip" || v == "nofill";
+        }}},
+      {"--ads-fill",
+       {"RATE", "share of ad loads that fill, 0 to 1 (default 0.9)",
+        [](Options& o, auto v) { return ToFloat(v, 0.0f, 1.0f, o.adsFill); }}},
+      {"--replay",
+       {"FILE",
+        "play the recorded run of FILE (its level, mode and vehicle); headless, the report says "
+        "whether it matched",
+        [](Options& o, auto v) {
+          o.replay = v;
+          return !v.empty();
+        }}},
+      {"--record",
+       {"FILE", "write the replay of the run played (also an autopilot run) to FILE",
+        [](Options& o, auto v) {
+          o.record = v;
+          return !v.empty();
+        }}},
+      {"--autopilot",
+       {nullptr, "let the level's route drive the car",
+        [](Options& o, auto) { return o.autopilot = true; }}},
   };
   return table;
 }

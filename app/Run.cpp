@@ -61,7 +61,8 @@ void InstallLocalServices(const std::string& dir) {
                                             game::ContentPath("games-service.json")};
   games.signInFails = fails && std::string(fails) == "1";
   engine::GamesService::Install(std::make_shared<engine::LocalGamesService>(games));
-  engine::AnalyticsService::Install(std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
+  engine::AnalyticsService::Install(
+      std::make_shared<engine::LocalAnalytics>(engine::LocalAnalytics::In(dir)));
 }
 
 // Held for the whole run: one game per data folder.
@@ -77,7 +78,8 @@ int ClaimDataDir(const Options& o, engine::GameFolders& folders) {
   if (dataDirLock) return 0;
   const std::string shown = engine::PrintableText(dir);
   if (status == engine::DataDirLock::Status::kInUse) {
-    std::fprintf(stderr, "zelmorvane: another copy of the game is already using the data folder %s\n",
+    std::fprintf(stderr,
+                 "zelmorvane: another copy of the game is already using the data folder %s\n",
                  shown.c_str());
     return 1;
   }
@@ -162,10 +164,14 @@ int RunHeadless(const Options& o) {
 // what --ads-viewer says. The ads' time passes on the frame clock.
 void SetUpLocalAds(const Options& o) {
   engine::LocalAdSettings& ads = engine::LocalAds::settings;
-  if (!o.headless) ads.viewer = engine::AdViewer::Player;
-  else if (o.adsViewer == "skip") ads.viewer = engine::AdViewer::Skip;
-  else if (o.adsViewer == "nofill") ads.viewer = engine::AdViewer::NoFill;
-  else ads.viewer = engine::AdViewer::Watch;
+  if (!o.headless)
+    ads.viewer = engine::AdViewer::Player;
+  else if (o.adsViewer == "skip")
+    ads.viewer = engine::AdViewer::Skip;
+  else if (o.adsViewer == "nofill")
+    ads.viewer = engine::AdViewer::NoFill;
+  else
+    ads.viewer = engine::AdViewer::Watch;
   if (o.adsFill >= 0) ads.fillRate = o.adsFill;
 }
 
@@ -189,8 +195,10 @@ int LoadReplayOption(Options& o) {
   if (o.replay.empty()) return 0;
   game::Result<game::Replay> read = game::ReadReplayFile(o.replay);
   std::optional<std::string> refused;
-  if (!read) refused = read.error();
-  else refused = game::ReplayMismatch(read.value(), o.replay);
+  if (!read)
+    refused = read.error();
+  else
+    refused = game::ReplayMismatch(read.value(), o.replay);
   if (refused) {
     std::fprintf(stderr, "zelmorvane: %s\n", refused->c_str());
     return 2;

@@ -10,7 +10,6 @@
 #include "content/AppIcon.h"
 #include "content/LaunchOptions.h"
 #include "content/SaveNoticeBanner.h"
-#include "replay/ReplayClock.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/core/Time.h"
@@ -34,6 +33,7 @@
 #include "engine/window/ObjectPicker.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowState.h"
+#include "replay/ReplayClock.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ void SaveScreenshotKey(engine::RenderBackend& backend) {
 
 // Clicks on 3D objects (the lucky boxes, the props) find their object with a physics ray.
 void WireObjectClicks() {
-  engine::ObjectPicker::SetRaycast([](const engine::Ray& ray, float maxDistance) -> engine::GameObject* {
+  engine::ObjectPicker::SetRaycast([](const engine::Ray& ray,
+                                      float maxDistance) -> engine::GameObject* {
     engine::RaycastHit hit;
     // Trigger colliders take clicks too (a breakable box's collider is a trigger).
     if (!engine::Physics::Raycast(ray, &hit, maxDistance, engine::Physics::kDefaultRaycastLayers,
@@ -127,13 +128,15 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
       if (script && o.frames < 0 && script->OverAt(engine::Time::unscaledTime)) break;
       const double pollMs = MsSince(polling);
       // Frames keep to a fine grid, so that a replay can run them again to the bit.
-      host.SetDt(game::ReplayClock::NextFrame(game::ReplayClock::OnWindowGrid(pacer.NextFrame()), true));
+      host.SetDt(
+          game::ReplayClock::NextFrame(game::ReplayClock::OnWindowGrid(pacer.NextFrame()), true));
       const auto drawing = Clock::now();
       if (script) script->RunDue(host, engine::Time::unscaledTime);
       const bool screenshot = engine::Input::GetKeyDown(engine::Key::F12);
       host.Step();
       if (screenshot) SaveScreenshotKey(*backend);
-      for (int extra = game::ReplayClock::ExtraFrames(); extra > 0; --extra) {  // a replay hurrying to its end
+      for (int extra = game::ReplayClock::ExtraFrames(); extra > 0;
+           --extra) {  // a replay hurrying to its end
         host.SetDt(game::ReplayClock::NextFrame(0, true));
         host.Step();
       }
@@ -158,7 +161,9 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
 bool SaveOffscreenScreenshot(engine::Engine& engine, const std::string& path) {
   std::string error;
   const int width = engine::Screen::width, height = engine::Screen::height;
-  auto window = engine::Window::Open({"Zelmorvane Parking " + engine::DeviceInfo::appVersion(), width, height, true, false}, error);
+  auto window = engine::Window::Open(
+      {"Zelmorvane Parking " + engine::DeviceInfo::appVersion(), width, height, true, false},
+      error);
   std::unique_ptr<engine::GlRenderBackend> backend;
   if (window) backend = engine::GlRenderBackend::Create(false, error);
   if (!backend) {

@@ -5,7 +5,7 @@
 namespace engine {
 class Engine;
 class ScriptRunner;
-}
+}  // namespace engine
 
 // Opens the window and plays until it is closed (or --frames ran out); the exit code.
 // The preference store and the scenes are set up already.

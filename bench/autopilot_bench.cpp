@@ -35,7 +35,8 @@ struct LevelRun {
 
 // One level in its own process; the report it wrote says how it ended.
 LevelRun DriveLevel(const fs::path& dir, int mode, int level) {
-  const fs::path report = dir / ("run-" + std::to_string(mode) + "-" + std::to_string(level) + ".json");
+  const fs::path report =
+      dir / ("run-" + std::to_string(mode) + "-" + std::to_string(level) + ".json");
   const std::string command = std::string(ZELMORVANE_BINARY) + " --headless --autopilot --mode " +
                               std::to_string(mode) + " --level " + std::to_string(level) +
                               " --frames 20000 --data-dir " + (dir / "data").string() +
@@ -76,7 +77,8 @@ void BM_AutopilotAllLevels(benchmark::State& state) {
         if (run.completed)
           ++completed;
         else
-          failures += " " + std::to_string(mode) + "-" + std::to_string(level) + " (" + run.problem + ")";
+          failures +=
+              " " + std::to_string(mode) + "-" + std::to_string(level) + " (" + run.problem + ")";
       }
     }
   }

@@ -5,19 +5,18 @@
 // (so they do not lie in memory in the order the frame visits them).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <string>
-
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "content/meshes/BoxMesh.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenSystem.h"
 
@@ -57,9 +56,15 @@ void Shuttle(GameObject* o, int kind, float to) {
   TweenArgs args = TweenArgs::Position({to, to, to}).Over(3).Easing("easeInOutSine");
   args.Then([o, kind, to] { Shuttle(o, kind, 2 - to); });
   switch (kind % 4) {
-    case 0: tween::MoveTo(o, std::move(args)); break;
-    case 1: tween::ScaleTo(o, std::move(args)); break;
-    case 2: tween::RotateTo(o, TweenArgs(args).Local()); break;
+    case 0:
+      tween::MoveTo(o, std::move(args));
+      break;
+    case 1:
+      tween::ScaleTo(o, std::move(args));
+      break;
+    case 2:
+      tween::RotateTo(o, TweenArgs(args).Local());
+      break;
     default:
       tween::ValueTo(o, 0, to, std::move(args), [](float v) { benchmark::DoNotOptimize(v); });
   }
@@ -68,9 +73,9 @@ void Shuttle(GameObject* o, int kind, float to) {
 void BuildScene(Engine& e) {
   for (int i = 0; i < kObjects; ++i) {
     GameObject* o = e.CreateObject("Obj" + std::to_string(i));
-    const Ticker::Loop loop = i >= kRoutines      ? Ticker::Loop::None
-                              : i % 2 == 0         ? Ticker::Loop::EveryFrame
-                                                   : Ticker::Loop::Timed;
+    const Ticker::Loop loop = i >= kRoutines ? Ticker::Loop::None
+                              : i % 2 == 0   ? Ticker::Loop::EveryFrame
+                                             : Ticker::Loop::Timed;
     o->AddComponent<Ticker>(loop);
     if (i >= kObjects - kTweens) Shuttle(o, i, 2);
   }
@@ -96,7 +101,8 @@ void BuildWorld(Engine& e) {
   std::vector<GameObject*> objects;
   for (int i = 0; i < kObjects; ++i) {
     GameObject* o = e.CreateObject("Obj" + std::to_string(i));
-    o->transform().SetPosition({static_cast<float>(i % 50) * 3, 0.5f, static_cast<float>(i / 50) * 3});
+    o->transform().SetPosition(
+        {static_cast<float>(i % 50) * 3, 0.5f, static_cast<float>(i / 50) * 3});
     objects.push_back(o);
   }
   std::mt19937 shuffle(7);

@@ -11,10 +11,10 @@
 //                       joint's spring torques and projection and the spin limit done inline.
 //   PhysicsRatio        both in turn in one run: x_bare is the engine's frame over the bare
 //                       step (goal: at most 1.3); colliders counts the world's objects.
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -168,28 +168,33 @@ struct BareWorld {
     CopyCommon(from, *body);
     body->setFlags(from.getFlags());
     body->setGravity(from.getGravity());
-    body->setSleepingThresholds(from.getLinearSleepingThreshold(), from.getAngularSleepingThreshold());
+    body->setSleepingThresholds(from.getLinearSleepingThreshold(),
+                                from.getAngularSleepingThreshold());
     body->setLinearFactor(from.getLinearFactor());
     body->setAngularFactor(from.getAngularFactor());
     body->setLinearVelocity(from.getLinearVelocity());
     body->setAngularVelocity(from.getAngularVelocity());
     // The engine limits each body's spin after the step (its Rigidbody says how far).
-    const auto* record = static_cast<const engine::physics_detail::BodyRecord*>(from.getUserPointer());
+    const auto* record =
+        static_cast<const engine::physics_detail::BodyRecord*>(from.getUserPointer());
     if (record && record->rb) {
-      if (record->rb->maxAngularVelocity > 0) spins.push_back({body.get(), record->rb->maxAngularVelocity});
+      if (record->rb->maxAngularVelocity > 0)
+        spins.push_back({body.get(), record->rb->maxAngularVelocity});
       if (record->rb->gameObject()->name() == "Car" || !car) car = body.get();
     }
     return body;
   }
 
-  void CopyJoint(btTypedConstraint& from, std::map<const btCollisionObject*, btCollisionObject*>& copies) {
+  void CopyJoint(btTypedConstraint& from,
+                 std::map<const btCollisionObject*, btCollisionObject*>& copies) {
     if (from.getConstraintType() != D6_SPRING_2_CONSTRAINT_TYPE) return;
     auto& f = static_cast<btGeneric6DofSpring2Constraint&>(from);
     auto* a = static_cast<btRigidBody*>(copies[&f.getRigidBodyA()]);
-    auto* b = copies.count(&f.getRigidBodyB()) ? static_cast<btRigidBody*>(copies[&f.getRigidBodyB()])
-                                               : &btTypedConstraint::getFixedBody();
-    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a, *b, f.getFrameOffsetA(),
-                                                              f.getFrameOffsetB(), f.getRotationOrder());
+    auto* b = copies.count(&f.getRigidBodyB())
+                  ? static_cast<btRigidBody*>(copies[&f.getRigidBodyB()])
+                  : &btTypedConstraint::getFixedBody();
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(
+        *a, *b, f.getFrameOffsetA(), f.getFrameOffsetB(), f.getRotationOrder());
     *c->getTranslationalLimitMotor() = *f.getTranslationalLimitMotor();
     for (int i = 0; i < 3; ++i) *c->getRotationalLimitMotor(i) = *f.getRotationalLimitMotor(i);
     for (int axis = 0; axis < 6; ++axis)  // the limits' own stiffness where the engine set one
@@ -197,7 +202,8 @@ struct BareWorld {
         c->setParam(BT_CONSTRAINT_STOP_ERP, erp, axis);
     world.addConstraint(c.get(), !f.getRigidBodyA().checkCollideWithOverride(&f.getRigidBodyB()));
     const engine::CharacterJoint* settings = nullptr;
-    for (auto* j : engine::Engine::current()->FindObjectsOfType<engine::CharacterJoint>()) settings = j;
+    for (auto* j : engine::Engine::current()->FindObjectsOfType<engine::CharacterJoint>())
+      settings = j;
     jointSettings.push_back({c.get(), f.getFrameOffsetA(), f.getFrameOffsetB(), settings});
     joints.push_back(std::move(c));
   }
@@ -206,7 +212,8 @@ struct BareWorld {
   void Drive() {
     btTransform t = car->getWorldTransform();
     const btMatrix3x3& basis = t.getBasis();
-    const btVector3 forward = basis.getColumn(2), right = basis.getColumn(0), up = basis.getColumn(1);
+    const btVector3 forward = basis.getColumn(2), right = basis.getColumn(0),
+                    up = basis.getColumn(1);
     const btVector3 v = car->getLinearVelocity();
     const float xVel = v.dot(right), zVel = v.dot(forward);
     car->activate();
@@ -222,7 +229,8 @@ struct BareWorld {
   }
 
   // How hard a body is to turn about `axis` through the anchor it hangs from.
-  static float InverseInertia(const btRigidBody& body, const btVector3& axis, const btVector3& anchor) {
+  static float InverseInertia(const btRigidBody& body, const btVector3& axis,
+                              const btVector3& anchor) {
     if (body.getInvMass() == 0) return 0;
     const float own = axis.dot(body.getInvInertiaTensorWorld() * axis);
     if (own <= 0) return 0;
@@ -242,8 +250,10 @@ struct BareWorld {
       if (!a.isActive()) continue;
       c.calculateTransforms();
       const btVector3 anchor = c.getCalculatedTransformA().getOrigin();
-      const float lo[3] = {s.lowTwistLimit.limit * kRad, -s.swing1Limit.limit * kRad, -s.swing2Limit.limit * kRad};
-      const float hi[3] = {s.highTwistLimit.limit * kRad, s.swing1Limit.limit * kRad, s.swing2Limit.limit * kRad};
+      const float lo[3] = {s.lowTwistLimit.limit * kRad, -s.swing1Limit.limit * kRad,
+                           -s.swing2Limit.limit * kRad};
+      const float hi[3] = {s.highTwistLimit.limit * kRad, s.swing1Limit.limit * kRad,
+                           s.swing2Limit.limit * kRad};
       for (int i = 0; i < 3; ++i) {
         const auto& spring = i == 0 ? s.twistLimitSpring : s.swingLimitSpring;
         if (spring.spring <= 0) continue;

@@ -37,9 +37,8 @@ void BM_MainThreadShareOfADecode(benchmark::State& state) {
   auto& decoder = host.engine().Get<engine::PictureDecoder>();
   for (auto _ : state) {
     bool done = false;
-    decoder.Decode("big", bytes, [&](std::shared_ptr<engine::Texture>, const std::string&) {
-      done = true;
-    });
+    decoder.Decode("big", bytes,
+                   [&](std::shared_ptr<engine::Texture>, const std::string&) { done = true; });
     state.PauseTiming();
     std::this_thread::sleep_for(std::chrono::milliseconds(60));  // the worker decodes meanwhile
     state.ResumeTiming();

@@ -13,7 +13,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 
@@ -67,12 +66,14 @@ std::vector<double> TimedWrites(int count, const std::function<void(int)>& write
     const auto begin = std::chrono::steady_clock::now();
     write(i);
     micros.push_back(
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin)
+            .count());
   }
   return micros;
 }
 
-void ReportPercentiles(benchmark::State& state, std::vector<double> micros, const std::string& prefix) {
+void ReportPercentiles(benchmark::State& state, std::vector<double> micros,
+                       const std::string& prefix) {
   std::sort(micros.begin(), micros.end());
   const auto at = [&](double q) { return micros[static_cast<size_t>(q * (micros.size() - 1))]; };
   state.counters[prefix + "p50_us"] = at(0.5);
@@ -125,7 +126,8 @@ void BM_FrameCostOfAWrite(benchmark::State& state) {
   engine::Time::Reset();
   engine::Engine e;
   e.MakeCurrent();
-  for (int i = 0; i < 200; ++i) e.CreateObject("Obj" + std::to_string(i))->AddComponent<CoinWriter>();
+  for (int i = 0; i < 200; ++i)
+    e.CreateObject("Obj" + std::to_string(i))->AddComponent<CoinWriter>();
   CoinWriter* writer = e.CreateObject("Writer")->AddComponent<CoinWriter>();
   e.Frame(1 / 60.f);
   std::vector<double> plain, written;

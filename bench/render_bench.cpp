@@ -143,8 +143,9 @@ void SaveShot(Stage& stage, Engine& scene, const std::string& name) {
 
 // Loads `scene` and measures `frames` frames, or until the level's outcome with the autopilot.
 // `choose` runs once the run's (in-memory) store is open, as the menu's choices would.
-void RunScene(benchmark::State& state, const std::string& scene, int frames,
-              const std::string& shotName, const std::function<void()>& choose = [] {}) {
+void RunScene(
+    benchmark::State& state, const std::string& scene, int frames, const std::string& shotName,
+    const std::function<void()>& choose = [] {}) {
   Stage* ready = Stage::ReadyFor(state);
   if (!ready) return;
   Stage& stage = *ready;
@@ -234,8 +235,12 @@ class Player {
     return Click("MenuCanvas/Title/PlayButton") && Click("MenuCanvas/ModeSelection/Mode2") &&
            Click("MenuCanvas/LevelPage1/" + levelCard) && Click("MenuCanvas/GarageStore/Play") &&
            InScene("InGame") &&
-           Until([] { return game::GameManager::instance && game::GameManager::instance->levelCompleted(); },
-                 60 * 90) &&
+           Until(
+               [] {
+                 return game::GameManager::instance &&
+                        game::GameManager::instance->levelCompleted();
+               },
+               60 * 90) &&
            Click("InGameResults/LevelCompleted/Bottom/Menu") && InScene("Menu");
   }
 
@@ -281,9 +286,9 @@ void Playthrough(benchmark::State& state) {
                 player.PlayLevel("Level1") && player.PlayLevel("Level2");
       if (!through) {
         state.counters["stopped_in_frame"] = static_cast<double>(samples.sceneMs.size());
-        state.SkipWithError(("the way through stopped at " + player.step + " in " +
-                             host.engine().activeSceneName())
-                                .c_str());
+        state.SkipWithError(
+            ("the way through stopped at " + player.step + " in " + host.engine().activeSceneName())
+                .c_str());
       }
     }
     if (through) Report(state, samples);

@@ -19,12 +19,13 @@ int main(int argc, char** argv) {
     report = game::CheckContent(dir);
   } catch (const std::exception& e) {
     // A check must report, never abort: whatever went wrong is one more problem.
-    report.problems.push_back(shownDir + ": the check stopped early: " +
-                              engine::PrintableText(e.what()));
+    report.problems.push_back(shownDir +
+                              ": the check stopped early: " + engine::PrintableText(e.what()));
   }
   for (const auto& line : report.problems) std::printf("%s\n", line.c_str());
   if (!report.problems.empty()) {
-    std::fprintf(stderr, "levelcheck: %zu problem(s) in %s\n", report.problems.size(), shownDir.c_str());
+    std::fprintf(stderr, "levelcheck: %zu problem(s) in %s\n", report.problems.size(),
+                 shownDir.c_str());
     return 1;
   }
   std::printf("levelcheck: %d levels and %d vehicles in %s are fine\n", report.levelsChecked,

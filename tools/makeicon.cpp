@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   for (int size : kSizes) {
-    const auto dir = std::filesystem::path(argv[1]) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    const auto dir = std::filesystem::path(argv[1]) /
+                     (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     std::filesystem::create_directories(dir);
     const auto file = dir / (std::string(game::kAppId) + ".png");
     if (!engine::PngFile::Write(file.string(), game::PaintAppIcon(size))) {

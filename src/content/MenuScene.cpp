@@ -2,12 +2,12 @@
 
 #include "content/LaunchOptions.h"
 #include "content/PopUpPanel.h"
+#include "content/ingame/UiPictures.h"
 #include "content/menu/MenuBackdrop.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/RewardPanels.h"
 #include "content/ui/UiKit.h"
 #include "content/vehicles/GarageVehicles.h"
-#include "content/ingame/UiPictures.h"
 #include "engine/render/RenderWarmUp.h"
 #include "frontend/Menu.h"
 #include "progress/GameData.h"

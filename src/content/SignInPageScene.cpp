@@ -18,14 +18,17 @@ GameObject* BuildPrivacyPanel(GameObject* canvas, SignInPage* page) {
   GameObject* b = box->gameObject();
   Title(b, "Title", kTop, {0, -28}, {720, 70}, "Before you play");
   Label(b, "Text", kCentre, {0, 50}, {680, 120},
-        "Please read our Terms of Use and Privacy Policy.\nBy tapping Continue you accept them.", 26,
-        colors::text, TextAnchor::MiddleCenter);
-  MakeButton(b, "TermsOfUse", kCentre, {-170, -50}, {300, 64}, "Terms of Use", colors::grey,
-             [page] { page->TermsOfUse(); }, 26);
-  MakeButton(b, "PrivacyPolicy", kCentre, {170, -50}, {300, 64}, "Privacy Policy", colors::grey,
-             [page] { page->PrivacyPolicy(); }, 26);
-  MakeButton(b, "Continue", kBottom, {0, 36}, {340, 84}, "Continue", colors::green,
-             [page] { page->Continue(); }, 34);
+        "Please read our Terms of Use and Privacy Policy.\nBy tapping Continue you accept them.",
+        26, colors::text, TextAnchor::MiddleCenter);
+  MakeButton(
+      b, "TermsOfUse", kCentre, {-170, -50}, {300, 64}, "Terms of Use", colors::grey,
+      [page] { page->TermsOfUse(); }, 26);
+  MakeButton(
+      b, "PrivacyPolicy", kCentre, {170, -50}, {300, 64}, "Privacy Policy", colors::grey,
+      [page] { page->PrivacyPolicy(); }, 26);
+  MakeButton(
+      b, "Continue", kBottom, {0, 36}, {340, 84}, "Continue", colors::green,
+      [page] { page->Continue(); }, 34);
   return b;
 }
 
@@ -39,8 +42,9 @@ GameObject* BuildSignInPanel(GameObject* canvas, SignInPage* page) {
       b, "SignIn", kCentre, {0, -30}, {420, 84}, "Sign in", colors::blue,
       [page] { page->onSigIn(); }, 34);
   page->statusTxt = Label(b, "Status", kCentre, {0, -100}, {680, 44}, "", 26, colors::gold);
-  MakeButton(b, "PlayAsGuest", kBottom, {0, 36}, {340, 72}, "Play as guest", colors::orange,
-             [page] { page->OnGuest(); }, 30);
+  MakeButton(
+      b, "PlayAsGuest", kBottom, {0, 36}, {340, 72}, "Play as guest", colors::orange,
+      [page] { page->OnGuest(); }, 30);
   b->SetActive(false);
   return b;
 }
@@ -66,8 +70,9 @@ void BuildSignInPageScene() {
   page->signInPage = BuildSignInPanel(canvas, page);
   page->loadingObj = BuildLoading(canvas);
   page->quitApp = [] { LaunchOptions::stopRequested = true; };
-  MakeButton(canvas, "Close", kTopRight, {-24, -24}, {140, 56}, "Quit", colors::red,
-             [page] { page->Close(); }, 26);
+  MakeButton(
+      canvas, "Close", kTopRight, {-24, -24}, {140, 56}, "Quit", colors::red,
+      [page] { page->Close(); }, 26);
 }
 
 }  // namespace game

@@ -85,20 +85,37 @@ void AdsDataHelper::Initialize(const std::string& text, const std::string& appVe
 
 void AdsDataHelper::StoreItems(const std::string& text) {
   strFull = text;
-  std::string* raw[kLastItem + 1] = {nullptr,           nullptr,          nullptr,
-                                     nullptr,           &strAdspages,     &strAdstiming,
-                                     &strExitgame,      &strFeaturegame,  &strBigAdGame,
-                                     &strMoreGames,     &strRateGame,     &strBanner,
-                                     &strCBanner,       &strRewardedVideo, &strNotification,
-                                     &strShare,         &strVisitordetail, &strInAppDetail,
+  std::string* raw[kLastItem + 1] = {nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     &strAdspages,
+                                     &strAdstiming,
+                                     &strExitgame,
+                                     &strFeaturegame,
+                                     &strBigAdGame,
+                                     &strMoreGames,
+                                     &strRateGame,
+                                     &strBanner,
+                                     &strCBanner,
+                                     &strRewardedVideo,
+                                     &strNotification,
+                                     &strShare,
+                                     &strVisitordetail,
+                                     &strInAppDetail,
                                      &strVersionBaseDisable};
   const std::vector<std::string> items = ValuesOf(text, '#');
   for (size_t i = 0; i < items.size() && i <= kLastItem; ++i) {
-    if (raw[i]) *raw[i] = items[i];
-    else if (i == 0) sno = ParseInt(items[i]);
-    else if (i == 1) comId = items[i];
-    else if (i == 2) appId = items[i];
-    else url = items[i];
+    if (raw[i])
+      *raw[i] = items[i];
+    else if (i == 0)
+      sno = ParseInt(items[i]);
+    else if (i == 1)
+      comId = items[i];
+    else if (i == 2)
+      appId = items[i];
+    else
+      url = items[i];
   }
 }
 
@@ -122,10 +139,10 @@ void AdsDataHelper::SetFlags() {
 
 void AdsDataHelper::ParseLists() {
   const std::vector<std::string> pages = ValuesOf(strAdspages, '|');
-  std::string* codes[] = {&adsPages.menu,     &adsPages.settings, &adsPages.levelSel,
-                          &adsPages.upgrade,  &adsPages.store,    &adsPages.loading,
-                          &adsPages.modeSel,  &adsPages.levelCom, &adsPages.levelFail,
-                          &adsPages.gameWin,  &adsPages.paused,   &adsPages.other};
+  std::string* codes[] = {&adsPages.menu,    &adsPages.settings, &adsPages.levelSel,
+                          &adsPages.upgrade, &adsPages.store,    &adsPages.loading,
+                          &adsPages.modeSel, &adsPages.levelCom, &adsPages.levelFail,
+                          &adsPages.gameWin, &adsPages.paused,   &adsPages.other};
   for (size_t i = 0; i < std::size(codes) && i < pages.size(); ++i) *codes[i] = pages[i];
 
   const std::vector<std::string> timing = ValuesOf(strAdstiming, '|');

@@ -21,8 +21,8 @@ class AdsDataHelper : public engine::Component {
 
   // Raw item texts.
   std::string strFull, strAdspages, strAdstiming, strExitgame, strFeaturegame, strBigAdGame,
-      strMoreGames, strRateGame, strBanner, strCBanner, strRewardedVideo, strNotification,
-      strShare, strVisitordetail, strInAppDetail, strVersionBaseDisable;
+      strMoreGames, strRateGame, strBanner, strCBanner, strRewardedVideo, strNotification, strShare,
+      strVisitordetail, strInAppDetail, strVersionBaseDisable;
 
   int sno = 0;
   std::string comId, appId, url;
@@ -50,8 +50,8 @@ class AdsDataHelper : public engine::Component {
   // The value formats, exposed for the screens and for tests.
   static std::string ValueOf(std::string_view item);  // text after the first ':', or all
   static std::vector<std::string> Split(std::string_view text, char separator);
-  static bool ParseFlag(std::string_view value);       // exactly "Yes" or "yes"
-  static int ParseInt(std::string_view value);         // 0 when not an integer
+  static bool ParseFlag(std::string_view value);  // exactly "Yes" or "yes"
+  static int ParseInt(std::string_view value);    // 0 when not an integer
   static MoreGameDetail ParseGameDetail(std::string_view value);
 
  private:

@@ -7,7 +7,7 @@
 namespace game {
 
 struct JMoreGameClass {
-  std::string gameId;             // the configuration's appId
+  std::string gameId;  // the configuration's appId
   std::string comId;
   std::string marketUrl;          // the configuration's url
   std::string appExtraImageName;  // the configuration's extraImageName

@@ -71,8 +71,7 @@ engine::Routine JMoreGameList::FeatureSequence() {
   featureTexture = std::make_shared<TextureHolder>();
   featureMarketUrl = fetchedFeatureGame.marketUrl;
   const JMoreGameClass& g = fetchedFeatureGame;
-  co_await PictureDownload::FetchWithFallback(featureTexture, images_Link,
-                                              g.gameId + "feature.jpg",
+  co_await PictureDownload::FetchWithFallback(featureTexture, images_Link, g.gameId + "feature.jpg",
                                               g.gameId + g.appExtraImageName + ".jpg");
 }
 

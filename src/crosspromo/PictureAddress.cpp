@@ -14,8 +14,15 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 bool PlainCharacter(unsigned char c) {
   if (c < 0x20 || c == 0x7f) return false;
   switch (c) {
-    case '/': case '\\': case ':': case '?': case '#': case '%': return false;
-    default: return true;
+    case '/':
+    case '\\':
+    case ':':
+    case '?':
+    case '#':
+    case '%':
+      return false;
+    default:
+      return true;
   }
 }
 

@@ -12,7 +12,8 @@ void ButtonController::OnTriggerStay(engine::Collider* other) {
     inside_.push_back(other);
   if (isStay) return;
   isStay = true;
-  if (messageTo) messageTo->SendMessage("AnimateIn", engine::SendMessageOptions::DontRequireReceiver);
+  if (messageTo)
+    messageTo->SendMessage("AnimateIn", engine::SendMessageOptions::DontRequireReceiver);
   Sound("ButtonIn");
 }
 
@@ -20,13 +21,15 @@ void ButtonController::OnTriggerExit(engine::Collider* other) {
   std::erase(inside_, other);
   if (!inside_.empty() || !isStay) return;
   isStay = false;
-  if (messageTo) messageTo->SendMessage("AnimateOut", engine::SendMessageOptions::DontRequireReceiver);
+  if (messageTo)
+    messageTo->SendMessage("AnimateOut", engine::SendMessageOptions::DontRequireReceiver);
   Sound("ButtonOut");
 }
 
 void ButtonController::Sound(const char* templateName) {
   if (engine::GameObject* playing = soundObj.get()) engine::Destroy(playing);
-  soundObj = engine::Resources::Has(templateName) ? engine::Resources::Instantiate(templateName) : nullptr;
+  soundObj =
+      engine::Resources::Has(templateName) ? engine::Resources::Instantiate(templateName) : nullptr;
 }
 
 }  // namespace game

@@ -120,7 +120,8 @@ void GearManager::OnClick() {
   if (!engine::Resources::Has("ButtonClick")) return;
   engine::Camera* main = engine::Camera::main();
   const engine::Vec3 at = main ? main->transform().position() : engine::Vec3{0, 0, 0};
-  if (engine::GameObject* click = engine::Resources::Instantiate("ButtonClick", at, engine::Quat{1, 0, 0, 0}))
+  if (engine::GameObject* click =
+          engine::Resources::Instantiate("ButtonClick", at, engine::Quat{1, 0, 0, 0}))
     engine::DontDestroyOnLoad(click);
 }
 

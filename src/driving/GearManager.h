@@ -45,9 +45,10 @@ class GearManager : public engine::Component {
   // Keys 1, 2 and 3 (a game controller's A, B and X) press D, R and P while the selector shows.
   void Update() override;
 
-  ENGINE_NAMED_METHODS(GearManager, ENGINE_NAMED(GearManager, OnDrive), ENGINE_NAMED(GearManager, OnReverse),
-                       ENGINE_NAMED(GearManager, OnParkPadal), ENGINE_NAMED(GearManager, FromBtnToR),
-                       ENGINE_NAMED(GearManager, FromBtnToD), ENGINE_NAMED(GearManager, FromBtnToDForP),
+  ENGINE_NAMED_METHODS(GearManager, ENGINE_NAMED(GearManager, OnDrive),
+                       ENGINE_NAMED(GearManager, OnReverse), ENGINE_NAMED(GearManager, OnParkPadal),
+                       ENGINE_NAMED(GearManager, FromBtnToR), ENGINE_NAMED(GearManager, FromBtnToD),
+                       ENGINE_NAMED(GearManager, FromBtnToDForP),
                        ENGINE_NAMED(GearManager, OnClick))
 
  private:

@@ -17,10 +17,10 @@ class LevelHooks {
 
   virtual ~LevelHooks() = default;
 
-  virtual void StartGame() {}                  // the intro flight is over: the level begins
-  virtual void OnParkGear() {}                 // park was engaged: check whether the car is in the bay
-  virtual void ShowOrHideDriveHand(bool) {}    // the first level's hint on the drive button
-  virtual void HideHandForPark() {}            // the first level's hint on the park button
+  virtual void StartGame() {}   // the intro flight is over: the level begins
+  virtual void OnParkGear() {}  // park was engaged: check whether the car is in the bay
+  virtual void ShowOrHideDriveHand(bool) {}  // the first level's hint on the drive button
+  virtual void HideHandForPark() {}          // the first level's hint on the park button
 
   // Overlay shown only in the camera's inside view.
   engine::GameObject* inview = nullptr;

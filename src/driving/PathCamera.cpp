@@ -36,7 +36,8 @@ void PathCamera::SetOrbitPath(Vec3 centre, float radius, float height, Vec3 fini
   for (int k = 0; k < 4; ++k) {
     const float a = begin + static_cast<float>(k) * 1.5707963f;
     const float h = height * (1 - static_cast<float>(k) / 4.0f);
-    path.push_back(centre + Vec3{std::sin(a) * radius, h + finish.y - centre.y, std::cos(a) * radius});
+    path.push_back(centre +
+                   Vec3{std::sin(a) * radius, h + finish.y - centre.y, std::cos(a) * radius});
   }
   path.push_back(finish);
   lookPath.clear();

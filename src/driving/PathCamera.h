@@ -13,10 +13,10 @@ namespace game {
 
 class PathCamera : public engine::Component {
  public:
-  std::vector<engine::Vec3> path;           // the points the flight passes through
-  std::vector<engine::Vec3> lookPath;       // what it looks at at each of them (or empty)
+  std::vector<engine::Vec3> path;      // the points the flight passes through
+  std::vector<engine::Vec3> lookPath;  // what it looks at at each of them (or empty)
   engine::GameObject* lookAtTarget = nullptr;
-  engine::Vec3 lookAtPoint{0, 0, 0};        // looked at when there is no target
+  engine::Vec3 lookAtPoint{0, 0, 0};  // looked at when there is no target
   float duration = 4;
 
   // A flight that circles `centre` once, coming down from high up, and ends at `finish`.

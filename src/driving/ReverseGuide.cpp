@@ -19,8 +19,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kStep = 0.25f;  // metres between the points of a line
-constexpr float kLift = 0.03f;  // above the ground and its paint
+constexpr float kStep = 0.25f;            // metres between the points of a line
+constexpr float kLift = 0.03f;            // above the ground and its paint
 constexpr float kBands[] = {1.5f, 3.0f};  // where red turns yellow, and yellow green
 
 std::shared_ptr<engine::Material> Paint(engine::Color colour) {
@@ -37,11 +37,12 @@ int BandOf(float distance) {
 }
 
 // A flat quad, seen from above and from below, in sub-mesh `band`.
-void Quad(std::vector<std::vector<uint32_t>>& bands, std::vector<Vec3>& positions, int band,
-          Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+void Quad(std::vector<std::vector<uint32_t>>& bands, std::vector<Vec3>& positions, int band, Vec3 a,
+          Vec3 b, Vec3 c, Vec3 d) {
   const auto first = static_cast<uint32_t>(positions.size());
   positions.insert(positions.end(), {a, b, c, d});
-  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 2u, 1u, 0u, 3u, 2u}) bands[band].push_back(first + i);
+  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 2u, 1u, 0u, 3u, 2u})
+    bands[band].push_back(first + i);
 }
 
 }  // namespace
@@ -75,15 +76,16 @@ void ReverseGuide::Start() {
   renderer_->SetMesh(mesh_);
   renderer_->SetCastShadow(false);
   renderer_->SetMaterials({Paint(engine::Color::FromBytes(235, 60, 50)),
-                          Paint(engine::Color::FromBytes(250, 205, 40)),
-                          Paint(engine::Color::FromBytes(60, 215, 95))});
+                           Paint(engine::Color::FromBytes(250, 205, 40)),
+                           Paint(engine::Color::FromBytes(60, 215, 95))});
   renderer_->SetEnabled(false);
 }
 
 bool ReverseGuide::visible() const { return renderer_ && renderer_->enabled(); }
 
 float ReverseGuide::SteerInput() const {
-  if (const SteeringWheel* w = SteeringWheel::instance) return engine::Clamp(w->GetAngle() / 200, -1, 1);
+  if (const SteeringWheel* w = SteeringWheel::instance)
+    return engine::Clamp(w->GetAngle() / 200, -1, 1);
   return car ? car->inputX : 0;
 }
 
@@ -99,7 +101,8 @@ float ReverseGuide::RearOfCar() const {
   const engine::Transform& body = car->physicsBody->transform();
   float rear = 0;
   if (car->vehicleBody)
-    for (const engine::MeshRenderer* r : car->vehicleBody->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    for (const engine::MeshRenderer* r :
+         car->vehicleBody->GetComponentsInChildren<engine::MeshRenderer>(true)) {
       if (!r->mesh()) continue;
       const engine::Bounds& b = r->mesh()->bounds;
       for (int corner = 0; corner < 8; ++corner) {
@@ -126,8 +129,8 @@ void ReverseGuide::Rebuild() {
   const float halfTrack = glm::distance(lb, rb) * 0.5f;
   const float groundY = lb.y - (w ? w->radius : 0.3f) + kLift;
   const float speed = std::max(std::abs(car->zVel), assumedSpeed);
-  const Tracks tracks = RearWheelPath(SteerInput(), speed, car->steering, halfBase, halfTrack, length, kStep,
-                                      engine::Time::fixedDeltaTime);
+  const Tracks tracks = RearWheelPath(SteerInput(), speed, car->steering, halfBase, halfTrack,
+                                      length, kStep, engine::Time::fixedDeltaTime);
   Vec3 forward = body.forward(), right = body.right();
   forward.y = right.y = 0;
   forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : engine::kForward;
@@ -143,8 +146,8 @@ void ReverseGuide::Rebuild() {
       const Vec3 a = world((*line)[i]), b = world((*line)[i + 1]);
       Vec3 across = glm::cross(engine::kUp, b - a);
       across = glm::length(across) > 1e-5f ? glm::normalize(across) * half : right * half;
-      Quad(bands, mesh_->positions, BandOf(kStep * static_cast<float>(i)), a - across, a + across, b + across,
-           b - across);
+      Quad(bands, mesh_->positions, BandOf(kStep * static_cast<float>(i)), a - across, a + across,
+           b + across, b - across);
     }
   }
   // A bar across the path where each colour ends.
@@ -159,7 +162,8 @@ void ReverseGuide::Rebuild() {
   mesh_->indices.clear();
   mesh_->subMeshes.clear();
   for (const auto& band : bands) {
-    mesh_->subMeshes.push_back({static_cast<uint32_t>(mesh_->indices.size()), static_cast<uint32_t>(band.size())});
+    mesh_->subMeshes.push_back(
+        {static_cast<uint32_t>(mesh_->indices.size()), static_cast<uint32_t>(band.size())});
     mesh_->indices.insert(mesh_->indices.end(), band.begin(), band.end());
   }
   mesh_->normals.assign(mesh_->positions.size(), engine::kUp);

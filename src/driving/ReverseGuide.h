@@ -24,9 +24,9 @@ class ReverseGuide : public engine::Component {
   vehicleController* car = nullptr;  // found when empty
   float length = 5;                  // metres of path shown
   float lineWidth = 0.22f;
-  float assumedSpeed = 2.5f;         // m/s the path is worked out for at a crawl
-  bool shown = true;                 // the player's setting
-  bool drawn = true;                 // false: no picture is ever made, so no lines are laid
+  float assumedSpeed = 2.5f;  // m/s the path is worked out for at a crawl
+  bool shown = true;          // the player's setting
+  bool drawn = true;          // false: no picture is ever made, so no lines are laid
 
   // Where the two rear corners pass (x, z in the car's own ground axes: x right, z forward) when
   // the car reverses `length` metres with steering input `steer` (-1 … 1) at `speed`, for a

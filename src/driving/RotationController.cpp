@@ -38,8 +38,10 @@ void RotationController::Update() {
   } else {
     noisedeltaX = noisedeltaY = 0;
   }
-  rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
-  rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
+  rotationXtemp +=
+      mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
+  rotationYtemp +=
+      mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
   const float delay = delayMouse > 0 ? delayMouse : 1;  // no smoothing rather than no angle
   rotationX += (rotationXtemp - rotationX) / delay * s;
   rotationY += (rotationYtemp - rotationY) / delay * s;

@@ -52,9 +52,11 @@ void SteeringWheel::Start() {
   rectT = UI_Element ? UI_Element->rectTransform() : GetComponent<engine::RectTransform>();
   auto* events = GetComponent<engine::EventTrigger>();
   if (!events) events = gameObject()->AddComponent<engine::EventTrigger>();
-  events->AddListener(engine::EventTriggerType::PointerDown, [this](const auto& e) { PressEvent(e); });
+  events->AddListener(engine::EventTriggerType::PointerDown,
+                      [this](const auto& e) { PressEvent(e); });
   events->AddListener(engine::EventTriggerType::Drag, [this](const auto& e) { DragEvent(e); });
-  events->AddListener(engine::EventTriggerType::PointerUp, [this](const auto& e) { ReleaseEvent(e); });
+  events->AddListener(engine::EventTriggerType::PointerUp,
+                      [this](const auto& e) { ReleaseEvent(e); });
   PivotAtCentre();
   ComputeCentre();
 }
@@ -132,11 +134,14 @@ void SteeringWheel::Update() {
   UpdateKeep();
   if (!wheelBeingHeld && std::abs(axis) > kAxisDeadZone) {
     keeping_ = false;  // the keys or the stick take over
-    wheelAngle = engine::MoveTowards(wheelAngle, axis * maximumSteeringAngle, keySteeringSpeed * dt);
+    wheelAngle =
+        engine::MoveTowards(wheelAngle, axis * maximumSteeringAngle, keySteeringSpeed * dt);
   } else if (!wheelBeingHeld && !keeping_ && std::abs(wheelAngle) > 1e-6f) {
     const float d = wheelReleasedSpeed * dt;
-    if (std::abs(d) > std::abs(wheelAngle)) wheelAngle = 0;
-    else wheelAngle = engine::MoveTowards(wheelAngle, 0, d);
+    if (std::abs(d) > std::abs(wheelAngle))
+      wheelAngle = 0;
+    else
+      wheelAngle = engine::MoveTowards(wheelAngle, 0, d);
   }
   // Only a turn that changed is handed on: the interface then draws the wheel again.
   if (rectT && wheelAngle != shownAngle_) {

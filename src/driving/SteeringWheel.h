@@ -66,8 +66,8 @@ class SteeringWheel : public engine::Component {
   void PivotAtCentre();
   void HandOver();
   void UpdateKeep();
-  bool keeping_ = false;       // the mouse let go: the angle stays for now
-  double keepUntil_ = 0;       // real time
+  bool keeping_ = false;             // the mouse let go: the angle stays for now
+  double keepUntil_ = 0;             // real time
   engine::Vec2 centreScreen_{0, 0};  // the screen size centerPoint was measured on
   float shownAngle_ = std::numeric_limits<float>::quiet_NaN();  // the turn last handed on
 };

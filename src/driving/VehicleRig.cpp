@@ -19,7 +19,8 @@ enum Corner { kLB, kLF, kRB, kRF };
 
 // The wheel's mesh: on the wheel object itself or on its first descendant that has one.
 const engine::Mesh* FindMesh(const GameObject* o) {
-  if (const auto* r = o->GetComponent<engine::MeshRenderer>(); r && r->mesh()) return r->mesh().get();
+  if (const auto* r = o->GetComponent<engine::MeshRenderer>(); r && r->mesh())
+    return r->mesh().get();
   for (const engine::Transform* child : o->transform().children())
     if (const engine::Mesh* m = FindMesh(child->gameObject())) return m;
   return nullptr;
@@ -50,8 +51,9 @@ bool VehicleRig::Build(vehicleController& car) {
 
   car.physicsBody = GameObject::Create(n + " physics");
   AttachHitDetector(car.physicsBody);
-  const Vec3 centre = (lb->transform().position() + lf->transform().position() + rb->transform().position() +
-                       rf->transform().position()) / 4.0f;
+  const Vec3 centre = (lb->transform().position() + lf->transform().position() +
+                       rb->transform().position() + rf->transform().position()) /
+                      4.0f;
   car.physicsBody->transform().SetPositionAndRotation(centre, carObj->transform().rotation());
   carObj->transform().SetPosition(centre);
 
@@ -72,7 +74,8 @@ bool VehicleRig::Build(vehicleController& car) {
   return true;
 }
 
-void VehicleRig::BuildWheel(vehicleController& car, GameObject* visible, const std::string& name, int corner) {
+void VehicleRig::BuildWheel(vehicleController& car, GameObject* visible, const std::string& name,
+                            int corner) {
   const engine::Mesh* mesh = FindMesh(visible);
   if (mesh) car.getDiameter(*mesh);
   GameObject* col = GameObject::Create(name);
@@ -97,7 +100,10 @@ void VehicleRig::BuildWheel(vehicleController& car, GameObject* visible, const s
   w->wheelRF = corner == kRF;
   w->wheelHangDistance = car.wheelHangDistance;
   w->tireTrailWidth = car.tireTrailWidth;
-  (corner == kLB ? car.colLB : corner == kLF ? car.colLF : corner == kRB ? car.colRB : car.colRF) = col;
+  (corner == kLB   ? car.colLB
+   : corner == kLF ? car.colLF
+   : corner == kRB ? car.colRB
+                   : car.colRF) = col;
 
   if (corner == kLB || corner == kRB) {
     visible->SetParent(car.wheels);

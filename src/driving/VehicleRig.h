@@ -16,7 +16,8 @@ class VehicleRig {
   static bool Build(vehicleController& car);
 
  private:
-  static void BuildWheel(vehicleController& car, engine::GameObject* visible, const std::string& name, int corner);
+  static void BuildWheel(vehicleController& car, engine::GameObject* visible,
+                         const std::string& name, int corner);
   static void BuildSuspension(vehicleController& car);
   static void BuildBodyColliders(vehicleController& car);
 };

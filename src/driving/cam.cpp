@@ -7,8 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace game {
 
@@ -26,7 +26,8 @@ constexpr float kShellMargin = 0.35f;  // metres the camera keeps off the car's 
 
 void cam::FindCar() {
   if (_vehicleController) return;
-  _vehicleController = carObj ? carObj->GetComponent<vehicleController>() : engine::FindObjectOfType<vehicleController>();
+  _vehicleController = carObj ? carObj->GetComponent<vehicleController>()
+                              : engine::FindObjectOfType<vehicleController>();
 }
 
 const engine::Transform* cam::CarTransform() const {
@@ -43,8 +44,8 @@ void cam::Start() {
 
 void cam::Update() {
   if (myCam && _vehicleController)
-    myCam->fieldOfView =
-        engine::Clamp(initFOV + _vehicleController->zVel * FieldOfViewEffect, initFOV, kMaxFieldOfView);
+    myCam->fieldOfView = engine::Clamp(initFOV + _vehicleController->zVel * FieldOfViewEffect,
+                                       initFOV, kMaxFieldOfView);
   if (followSpeed >= 100) MoveCamera(engine::Time::deltaTime);
 }
 
@@ -71,8 +72,9 @@ void cam::MoveCamera(float dt) {
   }
   finalLookPos = look;
   engine::Transform& me = transform();
-  me.SetPosition(KeepOutOfCar(
-      *car, KeepInside(p + car->up() * kSightHeight, engine::Lerp(me.position(), goalPos, followSpeed * dt))));
+  me.SetPosition(
+      KeepOutOfCar(*car, KeepInside(p + car->up() * kSightHeight,
+                                    engine::Lerp(me.position(), goalPos, followSpeed * dt))));
   if (tiltWithSlopes) {
     goalRot = engine::LookRotation(finalLookPos - me.position(), car->up());
     me.SetRotation(engine::Nlerp(me.rotation(), goalRot, followSpeed * 0.05f));
@@ -103,9 +105,9 @@ Vec3 cam::KeepInside(Vec3 carPoint, Vec3 wanted) const {
   if (distance < 1e-3f) return wanted;
   const Vec3 dir = way / distance;
   // Only fixed scenery hides the car: moving things (the car itself, traffic) have bodies.
-  for (const engine::RaycastHit& hit :
-       engine::Physics::RaycastAll(carPoint, dir, distance + kWallMargin, engine::Physics::kDefaultRaycastLayers,
-                                   engine::QueryTriggerInteraction::Ignore)) {
+  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+           carPoint, dir, distance + kWallMargin, engine::Physics::kDefaultRaycastLayers,
+           engine::QueryTriggerInteraction::Ignore)) {
     if (hit.rigidbody) continue;
     return carPoint + dir * std::max(hit.distance - kWallMargin, 0.0f);
   }
@@ -185,7 +187,8 @@ void cam::ShowInside(bool on) {
   if (_vehicleController)
     for (engine::GameObject* part : {_vehicleController->vehicleBody, _vehicleController->wheels})
       if (part)
-        for (engine::MeshRenderer* r : part->GetComponentsInChildren<engine::MeshRenderer>(true)) r->SetEnabled(!on);
+        for (engine::MeshRenderer* r : part->GetComponentsInChildren<engine::MeshRenderer>(true))
+          r->SetEnabled(!on);
   if (_inView) _inView->SetActive(on);
   if (LevelHooks* level = LevelHooks::instance)
     if (level->inview) level->inview->SetActive(on);

@@ -6,8 +6,8 @@
 // inside the level: never beyond its ground, never behind a wall or a house it would look
 // through.
 #include "engine/core/Component.h"
-#include "engine/render/Bounds.h"
 #include "engine/core/MathUtil.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 
 namespace game {

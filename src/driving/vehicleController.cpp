@@ -15,7 +15,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kRolling = 0.02f;   // m/s along the nose below which the car stands
+constexpr float kRolling = 0.02f;    // m/s along the nose below which the car stands
 constexpr float kBrakeShare = 0.5f;  // of the force that would stop the car in one step
 
 // Spherical interpolation of two vectors as directions from the origin, their lengths
@@ -30,7 +30,8 @@ Vec3 SlerpVector(Vec3 a, Vec3 b, float t) {
   Vec3 dir = db;
   if (angle > 1e-5f) {
     Vec3 axis = glm::cross(da, db);
-    if (glm::length(axis) < 1e-6f) axis = std::abs(da.y) < 0.9f ? glm::cross(da, engine::kUp) : glm::cross(da, engine::kRight);
+    if (glm::length(axis) < 1e-6f)
+      axis = std::abs(da.y) < 0.9f ? glm::cross(da, engine::kUp) : glm::cross(da, engine::kRight);
     dir = glm::angleAxis(angle * t, glm::normalize(axis)) * da;
   }
   return dir * (la + (lb - la) * t);
@@ -40,9 +41,12 @@ Vec3 SlerpVector(Vec3 a, Vec3 b, float t) {
 
 void vehicleController::getDiameter(const engine::Mesh& mesh) {
   const Vec3 s = mesh.bounds.size();
-  if (s.z == s.x) boundSize = s.z;
-  else if (s.z == s.y) boundSize = s.z;
-  else if (s.x == s.y) boundSize = s.x;
+  if (s.z == s.x)
+    boundSize = s.z;
+  else if (s.z == s.y)
+    boundSize = s.z;
+  else if (s.x == s.y)
+    boundSize = s.x;
   else {
     float d = s.z;
     if (s.x > d) d = s.x;
@@ -129,7 +133,8 @@ void vehicleController::FollowBody() {
   me.SetRotation(engine::Slerp(me.rotation(), body.rotation(), 0.2f));
   if (vehicleBody && suspensionBody) {
     engine::Transform& shell = vehicleBody->transform();
-    shell.SetRotation(engine::Slerp(shell.rotation(), suspensionBody->transform().rotation(), 0.2f));
+    shell.SetRotation(
+        engine::Slerp(shell.rotation(), suspensionBody->transform().rotation(), 0.2f));
   }
 }
 
@@ -182,8 +187,8 @@ void vehicleController::ToggleHeadlights() {
 }
 
 // Blinks once a second while on; goes off at a dark moment once the steering is back.
-void vehicleController::Indicator(engine::MeshRenderer* light, bool& on, float& time, bool otherOn, bool wanted,
-                                  float dt) {
+void vehicleController::Indicator(engine::MeshRenderer* light, bool& on, float& time, bool otherOn,
+                                  bool wanted, float dt) {
   if (!light) return;
   if (on) {
     time += dt;
@@ -233,12 +238,14 @@ void vehicleController::LateUpdate() {
   if (!wheels) return;
   engine::Transform& w = wheels->transform();
   w.SetPosition(transform().position());
-  w.SetRotation(wheelTiltWithBody && vehicleBody ? vehicleBody->transform().rotation() : transform().rotation());
+  w.SetRotation(wheelTiltWithBody && vehicleBody ? vehicleBody->transform().rotation()
+                                                 : transform().rotation());
 }
 
 // ---- Called by others ----------------------------------------------------------------------
 
-void vehicleController::hitSpeedBoost(engine::GameObject* leftTrail, engine::GameObject* rightTrail) {
+void vehicleController::hitSpeedBoost(engine::GameObject* leftTrail,
+                                      engine::GameObject* rightTrail) {
   speedboostLife = 0.5f;
   speedboostON = true;
   speedboostStrength = 1000 / horsepower;

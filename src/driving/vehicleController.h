@@ -116,7 +116,8 @@ class vehicleController : public engine::Component {
   void CountWheels(float dt);
   void SelfRight();
   void Headlights();
-  void Indicator(engine::MeshRenderer* light, bool& on, float& time, bool otherOn, bool wanted, float dt);
+  void Indicator(engine::MeshRenderer* light, bool& on, float& time, bool otherOn, bool wanted,
+                 float dt);
   void BrakeLights();
   void SpeedBoost(float dt);
   wheel* WheelOn(engine::GameObject* collider) const;

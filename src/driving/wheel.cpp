@@ -32,8 +32,10 @@ void wheel::Update() {
   }
   if (car_) visible.Rotate({car_->zVel * dt * 100, 0, 0}, engine::Space::Self);
   if (hasTrail) {
-    if (trailLife > 0) trailLife -= dt;
-    else abandonCurrentTrail();
+    if (trailLife > 0)
+      trailLife -= dt;
+    else
+      abandonCurrentTrail();
   }
   if (hasFireTrail && shrinkFireTrail) ShrinkFireTrail(dt);
 }
@@ -81,10 +83,14 @@ void wheel::ShrinkFireTrail(float dt) {
 void wheel::setTouchGround(bool b) {
   touchGround = b;
   if (car_) {
-    if (wheelLB) car_->touchLB = b;
-    else if (wheelLF) car_->touchLF = b;
-    else if (wheelRB) car_->touchRB = b;
-    else if (wheelRF) car_->touchRF = b;
+    if (wheelLB)
+      car_->touchLB = b;
+    else if (wheelLF)
+      car_->touchLF = b;
+    else if (wheelRB)
+      car_->touchRB = b;
+    else if (wheelRF)
+      car_->touchRF = b;
   }
   if (!b) abandonCurrentTrail();
 }
@@ -124,10 +130,12 @@ void wheel::attachFireTrail(engine::GameObject* fireTrail) {
   if (hasFireTrail || !fireTrail || !wheelObj) return;
   fireTrailObj = fireTrail;
   fireTrail->SetActive(false);
-  fireTrail->transform().SetPosition(wheelObj->transform().position() + Vec3{0, -suspensionRange, 0});
+  fireTrail->transform().SetPosition(wheelObj->transform().position() +
+                                     Vec3{0, -suspensionRange, 0});
   fireTrail->SetParent(wheelObj->parent());
   fireTrail->SetActive(true);
-  if (auto* fire = fireTrail->GetComponent<engine::TrailRenderer>()) fire->startWidth = tireTrailWidth;
+  if (auto* fire = fireTrail->GetComponent<engine::TrailRenderer>())
+    fire->startWidth = tireTrailWidth;
   hasFireTrail = true;
 }
 

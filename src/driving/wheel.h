@@ -44,7 +44,9 @@ class wheel : public engine::Component {
 
   void setTouchGround(bool b);
   void createTrailRenderer(std::shared_ptr<engine::Material> material);
-  void hitPuddle(std::shared_ptr<engine::Material> material) { createTrailRenderer(std::move(material)); }
+  void hitPuddle(std::shared_ptr<engine::Material> material) {
+    createTrailRenderer(std::move(material));
+  }
   void abandonCurrentTrail();
   void attachFireTrail(engine::GameObject* fireTrail);
   void abandonFireTrail();

@@ -57,7 +57,8 @@ void Menu::CheckDetail() {
 
 void Menu::ShowWatchCount(int i) {
   if (watchToUnlockCarNText)
-    watchToUnlockCarNText->SetText(std::to_string(At(watchNTime, i) - GameData::AlreadyWatchVideo(i)) + "X VIDEO");
+    watchToUnlockCarNText->SetText(
+        std::to_string(At(watchNTime, i) - GameData::AlreadyWatchVideo(i)) + "X VIDEO");
 }
 
 void Menu::OnNextVehicle() {
@@ -92,8 +93,8 @@ void Menu::OnPurchase() {
   if (GameData::GetCoins() < cost) {
     if (noCoinsTxt)
       noCoinsTxt->SetText("It costs " + IndianGrouping(cost) + " coins and you have " +
-                         IndianGrouping(GameData::GetCoins()) +
-                         ".\nWatch a video to get 200 coins.");
+                          IndianGrouping(GameData::GetCoins()) +
+                          ".\nWatch a video to get 200 coins.");
     panel::SetActive(noCoinsPanel, true);
     return;
   }

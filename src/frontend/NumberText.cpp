@@ -1,7 +1,8 @@
 #include "frontend/NumberText.h"
 
-#include "engine/platform/StdCompat.h"
 #include <cstdint>
+
+#include "engine/platform/StdCompat.h"
 
 namespace game {
 

@@ -20,8 +20,7 @@ void SplashLoader::Start() {
 
 engine::Routine SplashLoader::LoadNext() {
   co_await engine::WaitForSeconds{4};
-  engine::SceneManager::LoadScene(JAllCalls::IsSignInGoogleCreditGet() ? "Menu"
-                                                                              : "SignInPage");
+  engine::SceneManager::LoadScene(JAllCalls::IsSignInGoogleCreditGet() ? "Menu" : "SignInPage");
 }
 
 }  // namespace game

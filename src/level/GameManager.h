@@ -133,11 +133,11 @@ class GameManager : public engine::Component, public LevelHooks {
   engine::MeshRenderer* bayLines = nullptr;   // the bay's painted lines
   engine::Color bayColour{1, 0.8f, 0.1f, 1};  // ... while the car is not fully inside
   engine::Color bayInsideColour{0.2f, 0.9f, 0.35f, 1};
-  GameObject* parkHintObj = nullptr;          // says why shifting into P did not park ...
-  engine::Text* parkHintText = nullptr;       // ... in this text
-  engine::Text* failedReasonText = nullptr;   // the level-failed page's reason
-  engine::Text* guideLinesText = nullptr;     // the pause page's guide-lines switch caption
-  std::vector<int> luckyCoins{0, 100, 50, 0}; // what each lucky box pays, indexed like luckyBoxes
+  GameObject* parkHintObj = nullptr;           // says why shifting into P did not park ...
+  engine::Text* parkHintText = nullptr;        // ... in this text
+  engine::Text* failedReasonText = nullptr;    // the level-failed page's reason
+  engine::Text* guideLinesText = nullptr;      // the pause page's guide-lines switch caption
+  std::vector<int> luckyCoins{0, 100, 50, 0};  // what each lucky box pays, indexed like luckyBoxes
 
   // ---- Demonstration drive ("Show me") ----
   // Set by "Show me": the next load of the level is driven by its route and stores nothing.
@@ -366,10 +366,10 @@ class GameManager : public engine::Component, public LevelHooks {
   bool leaving() const { return flow_.state() == LevelFlow::State::leaving; }
 
   LevelFlow flow_;
-  bool resultsActed_ = false;     // a results button was pressed
-  bool timedRewardActed_ = false; // the timed reward was paid or claimed
-  bool luckyActed_ = false;       // a lucky-box button was pressed
-  bool timeRanOut_ = false;       // the failure is a declined continue offer
+  bool resultsActed_ = false;      // a results button was pressed
+  bool timedRewardActed_ = false;  // the timed reward was paid or claimed
+  bool luckyActed_ = false;        // a lucky-box button was pressed
+  bool timeRanOut_ = false;        // the failure is a declined continue offer
   engine::RoutineHandle parkHintRoutine_;
   bool crashShown_ = false;  // the failed page followed a crash hold
   int lastScore_ = 0;

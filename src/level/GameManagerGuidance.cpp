@@ -27,7 +27,8 @@ constexpr float kParkHintSeconds = 2.5f;
 void GameManager::ShowBayInside(bool inside) {
   // The lines' own copy of their paint: other markings share it.
   if (bayLines)
-    if (engine::Material* paint = bayLines->MaterialInstance()) paint->SetColor(inside ? bayInsideColour : bayColour);
+    if (engine::Material* paint = bayLines->MaterialInstance())
+      paint->SetColor(inside ? bayInsideColour : bayColour);
   // The arrow has done its job in the bay; leaving it brings the last one back.
   if (directionImage && directionImage->texture()) directionImage->SetEnabled(!inside);
 }
@@ -57,7 +58,8 @@ void GameManager::OnGuideLinesChange() {
 }
 
 void GameManager::ShowGuideLinesSetting() {
-  if (guideLinesText) guideLinesText->SetText(GameData::GuideLinesOn() ? "Lines: On" : "Lines: Off");
+  if (guideLinesText)
+    guideLinesText->SetText(GameData::GuideLinesOn() ? "Lines: On" : "Lines: Off");
 }
 
 // ---- Demonstration drive -----------------------------------------------------------------

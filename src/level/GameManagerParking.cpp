@@ -141,7 +141,8 @@ void GameManager::OpenFailedPage() {
   Invoke("ShowCBannerAd", 0.35f);
   ShowAd("levelFail", 0.45f, 0.65f);
   HideAllInGameContent();
-  if (failedReasonText) failedReasonText->SetText(timeRanOut_ ? "Time ran out!" : "Mind the obstacles!");
+  if (failedReasonText)
+    failedReasonText->SetText(timeRanOut_ ? "Time ran out!" : "Mind the obstacles!");
   SetActive(levelFailedObj, true);
   ShowRetryLFButton();
   PublishReport();

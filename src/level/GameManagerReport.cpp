@@ -9,11 +9,18 @@ namespace game {
 // Called every frame: when nothing it reports changed and nobody touched the report since,
 // there is nothing to write (the fields are made into JSON only when something did).
 void GameManager::PublishReport() {
-  const ReportedState state{GameData::GetLevel(),       GameData::GetMode(), GameData::GetVehicleNo(),
-                            levelTime,                  currentTime,         GameData::starCollected(),
-                            lastScore_,                 GameData::GetCoins(), outcome(),
+  const ReportedState state{GameData::GetLevel(),
+                            GameData::GetMode(),
+                            GameData::GetVehicleNo(),
+                            levelTime,
+                            currentTime,
+                            GameData::starCollected(),
+                            lastScore_,
+                            GameData::GetCoins(),
+                            outcome(),
                             crashShown_};
-  if (reported_ && *reported_ == state && engine::RunReport::revision() == reportedRevision_) return;
+  if (reported_ && *reported_ == state && engine::RunReport::revision() == reportedRevision_)
+    return;
   Publish(state);
   reported_ = state;
   reportedRevision_ = engine::RunReport::revision();

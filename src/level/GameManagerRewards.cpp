@@ -10,10 +10,10 @@
 #include "level/GameManager.h"
 #include "level/SceneLinks.h"
 #include "popups/PopUpManager.h"
-#include "services/JAllCalls.h"
-#include "services/JNotification.h"
 #include "progress/GameData.h"
 #include "props/exploder.h"
+#include "services/JAllCalls.h"
+#include "services/JNotification.h"
 
 namespace game {
 

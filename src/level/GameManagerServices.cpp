@@ -1,9 +1,9 @@
 // The service buttons of the gameplay scene and the channel-subscription callback.
 #include "engine/prefs/Prefs.h"
 #include "level/GameManager.h"
-#include "services/JAllCalls.h"
 #include "level/SceneLinks.h"
 #include "popups/PopUpManager.h"
+#include "services/JAllCalls.h"
 
 namespace game {
 

@@ -46,7 +46,8 @@ T* Entry(const std::vector<T*>& list, int index,
 
 // A local slide of a panel to x and/or y over `seconds`, easing "bounce" (which eases out).
 inline void Slide(engine::GameObject* o, std::optional<float> x, std::optional<float> y,
-                  float seconds, const std::source_location where = std::source_location::current()) {
+                  float seconds,
+                  const std::source_location where = std::source_location::current()) {
   if (!o) NoteMissing(where);
   engine::TweenArgs args;
   args.x = x;

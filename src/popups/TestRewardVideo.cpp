@@ -27,13 +27,15 @@ void TestRewardVideo::OnDestroy() {
 
 void TestRewardVideo::Start() {
   if (videoTimeSettingSlider) videoTimeSettingSlider->SetValueWithoutNotify(videoMaxTime);
-  if (sliderCurrentValText) sliderCurrentValText->SetText(std::to_string(static_cast<int>(videoMaxTime)));
+  if (sliderCurrentValText)
+    sliderCurrentValText->SetText(std::to_string(static_cast<int>(videoMaxTime)));
 }
 
 void TestRewardVideo::SliderChange() {
   if (!videoTimeSettingSlider) return;
   videoMaxTime = videoTimeSettingSlider->value();
-  if (sliderCurrentValText) sliderCurrentValText->SetText(std::to_string(static_cast<int>(videoMaxTime)));
+  if (sliderCurrentValText)
+    sliderCurrentValText->SetText(std::to_string(static_cast<int>(videoMaxTime)));
 }
 
 void TestRewardVideo::ShowRewardVideo() {
@@ -46,7 +48,8 @@ void TestRewardVideo::ShowRewardVideo() {
 void TestRewardVideo::Update() {
   if (!panel || !panel->activeSelf()) return;
   currentTime = videoMaxTime + 1 - (engine::Time::time - startTime);
-  if (timeLeftTxt) timeLeftTxt->SetText(currentTime > 0 ? std::to_string(static_cast<int>(currentTime)) : "");
+  if (timeLeftTxt)
+    timeLeftTxt->SetText(currentTime > 0 ? std::to_string(static_cast<int>(currentTime)) : "");
   if (currentTime <= 0) {
     currentTime = 0;
     if (closeBtn) closeBtn->SetActive(true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-
 #include <optional>
 
 #include "engine/core/Time.h"
@@ -80,9 +79,13 @@ std::string GameData::LevelUnlockKey(int levelNo, int mode) {
 std::string GameData::VehicleUnlockKey(int vehicleNo) {
   return "IsVehicleUnlock" + std::to_string(vehicleNo) + "InApp";
 }
-std::string GameData::WatchVideoKey(int ofIndex) { return "WatchNTypeOf" + std::to_string(ofIndex); }
+std::string GameData::WatchVideoKey(int ofIndex) {
+  return "WatchNTypeOf" + std::to_string(ofIndex);
+}
 
-int GameData::GetLevelBest(int level, int mode) { return Prefs::GetInt(LevelBestKey(level, mode), 0); }
+int GameData::GetLevelBest(int level, int mode) {
+  return Prefs::GetInt(LevelBestKey(level, mode), 0);
+}
 void GameData::SetLevelBest(int levelBest, int level, int mode) {
   Prefs::SetInt(LevelBestKey(level, mode), levelBest);
 }

@@ -26,11 +26,11 @@ void PrefSetUpManager::SetUpStore() {
   if (Prefs::GetInt("FirstTime", 0) > 0) return;
   Prefs::SetInt("FirstTime", 1);
   Prefs::SetInt("Level", 1);
-  WriteDateGroup({"videoDiamondTime", "videoMovesTime", "RateTime", "CurrentLiveTime",
-                  "FreeLootNextTime", "DailyReward", "TrainingNextTime", "FreePowerNextTime",
-                  "FreeCoinsNextTime", "FreeGemsNextTime", "DailyChallengeNextTime",
-                  "Bonus1NextTime", "ChargeSubTime", "RentGun"},
-                 0);
+  WriteDateGroup(
+      {"videoDiamondTime", "videoMovesTime", "RateTime", "CurrentLiveTime", "FreeLootNextTime",
+       "DailyReward", "TrainingNextTime", "FreePowerNextTime", "FreeCoinsNextTime",
+       "FreeGemsNextTime", "DailyChallengeNextTime", "Bonus1NextTime", "ChargeSubTime", "RentGun"},
+      0);
   WriteDateGroup({"Bonus2NextTime"}, 24 * kHour);
   WriteDateGroup({"Bonus3NextTime"}, 48 * kHour);
   WriteDateGroup({"Bonus4NextTime"}, 72 * kHour);

@@ -14,7 +14,8 @@ void SaveNotice::Start() {
 
 void SaveNotice::Update() {
   for (std::string& text : engine::Prefs::TakeNotices()) {
-    nlohmann::json shown = engine::RunReport::fields().value("saveNotices", nlohmann::json::array());
+    nlohmann::json shown =
+        engine::RunReport::fields().value("saveNotices", nlohmann::json::array());
     shown.push_back(text);
     engine::RunReport::Set("saveNotices", std::move(shown));
     waiting_.push_back(std::move(text));

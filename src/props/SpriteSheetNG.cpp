@@ -23,8 +23,8 @@ void SpriteSheetNG::Update() {
   const int index = static_cast<int>(std::floor(seconds * _fps)) % cells;
   if (index == _lastIndex) return;
   if (engine::Material* m = _myRenderer->MaterialInstance())
-    m->SetMainTextureOffset({static_cast<float>(iX) * _size.x,
-                            1 - _size.y * static_cast<float>(iY)});
+    m->SetMainTextureOffset(
+        {static_cast<float>(iX) * _size.x, 1 - _size.y * static_cast<float>(iY)});
   if (++iX >= _uvTieX) {
     iX = 0;
     if (_uvTieY != 1) ++iY;

@@ -20,8 +20,8 @@ namespace game {
 using engine::Vec3;
 
 bool IsCarCollider(const std::string& name) {
-  static const std::array<const char*, 8> names = {
-      "colSuspension", "colBody", "Cart1", "DummyCol", "colLB", "colLF", "colRB", "colRF"};
+  static const std::array<const char*, 8> names = {"colSuspension", "colBody", "Cart1", "DummyCol",
+                                                   "colLB",         "colLF",   "colRB", "colRF"};
   for (const char* n : names)
     if (name == n) return true;
   return false;
@@ -149,7 +149,8 @@ void zombie::explode(Vec3 burstPoint) {
 void zombie::LeavePuddle() {
   if (puddleObj.empty()) return;
   const Vec3 at = transform().position() + Vec3{0, 0.1f, 0};
-  engine::GameObject* puddle = engine::Resources::Instantiate(puddleObj, at, transform().rotation());
+  engine::GameObject* puddle =
+      engine::Resources::Instantiate(puddleObj, at, transform().rotation());
   engine::RaycastHit ground;
   if (!puddle || !engine::Physics::Raycast(at, {0, -1, 0}, &ground)) return;
   // The shortest turn that takes the puddle's up axis onto the surface normal.
@@ -162,8 +163,8 @@ void zombie::LeavePuddle() {
 
 void zombie::LeavePieces(Vec3 burstPoint) {
   if (exploderObj.empty()) return;
-  engine::GameObject* copy = engine::Resources::Instantiate(exploderObj, transform().position(),
-                                                            transform().rotation());
+  engine::GameObject* copy =
+      engine::Resources::Instantiate(exploderObj, transform().position(), transform().rotation());
   if (!copy) return;
   if (auto* breakable = copy->GetComponent<exploder>()) {
     breakable->particlesEmitter = particlesEmitter;

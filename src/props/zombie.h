@@ -18,12 +18,12 @@ namespace game {
 class zombie : public engine::Component {
  public:
   engine::GameObject* targetBrains = nullptr;  // set by the spawner
-  engine::Vec3 spawnerPos{0, 0, 0};           // set by the spawner
+  engine::Vec3 spawnerPos{0, 0, 0};            // set by the spawner
   float spawnAreaSize = 20;                    // set by the spawner
   float smellDistance = 50;
   float exciteDistance = 10;
-  std::string exploderObj;                     // set in the template
-  std::string particlesEmitter, puddleObj;     // set by the spawner
+  std::string exploderObj;                  // set in the template
+  std::string particlesEmitter, puddleObj;  // set by the spawner
 
   std::string behaviour = "hidden";  // "hidden", "climbOut", "idle", "stalking", "charge"
   float n = 0;                       // distance to the target, every frame

@@ -114,8 +114,7 @@ void WriteRuns(Writer& w, const std::vector<T>& items, Same same, auto writeOne)
 void WriteFrames(Writer& w, const std::vector<uint32_t>& frames) {
   std::vector<std::pair<uint32_t, size_t>> runs;
   for (uint32_t units : frames) {
-    if (runs.empty() || runs.back().first != units)
-      runs.push_back({units, 0});
+    if (runs.empty() || runs.back().first != units) runs.push_back({units, 0});
     ++runs.back().second;
   }
   w.Var(runs.size());

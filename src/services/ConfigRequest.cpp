@@ -22,8 +22,10 @@ void ConfigRequest::Send(const std::string& url, const std::string& appId,
     return;
   }
   const engine::HttpFields form = {{"appid", appId}};
-  if (transport) transport(url, form, std::move(done));
-  else engine::Http::PostForm(url, form, std::move(done), limits);
+  if (transport)
+    transport(url, form, std::move(done));
+  else
+    engine::Http::PostForm(url, form, std::move(done), limits);
 }
 
 }  // namespace game

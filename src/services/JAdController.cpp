@@ -44,9 +44,8 @@ void SkipVideoElseVideo() {
 }
 
 bool IsPlaceWithRule(const std::string& at) {
-  static const char* places[] = {"menu",     "settings", "levelSel",  "upgrade",
-                                 "store",    "modeSel",  "levelCom",  "levelFail",
-                                 "gameWin",  "paused",   "other"};
+  static const char* places[] = {"menu",     "settings",  "levelSel", "upgrade", "store", "modeSel",
+                                 "levelCom", "levelFail", "gameWin",  "paused",  "other"};
   for (const char* p : places)
     if (at == p) return true;
   return false;
@@ -54,10 +53,10 @@ bool IsPlaceWithRule(const std::string& at) {
 
 const std::string& RuleFor(const AdsPages& pages, const std::string& at) {
   const std::pair<const char*, const std::string*> table[] = {
-      {"menu", &pages.menu},         {"settings", &pages.settings}, {"levelSel", &pages.levelSel},
-      {"upgrade", &pages.upgrade},   {"store", &pages.store},       {"modeSel", &pages.modeSel},
-      {"levelCom", &pages.levelCom}, {"levelFail", &pages.levelFail},
-      {"gameWin", &pages.gameWin},   {"paused", &pages.paused},     {"other", &pages.other}};
+      {"menu", &pages.menu},         {"settings", &pages.settings},   {"levelSel", &pages.levelSel},
+      {"upgrade", &pages.upgrade},   {"store", &pages.store},         {"modeSel", &pages.modeSel},
+      {"levelCom", &pages.levelCom}, {"levelFail", &pages.levelFail}, {"gameWin", &pages.gameWin},
+      {"paused", &pages.paused},     {"other", &pages.other}};
   for (const auto& [name, code] : table)
     if (at == name) return *code;
   static const std::string none;
@@ -101,7 +100,8 @@ engine::Routine JAdController::StartSequence() {
   if (!answer->error.empty()) {
     engine::Log::FileLine("house-ad configuration: " + answer->error + "; using the default");
   } else if (!LooksLikeConfiguration(answer->text)) {
-    engine::Log::FileLine("house-ad configuration: the reply is not a configuration; using the default");
+    engine::Log::FileLine(
+        "house-ad configuration: the reply is not a configuration; using the default");
   } else {
     text = answer->text;
     configSource = "server";
@@ -173,8 +173,10 @@ bool JAdController::IntervalPassed(double& last, int interval) {
 void JAdController::ShowAd(const std::string& at) {
   if (Blocked()) return;
   AdsReport::Place place(at);
-  if (at == "loading") ShowLoadingAds();
-  else if (at == "Null") Showad();
+  if (at == "loading")
+    ShowLoadingAds();
+  else if (at == "Null")
+    Showad();
   else if (IsPlaceWithRule(at))
     ShowByRule(RuleFor(adsHelper->adsPages, at));
 }
@@ -195,16 +197,19 @@ void JAdController::Showc() {
 }
 
 void JAdController::Showad() {
-  if (IntervalPassed(previousTime, adsHelper->adsTiming.interstitial)) FirstInterstitialElseDisplay();
+  if (IntervalPassed(previousTime, adsHelper->adsTiming.interstitial))
+    FirstInterstitialElseDisplay();
 }
 
 void JAdController::Showapl() {
   if (shouldShowApl != "true") return;
-  if (IntervalPassed(previousTime, adsHelper->adsTiming.interstitial)) DisplayElseFirstInterstitial();
+  if (IntervalPassed(previousTime, adsHelper->adsTiming.interstitial))
+    DisplayElseFirstInterstitial();
 }
 
 void JAdController::Showui() {
-  if (IntervalPassed(previousTimeu, adsHelper->adsTiming.interstitial)) DisplayElseFirstInterstitial();
+  if (IntervalPassed(previousTimeu, adsHelper->adsTiming.interstitial))
+    DisplayElseFirstInterstitial();
 }
 
 void JAdController::Showu() {

@@ -26,9 +26,9 @@ class JAdController : public engine::Component {
   std::string initializeType = "0";  // "-1" switches place, loading and direct ads off
   AdsDataHelper* adsHelper = nullptr;
   std::string imagePathUrl;
-  std::string defaultServerData;     // the configuration shipped with the game
+  std::string defaultServerData;  // the configuration shipped with the game
   float lowestAndroidVersion = 5;
-  std::string shouldShowApl;         // "true" enables the rule "apl"
+  std::string shouldShowApl;  // "true" enables the rule "apl"
   int currentIVRCount = 1;
   double previousTime = 0;
   double previousTimec = 0;

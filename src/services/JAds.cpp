@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
@@ -116,8 +115,7 @@ bool JAds::ReadFile(const std::string& path) {
                          : std::holds_alternative<Achievements*>(field->value)
                              ? "a list of eight texts"
                              : "a text";
-      Problem(path, "field \"" + name + "\" must be " + form +
-                        "; the shipped value stays");
+      Problem(path, "field \"" + name + "\" must be " + form + "; the shipped value stays");
       clean = false;
     }
   }
@@ -138,8 +136,7 @@ std::string JAds::ChosenPath(const std::string& option) {
 }
 
 void JAds::Clear() {
-  for (const Field& f : Fields())
-    std::visit([](auto* into) { *into = {}; }, f.value);
+  for (const Field& f : Fields()) std::visit([](auto* into) { *into = {}; }, f.value);
 }
 
 std::vector<std::string> JAds::FieldNames() {

@@ -44,7 +44,8 @@ void JAdsHandler::InitializeScreens() {
 void JAdsHandler::HideAllToShow() {
   HideBanner();
   SetAllActive(moreGameContent, false);
-  for (engine::GameObject* o : {smallAd, bigAd, exitPage, exitpage2, camera_Ads}) SetActive(o, false);
+  for (engine::GameObject* o : {smallAd, bigAd, exitPage, exitpage2, camera_Ads})
+    SetActive(o, false);
   if (canvas_Ads) canvas_Ads->SetEnabled(false);
 }
 
@@ -146,8 +147,10 @@ void JAdsHandler::SetInfoContentVisibilityTo(bool visible) {
 
 void JAdsHandler::ChangePositionOfCBanner(const std::string& type) {
   if (type != "Fail" && type != "Com") return;
-  if (screens.smallAdMoveTo) screens.smallAdMoveTo(115, -47);
-  else if (smallAdPicture) engine::RectTransform::Ensure(*smallAdPicture).SetAnchoredPosition({115, -47});
+  if (screens.smallAdMoveTo)
+    screens.smallAdMoveTo(115, -47);
+  else if (smallAdPicture)
+    engine::RectTransform::Ensure(*smallAdPicture).SetAnchoredPosition({115, -47});
 }
 
 }  // namespace game

@@ -90,8 +90,7 @@ class JAdsHandler : public engine::Component {
   void InitializeScreens();
 
   ENGINE_NAMED_METHODS(JAdsHandler, ENGINE_NAMED(JAdsHandler, ResetIsShowing),
-                       ENGINE_NAMED(JAdsHandler, HideAll),
-                       ENGINE_NAMED(JAdsHandler, OnCloseBigAd),
+                       ENGINE_NAMED(JAdsHandler, HideAll), ENGINE_NAMED(JAdsHandler, OnCloseBigAd),
                        ENGINE_NAMED(JAdsHandler, OpenAppStore),
                        ENGINE_NAMED(JAdsHandler, OnShowInfoExitPage))
 

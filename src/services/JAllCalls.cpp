@@ -40,8 +40,10 @@ void JAllCalls::ShowAdAt(const std::string& at, float xval, float yval) {
 
 engine::Routine JAllCalls::AdAfterDelay(std::string at, float xval, float yval) {
   const float delay = engine::Random::Range(xval, yval);
-  if (delay > 0) co_await engine::WaitForSeconds{delay};
-  else co_await engine::NextFrame{};
+  if (delay > 0)
+    co_await engine::WaitForSeconds{delay};
+  else
+    co_await engine::NextFrame{};
   if (JAdController* a = Ads()) a->ShowAd(at);
 }
 
@@ -94,7 +96,8 @@ void JAllCalls::SignInGoogle() {
     page->OnSigningIn();
   else
     ToastMessage("Signing in...");
-  if (JGameServices* g = Games()) g->SignIn();
+  if (JGameServices* g = Games())
+    g->SignIn();
   else
     pendingSignIn_ = true;  // the games service starts with the other services
 }
@@ -108,7 +111,6 @@ void JAllCalls::CallBackSignInFailed() {
     ToastMessage("Sign-in failed. Please try again");
 }
 bool JAllCalls::IsConnectedWithGoogle() { return Games() && Games()->IsConnected(); }
-
 
 void JAllCalls::SignOutGoogle() {
   if (JGameServices* g = Games()) g->SignOut();
@@ -148,7 +150,6 @@ void JAllCalls::Share() {
 }
 void JAllCalls::OnWhatsAppShare() { Share(); }
 void JAllCalls::LikeFBPage() { engine::OpenUrl::Open(JAds::facebookPage); }
-
 
 bool JAllCalls::IsSignInGoogleCreditGet() { return Flag("IsSignInGoogleCreditGet"); }
 void JAllCalls::SetIsSignInGoogleCreditGet(const std::string& _val) {

@@ -113,7 +113,7 @@ class JAllCalls : public engine::Component {
   virtual void OpenPrivacyPolicy();
 
   // ---- Callbacks to the screens (each receiver only if present, in this order)
-  static void OnCallBackVideoToScreens();          // Menu, then GameManager
+  static void OnCallBackVideoToScreens();  // Menu, then GameManager
   // A rewarded video ended without paying (closed early, skipped, failed): Menu.
   static void OnVideoClosedEarlyToScreens();
   static void CallBackOnYouTubeSubscripeToScreens();  // Menu, then GameManager

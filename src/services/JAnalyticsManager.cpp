@@ -57,12 +57,14 @@ void JAnalyticsManager::AnalyticEvent1() {
 
 void JAnalyticsManager::AnalyticEventScore(int score) {
   if (auto* s = Service())
-    s->LogEvent(engine::AnalyticsService::kEventPostScore, {{engine::AnalyticsService::kParamScore, score}});
+    s->LogEvent(engine::AnalyticsService::kEventPostScore,
+                {{engine::AnalyticsService::kParamScore, score}});
 }
 
 void JAnalyticsManager::AnalyticEventLevelUp(int levelUp) {
   if (auto* s = Service())
-    s->LogEvent(engine::AnalyticsService::kEventLevelUp, {{engine::AnalyticsService::kParamLevel, levelUp}});
+    s->LogEvent(engine::AnalyticsService::kEventLevelUp,
+                {{engine::AnalyticsService::kParamLevel, levelUp}});
 }
 
 void JAnalyticsManager::AnalyticEventProgress(float progressVal) {
@@ -76,19 +78,21 @@ void JAnalyticsManager::AnalyticEventError(const std::string& error) {
 
 void JAnalyticsManager::AnalyticEventClaimReward(const std::string& reward) {
   ++inAppFailureCount;
-  if (auto* s = Service()) s->LogEvent(reward, {{"percent", static_cast<long long>(inAppFailureCount)}});
+  if (auto* s = Service())
+    s->LogEvent(reward, {{"percent", static_cast<long long>(inAppFailureCount)}});
 }
 
 void JAnalyticsManager::EnableMessaging() {
   auto* s = Service();
   if (!s) return;
   // The service may outlive this adapter, so its callbacks look the adapter up each time.
-  s->SubscribePush([](const std::string& token) {
-                     if (instance) instance->OnTokenReceived(token);
-                   },
-                   [](const std::string& from) {
-                     if (instance) instance->OnMessageReceived(from);
-                   });
+  s->SubscribePush(
+      [](const std::string& token) {
+        if (instance) instance->OnTokenReceived(token);
+      },
+      [](const std::string& from) {
+        if (instance) instance->OnMessageReceived(from);
+      });
 }
 
 void JAnalyticsManager::SetRemoteDefaultValues() {

@@ -14,7 +14,8 @@ std::string JFacebook::ShareText() {
 
 void JFacebook::OnShareNative() {
   auto& sheet = engine::ShareSheet::Get();
-  if (!sheet.Share(kProductName, ShareText(), icon)) sheet.Share(kProductName, ShareText(), nullptr);
+  if (!sheet.Share(kProductName, ShareText(), icon))
+    sheet.Share(kProductName, ShareText(), nullptr);
 }
 
 }  // namespace game

@@ -81,7 +81,8 @@ void JFreeCredit::OnYoutubeSubscribeBy() {
 void JFreeCredit::WatchYouTubeVideo() {
   freeCreditType = "YouTubeVideo";
   nativeOutTime = Now();
-  engine::OpenUrl::Open(youTubeVideoUrl[engine::Random::Range(0, static_cast<int>(youTubeVideoUrl.size()))]);
+  engine::OpenUrl::Open(
+      youTubeVideoUrl[engine::Random::Range(0, static_cast<int>(youTubeVideoUrl.size()))]);
 }
 
 void JFreeCredit::SubscribeSuccessfully() { OnSubscribed.Raise(); }

@@ -71,7 +71,8 @@ engine::Routine JGameServices::SignInAfterRealtime(float seconds) {
 
 void JGameServices::SubmitScore(int score) {
   if (!IsConnected()) return;
-  engine::GamesService::Installed()->ReportScore(JAds::googleLeaderBoardAndroidID, static_cast<long long>(score));
+  engine::GamesService::Installed()->ReportScore(JAds::googleLeaderBoardAndroidID,
+                                                 static_cast<long long>(score));
 }
 
 void JGameServices::UnlockAchivements(int Ach_Index) {

@@ -39,11 +39,13 @@ void JGoogleAds::InitializeAll() {
 void JGoogleAds::InitializeInterstisial() {
   engine::MobileAdNetwork* n = Network();
   if (!n) return;
-  interstitial = n->CreateInterstitial(interstitialUnitId,
-                                       engine::MobileAdNetwork::InterstitialKind::Card);
+  interstitial =
+      n->CreateInterstitial(interstitialUnitId, engine::MobileAdNetwork::InterstitialKind::Card);
   if (!interstitial) return;
   interstitial->events.loaded = [this] { HandleOnIntAdLoaded(); };
-  interstitial->events.failedToLoad = [this](const std::string& m) { HandleOnIntAdFailedToLoad(m); };
+  interstitial->events.failedToLoad = [this](const std::string& m) {
+    HandleOnIntAdFailedToLoad(m);
+  };
   interstitial->events.opened = [this] { HandleOnIntAdOpened(); };
   interstitial->events.closed = [this] { HandleOnIntAdClosed(); };
   interstitial->events.leavingApplication = [this] { HandleOnIntAdLeavingApplication(); };
@@ -70,8 +72,9 @@ void JGoogleAds::HandleOnIntAdClosed() {
 void JGoogleAds::InitializeSkipVideo() {
   engine::MobileAdNetwork* n = Network();
   if (!n) return;
-  interstitialSkipVideo = n->CreateInterstitial(
-      JAds::googleAndroidRewardedVideoId, engine::MobileAdNetwork::InterstitialKind::SkippableVideo);
+  interstitialSkipVideo =
+      n->CreateInterstitial(JAds::googleAndroidRewardedVideoId,
+                            engine::MobileAdNetwork::InterstitialKind::SkippableVideo);
   if (!interstitialSkipVideo) return;
   auto& e = interstitialSkipVideo->events;
   e.loaded = [this] { HandleOnAdLoadedVideo(); };
@@ -120,8 +123,10 @@ void JGoogleAds::InitializeRewardedVideo() {
 }
 
 void JGoogleAds::ShowRewardedVideoAd() {
-  if (rewardBasedVideo && rewardBasedVideo->IsLoaded()) rewardBasedVideo->Show();
-  else if (!isRewardedVideoLoading) InitializeRewardedVideo();
+  if (rewardBasedVideo && rewardBasedVideo->IsLoaded())
+    rewardBasedVideo->Show();
+  else if (!isRewardedVideoLoading)
+    InitializeRewardedVideo();
 }
 
 void JGoogleAds::HandleRewardBasedVideoLoaded() {
@@ -158,8 +163,10 @@ void JGoogleAds::HandleRewardBasedVideoLeftApplication() {
 // ---- Banner --------------------------------------------------------------------------------
 
 void JGoogleAds::ShowBanner() {
-  if (bannerView) bannerView->Show();
-  else RequestBanner();
+  if (bannerView)
+    bannerView->Show();
+  else
+    RequestBanner();
 }
 
 void JGoogleAds::RequestBanner() {

@@ -53,18 +53,23 @@ void JVideoAds::ShowAds() {
     Initialize();
     return;
   }
-  if (isReadyAds()) Network()->Show(zoneId, ToAdapter(&JVideoAds::HandleShowResultsJustAds));
-  else if (JAllCalls* f = JAllCalls::instance) f->ShowDirectAds();
+  if (isReadyAds())
+    Network()->Show(zoneId, ToAdapter(&JVideoAds::HandleShowResultsJustAds));
+  else if (JAllCalls* f = JAllCalls::instance)
+    f->ShowDirectAds();
 }
 
 void JVideoAds::GiveRewardsByVideo() {
   if (!isInitialized) Initialize();
-  if (isReadyAds()) Network()->Show(zoneId, ToAdapter(&JVideoAds::HandleShowResults));
-  else if (JAllCalls* f = JAllCalls::instance) f->ShowRewardedAdGoolge();
+  if (isReadyAds())
+    Network()->Show(zoneId, ToAdapter(&JVideoAds::HandleShowResults));
+  else if (JAllCalls* f = JAllCalls::instance)
+    f->ShowRewardedAdGoolge();
 }
 
 void JVideoAds::HandleShowResults(engine::AdShowResult result) {
-  if (result == engine::AdShowResult::Finished) GiveSomeReward();
+  if (result == engine::AdShowResult::Finished)
+    GiveSomeReward();
   else
     JAllCalls::OnVideoClosedEarlyToScreens();  // nothing paid: the screens let go of it
 }

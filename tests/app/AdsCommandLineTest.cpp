@@ -1,6 +1,5 @@
 // The executable's ad options and report fields, as a script would use them.
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -10,9 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -35,15 +33,17 @@ GameRun Game(const std::string& args) {
 }
 
 struct AdsCommandLine : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zelmorvane-ads-cli-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-ads-cli-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string Args() const {
-    return "--headless --data-dir " + (dir / "data").string() + " --report " + (dir / "r.json").string();
+    return "--headless --data-dir " + (dir / "data").string() + " --report " +
+           (dir / "r.json").string();
   }
   nlohmann::json Report() const {
     std::ifstream in(dir / "r.json");
@@ -55,7 +55,8 @@ TEST_F(AdsCommandLine, AServerThatCannotBeReachedLeavesTheShippedConfiguration) 
   // Settings that point the game at a port where nothing listens.
   std::ofstream(dir / "services.json")
       << R"({"xmlUrlAndroid": "http://127.0.0.1:9/mobilegames/datagames/selectgamecontrollerv2.php"})";
-  const GameRun r = Game(Args() + " --frames 60 --ads-viewer nofill --services " + (dir / "services.json").string());
+  const GameRun r = Game(Args() + " --frames 60 --ads-viewer nofill --services " +
+                         (dir / "services.json").string());
   ASSERT_EQ(r.code, 0) << r.output;
   const auto report = Report();
   EXPECT_EQ(report["houseAdConfig"], "default");
@@ -96,7 +97,8 @@ TEST_F(AdsCommandLine, ABrokenSettingsFileIsOneLineAndTheRunGoesOn) {
   std::ofstream(dir / "broken.json") << "{ \"appId\": ";
   const GameRun r = Game(Args() + " --frames 10 --services " + (dir / "broken.json").string());
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("services settings " + (dir / "broken.json").string() + ": is not JSON (syntax error at line 1"),
+  EXPECT_NE(r.output.find("services settings " + (dir / "broken.json").string() +
+                          ": is not JSON (syntax error at line 1"),
             std::string::npos)
       << r.output;
 }

@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
 #include "engine/prefs/PrefsStore.h"
@@ -23,11 +22,14 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int Lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 struct CommandLineTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zelmorvane cli " + std::to_string(::getpid()) + " " +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane cli " + std::to_string(::getpid()) + " " +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override {
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -57,18 +59,31 @@ TEST_F(CommandLineTest, HeadlessRunStepsTheGivenFramesAndReports) {
 }
 
 TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
-  const std::vector<Args> wrong = {
-      {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--dt", "-1"}, {"--mode", "3"},
-      {"--headless=yes"}, {"--scene", "NoSuchScene", "--headless", "--frames", "1"},
-      // every number is read the same way: no spaces around it, no '+'
-      {"--frames", " 5"}, {"--dt", " 0.5"}, {"--dt", "0.5 "}, {"--frames", "+5"}, {"--dt", "+0.5"},
-      {"--level", " 3"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "1e3"}, {"--seed", " 5"}};
+  const std::vector<Args> wrong = {{"--bogus"},
+                                   {"--frames"},
+                                   {"--frames", "ten"},
+                                   {"--dt", "-1"},
+                                   {"--mode", "3"},
+                                   {"--headless=yes"},
+                                   {"--scene", "NoSuchScene", "--headless", "--frames", "1"},
+                                   // every number is read the same way: no spaces around it, no '+'
+                                   {"--frames", " 5"},
+                                   {"--dt", " 0.5"},
+                                   {"--dt", "0.5 "},
+                                   {"--frames", "+5"},
+                                   {"--dt", "+0.5"},
+                                   {"--level", " 3"},
+                                   {"--seed", "-1"},
+                                   {"--seed", "4294967296"},
+                                   {"--seed", "1e3"},
+                                   {"--seed", " 5"}};
   for (const Args& args : wrong) {
     const auto r = RunGame(With(args));
     EXPECT_EQ(r.code, 2) << args[0] << ": " << r.output;
     EXPECT_EQ(Lines(r.output), 1) << args[0] << ": " << r.output;
   }
-  const auto r = RunGame(With({"--headless", "--frames", "5", "--dt", "0.25", "--report", Report()}));
+  const auto r =
+      RunGame(With({"--headless", "--frames", "5", "--dt", "0.25", "--report", Report()}));
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_NEAR(ReadReport()["time"].get<double>(), 1.25, 1e-3);
 }
@@ -98,8 +113,8 @@ TEST_F(CommandLineTest, ALevelTheModeLacksIsRefusedBeforeAnythingIsSaved) {
     EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite")) << args[1];
   }
   // and the next run is unharmed
-  const auto r = RunGame(With({"--headless", "--level", "16", "--mode", "2", "--frames", "2",
-                               "--report", Report()}));
+  const auto r = RunGame(
+      With({"--headless", "--level", "16", "--mode", "2", "--frames", "2", "--report", Report()}));
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(ReadReport()["level"], 16);
 }
@@ -107,7 +122,8 @@ TEST_F(CommandLineTest, ALevelTheModeLacksIsRefusedBeforeAnythingIsSaved) {
 TEST_F(CommandLineTest, AnUnusableDataFolderIsOneLineAndExitCodeTwo) {
   const fs::path file = dir / "a file";
   std::ofstream(file) << "x";
-  for (const std::string& folder : {file.string(), std::string("/proc/self"), (file / "below").string()}) {
+  for (const std::string& folder :
+       {file.string(), std::string("/proc/self"), (file / "below").string()}) {
     const auto r = RunGame({"--headless", "--frames", "1", "--data-dir", folder});
     EXPECT_EQ(r.code, 2) << folder << ": " << r.output;
     EXPECT_EQ(Lines(r.output), 1) << folder << ": " << r.output;
@@ -124,7 +140,8 @@ TEST_F(CommandLineTest, ASecondCopyOnTheSameDataFolderDoesNotStart) {
   const auto r = RunGame(With({"--headless", "--frames", "1"}));
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_EQ(Lines(r.output), 1) << r.output;
-  EXPECT_NE(r.output.find("another copy of the game is already using"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("another copy of the game is already using"), std::string::npos)
+      << r.output;
   EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite"));
   ::close(held);
   EXPECT_EQ(RunGame(With({"--headless", "--frames", "1"})).code, 0);
@@ -143,7 +160,8 @@ TEST_F(CommandLineTest, AStoreThatIsNotAFileIsToldAndPlayGoesOn) {
 // A run of any length keeps the same memory: nothing is kept per frame.
 TEST_F(CommandLineTest, AMillionHeadlessMenuFramesKeepFlatMemory) {
   const auto peakAfter = [&](const char* frames) {
-    const auto r = RunGame(With({"--headless", "--scene", "Menu", "--frames", frames, "--report", Report()}));
+    const auto r =
+        RunGame(With({"--headless", "--scene", "Menu", "--frames", frames, "--report", Report()}));
     EXPECT_EQ(r.code, 0) << r.output;
     return ReadReport()["perf"]["peakRssMb"].get<double>();
   };
@@ -160,7 +178,8 @@ TEST_F(CommandLineTest, ADamagedLeaderboardFileIsKeptAsideAndTold) {
   ASSERT_EQ(r.code, 0) << r.output;
   const auto notices = ReadReport()["saveNotices"];
   ASSERT_EQ(notices.size(), 1u) << notices;
-  EXPECT_EQ(notices[0].get<std::string>().rfind("Your leaderboard and achievements were damaged", 0), 0u);
+  EXPECT_EQ(
+      notices[0].get<std::string>().rfind("Your leaderboard and achievements were damaged", 0), 0u);
   int kept = 0;
   for (const auto& e : fs::directory_iterator(dir / "data"))
     if (e.path().filename().string().rfind("games-service.json.broken-", 0) == 0) ++kept;
@@ -171,25 +190,28 @@ TEST_F(CommandLineTest, AScriptActsAndTheReportNamesItsMisses) {
   const fs::path script = dir / "walk through.txt";
   std::ofstream(script) << "0.5 click NoSuchButton\n1.0 key tap Escape\n1.2 focus lost\n"
                            "1.3 focus gained\n1.5 resize 1024 600\n";
-  const auto r = RunGame(With({"--headless", "--scene", "Menu", "--script", script.string(),
-                               "--report", Report()}));
+  const auto r = RunGame(
+      With({"--headless", "--scene", "Menu", "--script", script.string(), "--report", Report()}));
   ASSERT_EQ(r.code, 0) << r.output;
   const auto json = ReadReport();
-  EXPECT_EQ(json["scriptMisses"], nlohmann::json::array(
-      {"line 1: 0.5 click NoSuchButton: there is no active object of that name"}));
+  EXPECT_EQ(json["scriptMisses"],
+            nlohmann::json::array(
+                {"line 1: 0.5 click NoSuchButton: there is no active object of that name"}));
   EXPECT_NEAR(json["frames"].get<int>(), 2.0 * 60, 2);  // the last action and half a second
 
   std::ofstream(script) << "1 jump\n";
   const auto bad = RunGame(With({"--headless", "--script", script.string()}));
   EXPECT_EQ(bad.code, 2) << bad.output;
   EXPECT_EQ(Lines(bad.output), 1) << bad.output;
-  EXPECT_NE(bad.output.find("walk through.txt:1: unknown action jump"), std::string::npos) << bad.output;
+  EXPECT_NE(bad.output.find("walk through.txt:1: unknown action jump"), std::string::npos)
+      << bad.output;
 }
 
 TEST_F(CommandLineTest, HelpListsTheOptions) {
   const auto r = RunGame({"--help"});
   EXPECT_EQ(r.code, 0);
-  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report", "--script", "--seed"})
+  for (const char* option : {"--headless", "--frames", "--dt", "--data-dir", "--scene", "--report",
+                             "--script", "--seed"})
     EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
@@ -199,9 +221,9 @@ TEST_F(CommandLineTest, ARefusedLevelIsNotASuccessfulRun) {
   fs::create_directories(content);
   fs::copy(fs::path(ZELMORVANE_SOURCE_DIR) / "data", content, fs::copy_options::recursive);
   std::ofstream(content / "levels" / "mode1" / "03.json") << "{ \"mode\": 1, broken \x01\xff";
-  const auto r = RunGame(With({"--headless", "--level", "3", "--mode", "1", "--frames", "30",
-                               "--report", Report()}),
-                         {"ZELMORVANE_CONTENT_DIR=" + content.string()});
+  const auto r = RunGame(
+      With({"--headless", "--level", "3", "--mode", "1", "--frames", "30", "--report", Report()}),
+      {"ZELMORVANE_CONTENT_DIR=" + content.string()});
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_EQ(ReadReport()["outcome"], "refused");
 }

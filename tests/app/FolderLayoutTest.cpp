@@ -35,7 +35,8 @@ class FolderLayoutTest : public ::testing::Test {
 
   // A headless run with its own home and XDG folders (none of the game's overrides).
   testrun::ProgramResult Run(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {ZELMORVANE_BINARY, "--headless", "--frames", "30", "--scene", "Menu"};
+    std::vector<std::string> args = {ZELMORVANE_BINARY, "--headless", "--frames", "30",
+                                     "--scene",         "Menu"};
     args.insert(args.end(), extra.begin(), extra.end());
     return testrun::RunProgram(
         args, {"HOME=" + (root / "home").string(), "XDG_DATA_HOME=" + (root / "data").string(),
@@ -57,9 +58,11 @@ TEST_F(FolderLayoutTest, EachKindOfFileGoesToItsXdgFolder) {
   EXPECT_TRUE(fs::is_directory(root / "cache/zelmorvane/pictures"));
   EXPECT_FALSE(fs::exists(root / "home/.local"));  // nothing beside the XDG folders
   // The online services' stand-ins talk to the log, not to the terminal.
-  for (const char* chatter : {"event received", "Subscribed Event", "not downloaded", "Registration Token"})
+  for (const char* chatter :
+       {"event received", "Subscribed Event", "not downloaded", "Registration Token"})
     EXPECT_EQ(r.output.find(chatter), std::string::npos) << chatter << " in " << r.output;
-  EXPECT_NE(ReadFile(root / "state/zelmorvane/zelmorvane.log").find("Subscribed Event"), std::string::npos);
+  EXPECT_NE(ReadFile(root / "state/zelmorvane/zelmorvane.log").find("Subscribed Event"),
+            std::string::npos);
 }
 
 // An earlier version's folder: progress, the window in the store, and the log beside them.

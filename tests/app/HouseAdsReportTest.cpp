@@ -2,15 +2,13 @@
 // gets its pictures; without it no picture arrives, so at most the feature and exit flags (set
 // once their sequences ran, pictures or not) go up. Every field is a boolean.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "support/HouseAdsServerProcess.h"
 
@@ -20,11 +18,13 @@ namespace {
 
 // The report of a headless run whose settings send the house-ad requests to `base`.
 nlohmann::json RunAgainst(const std::string& base, int frames) {
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-houseads-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-houseads-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "services.json")
-      << "{\"xmlUrlAndroid\": \"" << base << "/mobilegames/datagames/selectgamecontrollerv2.php\",\n"
+      << "{\"xmlUrlAndroid\": \"" << base
+      << "/mobilegames/datagames/selectgamecontrollerv2.php\",\n"
       << " \"imagePathUrl\": \"" << base << "/mobilegames/datagames/imgads/\"}";
   const fs::path report = dir / "run.json";
   const std::string cmd = std::string(ZELMORVANE_BINARY) + " --headless --scene Menu --frames " +
@@ -49,8 +49,11 @@ void ExpectFields(const nlohmann::json& json, Expected e) {
   const struct {
     const char* field;
     bool ready;
-  } fields[] = {{"featureReady", e.featureReady}, {"exitReady", e.exitReady},
-                {"moreGameReady", e.moreGameReady}, {"bigAd", e.bigAd}, {"smallAd", e.smallAd}};
+  } fields[] = {{"featureReady", e.featureReady},
+                {"exitReady", e.exitReady},
+                {"moreGameReady", e.moreGameReady},
+                {"bigAd", e.bigAd},
+                {"smallAd", e.smallAd}};
   for (const auto& f : fields) {
     ASSERT_TRUE(json["houseAds"].contains(f.field)) << f.field;
     ASSERT_TRUE(json["houseAds"][f.field].is_boolean()) << f.field;

@@ -1,8 +1,7 @@
 // Installs the game into a temporary prefix, as a packager would, and plays a level with the
 // installed executable: it must find its data beside itself, not in the source tree.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -50,13 +48,15 @@ std::string Slurp(const fs::path& file) {
 void CheckInstalledMetadata(const fs::path& prefix, const fs::path& dir) {
   // The Debian package depends on fonts-dejavu-core: no second copy of the font.
   EXPECT_FALSE(fs::exists(prefix / "share/zelmorvane/fonts"));
-  EXPECT_NE(Slurp(prefix / "share/doc/zelmorvane/copyright").find("License: Expat"), std::string::npos);
+  EXPECT_NE(Slurp(prefix / "share/doc/zelmorvane/copyright").find("License: Expat"),
+            std::string::npos);
   const fs::path metainfoFile = prefix / "share/metainfo/com.zelmorvane.parking.metainfo.xml";
   const fs::path desktopFile = prefix / "share/applications/com.zelmorvane.parking.desktop";
   const std::string metainfo = Slurp(metainfoFile);
-  for (const char* part : {"<project_license>MIT</project_license>", "<release version=\"" ZELMORVANE_VERSION "\"",
-                           "money-advertising", "violence-cartoon", "<screenshot type=\"default\">",
-                           "<url type=\"homepage\">"})
+  for (const char* part :
+       {"<project_license>MIT</project_license>", "<release version=\"" ZELMORVANE_VERSION "\"",
+        "money-advertising", "violence-cartoon", "<screenshot type=\"default\">",
+        "<url type=\"homepage\">"})
     EXPECT_NE(metainfo.find(part), std::string::npos) << part;
   const std::string shots = Slurp(fs::path(ZELMORVANE_SOURCE_DIR) / "scripts/screenshots");
   for (size_t at = metainfo.find("/screenshots/"); at != std::string::npos;
@@ -64,7 +64,8 @@ void CheckInstalledMetadata(const fs::path& prefix, const fs::path& dir) {
     const size_t start = at + 13, end = metainfo.find(".png", start);
     ASSERT_NE(end, std::string::npos);
     const std::string name = metainfo.substr(start, end - start);
-    EXPECT_NE(shots.find("shot " + name + " "), std::string::npos) << name << " is no screenshot the game makes";
+    EXPECT_NE(shots.find("shot " + name + " "), std::string::npos)
+        << name << " is no screenshot the game makes";
   }
   EXPECT_NE(Slurp(desktopFile).find("StartupWMClass=com.zelmorvane.parking"), std::string::npos);
   const std::vector<std::vector<std::string>> checks = {
@@ -92,11 +93,15 @@ void CheckInstalledMetadata(const fs::path& prefix, const fs::path& dir) {
 }
 
 TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-install-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-install-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path prefix = dir / "prefix", log = dir / "log.txt";
-  ASSERT_EQ(RunProgram({ZELMORVANE_CMAKE_COMMAND, "--install", ZELMORVANE_BUILD_DIR, "--prefix", prefix.string()}, log), 0)
+  ASSERT_EQ(RunProgram({ZELMORVANE_CMAKE_COMMAND, "--install", ZELMORVANE_BUILD_DIR, "--prefix",
+                        prefix.string()},
+                       log),
+            0)
       << Slurp(log);
 
   for (const char* file :
@@ -116,10 +121,10 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
   const std::string saved = override ? override : "";
   unsetenv("ZELMORVANE_CONTENT_DIR");
   const fs::path report = dir / "run.json";
-  const int code = RunProgram({(moved / "bin/zelmorvane").string(), "--headless", "--level", "2", "--mode", "1",
-                        "--autopilot", "--frames", "6000", "--data-dir", (dir / "save").string(), "--report",
-                        report.string()},
-                       log);
+  const int code = RunProgram({(moved / "bin/zelmorvane").string(), "--headless", "--level", "2",
+                               "--mode", "1", "--autopilot", "--frames", "6000", "--data-dir",
+                               (dir / "save").string(), "--report", report.string()},
+                              log);
   if (override) setenv("ZELMORVANE_CONTENT_DIR", saved.c_str(), 1);
   const fs::path versionOut = dir / "version.txt";
   EXPECT_EQ(RunProgram({(moved / "bin/zelmorvane").string(), "--version"}, versionOut), 0);
@@ -128,7 +133,8 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);
   EXPECT_EQ(json["outcome"], "completed") << json.dump();
-  EXPECT_NE(Slurp(dir / "save" / "zelmorvane.log").find("zelmorvane " ZELMORVANE_VERSION), std::string::npos);
+  EXPECT_NE(Slurp(dir / "save" / "zelmorvane.log").find("zelmorvane " ZELMORVANE_VERSION),
+            std::string::npos);
   fs::remove_all(dir);
 }
 
@@ -140,9 +146,10 @@ namespace {
 fs::path Package(const fs::path& out, const fs::path& log) {
   fs::create_directories(out);
   setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
-  const int code = RunProgram({ZELMORVANE_CPACK_COMMAND, "-G", "DEB", "--config",
-                               std::string(ZELMORVANE_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
-                              log);
+  const int code =
+      RunProgram({ZELMORVANE_CPACK_COMMAND, "-G", "DEB", "--config",
+                  std::string(ZELMORVANE_BUILD_DIR) + "/CPackConfig.cmake", "-B", out.string()},
+                 log);
   unsetenv("SOURCE_DATE_EPOCH");
   if (code != 0) return {};
   for (const auto& entry : fs::directory_iterator(out))
@@ -162,7 +169,8 @@ std::string Field(const fs::path& deb, const std::string& field, const fs::path&
 TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
   if (!fs::exists("/usr/bin/dpkg-deb") || !fs::exists("/usr/bin/dpkg-shlibdeps"))
     GTEST_SKIP() << "no dpkg-dev here";
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-package-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-package-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   const fs::path log = dir / "log.txt";
   fs::create_directories(dir);
@@ -172,9 +180,9 @@ TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
   EXPECT_EQ(Slurp(first), Slurp(second)) << "two builds of the package differ";
 
   const std::string depends = Field(first, "Depends", dir);
-  for (const char* library : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-ttf-2.0-0", "libgl1",
-                              "libegl1", "libgl1-mesa-dri", "fonts-dejavu-core", "libfontconfig1",
-                              "libepoxy0"})
+  for (const char* library :
+       {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsdl2-ttf-2.0-0", "libgl1", "libegl1",
+        "libgl1-mesa-dri", "fonts-dejavu-core", "libfontconfig1", "libepoxy0"})
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   const std::string recommends = Field(first, "Recommends", dir);
   EXPECT_NE(recommends.find("libnotify-bin"), std::string::npos) << recommends;
@@ -182,7 +190,8 @@ TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
 
   if (fs::exists("/usr/bin/lintian")) {
     const fs::path out = dir / "lintian.txt";
-    const int code = RunProgram({"/usr/bin/lintian", "-I", "--pedantic", "--allow-root", first.string()}, out);
+    const int code =
+        RunProgram({"/usr/bin/lintian", "-I", "--pedantic", "--allow-root", first.string()}, out);
     // Only the overrides' own notes may remain ("N:" lines are lintian's, about itself).
     std::string findings;
     std::ifstream in(out);

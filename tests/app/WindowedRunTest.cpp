@@ -7,10 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
 #include "engine/prefs/Prefs.h"
@@ -75,8 +74,7 @@ TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
   const fs::path report = dir / "run.json";
   auto run = [&] {
-    const auto r =
-        RunGame({"--frames", "3", "--report", report.string(), "--data-dir", DataDir()});
+    const auto r = RunGame({"--frames", "3", "--report", report.string(), "--data-dir", DataDir()});
     EXPECT_EQ(r.code, 0) << r.output;
     return nlohmann::json::parse(ReadFile(report));
   };
@@ -110,8 +108,8 @@ TEST_F(WindowedRunTest, TheWindowRemembersItsSizeAndFullScreen) {
 TEST_F(WindowedRunTest, TheReportTellsWhereTheStartSpentItsTime) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run the tests under xvfb-run)";
   const fs::path report = dir / "run.json";
-  const auto r = RunGame({"--scene", "Menu", "--frames", "2", "--report", report.string(),
-                          "--data-dir", DataDir()});
+  const auto r = RunGame(
+      {"--scene", "Menu", "--frames", "2", "--report", report.string(), "--data-dir", DataDir()});
   ASSERT_EQ(r.code, 0) << r.output;
   const nlohmann::json j = nlohmann::json::parse(ReadFile(report));
   std::vector<std::string> phases;
@@ -121,9 +119,9 @@ TEST_F(WindowedRunTest, TheReportTellsWhereTheStartSpentItsTime) {
     EXPECT_GE(mark["ms"].get<double>(), last) << phases.back();
     last = mark["ms"].get<double>();
   }
-  const std::vector<std::string> expected{"main",  "store", "settings",        "window",
-                                          "drawing", "audio", "scene", "firstFrameDrawn",
-                                          "firstFrameShown"};
+  const std::vector<std::string> expected{"main",   "store",           "settings",
+                                          "window", "drawing",         "audio",
+                                          "scene",  "firstFrameDrawn", "firstFrameShown"};
   EXPECT_EQ(phases, expected);
   // Both count from the process start; only the moment between the two readings differs.
   EXPECT_NEAR(last, j["perf"]["firstFrameMs"].get<double>(), 20.0);

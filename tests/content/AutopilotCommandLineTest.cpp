@@ -42,9 +42,9 @@ TEST(AutopilotCommandLine, WithoutFramesRunsToTheOutcome) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path report = dir / "run.json";
-  const auto r = testrun::RunGame({"--headless", "--level", "1", "--mode", "1", "--autopilot",
-                                   "--data-dir", (dir / "data").string(), "--report",
-                                   report.string()});
+  const auto r =
+      testrun::RunGame({"--headless", "--level", "1", "--mode", "1", "--autopilot", "--data-dir",
+                        (dir / "data").string(), "--report", report.string()});
   ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);

@@ -12,9 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "level/GameManager.h"
+#include "progress/GameData.h"
 #include "services/JAllCalls.h"
 #include "services/JNotification.h"
-#include "progress/GameData.h"
 
 using game::GameData;
 using game::GameManager;
@@ -39,7 +39,7 @@ TEST_P(AutopilotParks, TheLevelBeforeTheCountdownEndsWithoutTouchingAnything) {
   engine::Input::Reset();
   GameData::ResetRunValues();
   game::JAllCalls::instance = nullptr;
-    game::JNotification::instance = nullptr;
+  game::JNotification::instance = nullptr;
   GameData::SetMode(d.mode);
   GameData::SetLevel(d.level);
   GameData::SetVehicleNo(d.vehicle);

@@ -26,8 +26,8 @@ void ExpectCaptionsFit(Host& host, TextCache& fonts, const std::string& scene) {
       if (caption->text().empty()) continue;
       const Rect r = caption->gameObject()->GetComponent<RectTransform>()->rect();
       const int fitted =
-          fonts.FitSize(caption->text(), caption->fontSize(), caption->bold(), static_cast<int>(r.width),
-                        static_cast<int>(r.height), TextAlign::Center);
+          fonts.FitSize(caption->text(), caption->fontSize(), caption->bold(),
+                        static_cast<int>(r.width), static_cast<int>(r.height), TextAlign::Center);
       EXPECT_GE(fitted, caption->fontSize() * 0.85f)
           << scene << ": \"" << caption->text() << "\" on " << button->gameObject()->name() << " ("
           << r.width << " x " << r.height << ")";

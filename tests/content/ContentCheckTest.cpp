@@ -15,8 +15,7 @@ namespace {
 // A copy of the shipped data that a test may break (one per process: test runs of other
 // checkouts share the temporary folder).
 struct ContentCopy {
-  fs::path dir =
-      fs::path(::testing::TempDir()) / ("content_copy_" + std::to_string(getpid()));
+  fs::path dir = fs::path(::testing::TempDir()) / ("content_copy_" + std::to_string(getpid()));
   ContentCopy() {
     fs::remove_all(dir);
     fs::copy(game::ContentDir(), dir, fs::copy_options::recursive);

@@ -71,7 +71,8 @@ TEST(HostileData, AHugeNumberInTheVehicleListIsAProblemNotAnAbort) {
   const auto result = game::ParseVehicles(text, "vehicles.json");
   ASSERT_FALSE(result.ok());
   EXPECT_TRUE(Mentions(result.problems(), "vehicles.json: vehicles[0].")) << result.error();
-  EXPECT_TRUE(Mentions(result.problems(), "tuning.horsepower: expected a number")) << result.error();
+  EXPECT_TRUE(Mentions(result.problems(), "tuning.horsepower: expected a number"))
+      << result.error();
 }
 
 TEST(HostileData, DeepNestingIsRefusedWithoutGrowingMemory) {
@@ -155,7 +156,8 @@ TEST(HostileData, TheCheckReportsOddEntriesAndGoesOn) {
   fs::create_symlink(levels / "mode1/02.json", levels / "mode1/02.json");
   fs::create_symlink("loop", levels / "loop");
   const auto report = game::CheckContent((s.dir / "data").string());
-  EXPECT_TRUE(Mentions(report.problems, "mode1/01.json: is not a regular file")) << All(report.problems);
+  EXPECT_TRUE(Mentions(report.problems, "mode1/01.json: is not a regular file"))
+      << All(report.problems);
   EXPECT_TRUE(Mentions(report.problems, "mode1/02.json: cannot be opened")) << All(report.problems);
   EXPECT_TRUE(Mentions(report.problems, "levels/loop: not a level")) << All(report.problems);
   EXPECT_EQ(report.levelsChecked, 32);
@@ -163,8 +165,12 @@ TEST(HostileData, TheCheckReportsOddEntriesAndGoesOn) {
 }
 
 TEST(HostileData, ProblemLinesHoldNoControlCharactersAndAreValidText) {
-  const std::string binary("\x7f" "ELF\x01\x02\xff\xfe\x1b[2J\n\x9b", 13);
-  const std::string escapes = R"({"name": "\u001b[31mred\u0007", "mode": "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"})";
+  const std::string binary(
+      "\x7f"
+      "ELF\x01\x02\xff\xfe\x1b[2J\n\x9b",
+      13);
+  const std::string escapes =
+      R"({"name": "\u001b[31mred\u0007", "mode": "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"})";
   for (const std::string& text : {binary, escapes}) {
     const auto result = game::ParseLevel(text, "bad\x1b]0;title\x07.json");
     ASSERT_FALSE(result.ok());

@@ -112,9 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                    [](json& j) {
                      j["bay"]["position"] = {{"x", 14}, {"z", -4}};
                      j["bay"]["rotation"] = 90;
-                     j["autopilot"]["legs"][0]["waypoints"] = {
-                         {{"x", 0}, {"z", -12}}, {{"x", 2}, {"z", -6}}, {{"x", 8}, {"z", -4}},
-                         {{"x", 14}, {"z", -4}}};
+                     j["autopilot"]["legs"][0]["waypoints"] = {{{"x", 0}, {"z", -12}},
+                                                               {{"x", 2}, {"z", -6}},
+                                                               {{"x", 8}, {"z", -4}},
+                                                               {{"x", 14}, {"z", -4}}};
                      j["directions"][0]["arrow"] = 3;  // left, where the route bends right
                    },
                    "directions[0].arrow", "the route there goes"},

@@ -99,28 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenProp{"swap not a flag", [](json& j) { j["breakables"][0]["swap"] = "yes"; },
                    "breakables[0].swap", "found \"yes\""},
         BrokenProp{"breakable in the bay",
-                   [](json& j) { j["breakables"][1]["position"] = {{"x", 0}, {"z", 10}}; },
+                   [](json& j) {
+                     j["breakables"][1]["position"] = {{"x", 0}, {"z", 10}};
+                   },
                    "breakables[1]", "stands in the bay"},
         BrokenProp{"breakable at the start",
-                   [](json& j) { j["breakables"][1]["position"] = {{"x", 0}, {"z", -20}}; },
+                   [](json& j) {
+                     j["breakables"][1]["position"] = {{"x", 0}, {"z", -20}};
+                   },
                    "breakables[1]", "stands where the car starts"},
         BrokenProp{"too many zombies", [](json& j) { j["zombies"][0]["population"] = 50; },
                    "zombies[0].population", "whole number from 1 to 20"},
         BrokenProp{"unknown zombie kind", [](json& j) { j["zombies"][0]["kind"] = "vampire"; },
                    "zombies[0].kind", "\"skeleton\""},
         BrokenProp{"spawner off the ground",
-                   [](json& j) { j["zombies"][1]["position"] = {{"x", 0}, {"z", 200}}; },
+                   [](json& j) {
+                     j["zombies"][1]["position"] = {{"x", 0}, {"z", 200}};
+                   },
                    "zombies[1].position", "lies outside the ground"},
         BrokenProp{"tiny puddle",
-                   [](json& j) { j["puddles"][0]["size"] = {{"x", 0.1}, {"z", 2}}; },
+                   [](json& j) {
+                     j["puddles"][0]["size"] = {{"x", 0.1}, {"z", 2}};
+                   },
                    "puddles[0].size.x", "from 0.5 to 20"},
         BrokenProp{"unknown particles", [](json& j) { j["particles"][0]["kind"] = "rain"; },
                    "particles[0].kind", "\"snow\""},
         BrokenProp{"fire in the bay",
-                   [](json& j) { j["particles"][0]["position"] = {{"x", 1}, {"z", 11}}; },
+                   [](json& j) {
+                     j["particles"][0]["position"] = {{"x", 1}, {"z", 11}};
+                   },
                    "particles[0]", "stands in the bay"},
-        BrokenProp{"sign without rows", [](json& j) { j["signs"][0]["rows"] = 0; },
-                   "signs[0].rows", "whole number from 1 to 16"},
+        BrokenProp{"sign without rows", [](json& j) { j["signs"][0]["rows"] = 0; }, "signs[0].rows",
+                   "whole number from 1 to 16"},
         BrokenProp{"unknown sign field", [](json& j) { j["signs"][0]["text"] = "PARK"; },
                    "signs[0].text", "unknown field"}),
     [](const auto& info) {

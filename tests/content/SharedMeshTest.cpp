@@ -25,10 +25,19 @@ struct Kind {
 
 const std::vector<Kind> kKinds = {
     {"cone", [](float s) { return game::ConeMesh::Build(s); }},
-    {"barrier", [](float s) { return game::BarrierMesh::Build({s, 1, 0.4f}); }},
-    {"kerb", [](float s) { return game::KerbMesh::Build({s, 0.2f, 0.4f}); }},
+    {"barrier",
+     [](float s) {
+       return game::BarrierMesh::Build({s, 1, 0.4f});
+     }},
+    {"kerb",
+     [](float s) {
+       return game::KerbMesh::Build({s, 0.2f, 0.4f});
+     }},
     {"wheel", [](float s) { return game::WheelMesh::Build(s, 0.25f); }},
-    {"bay", [](float s) { return game::BayLinesMesh::Build({s, 5}); }},
+    {"bay",
+     [](float s) {
+       return game::BayLinesMesh::Build({s, 5});
+     }},
 };
 
 TEST(SharedMesh, SameParametersGiveTheSameMeshOthersTheirOwn) {

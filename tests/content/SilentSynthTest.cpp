@@ -26,8 +26,8 @@ TEST(SilentSynth, ClipsKeepTheirLengthButHoldNoSound) {
     EXPECT_FLOAT_EQ(silent->length(), heard->length());
     EXPECT_TRUE(std::all_of(silent->samples.begin(), silent->samples.end(),
                             [](float s) { return s == 0; }));
-    EXPECT_TRUE(std::any_of(heard->samples.begin(), heard->samples.end(),
-                            [](float s) { return s != 0; }));
+    EXPECT_TRUE(
+        std::any_of(heard->samples.begin(), heard->samples.end(), [](float s) { return s != 0; }));
   }
 }
 

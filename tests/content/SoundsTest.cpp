@@ -19,9 +19,9 @@ struct Expected {
 };
 
 const std::vector<Expected> kClips = {
-    {"click", 0.05f, false}, {"beep", 0.2f, false},    {"star", 0.6f, false},
-    {"coin", 0.35f, false},  {"explode", 1.2f, false}, {"crash", 0.6f, false},
-    {"brake", 0.8f, false},  {"idle", 1.0f, true},     {"rev", 1.0f, true},
+    {"click", 0.05f, false}, {"beep", 0.2f, false},      {"star", 0.6f, false},
+    {"coin", 0.35f, false},  {"explode", 1.2f, false},   {"crash", 0.6f, false},
+    {"brake", 0.8f, false},  {"idle", 1.0f, true},       {"rev", 1.0f, true},
     {"reverse", 1.0f, true}, {"switchIn", 0.25f, false}, {"switchOut", 0.25f, false},
 };
 
@@ -75,8 +75,10 @@ namespace {
 TEST(Sounds, ClipsAskedForWhileTheBackgroundMakesThemAreWhole) {
   Sounds::SynthesiseInBackground();
   const std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip> (*)()>> recipes = {
-      {"click", game::SoundRecipes::Click}, {"idle", game::SoundRecipes::Idle},
-      {"reverse", game::SoundRecipes::Reverse}, {"explode", game::SoundRecipes::Explode}};
+      {"click", game::SoundRecipes::Click},
+      {"idle", game::SoundRecipes::Idle},
+      {"reverse", game::SoundRecipes::Reverse},
+      {"explode", game::SoundRecipes::Explode}};
   for (const auto& [name, recipe] : recipes) {
     const auto clip = Sounds::Get(name);
     ASSERT_TRUE(clip) << name;

@@ -36,7 +36,8 @@ TEST(VehicleData, TheGarageTableIsTheGamesOwn) {
   const int watch[] = {5, 6, 8, 10, 10, 10, 10, 10, 10, 10, 10, 10};
   struct Stats {
     float brake, handling, topSpeed;
-  } firstFive[] = {{0.9f, 0.6f, 50}, {0.7f, 0.4f, 60}, {0.5f, 0.8f, 75}, {0.65f, 0.6f, 78}, {0.8f, 0.7f, 40}};
+  } firstFive[] = {
+      {0.9f, 0.6f, 50}, {0.7f, 0.4f, 60}, {0.5f, 0.8f, 75}, {0.65f, 0.6f, 78}, {0.8f, 0.7f, 40}};
   const auto* list = game::ShippedVehicles();
   ASSERT_NE(list, nullptr);
   for (int n = 1; n <= 12; ++n) {

@@ -43,11 +43,11 @@ TEST_F(AdsDataHelperTest, AFullConfigurationFillsEveryRecord) {
   EXPECT_EQ(h.appId, "zelmorvane");
   EXPECT_EQ(h.url, "https://store.example/app?id=z:1") << "colons after the first survive";
   const game::AdsPages& p = h.adsPages;
-  EXPECT_EQ((std::vector<std::string>{p.menu, p.settings, p.levelSel, p.upgrade, p.store,
-                                      p.loading, p.modeSel, p.levelCom, p.levelFail, p.gameWin,
-                                      p.paused, p.other}),
-            (std::vector<std::string>{"ui", "0", "ad", "c", "u", "off", "mv", "ad", "ui", "ivr",
-                                      "apl", "0"}));
+  EXPECT_EQ(
+      (std::vector<std::string>{p.menu, p.settings, p.levelSel, p.upgrade, p.store, p.loading,
+                                p.modeSel, p.levelCom, p.levelFail, p.gameWin, p.paused, p.other}),
+      (std::vector<std::string>{"ui", "0", "ad", "c", "u", "off", "mv", "ad", "ui", "ivr", "apl",
+                                "0"}));
   EXPECT_EQ(h.adsTiming.interstitial, 90);
   EXPECT_EQ(h.adsTiming.video, 45);
   EXPECT_EQ(h.exitGame.appId, "skyrun");
@@ -96,22 +96,26 @@ TEST_F(AdsDataHelperTest, ValueFormats) {
   const struct {
     const char* text;
     int expected;
-  } ints[] = {{"12", 12}, {" 12 ", 12}, {"-3", -3}, {"+4", 4}, {"", 0}, {"1.5", 0},
-              {"abc", 0}, {"12a", 0}, {"99999999999", 0}};
+  } ints[] = {{"12", 12}, {" 12 ", 12}, {"-3", -3}, {"+4", 4},         {"", 0},
+              {"1.5", 0}, {"abc", 0},   {"12a", 0}, {"99999999999", 0}};
   for (const auto& c : ints) EXPECT_EQ(AdsDataHelper::ParseInt(c.text), c.expected) << c.text;
 
   const struct {
     const char* text;
     bool expected;
-  } flags[] = {{"Yes", true}, {"yes", true}, {"YES", false}, {" yes", false}, {"true", false},
-               {"", false}};
+  } flags[] = {{"Yes", true},   {"yes", true},   {"YES", false},
+               {" yes", false}, {"true", false}, {"", false}};
   for (const auto& c : flags) EXPECT_EQ(AdsDataHelper::ParseFlag(c.text), c.expected) << c.text;
 
   const struct {
     const char* item;
     const char* value;
-  } values[] = {{"label:value", "value"}, {"novalue", "novalue"}, {"a:b:c", "b:c"},
-                {":x", "x"}, {"x:", ""}, {"", ""}};
+  } values[] = {{"label:value", "value"},
+                {"novalue", "novalue"},
+                {"a:b:c", "b:c"},
+                {":x", "x"},
+                {"x:", ""},
+                {"", ""}};
   for (const auto& c : values) EXPECT_EQ(AdsDataHelper::ValueOf(c.item), c.value) << c.item;
 }
 

@@ -5,6 +5,7 @@
 // as in the game, and the screens then download their pictures from it.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,8 +17,6 @@
 #include <set>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 #include <vector>
 
 #include "content/houseads/HouseAdScreens.h"
@@ -27,8 +26,8 @@
 #include "crosspromo/PictureDownload.h"
 #include "crosspromo/SmallAd2017.h"
 #include "engine/host/Host.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/gl/PngFile.h"
@@ -47,7 +46,8 @@ inline std::string StoreUrl(const std::string& id) {
 }
 
 // One game of the configuration text.
-inline std::string Game(const std::string& id, bool show = true, const std::string& extra = "icon") {
+inline std::string Game(const std::string& id, bool show = true,
+                        const std::string& extra = "icon") {
   return "comid:maker|appid:" + id + "|url:" + StoreUrl(id) + "|extra:" + extra +
          "|show:" + (show ? "Yes" : "No");
 }
@@ -68,7 +68,8 @@ inline std::string Png(int w, int h, uint8_t red) {
   engine::PngImage image{w, h, {}};
   for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), {red, 90, 40, 255});
   // One file per test process: ctest runs many of them at once.
-  const std::string path = ::testing::TempDir() + "houseads_rig_" + std::to_string(getpid()) + ".png";
+  const std::string path =
+      ::testing::TempDir() + "houseads_rig_" + std::to_string(getpid()) + ".png";
   engine::PngFile::Write(path, image);
   std::ifstream in(path, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -211,7 +212,8 @@ class HouseAdRig {
   // Until the more-games sequence has set its pictures (it sets the feature flag last of all
   // only when a feature holder exists, which it always does after Initialize).
   bool RunUntilListDone() {
-    return RunUntil([] { return JMoreGameList::instance && JMoreGameList::instance->isFeaturePicReady; });
+    return RunUntil(
+        [] { return JMoreGameList::instance && JMoreGameList::instance->isFeaturePicReady; });
   }
   // Until the configuration has arrived and no transfer or decoding has been under way for a
   // few frames (the big ad's downloads start the moment the configuration is parsed).

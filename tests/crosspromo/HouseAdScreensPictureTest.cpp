@@ -10,9 +10,9 @@
 #include "content/ui/UiKit.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "crosspromo/BigAd2017.h"
+#include "crosspromo/HouseAdRig.h"
 #include "crosspromo/JMoreGameList.h"
 #include "crosspromo/SmallAd2017.h"
-#include "crosspromo/HouseAdRig.h"
 #include "engine/platform/Log.h"
 #include "engine/render/gl/GlFixture.h"
 #include "engine/ui/Canvas.h"
@@ -101,11 +101,14 @@ class HouseAdScreensPicture : public GlFixture {
   }
   // The picture's own colour at its centre.
   static RGB PictureCentre(engine::Image* image) {
-    const Color c = image->sprite()->GetPixel(image->sprite()->width() / 2, image->sprite()->height() / 2);
+    const Color c =
+        image->sprite()->GetPixel(image->sprite()->width() / 2, image->sprite()->height() / 2);
     return Rgb(c);
   }
   static bool Dimmed(RGB c) { return c[0] > 40 && c[0] < 110 && c[1] < 20 && c[2] < 20; }
-  GameObject* Find(const std::string& path) { return host().engine().Find("Ads/AdsCanvas/" + path); }
+  GameObject* Find(const std::string& path) {
+    return host().engine().Find("Ads/AdsCanvas/" + path);
+  }
 
   game::JAdsHandler* handler = nullptr;
 };
@@ -141,9 +144,11 @@ TEST_F(HouseAdScreensPicture, PicturesShowWhereTheLayoutPutsThem) {
 
   handler->HideAll();
   const PngImage more = Show(&game::JAdsHandler::ShowMoreGame, "moregames_pictures");
-  EXPECT_TRUE(Near(Centre(more, list.featureSprite->gameObject()), PictureCentre(list.featureSprite)));
+  EXPECT_TRUE(
+      Near(Centre(more, list.featureSprite->gameObject()), PictureCentre(list.featureSprite)));
   for (engine::Image* icon : list.moreGameIcons)
-    EXPECT_TRUE(Near(Centre(more, icon->gameObject()), PictureCentre(icon))) << icon->gameObject()->name();
+    EXPECT_TRUE(Near(Centre(more, icon->gameObject()), PictureCentre(icon)))
+        << icon->gameObject()->name();
 }
 
 TEST_F(HouseAdScreensPicture, ExitCardsStandBesideTheGamesOwnPanel) {
@@ -162,7 +167,8 @@ TEST_F(HouseAdScreensPicture, ExitCardsStandBesideTheGamesOwnPanel) {
   EXPECT_EQ(At(two, {kWidth / 2.0f, kHeight / 2.0f}), kRed);
   EXPECT_EQ(At(two, {kWidth / 2.0f, 4}), kRed);
   for (engine::Image* tile : list.exitPics)
-    EXPECT_TRUE(Near(Centre(two, tile->gameObject()), PictureCentre(tile))) << tile->gameObject()->name();
+    EXPECT_TRUE(Near(Centre(two, tile->gameObject()), PictureCentre(tile)))
+        << tile->gameObject()->name();
 }
 
 TEST_F(HouseAdScreensPicture, TheSmallAdIsAnIconInTheCornerAndLeavesTheRestAlone) {

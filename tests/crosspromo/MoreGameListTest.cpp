@@ -47,7 +47,8 @@ TEST_F(MoreGameList, PicturesWaitTwoSecondsThenComeStrictlyOneAfterAnother) {
   PutAll({"a", "b", "c", "d"});
   rig.server.Delay("bicon.jpg", 300);
   rig.Start(ConfigLine("a", "a", "a", {"a", "b", "c", "d"}));
-  ASSERT_TRUE(rig.RunUntil([] { return AdsDataHelper::instance && !AdsDataHelper::instance->strFull.empty(); }));
+  ASSERT_TRUE(rig.RunUntil(
+      [] { return AdsDataHelper::instance && !AdsDataHelper::instance->strFull.empty(); }));
   const double configured = engine::Time::time;
   ASSERT_TRUE(rig.RunUntil([&] { return engine::Time::time - configured > 1.9; }));
   EXPECT_EQ(IconRequests(), 0);
@@ -90,8 +91,9 @@ TEST_F(MoreGameList, OnlyTheFirstFourGamesGetATileAndEveryButtonOpensItsGame) {
   rig.host->Step();
   ASSERT_TRUE(rig.host->ClickUI(list.moreGameIcons[5]->gameObject()));
   ASSERT_TRUE(rig.host->ClickUI(list.featureSprite->gameObject()));
-  EXPECT_EQ(engine::OpenUrl::recorded(),
-            (std::vector<std::string>{StoreUrl("g2"), StoreUrl("g1"), StoreUrl("g5"), StoreUrl("g1")}));
+  EXPECT_EQ(
+      engine::OpenUrl::recorded(),
+      (std::vector<std::string>{StoreUrl("g2"), StoreUrl("g1"), StoreUrl("g5"), StoreUrl("g1")}));
 }
 
 TEST_F(MoreGameList, FeatureAndExitPicturesFallBackToTheIconPicture) {
@@ -113,7 +115,7 @@ TEST_F(MoreGameList, FailedRefusedAndBrokenPicturesLeaveTheirSlotsEmpty) {
   rig.server.Put("okicon.jpg", Png(8, 8, 100));
   rig.server.Put("bigicon.jpg", std::string(100 * 1024, 'x'));     // over the size cap
   rig.server.Put("texticon.jpg", "<html>no picture here</html>");  // does not decode
-  rig.server.Put("hugeicon.jpg", [] {                             // absurd dimensions
+  rig.server.Put("hugeicon.jpg", [] {                              // absurd dimensions
     std::string s = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x27\x10\0\0\x27\x10", 16);
     return s + std::string("\x08\x06\0\0\0\0\0\0\0", 9);
   }());

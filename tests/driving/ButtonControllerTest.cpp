@@ -17,13 +17,16 @@ struct Animated : engine::Component {
   std::vector<std::string> heard;
   void AnimateIn() { heard.push_back("AnimateIn"); }
   void AnimateOut() { heard.push_back("AnimateOut"); }
-  ENGINE_NAMED_METHODS(Animated, ENGINE_NAMED(Animated, AnimateIn), ENGINE_NAMED(Animated, AnimateOut))
+  ENGINE_NAMED_METHODS(Animated, ENGINE_NAMED(Animated, AnimateIn),
+                       ENGINE_NAMED(Animated, AnimateOut))
 };
 
 TEST(ButtonController, AnimatesInOnceWhileSomethingStaysAndOutWhenItLeaves) {
   engine::Host host(0.02f);
-  engine::Resources::Register("ButtonIn", [](GameObject* parent) { return GameObject::Create("In sound", parent); });
-  engine::Resources::Register("ButtonOut", [](GameObject* parent) { return GameObject::Create("Out sound", parent); });
+  engine::Resources::Register(
+      "ButtonIn", [](GameObject* parent) { return GameObject::Create("In sound", parent); });
+  engine::Resources::Register(
+      "ButtonOut", [](GameObject* parent) { return GameObject::Create("Out sound", parent); });
   Animated* gate = nullptr;
   game::ButtonController* button = nullptr;
   GameObject* car = nullptr;

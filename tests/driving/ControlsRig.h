@@ -17,9 +17,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "level/GameManager.h"
+#include "progress/GameData.h"
 #include "services/JAllCalls.h"
 #include "services/JNotification.h"
-#include "progress/GameData.h"
 
 namespace drivingtest {
 

@@ -39,7 +39,8 @@ TEST_P(AcceleratorByGear, PushesTheWayTheGearSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gears, AcceleratorByGear,
-                         testing::Values(GearCase{1, 3, 8}, GearCase{-1, -8, -3}, GearCase{0, -0.02f, 0.02f}));
+                         testing::Values(GearCase{1, 3, 8}, GearCase{-1, -8, -3},
+                                         GearCase{0, -0.02f, 0.02f}));
 
 TEST_F(DrivingTest, TheBrakeStopsTheCarAndDoesNotPushItBack) {
   BuildScene(45);  // the brake judges the direction of travel by world x
@@ -91,7 +92,8 @@ TEST_F(DrivingTest, SteeringReversesWhenRollingBackward) {
 TEST_F(DrivingTest, AnOverturnedCarRollsBackOntoItsWheels) {
   BuildScene();
   const Vec3 at = Position();
-  car->physicsBody->transform().SetPositionAndRotation(at + Vec3{0, 1.2f, 0}, engine::AngleAxis(170, {0, 0, 1}));
+  car->physicsBody->transform().SetPositionAndRotation(at + Vec3{0, 1.2f, 0},
+                                                       engine::AngleAxis(170, {0, 0, 1}));
   host.StepSeconds(1);
   EXPECT_TRUE(car->roofOnGround);
   EXPECT_EQ(car->tiresOnGround, 0);
@@ -105,9 +107,11 @@ TEST_F(DrivingTest, AnOverturnedCarRollsBackOntoItsWheels) {
 TEST_F(DrivingTest, AStuckCarIsSetUprightAfterTenSecondsAndEveryFourAfterThat) {
   BuildScene(90);
   // Hold the car up on a plinth under its middle, its wheels hanging: stuck and still.
-  const float lift = 0.3f, underside = car->colBody->transform().position().y - car->physicsBody->transform().position().y +
-                                       car->colBody->GetComponent<engine::BoxCollider>()->center().y -
-                                       car->colBody->GetComponent<engine::BoxCollider>()->size().y / 2;
+  const float lift = 0.3f,
+              underside = car->colBody->transform().position().y -
+                          car->physicsBody->transform().position().y +
+                          car->colBody->GetComponent<engine::BoxCollider>()->center().y -
+                          car->colBody->GetComponent<engine::BoxCollider>()->size().y / 2;
   const float top = Position().y + lift + underside;
   host.Build([&] {
     GameObject* plinth = GameObject::Create("Plinth");

@@ -20,9 +20,13 @@ using game::GearManager;
 struct LevelLog : game::LevelHooks {
   std::vector<std::string> calls;
   void OnParkGear() override { calls.push_back("OnParkGear"); }
-  void ShowOrHideDriveHand(bool show) override { calls.push_back(show ? "ShowDriveHand" : "HideDriveHand"); }
+  void ShowOrHideDriveHand(bool show) override {
+    calls.push_back(show ? "ShowDriveHand" : "HideDriveHand");
+  }
   void HideHandForPark() override { calls.push_back("HideHandForPark"); }
-  int Parks() const { return static_cast<int>(std::count(calls.begin(), calls.end(), "OnParkGear")); }
+  int Parks() const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), "OnParkGear"));
+  }
 };
 
 class GearTest : public testing::Test {
@@ -61,9 +65,12 @@ class GearTest : public testing::Test {
   }
   // Presses a gear button, then lets the knob travel.
   void Press(const std::string& gear, float seconds = 0.5f) {
-    if (gear == "D") gears->OnDrive();
-    else if (gear == "R") gears->OnReverse();
-    else gears->OnParkPadal();
+    if (gear == "D")
+      gears->OnDrive();
+    else if (gear == "R")
+      gears->OnReverse();
+    else
+      gears->OnParkPadal();
     host.StepSeconds(seconds);
   }
   Vec3 KnobAt() const { return knob->transform().localPosition(); }
@@ -97,13 +104,16 @@ TEST_P(GearTransitions, EndInTheRightGateGearAndView) {
 
 const Vec3 kD{0, 100, 0}, kR{40, 50, 0}, kP{0, 0, 0};
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GearTransitions,
-    testing::Values(Transition{{}, "D", "D", 1, 0, false, kD}, Transition{{}, "R", "R", -1, 0, true, kR},
-                    Transition{{}, "P", "P", 0, 1, false, kP}, Transition{{"P"}, "D", "D", 1, 0, false, kD},
-                    Transition{{"P"}, "R", "R", -1, 0, true, kR}, Transition{{"P"}, "P", "P", 0, 0, false, kP},
-                    Transition{{"R"}, "D", "D", 1, 0, false, kD}, Transition{{"R"}, "R", "R", -1, 0, true, kR},
-                    Transition{{"R"}, "P", "P", 0, 2, true, kP}));
+INSTANTIATE_TEST_SUITE_P(Table, GearTransitions,
+                         testing::Values(Transition{{}, "D", "D", 1, 0, false, kD},
+                                         Transition{{}, "R", "R", -1, 0, true, kR},
+                                         Transition{{}, "P", "P", 0, 1, false, kP},
+                                         Transition{{"P"}, "D", "D", 1, 0, false, kD},
+                                         Transition{{"P"}, "R", "R", -1, 0, true, kR},
+                                         Transition{{"P"}, "P", "P", 0, 0, false, kP},
+                                         Transition{{"R"}, "D", "D", 1, 0, false, kD},
+                                         Transition{{"R"}, "R", "R", -1, 0, true, kR},
+                                         Transition{{"R"}, "P", "P", 0, 2, true, kP}));
 
 TEST_F(GearTest, ParkToReverseGoesThroughDriveInThreeLegs) {
   Build(2);

@@ -69,8 +69,10 @@ TEST_F(SteeringWheelTest, TurnsWithTheFingerBothWays) {
 
 TEST_F(SteeringWheelTest, IsClampedAtItsLimit) {
   wheel->PressEvent(At(Finger(0)));
-  for (float a = 30; a <= 180; a += 30) wheel->DragEvent(At(Finger(a)));  // down the right side: +180
-  for (float a = 150; a >= 0; a -= 30) wheel->DragEvent(At(Finger(-a)));  // up the left side: +180 more
+  for (float a = 30; a <= 180; a += 30)
+    wheel->DragEvent(At(Finger(a)));  // down the right side: +180
+  for (float a = 150; a >= 0; a -= 30)
+    wheel->DragEvent(At(Finger(-a)));  // up the left side: +180 more
   EXPECT_FLOAT_EQ(wheel->GetAngle(), 200);
 }
 

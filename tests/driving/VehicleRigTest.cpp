@@ -41,7 +41,8 @@ TEST_F(DrivingTest, SizesTheCollidersFromTheWheels) {
   BuildScene();
   const float r = vehicle.wheels.radius;
   EXPECT_NEAR(car->colRF->GetComponent<engine::SphereCollider>()->radius(), r, 1e-5f);
-  const float dF = glm::distance(car->wheelLeftFront->transform().position(), car->wheelRightFront->transform().position());
+  const float dF = glm::distance(car->wheelLeftFront->transform().position(),
+                                 car->wheelRightFront->transform().position());
   const auto* body = car->colBody->GetComponent<engine::BoxCollider>();
   EXPECT_NEAR(body->size().x, dF - r, 1e-4f);
   EXPECT_NEAR(body->size().y, r * 0.5f, 1e-5f);
@@ -83,15 +84,15 @@ TEST_P(WheelDiameter, FollowsTheEqualSidesThenTheLargest) {
   EXPECT_FLOAT_EQ(vc->boundSize, GetParam().diameter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WheelDiameter,
-                         testing::Values(DiameterCase{{0.6f, 0.6f, 0.3f}, 0.6f},  // x = y
-                                         DiameterCase{{0.6f, 0.3f, 0.5f}, 0.6f},  // all differ: largest
-                                         DiameterCase{{0.3f, 0.7f, 0.7f}, 0.7f},  // z = y
-                                         DiameterCase{{0.5f, 0.2f, 0.5f}, 0.5f},  // z = x
-                                         DiameterCase{{0.2f, 0.2f, 0.2f}, 0.2f},
-                                         DiameterCase{{0.1f, 0.9f, 0.3f}, 0.9f},
-                                         DiameterCase{{0.1f, 0.2f, 0.3f}, 0.3f},
-                                         DiameterCase{{0.4f, 0.8f, 0.4f}, 0.4f}));  // z = x, though y is larger
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WheelDiameter,
+    testing::Values(DiameterCase{{0.6f, 0.6f, 0.3f}, 0.6f},  // x = y
+                    DiameterCase{{0.6f, 0.3f, 0.5f}, 0.6f},  // all differ: largest
+                    DiameterCase{{0.3f, 0.7f, 0.7f}, 0.7f},  // z = y
+                    DiameterCase{{0.5f, 0.2f, 0.5f}, 0.5f},  // z = x
+                    DiameterCase{{0.2f, 0.2f, 0.2f}, 0.2f}, DiameterCase{{0.1f, 0.9f, 0.3f}, 0.9f},
+                    DiameterCase{{0.1f, 0.2f, 0.3f}, 0.3f},
+                    DiameterCase{{0.4f, 0.8f, 0.4f}, 0.4f}));  // z = x, though y is larger
 
 // ---- Wheels with and without a child --------------------------------------------------------
 
@@ -149,7 +150,8 @@ TEST_F(DrivingTest, AWheelWithNoGroundBelowHangsItsSuspensionRangeLow) {
   EXPECT_TRUE(car->touchLB);
   EXPECT_EQ(car->tiresOnGround, 2);
   EXPECT_NEAR(lf->suspensionRange, vehicle.wheels.radius * 0.5f, 1e-5f);
-  EXPECT_NEAR(car->wheelLeftFront->transform().localPosition().y, lf->WheelstartPos.y - lf->suspensionRange, 1e-3f);
+  EXPECT_NEAR(car->wheelLeftFront->transform().localPosition().y,
+              lf->WheelstartPos.y - lf->suspensionRange, 1e-3f);
   EXPECT_NEAR(car->wheelLeftBack->transform().localPosition().y, lb->WheelstartPos.y, 0.01f);
 }
 

@@ -1,6 +1,5 @@
 // Button clicks: the click template outlives a scene load and then removes itself.
 #include "MenuHarness.h"
-
 #include "content/sounds/SoundRecipes.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/NullAudioBackend.h"

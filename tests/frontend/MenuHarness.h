@@ -17,9 +17,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/Menu.h"
 #include "services/JAllCalls.h"
 #include "services/JNotification.h"
-#include "frontend/Menu.h"
 
 namespace fe {
 

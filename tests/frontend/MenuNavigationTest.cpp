@@ -73,12 +73,15 @@ class MenuNavigation : public fe::MenuHarness {
 TEST_F(MenuNavigation, KeysAndTheControllerReachEveryButtonOfEveryPage) {
   struct Page {
     const char* name;
-    std::function<GameObject*(game::Menu&)> opener;  // the button that opens it (null: the main menu)
+    std::function<GameObject*(game::Menu&)>
+        opener;  // the button that opens it (null: the main menu)
     float settle;
   };
   const std::vector<Page> pages = {
       {"main menu", nullptr, 0},
-      {"settings", [](game::Menu& m) { return m.bottomPanel->transform().Find("Settings")->gameObject(); }, 1.2f},
+      {"settings",
+       [](game::Menu& m) { return m.bottomPanel->transform().Find("Settings")->gameObject(); },
+       1.2f},
       {"mode selection", [](game::Menu& m) { return m.playBottonMenu; }, 0.8f},
   };
   for (const Page& page : pages) {
@@ -180,7 +183,8 @@ TEST_F(MenuNavigation, TheControlsPageRebindsKeysAndButtonsAndRefusesConflicts) 
   // Steer right to J is refused, with a message; Right keeps its key.
   ASSERT_TRUE(PressWithKeys(host.engine().Find("ControlsPage/Dim/Box/Key1")));
   Tap("J");
-  EXPECT_NE(page->message().find("already used for Steer left"), std::string::npos) << page->message();
+  EXPECT_NE(page->message().find("already used for Steer left"), std::string::npos)
+      << page->message();
   EXPECT_EQ(Input::bindings().KeyFromName("Right"), engine::Key::Right);
   // A controller button for Gear D, by the controller alone.
   ASSERT_TRUE(PressWithKeys(host.engine().Find("ControlsPage/Dim/Box/Pad4")));

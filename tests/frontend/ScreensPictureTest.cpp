@@ -71,8 +71,8 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
   PngImage Shoot(const std::string& name) {
     backend_->DrawFrame(host_->engine());
     const std::string path = ::testing::TempDir() + "screen_" + std::to_string(getpid()) + "_" +
-                             std::to_string(Screen::width) +
-                             "x" + std::to_string(Screen::height) + "_" + name + ".png";
+                             std::to_string(Screen::width) + "x" + std::to_string(Screen::height) +
+                             "_" + name + ".png";
     EXPECT_TRUE(backend_->SaveScreenshot(path));
     PngImage p = PngFile::Read(path);
     EXPECT_EQ(p.width, Screen::width);

@@ -2,20 +2,20 @@
 // the wheel, the brake, a floor switch, the cameras and what the level tells the player on
 // the way (the arrow, the bay, the park hint, the reverse guide lines).
 #include "DrivingRig.h"
+#include "content/ingame/RouteArrow.h"
 #include "content/level/LevelLoader.h"
 #include "driving/ButtonController.h"
 #include "driving/ReverseGuide.h"
 #include "driving/SteeringWheel.h"
 #include "driving/cam.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/PedalLook.h"
-#include "content/ingame/RouteArrow.h"
 
 namespace leveltest {
 namespace {
@@ -85,7 +85,8 @@ TEST_F(DrivingFeelTest, KeysAndTheStickTurnTheWheelToFullLock) {
     host.StepSeconds(1);
     ASSERT_NE(Wheel(), nullptr);
     EXPECT_FLOAT_EQ(Wheel()->wheelAngle, c.lock) << c.how;
-    EXPECT_NEAR(Wheel()->rectT->transform().localEulerAngles().z, std::fmod(360 - c.lock, 360), 0.1f)
+    EXPECT_NEAR(Wheel()->rectT->transform().localEulerAngles().z, std::fmod(360 - c.lock, 360),
+                0.1f)
         << c.how;
     EXPECT_NEAR(car->inputX, c.lock / 200, 0.02f) << c.how;
     host.ReleaseKey(Key::Right);
@@ -104,7 +105,7 @@ TEST_F(DrivingFeelTest, OneMouseTurnsTheWheelAndDrivesWithTheRightButton) {
   auto* accel = gm->accelRight->GetComponent<game::PedalLook>();
   ASSERT_NE(accel, nullptr);
   const Vec2 centre = SteeringWheel::ToBottomLeft(wheel->centerPoint);
-  host.PointerDown(centre + Vec2{0, -100});  // the top of the wheel
+  host.PointerDown(centre + Vec2{0, -100});   // the top of the wheel
   host.PointerUp(centre + Vec2{34.2f, -94});  // 20 degrees right: between the cones
   ASSERT_NEAR(wheel->GetAngle(), 20, 1);
   const float heading = Body().eulerAngles().y;
@@ -249,7 +250,8 @@ TEST_F(DrivingFeelTest, TheCameraNeverEntersTheCarUnderALowRoof) {
     const engine::Bounds& b = r->mesh()->bounds;
     for (int c = 0; c < 8; ++c) {
       const Vec3 p = carT.InverseTransformPoint(r->transform().TransformPoint(
-          {c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y, c & 4 ? b.max().z : b.min().z}));
+          {c & 1 ? b.max().x : b.min().x, c & 2 ? b.max().y : b.min().y,
+           c & 4 ? b.max().z : b.min().z}));
       if (!any) shell.SetMinMax(p, p);
       shell.Encapsulate(p);
       any = true;
@@ -266,7 +268,8 @@ TEST_F(DrivingFeelTest, TheCameraNeverEntersTheCarUnderALowRoof) {
   for (int i = 0; i < 150; ++i) {  // the swing and a second after
     host.Step();
     const Vec3 eye = carT.InverseTransformPoint(Eye().position());
-    ASSERT_FALSE(shell.Contains(eye)) << "frame " << i << ": " << eye.x << " " << eye.y << " " << eye.z;
+    ASSERT_FALSE(shell.Contains(eye))
+        << "frame " << i << ": " << eye.x << " " << eye.y << " " << eye.z;
   }
 }
 
@@ -285,8 +288,11 @@ TEST_F(DrivingFeelTest, TheInsideViewIsFromTheDriversSeat) {
   EXPECT_GT(glm::dot(Eye().forward(), Body().forward()), 0.95f);
   EXPECT_TRUE(gm->inview->activeSelf());
   // A dashboard with its gauges and the windscreen's frame, under the controls.
-  for (const char* part : {"Dashboard", "Dashboard/Speedometer", "Roof", "PillarLeft", "PillarRight"})
-    EXPECT_TRUE(host.engine().Find(std::string("InGameHud/InsideView/") + part)->activeInHierarchy()) << part;
+  for (const char* part :
+       {"Dashboard", "Dashboard/Speedometer", "Roof", "PillarLeft", "PillarRight"})
+    EXPECT_TRUE(
+        host.engine().Find(std::string("InGameHud/InsideView/") + part)->activeInHierarchy())
+        << part;
   EXPECT_EQ(gm->inview->transform().GetSiblingIndex(), 0);
 }
 

@@ -2,8 +2,8 @@
 // event system, at the reference screen size.
 #include "LevelRig.h"
 #include "content/Scenes.h"
-#include "content/ui/UiKit.h"
 #include "content/ingame/LuckyStage.h"
+#include "content/ui/UiKit.h"
 #include "driving/PathCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -54,7 +54,9 @@ TEST_F(InGameInterfaceTest, ThePauseButtonPausesAndResumeGoesOn) {
   EXPECT_TRUE(gm->pausePanel->activeSelf());
   EXPECT_EQ(gm->outcome(), "paused");
   auto face = [&](const char* side) {
-    return Find(std::string("InGamePages/PausePanel/Box/") + side)->GetComponent<engine::Image>()->color();
+    return Find(std::string("InGamePages/PausePanel/Box/") + side)
+        ->GetComponent<engine::Image>()
+        ->color();
   };
   ASSERT_TRUE(host.ClickUI(Find("InGamePages/PausePanel/Box/WheelRight")));
   EXPECT_EQ(GameData::SteeringPos(), 1);

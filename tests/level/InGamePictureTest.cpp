@@ -16,8 +16,8 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/window/Window.h"
 #include "engine/ui/Text.h"
+#include "engine/window/Window.h"
 #include "level/CoinHandler.h"
 #include "level/DollarHandler.h"
 #include "level/GameManager.h"
@@ -84,10 +84,8 @@ TEST_F(InGamePictureTest, PlayingShowsTheTimerWheelPedalsAndGears) {
   const PngImage p = Shoot("playing");
   ASSERT_EQ(p.width, 1280);
   // The wheel's dark rim at the lower left, the yellow knob of the gear selector, the pedals.
-  const Rect w = host_->engine()
-                     .Find("InGameHud/SteeringLeft")
-                     ->GetComponent<RectTransform>()
-                     ->WorldRect();
+  const Rect w =
+      host_->engine().Find("InGameHud/SteeringLeft")->GetComponent<RectTransform>()->WorldRect();
   const Vec2 rim = w.center() + Vec2{0, w.height * 0.467f};
   EXPECT_LT(At(p, static_cast<int>(rim.x), static_cast<int>(rim.y)).r, 0.3f);
   const Rect k = host_->engine()
@@ -125,8 +123,10 @@ TEST_F(InGamePictureTest, TheHudCountsTheStarsAndCoinsTakenInThisRun) {
   FindObjectOfType<game::CoinHandler>()->EnteredBy("colBody");
   FindObjectOfType<game::DollarHandler>()->EnteredBy("colBody");
   host_->Step();
-  EXPECT_EQ(host_->engine().Find("InGameHud/RunCounters/Stars")->GetComponent<Text>()->text(), "1 / 3");
-  EXPECT_EQ(host_->engine().Find("InGameHud/RunCounters/Coins")->GetComponent<Text>()->text(), "10");
+  EXPECT_EQ(host_->engine().Find("InGameHud/RunCounters/Stars")->GetComponent<Text>()->text(),
+            "1 / 3");
+  EXPECT_EQ(host_->engine().Find("InGameHud/RunCounters/Coins")->GetComponent<Text>()->text(),
+            "10");
   const PngImage after = Shoot("counters_after");
   // Light caption pixels in each count, and the counts drawn differently than before.
   for (const Rect& r : {stars, coins}) {
@@ -148,7 +148,7 @@ TEST_F(InGamePictureTest, ThePausePageCoversTheLevel) {
   gm_->OnPauseBtn();
   host_->Step();
   const PngImage p = Shoot("paused");
-  const Color box = At(p, 335, 300);  // inside the box's left edge, clear of its buttons
+  const Color box = At(p, 335, 300);       // inside the box's left edge, clear of its buttons
   EXPECT_LT(box.r + box.g + box.b, 0.6f);  // the page's dark box
 }
 
@@ -159,10 +159,13 @@ TEST_F(InGamePictureTest, TheResultsAndTheLuckyBoxes) {
   gm_->OnLevelCompleted();
   host_->StepSeconds(9);
   const PngImage results = Shoot("results");
-  EXPECT_GT(At(results, 640 - 130, 360 + 40 + 90).r, 0.8f);      // the first earned star
+  EXPECT_GT(At(results, 640 - 130, 360 + 40 + 90).r, 0.8f);  // the first earned star
   // Under each star what it was for, and the score's sum.
   auto text = [&](const std::string& name) {
-    return host_->engine().Find("InGameResults/LevelCompleted/Middle/" + name)->GetComponent<Text>()->text();
+    return host_->engine()
+        .Find("InGameResults/LevelCompleted/Middle/" + name)
+        ->GetComponent<Text>()
+        ->text();
   };
   EXPECT_EQ(text("StarReason0"), "Picked up");
   EXPECT_EQ(text("StarReason1"), "Picked up");

@@ -21,9 +21,9 @@ TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path report = dir / "run.json";
-  const auto r = testrun::RunGame({"--headless", "--level", "10", "--mode", "2", "--vehicle", "1",
-                                   "--frames", "30", "--data-dir", (dir / "data").string(),
-                                   "--report", report.string()});
+  const auto r =
+      testrun::RunGame({"--headless", "--level", "10", "--mode", "2", "--vehicle", "1", "--frames",
+                        "30", "--data-dir", (dir / "data").string(), "--report", report.string()});
   ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(report);
   const auto json = nlohmann::json::parse(in);

@@ -3,9 +3,9 @@
 // failed page says why, the lucky boxes pay and say so, and "Show me" drives the level once
 // without changing anything.
 #include "DrivingRig.h"
-#include "driving/PathCamera.h"
 #include "content/autopilot/Autopilot.h"
 #include "content/ingame/LuckyStage.h"
+#include "driving/PathCamera.h"
 #include "engine/ui/Text.h"
 
 namespace leveltest {
@@ -23,7 +23,8 @@ struct LevelFlowFaultsTest : DrivingTest {
     host.StepSeconds(4.2f);
     ASSERT_TRUE(gm->levelCompleted());
     host.StepSeconds(8);
-    GameData::startTime() = timedReward ? static_cast<float>(Time::time) - 100 : static_cast<float>(Time::time);
+    GameData::startTime() =
+        timedReward ? static_cast<float>(Time::time) - 100 : static_cast<float>(Time::time);
   }
   // On from the results to the lucky boxes (level 1 completed for the first time).
   game::LuckyStage* ToTheLuckyBoxes() {
@@ -177,7 +178,8 @@ TEST_F(LevelFlowFaultsTest, ShowMeDrivesTheLevelOnceAndChangesNoProgress) {
   ASSERT_TRUE(Click("InGamePages/PausePanel/Box/ShowMe"));
   // A reloaded level may put its controller where the old one was: count the loads instead.
   int loads = host.engine().scenesLoaded();
-  ASSERT_TRUE(host.StepUntil([&] { return GameManager::instance && host.engine().scenesLoaded() > loads; }, 600));
+  ASSERT_TRUE(host.StepUntil(
+      [&] { return GameManager::instance && host.engine().scenesLoaded() > loads; }, 600));
   loads = host.engine().scenesLoaded();
   gm = GameManager::instance;
   EXPECT_TRUE(gm->isDemo);
@@ -208,7 +210,8 @@ TEST_F(LevelFlowFaultsTest, TheFailedPageOffersShowMe) {
   ASSERT_TRUE(gm->levelFailed());
   const int loads = host.engine().scenesLoaded();
   ASSERT_TRUE(Click("InGamePages/LevelFailed/Box/ShowMe"));
-  ASSERT_TRUE(host.StepUntil([&] { return GameManager::instance && host.engine().scenesLoaded() > loads; }, 600));
+  ASSERT_TRUE(host.StepUntil(
+      [&] { return GameManager::instance && host.engine().scenesLoaded() > loads; }, 600));
   EXPECT_TRUE(GameManager::instance->isDemo);
 }
 

@@ -86,8 +86,7 @@ std::vector<Place> AllPlaces() {
         places.push_back(Paused(back));
     } else if (s == State::leaving) {
       for (State back : {State::intro, State::playing, State::parking, State::crashed,
-                         State::completed, State::failed, State::continueOffer,
-                         State::luckyBoxes})
+                         State::completed, State::failed, State::continueOffer, State::luckyBoxes})
         places.push_back(Leaving(back));
     } else {
       places.push_back(At(s));
@@ -200,8 +199,8 @@ TEST(LevelFlow, AnIgnoredEventChangesNothing) {
   ASSERT_TRUE(flow.Go(Event::start));
   ASSERT_TRUE(flow.Go(Event::complete));
   const Place before = flow.place();
-  for (Event late :
-       {Event::crash, Event::fail, Event::timeUp, Event::complete, Event::continuePlay, Event::pause})
+  for (Event late : {Event::crash, Event::fail, Event::timeUp, Event::complete, Event::continuePlay,
+                     Event::pause})
     EXPECT_FALSE(flow.Go(late)) << LevelFlow::Name(late);
   EXPECT_EQ(flow.place(), before);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../services/RecordingNotifications.h"
-#include "support/CommittedMoments.h"
 #include "crosspromo/AdsDataHelper.h"
 #include "engine/anim/Animator.h"
 #include "engine/host/Host.h"
@@ -16,6 +15,7 @@
 #include "popups/SubTimer.h"
 #include "progress/GameData.h"
 #include "services/JNotification.h"
+#include "support/CommittedMoments.h"
 
 using engine::Clock;
 using engine::Prefs;
@@ -168,11 +168,9 @@ TEST_F(DailyRewardTest, AKillAtAnyWriteOfAClaimFindsTheDayAndItsCoinsMovedTogeth
   file.Watch();
   Click(2);
   file.Stop();
-  testsupport::ExpectAllOrNothing(file.moments(), before,
-                                  {{"GameDay", "3"},
-                                   {"Coins", "250"},
-                                   {"DailyReward", "2026-12-24 10:00:00"},
-                                   {"extra", "0"}});
+  testsupport::ExpectAllOrNothing(
+      file.moments(), before,
+      {{"GameDay", "3"}, {"Coins", "250"}, {"DailyReward", "2026-12-24 10:00:00"}, {"extra", "0"}});
   EXPECT_EQ(service.scheduled.size(), 1u);
 }
 

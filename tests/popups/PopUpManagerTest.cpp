@@ -11,8 +11,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "services/JAllCalls.h"
 #include "popups/PopUpManager.h"
+#include "services/JAllCalls.h"
 
 using game::PopUpManager;
 using B = PopUpManager::TypeOfButton;

@@ -66,7 +66,8 @@ TEST_F(SignInPageTest, TheLegalButtonsOpenTheConfiguredPages) {
   ASSERT_TRUE(host.ClickUI(Find("TermsOfUse")));
   ASSERT_TRUE(host.ClickUI(Find("PrivacyPolicy")));
   EXPECT_EQ(engine::OpenUrl::recorded(),
-            (std::vector<std::string>{"https://legal.example/terms.html", "https://legal.example/privacy.html"}));
+            (std::vector<std::string>{"https://legal.example/terms.html",
+                                      "https://legal.example/privacy.html"}));
 }
 
 TEST_F(SignInPageTest, TheGuestButtonLeadsToTheMenu) {

@@ -110,8 +110,11 @@ namespace {
 TEST_F(GameDataTest, CoinsAndScoresStopAtTheIntegerLimits) {
   struct Case {
     int start, add, result;
-  } cases[] = {{2147483647, 10, 2147483647}, {2147483600, 100, 2147483647}, {100, -200, -100},
-               {-2147483647 - 1, -10, -2147483647 - 1}, {20, 10, 30}};
+  } cases[] = {{2147483647, 10, 2147483647},
+               {2147483600, 100, 2147483647},
+               {100, -200, -100},
+               {-2147483647 - 1, -10, -2147483647 - 1},
+               {20, 10, 30}};
   for (const Case& c : cases) {
     GameData::SetCoins(c.start);
     GameData::AddCoins(c.add);

@@ -1,6 +1,4 @@
 // What the store has to say about saved progress reaches the screen, once per message.
-#include "progress/SaveNotice.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "progress/SaveNotice.h"
 
 namespace {
 
@@ -31,7 +30,8 @@ TEST(SaveNotice, ShowsEachMessageOnceOnTopAndThenGoes) {
   auto* notice = engine::FindObjectOfType<game::SaveNotice>();
   ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(notice->banner->activeInHierarchy());
-  EXPECT_EQ(notice->message->text().rfind("Progress cannot be saved: ", 0), 0u) << notice->message->text();
+  EXPECT_EQ(notice->message->text().rfind("Progress cannot be saved: ", 0), 0u)
+      << notice->message->text();
   EXPECT_EQ(engine::RunReport::fields()["saveNotices"].size(), 1u);
   host.StepSeconds(static_cast<float>(game::SaveNotice::kSeconds) + 0.1f);
   EXPECT_FALSE(notice->banner->activeInHierarchy());

@@ -40,8 +40,8 @@ struct PropsTest : ::testing::Test {
       eye->AddComponent<Camera>();
       eye->transform().SetPosition(centre + Vec3{0, 60, -40});
       eye->transform().LookAt(centre);
-      GameObject* floor =
-          game::world::Block(nullptr, "Floor", centre + Vec3{0, -1, 0}, {size, 1, size}, Color::gray);
+      GameObject* floor = game::world::Block(nullptr, "Floor", centre + Vec3{0, -1, 0},
+                                             {size, 1, size}, Color::gray);
       game::world::Solid(floor, {1, 1, 1});
     });
   }

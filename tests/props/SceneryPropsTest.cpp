@@ -167,7 +167,8 @@ TEST_F(PropsTest, AFireBurnsWithThePhysicsStepsAndSnowFalls) {
   EXPECT_LT(flames->particleCount(), 60);  // stepped once per physics step, not twice
   for (const Particle& p : flames->particles()) EXPECT_GT(p.position.y, 0.85f);  // rising
   int flakes = 0;
-  for (auto* cloud : snow->GetComponentsInChildren<ParticleSystem>()) flakes += cloud->particleCount();
+  for (auto* cloud : snow->GetComponentsInChildren<ParticleSystem>())
+    flakes += cloud->particleCount();
   EXPECT_GT(flakes, 10);
   // Paused, nothing moves: the physics steps stand still.
   Time::timeScale = 0;

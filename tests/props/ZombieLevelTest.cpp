@@ -15,10 +15,10 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Light.h"
 #include "engine/scene/SceneManager.h"
-#include "services/JAllCalls.h"
 #include "progress/GameData.h"
 #include "props/houseLights.h"
 #include "props/zombie.h"
+#include "services/JAllCalls.h"
 
 namespace {
 
@@ -37,14 +37,15 @@ TEST(ShippedLevels, CarryZombiesInTwoLevelsAndEveryKindOfPropSomewhere) {
         for (auto k : z.kinds) kinds.insert(k == game::BaddieKind::Zombie ? "zombie" : "skeleton");
       for (const auto& b : l.breakables)
         kinds.insert(std::string(b.swap ? "swap " : "") + std::to_string(static_cast<int>(b.kind)));
-      for (const auto& p : l.particles) kinds.insert(p.kind == game::ParticleKind::Fire ? "fire" : "snow");
+      for (const auto& p : l.particles)
+        kinds.insert(p.kind == game::ParticleKind::Fire ? "fire" : "snow");
       if (!l.puddles.empty()) kinds.insert("puddle");
       if (!l.signs.empty()) kinds.insert("sign");
       if (l.lighting == game::Lighting::Dusk) kinds.insert("dusk");
     }
   EXPECT_GE(withZombies, 2);
-  for (const char* kind : {"zombie", "skeleton", "0", "1", "2", "swap 0", "swap 1", "swap 2", "fire",
-                           "snow", "puddle", "sign", "dusk"})
+  for (const char* kind : {"zombie", "skeleton", "0", "1", "2", "swap 0", "swap 1", "swap 2",
+                           "fire", "snow", "puddle", "sign", "dusk"})
     EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
@@ -67,10 +68,11 @@ std::string ZombieRun(uint32_t seed, int frames, int* houses = nullptr) {
   std::ostringstream out;
   for (game::zombie* z : host.engine().FindObjectsOfType<game::zombie>(true)) {
     const engine::Vec3 p = z->transform().position();
-    out << z->gameObject()->name() << " " << z->behaviour << " " << p.x << " " << p.y << " "
-        << p.z << " " << z->gameObject()->activeSelf() << "\n";
+    out << z->gameObject()->name() << " " << z->behaviour << " " << p.x << " " << p.y << " " << p.z
+        << " " << z->gameObject()->activeSelf() << "\n";
   }
-  if (houses) *houses = static_cast<int>(host.engine().FindObjectsOfType<game::houseLights>().size());
+  if (houses)
+    *houses = static_cast<int>(host.engine().FindObjectsOfType<game::houseLights>().size());
   game::LaunchOptions::autopilot = false;
   return out.str();
 }

@@ -120,7 +120,7 @@ TEST_F(ZombieTest, ItStaysHiddenUntilItSmellsTheTargetThenClimbsOutAndStalks) {
   EXPECT_LE(z->animSpeedGoal, 1.5f);
   const float before = z->n;
   host.StepSeconds(3);
-  EXPECT_LT(z->n, before - 1);  // walking towards the target
+  EXPECT_LT(z->n, before - 1);   // walking towards the target
   EXPECT_GT(z->anim->speed, 1);  // the animation speeds up towards its goal
 
   Target({0, 0.5f, 120});  // out of smell: it stops and stands idle

@@ -1,7 +1,6 @@
 // The house-ad configuration from a real server on 127.0.0.1: a good reply is used, and every
 // kind of failure is logged and leaves the game on the configuration it ships with.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -25,7 +24,8 @@ const char* kPath = "/mobilegames/datagames/selectgamecontrollerv2.php";
 struct ConfigServerTest : ::testing::Test {
   servicestest::ServicesScope scope;
   std::unique_ptr<engine::Host> host;
-  std::string logPath = ::testing::TempDir() + "config-server-" + std::to_string(::getpid()) + ".log";
+  std::string logPath =
+      ::testing::TempDir() + "config-server-" + std::to_string(::getpid()) + ".log";
 
   // Short time-outs where a test waits for one to run out, generous ones where the reply must
   // arrive: a loaded machine may take a while to answer even on loopback.
@@ -53,7 +53,8 @@ struct ConfigServerTest : ::testing::Test {
     host = std::make_unique<engine::Host>(1.0f / 60.0f);
     host->Build([] { game::BuildServices(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (JAdController::instance->configSource.empty() && std::chrono::steady_clock::now() < deadline) {
+    while (JAdController::instance->configSource.empty() &&
+           std::chrono::steady_clock::now() < deadline) {
       host->Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -98,7 +99,8 @@ TEST_F(ConfigServerTest, EveryFailureFallsBackToTheShippedConfiguration) {
   s.server.Post("/binary", reply(200, std::string("\x1f\x8b\x08\0#a#b#c#d#e#f", 16)));
   s.server.Post("/huge", reply(200, std::string(5000, '#')));
   s.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    for (int i = 0; i < 2000 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && !stopping; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content(servicestest::ConfigLine("p:ad"), "text/plain");
   });
   s.Start();

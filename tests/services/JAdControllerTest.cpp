@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInfo.h"
 #include "services/JAdsHandler.h"
-#include "services/JNotification.h"
-#include "support/FakeAdNetworks.h"
 #include "services/JGoogleAds.h"
+#include "services/JNotification.h"
 #include "services/JVideoAds.h"
+#include "support/FakeAdNetworks.h"
 
 namespace {
 
@@ -105,8 +105,10 @@ TEST_F(AdControllerTest, PlaceRulesKeepTheirIntervals) {
     const char* shows;  // what an attempt shows first
     int interval;       // of the timing "120|30"
     double firstAt;     // first request that makes an attempt
-  } cases[] = {{"ui", "show display", 120, 120},  {"ad", "show interstitial", 120, 120},
-               {"u", "show video", 30, 30},       {"c", "show interstitial", 120, 120},
+  } cases[] = {{"ui", "show display", 120, 120},
+               {"ad", "show interstitial", 120, 120},
+               {"u", "show video", 30, 30},
+               {"c", "show interstitial", 120, 120},
                {"mv", "show rewardedVideo", 30, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
@@ -234,8 +236,8 @@ TEST_F(AdControllerTest, SwitchedOffAdsShowNothing) {
 }
 
 TEST_F(AdControllerTest, TheListedVersionSwitchesEveryAdOff) {
-  JAdController& ads = Start(ConfigLine(AllPages("ad"), "0|0", true, true,
-                                        "0.0.1;" + engine::DeviceInfo::appVersion()));
+  JAdController& ads = Start(
+      ConfigLine(AllPages("ad"), "0|0", true, true, "0.0.1;" + engine::DeviceInfo::appVersion()));
   EXPECT_TRUE(JAdController::IsAdsdisable);
   second.ready = {"display", "rewardedVideo"};
   ads.ShowAd("levelCom");
@@ -243,7 +245,8 @@ TEST_F(AdControllerTest, TheListedVersionSwitchesEveryAdOff) {
   ads.ShowDirectAds();
   ads.GiveRewards();
   EXPECT_TRUE(first.log.Count("show interstitial") + second.log.Count("show display") +
-                  second.log.Count("show rewardedVideo") == 0);
+                  second.log.Count("show rewardedVideo") ==
+              0);
 }
 
 // ---- The networks' adapters -------------------------------------------------------------------
@@ -345,11 +348,16 @@ TEST_F(AdControllerTest, EachMissingAdapterIsSkippedOnItsOwn) {
   game::JVideoAds* video = game::JVideoAds::instance;
   game::JNotification* notes = game::JNotification::instance;
   const Missing cases[] = {
-      {"orchestrator", [] { JAdController::instance = nullptr; }, [=] { JAdController::instance = ads; }},
-      {"display", [] { game::JAdsHandler::instance = nullptr; }, [=] { game::JAdsHandler::instance = display; }},
-      {"first network", [] { game::JGoogleAds::instance = nullptr; }, [=] { game::JGoogleAds::instance = google; }},
-      {"second network", [] { game::JVideoAds::instance = nullptr; }, [=] { game::JVideoAds::instance = video; }},
-      {"notifications", [] { game::JNotification::instance = nullptr; }, [=] { game::JNotification::instance = notes; }},
+      {"orchestrator", [] { JAdController::instance = nullptr; },
+       [=] { JAdController::instance = ads; }},
+      {"display", [] { game::JAdsHandler::instance = nullptr; },
+       [=] { game::JAdsHandler::instance = display; }},
+      {"first network", [] { game::JGoogleAds::instance = nullptr; },
+       [=] { game::JGoogleAds::instance = google; }},
+      {"second network", [] { game::JVideoAds::instance = nullptr; },
+       [=] { game::JVideoAds::instance = video; }},
+      {"notifications", [] { game::JNotification::instance = nullptr; },
+       [=] { game::JNotification::instance = notes; }},
   };
   for (const auto& m : cases) {
     SCOPED_TRACE(m.name);

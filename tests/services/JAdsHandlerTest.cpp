@@ -2,13 +2,12 @@
 // more-games screen is not ready, the big ad's close button and the small ad's move.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Image.h"
-
 #include "ServicesRig.h"
 #include "crosspromo/BigAd2017.h"
 #include "crosspromo/JMoreGameList.h"
 #include "crosspromo/SmallAd2017.h"
 #include "engine/platform/OpenUrl.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/JAds.h"
 #include "services/JAdsHandler.h"

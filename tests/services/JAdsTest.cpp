@@ -1,11 +1,9 @@
 // Service settings come from data/services.json or the file the player names.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
@@ -56,8 +54,9 @@ TEST_F(JAdsTest, TheShippedFileHoldsEveryFieldInItsForm) {
   EXPECT_EQ(JAds::videoAndroidId.size(), 7u);
   EXPECT_EQ(JAds::googleAndroidAppId.size(), 38u);
   EXPECT_NE(JAds::googleAndroidAppId.find('~'), std::string::npos);
-  for (const std::string* unit : {&JAds::googleAndroidInterestitialId,
-                                  &JAds::googleAndroidRewardedVideoId, &JAds::googleAndroidBannerId}) {
+  for (const std::string* unit :
+       {&JAds::googleAndroidInterestitialId, &JAds::googleAndroidRewardedVideoId,
+        &JAds::googleAndroidBannerId}) {
     EXPECT_EQ(unit->size(), 38u);
     EXPECT_NE(unit->find('/'), std::string::npos);
   }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/host/Host.h"
@@ -19,8 +18,9 @@ using game::JAnalyticsManager;
 namespace {
 
 struct JAnalyticsManagerTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zelmorvane-analytics-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-analytics-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::Host host;
   std::shared_ptr<engine::LocalAnalytics> service;
   JAnalyticsManager* manager = nullptr;
@@ -33,7 +33,9 @@ struct JAnalyticsManagerTest : ::testing::Test {
   void Start(engine::LocalAnalytics::Settings settings) {
     service = std::make_shared<engine::LocalAnalytics>(settings);
     engine::AnalyticsService::Install(service);
-    host.Build([&] { manager = engine::GameObject::Create("Analytics")->AddComponent<JAnalyticsManager>(); });
+    host.Build([&] {
+      manager = engine::GameObject::Create("Analytics")->AddComponent<JAnalyticsManager>();
+    });
     host.Step();
   }
   void TearDown() override {
@@ -116,7 +118,9 @@ TEST_F(JAnalyticsManagerTest, PushTokenIsShownMaskedAndMessagesNameTheirSender) 
 }
 
 TEST_F(JAnalyticsManagerTest, WithoutAServiceEveryEventIsSkipped) {
-  host.Build([&] { manager = engine::GameObject::Create("Analytics")->AddComponent<JAnalyticsManager>(); });
+  host.Build([&] {
+    manager = engine::GameObject::Create("Analytics")->AddComponent<JAnalyticsManager>();
+  });
   host.StepSeconds(1.2f);
   manager->AnalyticEvent1();
   manager->AnalyticEventError("x");

@@ -29,7 +29,8 @@ struct FakeGamesService : engine::GamesService {
 
   void Configure(const engine::GamesServiceConfig& c) override {
     ++configured;
-    EXPECT_TRUE(c.requestEmail && c.requestServerAuthCode && c.requestIdToken && !c.forceRefreshToken);
+    EXPECT_TRUE(c.requestEmail && c.requestServerAuthCode && c.requestIdToken &&
+                !c.forceRefreshToken);
   }
   bool IsSignedIn() const override { return signedIn; }
   void Authenticate(std::function<void(bool)> done) override {

@@ -59,7 +59,8 @@ class LocalAdsPictureTest : public ::testing::Test {
   static bool Near(const PngImage& p, int x, int y, Color c) {
     const int row = 719 - y;
     const auto close = [](int a, float b) { return std::abs(a - static_cast<int>(b * 255)) <= 12; };
-    return close(p.At(x, row, 0), c.r) && close(p.At(x, row, 1), c.g) && close(p.At(x, row, 2), c.b);
+    return close(p.At(x, row, 0), c.r) && close(p.At(x, row, 1), c.g) &&
+           close(p.At(x, row, 2), c.b);
   }
 
   servicestest::ServicesScope scope_;

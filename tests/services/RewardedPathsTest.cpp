@@ -2,8 +2,8 @@
 // a video watched to the end pays exactly once, a skipped one pays nothing.
 #include <gtest/gtest.h>
 
-#include "ServicesRig.h"
 #include "../level/LevelRig.h"
+#include "ServicesRig.h"
 #include "content/Scenes.h"
 #include "engine/core/Time.h"
 #include "frontend/Menu.h"
@@ -195,7 +195,8 @@ TEST(LocalPlaceAds, NothingFillsForANoFillViewer) {
   engine::Host host{1.0f / 20.0f};
   host.Build([] { game::BuildServices(); });
   host.StepSeconds(2);
-  for (const char* at : {"levelCom", "loading", "gameWin"}) game::JAllCalls::instance->ShowAdAt(at, 0, 0);
+  for (const char* at : {"levelCom", "loading", "gameWin"})
+    game::JAllCalls::instance->ShowAdAt(at, 0, 0);
   game::JAllCalls::instance->GiveRewards();
   host.StepSeconds(2);
   EXPECT_FALSE(engine::LocalAds::onScreen().active);

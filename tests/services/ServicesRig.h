@@ -26,7 +26,8 @@ inline std::string ConfigLine(const std::string& pages, const std::string& timin
          "#adstiming:" + timing +
          "#exit:c|a:g1|u:https://s/g1|e:|s:Yes#feature:c|a:g2|u:https://s/g2|e:|s:Yes"
          "#big:c|a:g3|u:https://s/g3|e:|s:Yes#more:c|a:|u:|e:|s:Yes!c|a:g1|u:https://s/g1|e:|s:Yes"
-         "#rate:Yes#banner:" + (banner ? yes : no) + "#cbanner:Yes#rv:" + (rewarded ? yes : no) +
+         "#rate:Yes#banner:" +
+         (banner ? yes : no) + "#cbanner:Yes#rv:" + (rewarded ? yes : no) +
          "#notif:No#share:Yes#visitor:#inapp:#ver:" + versions;
 }
 

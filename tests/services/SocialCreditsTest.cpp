@@ -14,8 +14,8 @@
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/ShareSheet.h"
 #include "engine/platform/Toast.h"
-#include "engine/ui/Button.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
 #include "progress/GameData.h"
 #include "services/JAds.h"
 #include "services/JAllCalls.h"
@@ -37,7 +37,8 @@ struct RecordingToasts : engine::ToastService {
 
 struct RecordingShare : engine::ShareSheet {
   std::vector<std::string> texts;
-  bool Share(const std::string&, const std::string& text, const std::shared_ptr<engine::Texture>& p) override {
+  bool Share(const std::string&, const std::string& text,
+             const std::shared_ptr<engine::Texture>& p) override {
     if (p) return false;  // like the desktop: no pictures
     texts.push_back(text);
     return true;
@@ -167,7 +168,8 @@ TEST_F(SocialCredits, AKillAtAnyWriteOfACreditFindsTheFlagAndTheCoinsTogether) {
     std::function<void(SocialCredits&)> earn;
     const char* coins;
   } cases[] = {
-      {"sign-in credit", "IsSignInGoogleCreditGet", [](SocialCredits& t) { t.facade->CallBackSignInGoogle(); }, "350"},
+      {"sign-in credit", "IsSignInGoogleCreditGet",
+       [](SocialCredits& t) { t.facade->CallBackSignInGoogle(); }, "350"},
       {"channel subscription", "IsSubscribeChannel",
        [](SocialCredits& t) {
          t.facade->OnYoutubeSubscribeClick();
@@ -217,7 +219,8 @@ struct FreeCreditPage : SocialCredits {
       page = o->AddComponent<game::JFreeCredit>();
       subscribe = engine::GameObject::Create("Subscribe", o)->AddComponent<engine::Button>();
       page->subscribeYT = subscribe;
-      for (int i = 0; i < 6; ++i) page->youTubeVideoUrl[i] = "https://www.youtube.com/watch?v=v" + std::to_string(i);
+      for (int i = 0; i < 6; ++i)
+        page->youTubeVideoUrl[i] = "https://www.youtube.com/watch?v=v" + std::to_string(i);
     });
     host.Step();
   }

@@ -121,8 +121,14 @@ class FakeMobileNetwork : public engine::MobileAdNetwork {
     bool visible = false;
     explicit FakeBanner(FakeLog& l) : log(l) {}
     void Load() override { log.events.push_back("load banner"); }
-    void Show() override { visible = true; log.events.push_back("show banner"); }
-    void Hide() override { visible = false; log.events.push_back("hide banner"); }
+    void Show() override {
+      visible = true;
+      log.events.push_back("show banner");
+    }
+    void Hide() override {
+      visible = false;
+      log.events.push_back("hide banner");
+    }
     bool IsVisible() const override { return visible; }
   };
   std::unique_ptr<engine::BannerAd> CreateBanner(const std::string&) override {
@@ -133,7 +139,8 @@ class FakeMobileNetwork : public engine::MobileAdNetwork {
   void FinishLoads() {
     const std::vector<FakeInterstitial*> live = *interstitials;  // an answer may replace an ad
     for (FakeInterstitial* i : live)
-      if (std::find(interstitials->begin(), interstitials->end(), i) != interstitials->end() && i->loading)
+      if (std::find(interstitials->begin(), interstitials->end(), i) != interstitials->end() &&
+          i->loading)
         i->FinishLoad();
     if (rewardedVideo.loading) rewardedVideo.FinishLoad();
   }
@@ -150,7 +157,7 @@ class FakeVideoNetwork : public engine::VideoAdNetwork {
   FakeLog log;
   bool supported = true;
   bool initialized = false;
-  std::vector<std::string> ready;  // placements ready to show
+  std::vector<std::string> ready;                     // placements ready to show
   std::function<void(engine::AdShowResult)> pending;  // the result of the show on screen
 
   bool IsSupported() const override { return supported; }

@@ -39,7 +39,8 @@ TEST_F(HouseAdsServer, AnswersThisGamesConfigurationAndServesEveryPictureItNames
   ASSERT_TRUE(config.ok) << config.error;
   engine::Host host;
   game::AdsDataHelper* helper = nullptr;
-  host.Build([&] { helper = engine::GameObject::Create("c")->AddComponent<game::AdsDataHelper>(); });
+  host.Build(
+      [&] { helper = engine::GameObject::Create("c")->AddComponent<game::AdsDataHelper>(); });
   helper->Initialize(config.body);
   EXPECT_TRUE(helper->showCBanner);
   ASSERT_GE(helper->moreGameList.size(), 5u);
@@ -62,7 +63,8 @@ TEST_F(HouseAdsServer, AnswersThisGamesConfigurationAndServesEveryPictureItNames
 TEST_F(HouseAdsServer, RefusesUnknownAppsAndNamesOutsideThePictureFolder) {
   EXPECT_EQ(Config("someothergame").status, 404);
   EXPECT_FALSE(Config("").ok);
-  for (const char* name : {"missing.jpg", "..%2Fconfigs.txt", "%2E%2E%2Fconfigs.txt", "..", "a%5Cb.jpg"})
+  for (const char* name :
+       {"missing.jpg", "..%2Fconfigs.txt", "%2E%2E%2Fconfigs.txt", "..", "a%5Cb.jpg"})
     EXPECT_EQ(Picture(name).status, 404) << name;
 }
 

@@ -26,8 +26,7 @@ GameObject* SideCard(GameObject* screen, const std::string& name, bool right, Ve
 }
 
 void InfoPanel(GameObject* card, std::vector<GameObject*>& info) {
-  GameObject* panel =
-      Box(card, "Info", kCentre, {0, 6}, {252, 336}, colors::dark)->gameObject();
+  GameObject* panel = Box(card, "Info", kCentre, {0, 6}, {252, 336}, colors::dark)->gameObject();
   Title(panel, "Heading", kTop, {0, -30}, {240, 40}, "SPONSORED", 24);
   const char* lines[] = {"A game from the", "makers of this one.", "Tap its picture to",
                          "open its store page."};

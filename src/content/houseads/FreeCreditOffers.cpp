@@ -26,15 +26,18 @@ struct Offer {
   Color color;
 };
 
-engine::Button* Row(GameObject* content, int index, const Offer& offer, std::function<void()> onClick) {
+engine::Button* Row(GameObject* content, int index, const Offer& offer,
+                    std::function<void()> onClick) {
   const float y = -8 - index * (kRowHeight + 8);
-  GameObject* row = Box(content, offer.name, kTop, {0, y}, {760, kRowHeight}, Color::FromBytes(32, 48, 78))
-                        ->gameObject();
+  GameObject* row =
+      Box(content, offer.name, kTop, {0, y}, {760, kRowHeight}, Color::FromBytes(32, 48, 78))
+          ->gameObject();
   Label(row, "What", kLeft, {20, 0}, {360, kRowHeight}, offer.what, 24, colors::text,
         engine::TextAnchor::MiddleLeft, true);
   Label(row, "Pays", kLeft, {390, 0}, {160, kRowHeight}, offer.pays, 24, colors::gold,
         engine::TextAnchor::MiddleLeft, true);
-  return MakeButton(row, "Button", kRight, {-12, 0}, {190, 56}, offer.caption, offer.color, std::move(onClick), 24);
+  return MakeButton(row, "Button", kRight, {-12, 0}, {190, 56}, offer.caption, offer.color,
+                    std::move(onClick), 24);
 }
 
 JAllCalls* Facade() { return JAllCalls::instance; }
@@ -43,13 +46,16 @@ JAllCalls* Facade() { return JAllCalls::instance; }
 
 JFreeCredit* BuildFreeCreditOffers(GameObject* page, GameObject* content) {
   auto* credit = page->AddComponent<JFreeCredit>();
-  credit->subscribeYT = Row(content, 0, {"Subscribe", "Subscribe to our channel", "+1000", "SUBSCRIBE", colors::red},
-                            [credit] { credit->OnYoutubeSubscribeBy(); });
-  credit->signInG = Row(content, 1, {"SignIn", "Sign in to play online", "+250", "SIGN IN", colors::blue}, [] {
-    if (JAllCalls* f = Facade()) f->SignInGoogle();
-  });
-  credit->watchBtn = Row(content, 2, {"Watch", "Watch one of our videos", "+50", "WATCH", colors::green},
-                         [credit] { credit->WatchYouTubeVideo(); });
+  credit->subscribeYT =
+      Row(content, 0, {"Subscribe", "Subscribe to our channel", "+1000", "SUBSCRIBE", colors::red},
+          [credit] { credit->OnYoutubeSubscribeBy(); });
+  credit->signInG =
+      Row(content, 1, {"SignIn", "Sign in to play online", "+250", "SIGN IN", colors::blue}, [] {
+        if (JAllCalls* f = Facade()) f->SignInGoogle();
+      });
+  credit->watchBtn =
+      Row(content, 2, {"Watch", "Watch one of our videos", "+50", "WATCH", colors::green},
+          [credit] { credit->WatchYouTubeVideo(); });
   Row(content, 3, {"Share", "Tell a friend about us", "+200", "SHARE", colors::orange}, [] {
     if (JAllCalls* f = Facade()) f->WhatsAppNormalShareToGetCoins();
   });

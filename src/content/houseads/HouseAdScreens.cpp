@@ -19,7 +19,8 @@ using namespace houseads;
 // Over the pop-ups (20) and every scene canvas.
 constexpr int kAdsCanvasOrder = 30;
 
-template <class T> T& Ensure(GameObject* o) {
+template <class T>
+T& Ensure(GameObject* o) {
   if (T* t = o->GetComponent<T>()) return *t;
   return *o->AddComponent<T>();
 }

@@ -28,7 +28,8 @@ engine::Button* PressesButtonOf(GameObject* parent, const std::string& name, Vec
                                 engine::Image* target);
 
 // A button action on the house-ad display, looked up when pressed (skipped without one).
-template <class F> std::function<void()> OnDisplay(F call) {
+template <class F>
+std::function<void()> OnDisplay(F call) {
   return [call] {
     if (JAdsHandler* display = JAdsHandler::instance) call(*display);
   };

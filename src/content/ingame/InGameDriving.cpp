@@ -59,7 +59,8 @@ GameObject* BuildGameplayCamera(GameObject* car, const GameObject* marker) {
 
 // The flight looks where the level file says at each point and ends on the gameplay camera's
 // own view, so the hand-over does not jump.
-GameObject* BuildIntroCamera(const IntroPath& intro, GameObject* car, const engine::Transform& finish) {
+GameObject* BuildIntroCamera(const IntroPath& intro, GameObject* car,
+                             const engine::Transform& finish) {
   GameObject* eye = GameObject::Create("Intro Camera");
   // Over the gameplay camera until the flight ends, with its own sky: the gameplay view
   // beneath would otherwise show through wherever the flight sees no scenery.
@@ -88,7 +89,8 @@ void BuildDrivingControls(GameManager& gm, const GearControls& gears) {
   Bind(gears.buttonD, [selector] { selector->Press('D'); });
   Bind(gears.buttonR, [selector] { selector->Press('R'); });
   Bind(gears.buttonP, [selector] { selector->Press('P'); });
-  GameObject::Create("ReverseGuide")->AddComponent<ReverseGuide>()->drawn = !LaunchOptions::nothingShown;
+  GameObject::Create("ReverseGuide")->AddComponent<ReverseGuide>()->drawn =
+      !LaunchOptions::nothingShown;
   for (GameObject* side : {gm.steeringLeft, gm.steeringRight}) {
     auto* wheel = side->AddComponent<SteeringWheel>();
     wheel->UI_Element = side->GetComponent<engine::Image>();

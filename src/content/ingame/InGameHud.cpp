@@ -148,7 +148,8 @@ void Gauge(GameObject* hud, GameManager& gm) {
   gm.parkingImage = ring;
   engine::Image* hint = Box(hud, "ParkHint", kCentre, {0, 20}, {620, 64}, colors::hud);
   hint->raycastTarget = false;
-  gm.parkHintText = Label(hint->gameObject(), "Text", kCentre, {0, 0}, {620, 64}, "", 30, colors::gold);
+  gm.parkHintText =
+      Label(hint->gameObject(), "Text", kCentre, {0, 0}, {620, 64}, "", 30, colors::gold);
   gm.parkHintText->SetBold(true);
   hint->gameObject()->SetActive(false);
   gm.parkHintObj = hint->gameObject();
@@ -156,7 +157,8 @@ void Gauge(GameObject* hud, GameManager& gm) {
 
 // A part of the cockpit: a picture-less box (a rounded panel) that takes no pointer.
 engine::Image* CockpitPart(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 offset,
-                           Vec2 size, Color color, std::shared_ptr<engine::Texture> picture = nullptr) {
+                           Vec2 size, Color color,
+                           std::shared_ptr<engine::Texture> picture = nullptr) {
   engine::Image* part = Box(parent, name, anchor, offset, size, color, std::move(picture));
   part->raycastTarget = false;
   return part;
@@ -164,12 +166,14 @@ engine::Image* CockpitPart(GameObject* parent, const std::string& name, Vec2 anc
 
 // A round gauge of the dashboard: dark face, light ring, a needle resting at `degrees`.
 void Gauge(GameObject* dash, const std::string& name, Vec2 at, float degrees) {
-  GameObject* face =
-      CockpitPart(dash, name, kBottom, at, {124, 124}, Color::FromBytes(14, 14, 17), CirclePicture())
-          ->gameObject();
-  CockpitPart(face, "Ring", kCentre, {0, 0}, {118, 118}, Color::FromBytes(190, 195, 205), RingPicture());
+  GameObject* face = CockpitPart(dash, name, kBottom, at, {124, 124}, Color::FromBytes(14, 14, 17),
+                                 CirclePicture())
+                         ->gameObject();
+  CockpitPart(face, "Ring", kCentre, {0, 0}, {118, 118}, Color::FromBytes(190, 195, 205),
+              RingPicture());
   GameObject* needle =
-      CockpitPart(face, "Needle", kCentre, {0, 0}, {6, 48}, Color::FromBytes(235, 80, 50))->gameObject();
+      CockpitPart(face, "Needle", kCentre, {0, 0}, {6, 48}, Color::FromBytes(235, 80, 50))
+          ->gameObject();
   auto* rt = needle->GetComponent<engine::RectTransform>();
   rt->SetPivot({0.5f, 0});
   rt->SetAnchoredPosition({0, 0});
@@ -183,12 +187,13 @@ GameObject* Cockpit(GameObject* hud) {
   const Color frame = Color::FromBytes(22, 22, 26);
   CockpitPart(inside, "Roof", kTop, {0, 0}, {1700, 64}, frame);
   for (const float side : {-1.0f, 1.0f}) {
-    engine::Image* pillar = CockpitPart(inside, side < 0 ? "PillarLeft" : "PillarRight",
-                                        side < 0 ? kLeft : kRight, {side * -10, 60}, {120, 980}, frame);
+    engine::Image* pillar =
+        CockpitPart(inside, side < 0 ? "PillarLeft" : "PillarRight", side < 0 ? kLeft : kRight,
+                    {side * -10, 60}, {120, 980}, frame);
     pillar->transform().SetLocalEulerAngles({0, 0, side * 16});  // leaning in toward the roof
   }
-  GameObject* mirror =
-      CockpitPart(inside, "Mirror", kTop, {330, -50}, {230, 58}, frame)->gameObject();  // clear of the timer
+  GameObject* mirror = CockpitPart(inside, "Mirror", kTop, {330, -50}, {230, 58}, frame)
+                           ->gameObject();  // clear of the timer
   CockpitPart(mirror, "Glass", kCentre, {0, 0}, {206, 38}, Color::FromBytes(110, 135, 160));
   GameObject* dash =
       CockpitPart(inside, "Dashboard", kBottom, {0, -30}, {1700, 230}, Color::FromBytes(34, 34, 40))

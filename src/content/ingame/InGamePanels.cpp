@@ -4,11 +4,11 @@
 #include "content/ingame/InGameUi.h"
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/UiKit.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/GameManager.h"
-#include "engine/platform/Log.h"
 #include "progress/GameData.h"
 #include "replay/LevelReplay.h"
 
@@ -73,8 +73,8 @@ void MarkSteeringSide(engine::Button* left, engine::Button* right) {
 // The ghost of the level's best run, on or off; kept in the settings.
 void GhostSwitch(GameObject* box) {
   auto caption = [] { return std::string(GhostOn() ? "Ghost: On" : "Ghost: Off"); };
-  engine::Button* ghost =
-      MakeButton(box, "Ghost", kCentre, {262, -150}, {110, 42}, caption(), colors::blue, [] {}, 18);
+  engine::Button* ghost = MakeButton(
+      box, "Ghost", kCentre, {262, -150}, {110, 42}, caption(), colors::blue, [] {}, 18);
   engine::Text* text = ghost->GetComponentInChildren<engine::Text>(true);
   ghost->onClick.AddListener([text, caption] {
     SetGhostOn(!GhostOn());
@@ -109,11 +109,13 @@ void PausePage(GameObject* canvas, GameManager& gm) {
   Label(box, "GuideCaption", kCentre, {175, -30}, {240, 40}, "Reverse guide", 26);
   engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",
                                      colors::blue, [&gm] { gm.OnGuideLinesChange(); });
-  gm.guideLinesText = guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
+  gm.guideLinesText =
+      guide->GetComponentInChildren<engine::Text>(true);  // the page is still hidden
   BuildControlsSizeChoice(box, "Controls", {-250, -150}, {120, 40}, {-120, -150}, {116, 42}, 124,
                           18);
-  MakeButton(box, "KeysButton", kTopLeft, {14, -14}, {150, 44}, "Keys & pad", colors::blue,
-             [] { ControlsPage::Open(); }, 18);
+  MakeButton(
+      box, "KeysButton", kTopLeft, {14, -14}, {150, 44}, "Keys & pad", colors::blue,
+      [] { ControlsPage::Open(); }, 18);
   GhostSwitch(box);
   ServiceRow(box, gm);
   gm.pausePanel = page;

@@ -82,7 +82,8 @@ void ResultsScreen(GameObject* canvas, GameManager& gm) {
                             colors::green, [&gm] { gm.OnRateByWin(); })
                      ->gameObject();
   gm.ratebyWin->SetActive(false);
-  MakeButton(middle, "Replay", kTopLeft, {16, -16}, {150, 50}, "REPLAY", colors::orange, [] { PlayLastRun(); });
+  MakeButton(middle, "Replay", kTopLeft, {16, -16}, {150, 50}, "REPLAY", colors::orange,
+             [] { PlayLastRun(); });
   Stars(middle, gm);
   Scores(middle, gm);
   GameObject* bottom = Element(panel, "Bottom", kBottom, {0, kBottomOutY}, {900, 140});

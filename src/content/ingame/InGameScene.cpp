@@ -10,11 +10,10 @@
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/LevelLayout.h"
 #include "content/ingame/LevelRunWatcher.h"
+#include "content/ingame/RouteArrow.h"
 #include "content/ingame/SceneSets.h"
 #include "content/ingame/StandInMenu.h"
 #include "content/ingame/WorldKit.h"
-#include "content/ingame/RouteArrow.h"
-#include "engine/ui/RawImage.h"
 #include "content/level/LevelLoader.h"
 #include "content/level/RoutePath.h"
 #include "content/props/PropLayout.h"
@@ -30,6 +29,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "level/GameManager.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
@@ -114,8 +114,10 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
   if (layout.bayLines) gm.bayLines = layout.bayLines->GetComponent<engine::MeshRenderer>();
   gm.bayColour = world::colors::bay;
   // The arrow shows from the start (turned along the route), or the first zone's picture.
-  if (!data.directions.empty()) gm.startDirection = data.directions.front().arrow;
-  else if (!RoutePath::Of(data).empty()) gm.startDirection = 0;
+  if (!data.directions.empty())
+    gm.startDirection = data.directions.front().arrow;
+  else if (!RoutePath::Of(data).empty())
+    gm.startDirection = 0;
   gm.levelCountdown = data.countdown;
   return layout;
 }
@@ -123,7 +125,8 @@ LevelLayout Layouts(GameManager& gm, const LevelData& data, int mode, int level)
 // A demonstration drive says so, over the controls the route works.
 void DemoBanner() {
   engine::GameObject* canvas = ui::Canvas("DemoBanner", 5);
-  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);  // below the arrow
+  engine::Image* strip =
+      ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);  // below the arrow
   strip->raycastTarget = false;
   ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60},
             "DEMONSTRATION: watch how this level is done", 28, ui::colors::gold)
@@ -166,8 +169,7 @@ void BuildInGameScene() {
   GameManager* gm = Controller();
   const LevelLayout layout = Layouts(*gm, file.value(), mode, level);
   gm->car = BuildPlayerCars();
-  const GearControls gears =
-      BuildInGameHud(*gm, static_cast<int>(file.value().stars.size()));
+  const GearControls gears = BuildInGameHud(*gm, static_cast<int>(file.value().stars.size()));
   BuildInGamePanels(*gm);
   BuildInGameResults(*gm);
   BuildDrivingControls(*gm, gears);

@@ -9,7 +9,8 @@ void LevelRunWatcher::LateUpdate() {
   const GameManager* gm = GameManager::instance;
   if (!LaunchOptions::autopilot || LaunchOptions::scripted || !gm) return;
   // Out of time the continue offer waits for a player: the pilot's run ends there too.
-  if (gm->levelCompleted() || gm->levelFailed() || gm->saveMeOpen()) LaunchOptions::stopRequested = true;
+  if (gm->levelCompleted() || gm->levelFailed() || gm->saveMeOpen())
+    LaunchOptions::stopRequested = true;
 }
 
 }  // namespace game

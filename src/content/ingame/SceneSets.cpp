@@ -43,8 +43,7 @@ void Surroundings(GameObject* root, const LevelData& level) {
 
 GameObject* BuildLotSurroundings(const LevelData& level) {
   GameObject* root = GameObject::Create("LotSurroundings");
-  Grass(root, level.ground, colors::grass, -0.03f,
-        level.ground.kind == GroundKind::ParkingLot);
+  Grass(root, level.ground, colors::grass, -0.03f, level.ground.kind == GroundKind::ParkingLot);
   Surroundings(root, level);
   root->SetActive(false);  // opened by the level controller outside mode 2
   return root;

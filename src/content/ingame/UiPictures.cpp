@@ -1,7 +1,5 @@
 #include "content/ingame/UiPictures.h"
 
-#include "content/LaunchOptions.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -9,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "content/LaunchOptions.h"
 #include "engine/core/MathUtil.h"
 
 namespace game::ui {
@@ -126,7 +125,8 @@ std::shared_ptr<Texture> PaintHand() {
 // Pushed down, the pad sits lower and shorter, darker, with a lit rim in the pedal's colour
 // (green for the accelerator, red for the brake), so a held pedal shows at a glance.
 std::shared_ptr<Texture> PaintPedal(bool accelerator, bool pressed) {
-  const std::string name = std::string(accelerator ? "Accelerator" : "Brake") + (pressed ? "Down" : "");
+  const std::string name =
+      std::string(accelerator ? "Accelerator" : "Brake") + (pressed ? "Down" : "");
   return Paint(name, 128, [accelerator, pressed](Vec2 p) {
     Vec2 half = accelerator ? Vec2{0.55f, 0.95f} : Vec2{0.9f, 0.7f};
     Vec2 centre{0, 0};

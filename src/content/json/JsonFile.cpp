@@ -157,10 +157,12 @@ std::optional<json> JsonFile::Parse(const std::string& text, Problems& problems)
   if (const auto& error = builder.error()) {
     constexpr int kNumberOverflow = 406;
     if (error->id == kNumberOverflow) {
-      problems.Add(builder.PathOfNext(), "expected a number a double can hold, found one too large");
+      problems.Add(builder.PathOfNext(),
+                   "expected a number a double can hold, found one too large");
     } else {
       // The position counts from 1 and points at the character that broke the syntax.
-      const auto [line, column] = LineAndColumn(text, error->position > 0 ? error->position - 1 : 0);
+      const auto [line, column] =
+          LineAndColumn(text, error->position > 0 ? error->position - 1 : 0);
       problems.AddAt(line, column, "not valid JSON: " + ParserWords(error->what));
     }
     return std::nullopt;

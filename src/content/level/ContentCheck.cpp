@@ -58,8 +58,8 @@ void CheckLevels(const std::string& dir, ContentReport& report) {
   }
   // A missing levels folder is already reported file by file above.
   if (error && error != std::errc::no_such_file_or_directory)
-    report.problems.push_back(engine::PrintableText(dir + "/levels: cannot be listed (" +
-                                                    error.message() + ")"));
+    report.problems.push_back(
+        engine::PrintableText(dir + "/levels: cannot be listed (" + error.message() + ")"));
 }
 
 }  // namespace

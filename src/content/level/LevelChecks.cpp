@@ -155,7 +155,8 @@ class Checker {
     }
   }
   static std::string ArrowWord(int arrow) {
-    static const char* const words[kArrowCount] = {"ahead", "right", "back", "left", "ahead-left", "ahead-right"};
+    static const char* const words[kArrowCount] = {"ahead", "right",      "back",
+                                                   "left",  "ahead-left", "ahead-right"};
     return arrow >= 0 && arrow < kArrowCount ? words[arrow] : "?";
   }
 
@@ -193,8 +194,10 @@ class Checker {
     }
     for (size_t i = 0; i < level_.particles.size(); ++i) {
       const ParticleProp& p = level_.particles[i];
-      if (p.kind == ParticleKind::Fire) clear(Index("particles", i), p.position, 0, kBrazierSize);
-      else Inside(Index("particles", i) + ".position", p.position);
+      if (p.kind == ParticleKind::Fire)
+        clear(Index("particles", i), p.position, 0, kBrazierSize);
+      else
+        Inside(Index("particles", i) + ".position", p.position);
     }
     for (size_t i = 0; i < level_.zombies.size(); ++i)
       Inside(Index("zombies", i) + ".position", level_.zombies[i].position);

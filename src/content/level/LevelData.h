@@ -17,8 +17,8 @@ enum class GroundKind { ParkingLot, RoadSet };
 
 struct Ground {
   GroundKind kind = GroundKind::ParkingLot;
-  engine::Vec2 size{60, 60};    // x and z extent
-  engine::Vec2 centre{0, 0};    // x, z
+  engine::Vec2 size{60, 60};  // x and z extent
+  engine::Vec2 centre{0, 0};  // x, z
   engine::Color colour{0.25f, 0.26f, 0.28f, 1};
 };
 

@@ -71,7 +71,8 @@ void House(GameObject* o, const Scenery& s) {
   for (float x : {-s.size.x * 0.3f, s.size.x * 0.3f}) {
     Block(o, "Window", {x, 1.2f, front}, {1.4f, 1.1f, 0.06f}, colors::glass);
     // A tall house has an upper floor with windows of its own.
-    if (s.size.y >= 5) Block(o, "Window", {x, s.size.y - 2.0f, front}, {1.2f, 1.0f, 0.06f}, colors::glass);
+    if (s.size.y >= 5)
+      Block(o, "Window", {x, s.size.y - 2.0f, front}, {1.2f, 1.0f, 0.06f}, colors::glass);
   }
 }
 

@@ -1,9 +1,8 @@
 #include "content/level/LevelTitles.h"
 
 #include <map>
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "content/json/JsonFile.h"
 #include "content/level/LevelLoader.h"

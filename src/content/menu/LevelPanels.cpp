@@ -69,7 +69,8 @@ void BuildLevelButton(Menu& m, GameObject* page, int levelNo, float x,
     buttons->modeNames.push_back(LevelTitle(mode, levelNo));
   for (int i = 0; i < 3; ++i) {
     const Vec2 at{-46.0f + 46.0f * static_cast<float>(i), -10};
-    Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))->SetSprite(shared.star);
+    Box(b, "EmptyStar", kTop, at, {40, 40}, Color::FromBytes(40, 40, 50, 200))
+        ->SetSprite(shared.star);
     engine::Image* star = Box(b, "Star", kTop, at, {40, 40}, Color::white);
     star->SetSprite(shared.star);
     buttons->stars.push_back(star->gameObject());

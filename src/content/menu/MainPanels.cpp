@@ -143,8 +143,8 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   Label(p, "SoundLabel", kCentre, {-230, 120}, {220, 60}, "SOUND", 28, colors::text,
         TextAnchor::MiddleLeft, true);
   // The switch shows the speaker icon, crossed out while the sound is off.
-  engine::Button* soundButton = MakeButton(p, "Sound", kCentre, {30, 120}, {110, 80}, "",
-                                           colors::green, nullptr);
+  engine::Button* soundButton =
+      MakeButton(p, "Sound", kCentre, {30, 120}, {110, 80}, "", colors::green, nullptr);
   const float iconSize = 56;
   engine::Image* speaker =
       AddIcon(soundButton->gameObject(), "Icon", Icon::SoundOn, kCentre, {0, 0}, iconSize);

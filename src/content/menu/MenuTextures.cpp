@@ -1,12 +1,12 @@
 #include "content/menu/MenuTextures.h"
 
-#include "content/LaunchOptions.h"
-#include "content/ui/Icons.h"
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
+
+#include "content/LaunchOptions.h"
+#include "content/ui/Icons.h"
 
 namespace game::menu {
 
@@ -66,7 +66,8 @@ std::shared_ptr<Texture> SplashPicture() {
     constexpr float kHorizon = 0.6f;
     if (v < kHorizon) {
       const float t = v / kHorizon;
-      const Color sky = Color::Lerp(Color::FromBytes(36, 84, 168), Color::FromBytes(140, 188, 236), t);
+      const Color sky =
+          Color::Lerp(Color::FromBytes(36, 84, 168), Color::FromBytes(140, 188, 236), t);
       return Color::Lerp(sky, Color::FromBytes(205, 222, 240), std::pow(t, 6.0f));
     }
     const float depth = (v - kHorizon) / (1 - kHorizon);  // 0 at the horizon, 1 at the bottom

@@ -32,7 +32,8 @@ void Band(MeshBuilder& b, float h, float y0, float y1, int n) {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> ConeMesh::Build(float height, int segments) {
-  return SharedMesh::Get("Cone", {height, static_cast<float>(segments)}, [&] { return Make(height, segments); });
+  return SharedMesh::Get("Cone", {height, static_cast<float>(segments)},
+                         [&] { return Make(height, segments); });
 }
 
 std::shared_ptr<engine::Mesh> ConeMesh::Make(float height, int segments) {

@@ -9,7 +9,8 @@
 namespace game {
 
 std::shared_ptr<engine::Mesh> KerbMesh::Build(Vec3 size, float stoneLength) {
-  return SharedMesh::Get("Kerb", {size.x, size.y, size.z, stoneLength}, [&] { return Make(size, stoneLength); });
+  return SharedMesh::Get("Kerb", {size.x, size.y, size.z, stoneLength},
+                         [&] { return Make(size, stoneLength); });
 }
 
 std::shared_ptr<engine::Mesh> KerbMesh::Make(Vec3 size, float stoneLength) {

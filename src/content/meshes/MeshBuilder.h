@@ -42,7 +42,6 @@ class MeshBuilder {
   std::shared_ptr<engine::Mesh> Finish();
 
  private:
-
   std::shared_ptr<engine::Mesh> mesh_;
   uint32_t subMeshStart_ = 0;
 };

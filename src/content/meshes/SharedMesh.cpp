@@ -1,8 +1,9 @@
 #include "content/meshes/SharedMesh.h"
 
-#include "engine/platform/StdCompat.h"
 #include <map>
 #include <mutex>
+
+#include "engine/platform/StdCompat.h"
 
 namespace game {
 

@@ -53,8 +53,8 @@ std::shared_ptr<engine::Mesh> WheelMesh::Build(float radius, float width, int se
     // Most wheels on screen are a few dozen pixels across (parked cars, traffic): coarser
     // circles there look the same and cost the rasteriser a half or a third of the vertices.
     engine::Mesh* finer = wheel.get();
-    for (const auto& [coarser, below] : {std::pair{segments / 2, kHalfDetailBelow},
-                                         std::pair{segments / 3, kThirdDetailBelow}}) {
+    for (const auto& [coarser, below] :
+         {std::pair{segments / 2, kHalfDetailBelow}, std::pair{segments / 3, kThirdDetailBelow}}) {
       if (coarser < kFewestSegments) break;
       finer->lowDetail = MakeCoarse(radius, width, coarser);
       finer->lowDetailBelow = below;

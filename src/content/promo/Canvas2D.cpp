@@ -73,7 +73,8 @@ bool Canvas2D::Text(const std::string& text, float cx, float cy, int size, Color
     const int left = int(cx - rgba->w / 2.0f), top = int(cy - rgba->h / 2.0f);
     for (int y = 0; y < rgba->h; ++y) {
       const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
-      for (int x = 0; x < rgba->w; ++x) Blend(left + x, top + y, c.WithAlpha(c.a * row[x * 4 + 3] / 255.0f));
+      for (int x = 0; x < rgba->w; ++x)
+        Blend(left + x, top + y, c.WithAlpha(c.a * row[x * 4 + 3] / 255.0f));
     }
     SDL_FreeSurface(rgba);
     return true;

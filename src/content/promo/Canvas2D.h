@@ -20,8 +20,7 @@ class Canvas2D {
   void Rect(float x, float y, float w, float h, engine::Color c, float radius = 0);
   void Disc(float cx, float cy, float r, engine::Color c);
   // Text centred on (cx, cy), shrunk to fit `maxWidth`; false when no font is available.
-  bool Text(const std::string& text, float cx, float cy, int size, engine::Color c,
-            float maxWidth);
+  bool Text(const std::string& text, float cx, float cy, int size, engine::Color c, float maxWidth);
 
  private:
   engine::Texture& t_;

@@ -107,11 +107,15 @@ struct Size {
 
 Size PictureSize(PromoPicture kind) {
   switch (kind) {
-    case PromoPicture::Icon: return {256, 256};
-    case PromoPicture::ExitPic: return {360, 480};
-    case PromoPicture::BigAd: return {1024, 576};
+    case PromoPicture::Icon:
+      return {256, 256};
+    case PromoPicture::ExitPic:
+      return {360, 480};
+    case PromoPicture::BigAd:
+      return {1024, 576};
     case PromoPicture::Feature:
-    case PromoPicture::Plain: return {640, 360};
+    case PromoPicture::Plain:
+      return {640, 360};
   }
   return {256, 256};
 }
@@ -120,40 +124,43 @@ Size PictureSize(PromoPicture kind) {
 
 const std::vector<PromoGame>& PromoGames() {
   static const std::vector<PromoGame> games = {
-      {"harbortruck", "HARBOR TRUCK", Color::FromBytes(40, 110, 190),
-       Color::FromBytes(70, 80, 95), Color::FromBytes(230, 90, 40),
-       Color::FromBytes(40, 150, 200), Motif::Truck},
+      {"harbortruck", "HARBOR TRUCK", Color::FromBytes(40, 110, 190), Color::FromBytes(70, 80, 95),
+       Color::FromBytes(230, 90, 40), Color::FromBytes(40, 150, 200), Motif::Truck},
       {"snowplowrush", "SNOW PLOW RUSH", Color::FromBytes(120, 170, 220),
        Color::FromBytes(235, 240, 250), Color::FromBytes(250, 170, 30),
        Color::FromBytes(90, 95, 110), Motif::Plow},
       {"citybusdriver", "CITY BUS DRIVER", Color::FromBytes(250, 150, 80),
-       Color::FromBytes(90, 140, 70), Color::FromBytes(250, 205, 40),
-       Color::FromBytes(30, 120, 60), Motif::Bus},
+       Color::FromBytes(90, 140, 70), Color::FromBytes(250, 205, 40), Color::FromBytes(30, 120, 60),
+       Motif::Bus},
       {"tractorvalley", "TRACTOR VALLEY", Color::FromBytes(110, 190, 235),
-       Color::FromBytes(120, 90, 50), Color::FromBytes(60, 160, 60),
-       Color::FromBytes(230, 200, 60), Motif::Tractor},
-      {"monsterjump", "MONSTER JUMP", Color::FromBytes(90, 50, 140),
-       Color::FromBytes(110, 70, 60), Color::FromBytes(150, 220, 40),
-       Color::FromBytes(240, 60, 120), Motif::MonsterTruck},
+       Color::FromBytes(120, 90, 50), Color::FromBytes(60, 160, 60), Color::FromBytes(230, 200, 60),
+       Motif::Tractor},
+      {"monsterjump", "MONSTER JUMP", Color::FromBytes(90, 50, 140), Color::FromBytes(110, 70, 60),
+       Color::FromBytes(150, 220, 40), Color::FromBytes(240, 60, 120), Motif::MonsterTruck},
   };
   return games;
 }
 
 std::string PromoPictureName(const PromoGame& game, PromoPicture kind) {
   switch (kind) {
-    case PromoPicture::Icon: return game.id + "icon.jpg";
-    case PromoPicture::Feature: return game.id + "feature.jpg";
-    case PromoPicture::ExitPic: return game.id + "exitpic.jpg";
-    case PromoPicture::BigAd: return game.id + "BigAd.jpg";
-    case PromoPicture::Plain: return game.id + ".jpg";
+    case PromoPicture::Icon:
+      return game.id + "icon.jpg";
+    case PromoPicture::Feature:
+      return game.id + "feature.jpg";
+    case PromoPicture::ExitPic:
+      return game.id + "exitpic.jpg";
+    case PromoPicture::BigAd:
+      return game.id + "BigAd.jpg";
+    case PromoPicture::Plain:
+      return game.id + ".jpg";
   }
   return game.id + ".jpg";
 }
 
 std::shared_ptr<engine::Texture> PaintPromoPicture(const PromoGame& game, PromoPicture kind) {
   const Size size = PictureSize(kind);
-  auto texture = std::make_shared<engine::Texture>(PromoPictureName(game, kind), size.w, size.h,
-                                                   Color::black);
+  auto texture =
+      std::make_shared<engine::Texture>(PromoPictureName(game, kind), size.w, size.h, Color::black);
   Canvas2D c(*texture);
   const float w = float(size.w), h = float(size.h);
   const bool icon = kind == PromoPicture::Icon, portrait = kind == PromoPicture::ExitPic;
@@ -170,8 +177,8 @@ std::shared_ptr<engine::Texture> PaintPromoPicture(const PromoGame& game, PromoP
   if (kind == PromoPicture::BigAd || portrait)
     Badge(c, "PLAY FREE", w * (portrait ? 0.5f : 0.8f), h * (portrait ? 0.9f : 0.86f),
           w * (portrait ? 0.6f : 0.25f), h * (portrait ? 0.1f : 0.12f), game.accent);
-  if (kind == PromoPicture::Feature) Badge(c, "NEW", w * 0.12f, h * 0.9f, w * 0.16f, h * 0.1f,
-                                           Color::FromBytes(220, 40, 60));
+  if (kind == PromoPicture::Feature)
+    Badge(c, "NEW", w * 0.12f, h * 0.9f, w * 0.16f, h * 0.1f, Color::FromBytes(220, 40, 60));
   return texture;
 }
 

@@ -38,12 +38,22 @@ struct Look {
   bool bones;  // a ribcage instead of a shirt
 };
 
-const Look kZombie{"char_zombie", "ZombiePieces", Color::FromBytes(120, 160, 95),
-                   Color::FromBytes(70, 85, 120), Color::FromBytes(75, 60, 45),
-                   Color::FromBytes(255, 60, 40), 0.2f, false};
-const Look kSkeleton{"char_skeleton", "SkeletonPieces", Color::FromBytes(232, 226, 205),
-                     Color::FromBytes(232, 226, 205), Color::FromBytes(232, 226, 205),
-                     Color::FromBytes(120, 220, 255), 0.11f, true};
+const Look kZombie{"char_zombie",
+                   "ZombiePieces",
+                   Color::FromBytes(120, 160, 95),
+                   Color::FromBytes(70, 85, 120),
+                   Color::FromBytes(75, 60, 45),
+                   Color::FromBytes(255, 60, 40),
+                   0.2f,
+                   false};
+const Look kSkeleton{"char_skeleton",
+                     "SkeletonPieces",
+                     Color::FromBytes(232, 226, 205),
+                     Color::FromBytes(232, 226, 205),
+                     Color::FromBytes(232, 226, 205),
+                     Color::FromBytes(120, 220, 255),
+                     0.11f,
+                     true};
 
 // Heights of the figure, metres above its feet.
 constexpr float kHip = 0.92f, kShoulder = 1.48f, kNeck = 1.52f;
@@ -88,8 +98,7 @@ void Figure(GameObject* model, const Look& look) {
     Block(hip, "Foot", {0, -kHip, 0.05f}, {look.limb, 0.08f, 0.3f}, look.trousers);
     GameObject* shoulder =
         Pivot(model, side == 0 ? "ShoulderL" : "ShoulderR", {x * 0.31f, kShoulder, 0});
-    Block(shoulder, "Arm", {0, -0.62f, 0}, {look.limb * 0.8f, 0.62f, look.limb * 0.8f},
-          look.skin);
+    Block(shoulder, "Arm", {0, -0.62f, 0}, {look.limb * 0.8f, 0.62f, look.limb * 0.8f}, look.skin);
   }
   Head(model, look, {0, kNeck, 0.02f});
 }
@@ -201,7 +210,8 @@ void RegisterBaddieTemplates() {
     return MakeBurst(p, "BoneDust", Color::FromBytes(225, 220, 200), -3);
   });
   Register("ZombiePuddle", [](GameObject* p) {
-    return MakePuddle(p, "ZombiePuddle", Color::FromBytes(95, 10, 12), Color::FromBytes(90, 15, 15));
+    return MakePuddle(p, "ZombiePuddle", Color::FromBytes(95, 10, 12),
+                      Color::FromBytes(90, 15, 15));
   });
   Register("SkeletonPuddle", [](GameObject* p) {
     return MakePuddle(p, "SkeletonPuddle", Color::FromBytes(150, 146, 130),

@@ -77,13 +77,12 @@ void Puddles(GameObject* root, const LevelData& level) {
     const Puddle& p = level.puddles[i];
     GameObject* o = GameObject::Create("Puddle" + std::to_string(i), root);
     Place(o, p.position, p.rotation);
-    GameObject* surface = world::MeshObject(
-        o, "Water", water, {world::Paint(Color::FromBytes(70, 95, 120, 200))});
+    GameObject* surface =
+        world::MeshObject(o, "Water", water, {world::Paint(Color::FromBytes(70, 95, 120, 200))});
     surface->transform().SetLocalScale({p.size.x, 1, p.size.y});
     surface->GetComponent<engine::MeshRenderer>()->SetCastShadow(false);
     world::Trigger(o, {p.size.x, 1, p.size.y}, {0, 0.5f, 0});
-    o->AddComponent<StandingPuddle>()->tireTrailMat =
-        world::Paint(Color::FromBytes(45, 50, 58));
+    o->AddComponent<StandingPuddle>()->tireTrailMat = world::Paint(Color::FromBytes(45, 50, 58));
   }
 }
 

@@ -39,7 +39,8 @@ void CratePieces(GameObject* o) {
   const float s = 0.9f, t = 0.08f;
   Block(o, "Bottom", {0, 0, 0}, {s, t, s}, colour::plank);
   Block(o, "Top", {0, s - t, 0}, {s, t, s}, colour::plank);
-  for (float z : {-1.0f, 1.0f}) Block(o, "Side", {0, t, z * (s - t) / 2}, {s, s - 2 * t, t}, colour::wood);
+  for (float z : {-1.0f, 1.0f})
+    Block(o, "Side", {0, t, z * (s - t) / 2}, {s, s - 2 * t, t}, colour::wood);
   for (float x : {-1.0f, 1.0f})
     Block(o, "End", {x * (s - t) / 2, t, 0}, {t, s - 2 * t, s - 2 * t}, colour::wood);
 }
@@ -60,7 +61,8 @@ void BarrelPieces(GameObject* o) {
 void BinPieces(GameObject* o) {
   const Vec3 size{0.7f, 1.05f, 0.75f};
   const float t = 0.06f;
-  for (float z : {-1.0f, 1.0f}) Block(o, "Wall", {0, 0, z * (size.z - t) / 2}, {size.x, size.y, t}, colour::bin);
+  for (float z : {-1.0f, 1.0f})
+    Block(o, "Wall", {0, 0, z * (size.z - t) / 2}, {size.x, size.y, t}, colour::bin);
   for (float x : {-1.0f, 1.0f})
     Block(o, "Wall", {x * (size.x - t) / 2, 0, 0}, {t, size.y, size.z - 2 * t}, colour::bin);
   Block(o, "Lid", {0, size.y, 0}, {size.x + 0.06f, 0.07f, size.z + 0.08f}, colour::lid);
@@ -99,7 +101,8 @@ void WholeBarrel(GameObject* o) {
 void WholeBin(GameObject* o) {
   Block(o, "Body", {0, 0, 0}, {0.7f, 1.05f, 0.75f}, colour::bin);
   Block(o, "Lid", {0, 1.05f, 0}, {0.76f, 0.07f, 0.83f}, colour::lid);
-  for (float x : {-0.25f, 0.25f}) Block(o, "Wheel", {x, 0, -0.4f}, {0.08f, 0.18f, 0.18f}, world::colors::tyre);
+  for (float x : {-0.25f, 0.25f})
+    Block(o, "Wheel", {x, 0, -0.4f}, {0.08f, 0.18f, 0.18f}, world::colors::tyre);
 }
 
 GameObject* Swappable(GameObject* parent, const std::string& name, void (*look)(GameObject*)) {
@@ -219,9 +222,8 @@ void RegisterPropTemplates() {
     Resources::Register(BreakableTemplate(name), [name, pieces = k.pieces](GameObject* p) {
       return Breakable(p, BreakableTemplate(name), pieces);
     });
-    Resources::Register(name, [name, whole = k.whole](GameObject* p) {
-      return Swappable(p, name, whole);
-    });
+    Resources::Register(
+        name, [name, whole = k.whole](GameObject* p) { return Swappable(p, name, whole); });
   }
   Resources::Register("FireProp", FireProp);
   Resources::Register("SnowProp", [](GameObject* p) { return SnowOver(p, 30); });

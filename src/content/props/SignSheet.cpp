@@ -1,10 +1,10 @@
 #include "content/props/SignSheet.h"
 
-#include "content/LaunchOptions.h"
-
 #include <cstdlib>
 #include <map>
 #include <utility>
+
+#include "content/LaunchOptions.h"
 
 namespace game {
 
@@ -52,7 +52,8 @@ std::shared_ptr<engine::Texture> SignSheet(int columns, int rows) {
   if (sheet) return sheet;
   sheet = std::make_shared<engine::Texture>("SignSheet", columns * kSignCellWidth,
                                             rows * kSignCellHeight);
-  // A run that shows nothing keeps the sheet blank (still its size: the sign's frames come from it).
+  // A run that shows nothing keeps the sheet blank (still its size: the sign's frames come from
+  // it).
   if (!LaunchOptions::nothingShown)
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < columns; ++c)

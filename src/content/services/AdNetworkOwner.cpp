@@ -12,7 +12,8 @@ void AdNetworkOwner::Awake() {
 }
 
 void AdNetworkOwner::OnDestroy() {
-  if (first_ && engine::AdNetworks::first() == first_.get()) engine::AdNetworks::Install(nullptr, nullptr);
+  if (first_ && engine::AdNetworks::first() == first_.get())
+    engine::AdNetworks::Install(nullptr, nullptr);
 }
 
 }  // namespace game

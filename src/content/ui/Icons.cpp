@@ -1,8 +1,8 @@
 #include "content/ui/Icons.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -360,9 +360,9 @@ std::optional<Icon> IconForButton(const std::string& name, const std::string& ca
                                                       {"MoreGames", Icon::MoreGames},
                                                       {"WatchToUnlock", Icon::Video}};
   static const std::map<std::string, Icon> kByCaption = {
-      {"<", Icon::Back},      {">", Icon::Next},      {"II", Icon::Pause},   {"CAM", Icon::Camera},
-      {"BACK", Icon::Back},   {"MENU", Icon::Home},   {"HOME", Icon::Home},  {"RETRY", Icon::Retry},
-      {"NEXT", Icon::Next},   {"SHARE", Icon::Share}, {"SETTINGS", Icon::Gear}};
+      {"<", Icon::Back},    {">", Icon::Next},      {"II", Icon::Pause},     {"CAM", Icon::Camera},
+      {"BACK", Icon::Back}, {"MENU", Icon::Home},   {"HOME", Icon::Home},    {"RETRY", Icon::Retry},
+      {"NEXT", Icon::Next}, {"SHARE", Icon::Share}, {"SETTINGS", Icon::Gear}};
   std::string upper = caption;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (auto it = kByName.find(name); it != kByName.end()) return it->second;

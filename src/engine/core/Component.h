@@ -56,8 +56,10 @@ class Component {
   // Rises with every component the engine is given: the order they were added in.
   uint64_t attachOrder() const { return attachOrder_; }
 
-  template <class T> T* GetComponent() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
 
   // Calls by name.
   virtual NamedMethods namedMethods() const { return {}; }

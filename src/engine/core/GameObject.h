@@ -46,15 +46,22 @@ class GameObject {
   // Where activeInHierarchy and destroyed are kept (for the renderer, to ask for them ahead).
   const void* stateAddress() const { return &activeInHierarchy_; }
 
-  template <class T, class... Args> T* AddComponent(Args&&... args);
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
   // GetComponent for the drawable classes, by their draw role instead of a dynamic_cast (for
   // the renderer and the interface, which ask every frame).
-  template <class T> T* GetDrawable(Component::DrawRole role) const {
+  template <class T>
+  T* GetDrawable(Component::DrawRole role) const {
     for (const auto& c : components_)
       if (c->drawRole() == role && !c->destroyed_) return static_cast<T*>(c.get());
     return nullptr;
@@ -92,7 +99,8 @@ class GameObject {
   bool dontDestroyOnLoad_ = false;
 };
 
-template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
@@ -102,21 +110,26 @@ template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
   return raw;
 }
 
-template <class T> T* GameObject::GetComponent() const {
+template <class T>
+T* GameObject::GetComponent() const {
   for (const auto& c : components_)
-    if (c->destroyed_) continue;
-    else if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (c->destroyed_)
+      continue;
+    else if (auto* t = dynamic_cast<T*>(c.get()))
+      return t;
   return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponents() const {
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
   return out;
 }
 
-template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return nullptr;
   if (T* t = GetComponent<T>()) return t;
   for (Transform* child : transform_.children())
@@ -124,7 +137,8 @@ template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) c
   return nullptr;
 }
 
-template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy_) return out;
   for (T* t : GetComponents<T>()) out.push_back(t);
@@ -133,14 +147,19 @@ template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool incl
   return out;
 }
 
-template <class T> T* GameObject::GetComponentInParent() const {
+template <class T>
+T* GameObject::GetComponentInParent() const {
   for (const Transform* t = &transform_; t; t = t->parent())
     if (T* c = t->gameObject()->GetComponent<T>()) return c;
   return nullptr;
 }
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
 

@@ -30,10 +30,10 @@ Quat AngleAxis(float degrees, Vec3 axis);
 // Rotation that looks along `forward` with `up` as near to up as possible.
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 
-float Lerp(float a, float b, float t);          // t clamped to [0, 1]
+float Lerp(float a, float b, float t);  // t clamped to [0, 1]
 float LerpUnclamped(float a, float b, float t);
-Vec3 Lerp(Vec3 a, Vec3 b, float t);             // t clamped
-float InverseLerp(float a, float b, float v);   // clamped
+Vec3 Lerp(Vec3 a, Vec3 b, float t);            // t clamped
+float InverseLerp(float a, float b, float v);  // clamped
 float SmoothStep(float from, float to, float t);
 float LerpAngle(float a, float b, float t);     // shortest way round, degrees
 float DeltaAngle(float current, float target);  // in (-180, 180]
@@ -42,7 +42,7 @@ float Repeat(float t, float length);
 float PingPong(float t, float length);
 float Clamp(float v, float lo, float hi);
 float Clamp01(float v);
-float Sign(float v);  // 1 for zero and positive, -1 for negative
+float Sign(float v);                  // 1 for zero and positive, -1 for negative
 Quat Slerp(Quat a, Quat b, float t);  // spherical, t clamped
 Quat Nlerp(Quat a, Quat b, float t);  // normalised linear, t clamped
 float Angle(Quat a, Quat b);          // degrees between two rotations

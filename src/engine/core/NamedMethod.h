@@ -24,12 +24,12 @@ using NamedMethods = std::span<const NamedMethod>;
 
 // One entry of a component's table: ENGINE_NAMED(GearManager, FromBtnToR).
 #define ENGINE_NAMED(Class, Method) \
-  ::engine::NamedMethod { #Method, &::engine::CallMember<Class, &Class::Method> }
+  ::engine::NamedMethod { #Method, &::engine::CallMember < Class, &Class::Method> }
 
 // Declares the table inside a component class:
 //   ENGINE_NAMED_METHODS(GearManager, ENGINE_NAMED(GearManager, FromBtnToR), ...)
-#define ENGINE_NAMED_METHODS(Class, ...)                                     \
-  ::engine::NamedMethods namedMethods() const override {                    \
-    static const ::engine::NamedMethod table[] = {__VA_ARGS__};             \
-    return table;                                                            \
+#define ENGINE_NAMED_METHODS(Class, ...)                        \
+  ::engine::NamedMethods namedMethods() const override {        \
+    static const ::engine::NamedMethod table[] = {__VA_ARGS__}; \
+    return table;                                               \
   }

@@ -5,11 +5,11 @@
 namespace engine {
 
 struct Time {
-  static inline double time = 0;           // game clock: scaled, stands still at time scale 0
-  static inline float deltaTime = 0;       // scaled seconds of this frame (or fixed step)
+  static inline double time = 0;      // game clock: scaled, stands still at time scale 0
+  static inline float deltaTime = 0;  // scaled seconds of this frame (or fixed step)
   static inline float unscaledDeltaTime = 0;
-  static inline double unscaledTime = 0;   // real seconds since start
-  static inline double fixedTime = 0;      // game clock of the last fixed step
+  static inline double unscaledTime = 0;  // real seconds since start
+  static inline double fixedTime = 0;     // game clock of the last fixed step
   static inline float fixedDeltaTime = 0.02f;
   static inline float maximumDeltaTime = 0.3333333f;  // catch-up cap of one frame
   static inline float timeScale = 1;

@@ -206,6 +206,8 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
   SetRotation(r * rotation());
 }
 
-void Transform::LookAt(Vec3 worldPoint, Vec3 up) { SetRotation(LookRotation(worldPoint - position(), up)); }
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
+  SetRotation(LookRotation(worldPoint - position(), up));
+}
 
 }  // namespace engine

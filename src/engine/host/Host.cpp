@@ -2,13 +2,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LocalAds.h"
 #include "engine/platform/LocalNotificationService.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/LocalAds.h"
 
 namespace engine {
 

@@ -3,9 +3,8 @@
 // frame, from the second frame on: the first pays for loading), draw calls per frame, the
 // time from the process's start to its first frame, and the peak memory of the process.
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace engine {
 

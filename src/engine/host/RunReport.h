@@ -1,9 +1,8 @@
 #pragma once
 // Facts about a run that the executable writes as one JSON object at exit (--report FILE).
 // Game code adds its own fields (the outcome of a level, the score …).
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 

@@ -1,7 +1,6 @@
 #include "engine/host/ScriptRunner.h"
 
 #include <algorithm>
-#include "engine/platform/StdCompat.h"
 #include <cmath>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "engine/input/KeyBindings.h"
 #include "engine/platform/PrintableText.h"
 #include "engine/platform/SmallFile.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -62,14 +62,15 @@ std::string CheckArguments(const ScriptRunner::Action& a) {
     return count == 4 || ToSeconds(a.args[4], number) ? "" : "a drag lasts from 0 to 86400 seconds";
   }
   if (a.kind == "focus")
-    return count == 1 && (a.args[0] == "lost" || a.args[0] == "gained") ? "" : "focus takes lost or gained";
+    return count == 1 && (a.args[0] == "lost" || a.args[0] == "gained")
+               ? ""
+               : "focus takes lost or gained";
   if (a.kind == "resize") {
     if (count != 2 || !numbers(0, 2)) return "resize takes a width and a height";
     const double w = std::stod(a.args[0]), h = std::stod(a.args[1]);
     return w >= 64 && h >= 64 && w <= 16384 && h <= 16384 ? "" : "a size lies from 64 to 16384";
   }
-  return "unknown action " + a.kind +
-         " (expected click, key, axis, drag, focus or resize)";
+  return "unknown action " + a.kind + " (expected click, key, axis, drag, focus or resize)";
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ double ScriptRunner::endTime() const {
   double end = 0;
   for (const Action& a : actions_) {
     end = std::max(end, a.at);
-    if (a.kind == "drag") end = std::max(end, a.at + (a.args.size() == 5 ? std::stod(a.args[4]) : 0.3));
+    if (a.kind == "drag")
+      end = std::max(end, a.at + (a.args.size() == 5 ? std::stod(a.args[4]) : 0.3));
   }
   return end;
 }
@@ -154,8 +156,10 @@ bool ScriptRunner::Run(Host& host, const Action& a, double now) {
     host.SetAxis(a.args[0], std::stof(a.args[1]));
   } else if (a.kind == "drag") {
     if (drag_) host.PointerUp(drag_->to);  // a new drag ends the one before
-    Drag d{{std::stof(a.args[0]), std::stof(a.args[1])}, {std::stof(a.args[2]), std::stof(a.args[3])},
-           now, a.args.size() == 5 ? std::stod(a.args[4]) : 0.3};
+    Drag d{{std::stof(a.args[0]), std::stof(a.args[1])},
+           {std::stof(a.args[2]), std::stof(a.args[3])},
+           now,
+           a.args.size() == 5 ? std::stod(a.args[4]) : 0.3};
     if (!host.engine().Get<EventSystem>().RaycastTopmost(d.from)) {
       Miss(a, "nothing takes the pointer there");
       return false;
@@ -178,7 +182,8 @@ bool ScriptRunner::Run(Host& host, const Action& a, double now) {
 
 void ScriptRunner::AdvanceDrag(Host& host, double now) {
   if (!drag_) return;
-  const double t = drag_->seconds > 0 ? std::clamp((now - drag_->start) / drag_->seconds, 0.0, 1.0) : 1.0;
+  const double t =
+      drag_->seconds > 0 ? std::clamp((now - drag_->start) / drag_->seconds, 0.0, 1.0) : 1.0;
   const Vec2 at = drag_->from + (drag_->to - drag_->from) * static_cast<float>(t);
   host.PointerMove(at);
   if (t >= 1) {
@@ -201,7 +206,8 @@ bool ScriptRunner::Click(Host& host, const std::string& name) {
       (Host::InWindow(Host::ScreenCentreOf(o)) ? covered : outOfSight) = true;
       continue;
     }
-    if (!target || (!target->GetComponent<Selectable>() && o->GetComponent<Selectable>())) target = o;
+    if (!target || (!target->GetComponent<Selectable>() && o->GetComponent<Selectable>()))
+      target = o;
   }
   if (!target) {
     Miss(a, covered      ? "something else covers it"

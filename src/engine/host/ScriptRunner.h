@@ -6,9 +6,9 @@
 //                              reach (active, inside the window, on top there)
 //   key down|up|tap KEY        a key by its name ("Escape", "Up", "A", "Return", "F11")
 //   axis NAME VALUE            a virtual axis value ("Horizontal", "Vertical"), -1 to 1
-//   drag X1 Y1 X2 Y2 [SECONDS] a pointer drag in screen pixels (top-left origin), 0.3 s unless given
-//   focus lost|gained          the window losing or regaining focus
-//   resize WIDTH HEIGHT        a window resize, in pixels
+//   drag X1 Y1 X2 Y2 [SECONDS] a pointer drag in screen pixels (top-left origin), 0.3 s unless
+//   given focus lost|gained          the window losing or regaining focus resize WIDTH HEIGHT a
+//   window resize, in pixels
 // An action that finds no target, or whose target does not take input (covered, not
 // interactable), is a miss: misses() names each one, with its line.
 #include <functional>

@@ -2,11 +2,10 @@
 // When each phase of the start (the store, the window, the drawing context, the first scene,
 // the first frame …) ended, in milliseconds since the process started. A run's report holds
 // them under "startupMs", so a slow start shows which phase it lost its time in.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 

@@ -116,7 +116,8 @@ float Input::GetAxisRaw(std::string_view axis) {
 }
 
 void Input::Advance(float seconds) {
-  for (Ramp& r : ramps) r.value = Toward(r.value, KeysAndController(r.axis), std::max(seconds, 0.0f));
+  for (Ramp& r : ramps)
+    r.value = Toward(r.value, KeysAndController(r.axis), std::max(seconds, 0.0f));
 }
 
 void Input::SetControllerAxis(std::string_view axis, float value) {

@@ -100,10 +100,13 @@ void BodyBuilder::ApplySettings(BodyRecord& b, Vec3 gravity) {
   body.setMassProps(mass, ToBt(b.unitInertia * mass));
   body.updateInertiaTensor();
   int flags = body.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
-  flags = kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT) : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+  flags = kinematic ? (flags | btCollisionObject::CF_KINEMATIC_OBJECT)
+                    : (flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
   body.setCollisionFlags(flags);
-  if (kinematic) body.forceActivationState(DISABLE_DEACTIVATION);
-  else if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
+  if (kinematic)
+    body.forceActivationState(DISABLE_DEACTIVATION);
+  else if (body.getActivationState() == DISABLE_DEACTIVATION)
+    body.forceActivationState(ACTIVE_TAG);
   const bool gravityOn = rb.useGravity() && !kinematic;
   body.setFlags(gravityOn ? 0 : BT_DISABLE_WORLD_GRAVITY);
   body.setGravity(gravityOn ? ToBt(gravity) : btVector3(0, 0, 0));
@@ -126,7 +129,8 @@ void BodyBuilder::MoveCenterOfMass(BodyRecord& b, Vec3 com) {
   const Pose object = b.pose;
   b.com = com;
   for (ColliderRecord* part : b.parts)
-    b.compound->updateChildTransform(part->childIndex, ToBt(part->pose.position - com, part->pose.rotation), false);
+    b.compound->updateChildTransform(part->childIndex,
+                                     ToBt(part->pose.position - com, part->pose.rotation), false);
   b.compound->recalculateLocalAabb();
   b.body->setWorldTransform(BodyFrame(object, com));
   b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
@@ -135,7 +139,8 @@ void BodyBuilder::MoveCenterOfMass(BodyRecord& b, Vec3 com) {
 // Bullet damps as v *= (1 - d)^dt; the drag the game sets means v *= 1 / (1 + drag * dt).
 void BodyBuilder::UpdateDamping(BodyRecord& b, float dt) {
   const Rigidbody& rb = *b.rb;
-  if (dt == b.dampedDt && rb.drag() == b.dampedDrag && rb.angularDrag() == b.dampedAngularDrag) return;
+  if (dt == b.dampedDt && rb.drag() == b.dampedDrag && rb.angularDrag() == b.dampedAngularDrag)
+    return;
   auto damping = [dt](float drag) {
     return drag <= 0 || dt <= 0 ? 0.0f : 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
   };

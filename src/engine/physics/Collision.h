@@ -19,8 +19,8 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Collider* collider = nullptr;    // the other collider
-  Rigidbody* rigidbody = nullptr;  // the other collider's rigid body, or null for a static one
+  Collider* collider = nullptr;      // the other collider
+  Rigidbody* rigidbody = nullptr;    // the other collider's rigid body, or null for a static one
   GameObject* gameObject = nullptr;  // the other collider's object (compare its tag)
   Collider* thisCollider = nullptr;
   Vec3 relativeVelocity{0, 0, 0};  // this side's velocity minus the other's, at the contact

@@ -37,9 +37,11 @@ bool Live(const ColliderRecord* c) { return c && !c->removed; }
 
 // Calls `send` on every component of the side's collider object and of its body's object,
 // those it had when the event began (components are only marked destroyed at frame end).
-template <class F> void Deliver(const ColliderRecord* side, F&& send) {
+template <class F>
+void Deliver(const ColliderRecord* side, F&& send) {
   GameObject* own = side->collider->gameObject();
-  GameObject* bodyObject = side->body && !side->body->removed ? side->body->rb->gameObject() : nullptr;
+  GameObject* bodyObject =
+      side->body && !side->body->removed ? side->body->rb->gameObject() : nullptr;
   for (GameObject* target : {own, bodyObject == own ? nullptr : bodyObject}) {
     if (!target || target->destroyed() || !target->activeInHierarchy()) continue;
     const auto& components = target->components();
@@ -80,7 +82,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher, float touchDistance) {
     const btManifoldPoint* deepest = nullptr;
     for (int k = 0; k < m->getNumContacts(); ++k) {
       const btManifoldPoint& p = m->getContactPoint(k);
-      if (p.getDistance() <= touchDistance && (!deepest || p.getDistance() < deepest->getDistance()))
+      if (p.getDistance() <= touchDistance &&
+          (!deepest || p.getDistance() < deepest->getDistance()))
         deepest = &p;
     }
     if (!deepest) continue;
@@ -177,7 +180,8 @@ void ContactTracker::Forget(ColliderRecord* c) {
 void ContactTracker::SendEnter(const Pair& p) {
   if (p.trigger) {
     Deliver(p.a, [&](Component& c) { c.OnTriggerEnter(p.b->collider); });
-    if (Live(p.a) && Live(p.b)) Deliver(p.b, [&](Component& c) { c.OnTriggerEnter(p.a->collider); });
+    if (Live(p.a) && Live(p.b))
+      Deliver(p.b, [&](Component& c) { c.OnTriggerEnter(p.a->collider); });
     return;
   }
   const Collision forA = Describe(p.a, p.b, p.point, p.normal, p.separation, p.relativeVelocity);

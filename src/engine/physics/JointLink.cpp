@@ -10,7 +10,8 @@ namespace engine::physics_detail {
 
 namespace {
 
-constexpr float kHardLimitErp = 0.5f;  // how fast a hard limit closes the gap to it; more stops short
+constexpr float kHardLimitErp =
+    0.5f;  // how fast a hard limit closes the gap to it; more stops short
 
 struct AxisLimits {
   float lo, hi;  // radians
@@ -21,7 +22,8 @@ struct AxisLimits {
 AxisLimits LimitsOf(const CharacterJoint& j, int axis) {
   switch (axis) {
     case 0:
-      return {j.lowTwistLimit.limit * kDeg2Rad, j.highTwistLimit.limit * kDeg2Rad, &j.twistLimitSpring,
+      return {j.lowTwistLimit.limit * kDeg2Rad, j.highTwistLimit.limit * kDeg2Rad,
+              &j.twistLimitSpring,
               std::max(j.lowTwistLimit.bounciness, j.highTwistLimit.bounciness)};
     case 1:
       return {-j.swing1Limit.limit * kDeg2Rad, j.swing1Limit.limit * kDeg2Rad, &j.swingLimitSpring,
@@ -39,7 +41,8 @@ bool Soft(const AxisLimits& l) { return l.spring->spring > 0; }
 btMatrix3x3 JointBasis(Vec3 twist, Vec3 swing) {
   Vec3 x = glm::length(twist) > 1e-6f ? glm::normalize(twist) : Vec3{1, 0, 0};
   Vec3 y = swing - x * glm::dot(x, swing);
-  if (glm::length(y) < 1e-4f) y = std::abs(x.y) < 0.9f ? Vec3{0, 1, 0} - x * x.y : Vec3{0, 0, 1} - x * x.z;
+  if (glm::length(y) < 1e-4f)
+    y = std::abs(x.y) < 0.9f ? Vec3{0, 1, 0} - x * x.y : Vec3{0, 0, 1} - x * x.z;
   y = glm::normalize(y);
   const Vec3 z = glm::cross(x, y);
   return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);

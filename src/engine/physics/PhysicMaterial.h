@@ -19,10 +19,14 @@ struct PhysicMaterial {
   static float Combine(float a, PhysicMaterialCombine ma, float b, PhysicMaterialCombine mb) {
     const PhysicMaterialCombine mode = ma > mb ? ma : mb;
     switch (mode) {
-      case PhysicMaterialCombine::Minimum: return a < b ? a : b;
-      case PhysicMaterialCombine::Multiply: return a * b;
-      case PhysicMaterialCombine::Maximum: return a > b ? a : b;
-      case PhysicMaterialCombine::Average: break;
+      case PhysicMaterialCombine::Minimum:
+        return a < b ? a : b;
+      case PhysicMaterialCombine::Multiply:
+        return a * b;
+      case PhysicMaterialCombine::Maximum:
+        return a > b ? a : b;
+      case PhysicMaterialCombine::Average:
+        break;
     }
     return (a + b) * 0.5f;
   }

@@ -6,7 +6,8 @@ namespace engine {
 
 namespace {
 bool HitTriggers(const PhysicsWorld& w, QueryTriggerInteraction q) {
-  return q == QueryTriggerInteraction::UseGlobal ? w.queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+  return q == QueryTriggerInteraction::UseGlobal ? w.queriesHitTriggers
+                                                 : q == QueryTriggerInteraction::Collide;
 }
 }  // namespace
 
@@ -37,8 +38,8 @@ void Physics::SetQueriesHitTriggers(bool on) {
   if (PhysicsWorld* w = PhysicsWorld::current()) w->queriesHitTriggers = on;
 }
 
-bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance, int layerMask,
-                      QueryTriggerInteraction triggers) {
+bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit* hit, float maxDistance,
+                      int layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld* w = PhysicsWorld::current();
   return w && w->Raycast(origin, direction, maxDistance, layerMask, HitTriggers(*w, triggers), hit);
 }

@@ -35,7 +35,7 @@ struct BodyRecord;
 struct ColliderRecord {
   Collider* collider = nullptr;
   const Transform* transform = nullptr;  // the collider's object's, kept at hand for the checks
-  uint32_t id = 0;  // creation order: makes event order reproducible
+  uint32_t id = 0;                       // creation order: makes event order reproducible
   std::unique_ptr<btCollisionShape> shape;
   std::vector<Vec4> hullPlanes;  // mesh hulls: n.x, n.y, n.z, d with n·p + d <= 0 inside
   float volume = 0;

@@ -48,7 +48,8 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
-template <class T> void EraseRemoved(std::vector<std::unique_ptr<T>>& list) {
+template <class T>
+void EraseRemoved(std::vector<std::unique_ptr<T>>& list) {
   std::erase_if(list, [](const std::unique_ptr<T>& r) { return r->removed; });
 }
 
@@ -97,7 +98,9 @@ void PhysicsWorld::SetGravity(Vec3 g) {
   world_->setGravity(ToBt(g));
 }
 
-void PhysicsWorld::SetDefaultContactOffset(float offset) { contactOffset_ = std::max(offset, 0.0f); }
+void PhysicsWorld::SetDefaultContactOffset(float offset) {
+  contactOffset_ = std::max(offset, 0.0f);
+}
 
 // ---- Registration --------------------------------------------------------------------------
 
@@ -232,9 +235,12 @@ void PhysicsWorld::ResolveOwners() {
     const bool placed = c->object || c->body;
     if (!placed || owner != c->body || c->builtAsTrigger != c->collider->isTrigger()) {
       Attach(*c, owner);
-    } else if (c->collider->stamp_.Compare(*c->transform, StampStop(*c)) == TransformStamp::Change::Reparented) {
-      if (c->object) UpdateColliderObject(*c);
-      else c->body->structureDirty = true;  // its place in the compound changed
+    } else if (c->collider->stamp_.Compare(*c->transform, StampStop(*c)) ==
+               TransformStamp::Change::Reparented) {
+      if (c->object)
+        UpdateColliderObject(*c);
+      else
+        c->body->structureDirty = true;  // its place in the compound changed
     }
   }
 }
@@ -254,7 +260,8 @@ void PhysicsWorld::Attach(ColliderRecord& c, BodyRecord* body) {
 }
 
 void PhysicsWorld::BuildColliderObject(ColliderRecord& c) {
-  if (c.shapeDirty || !c.shape) ShapeFactory::Build(c, c.collider->transform().lossyScale(), contactOffset_);
+  if (c.shapeDirty || !c.shape)
+    ShapeFactory::Build(c, c.collider->transform().lossyScale(), contactOffset_);
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(c.shape.get());
   object->setUserPointer(&c);
@@ -311,13 +318,16 @@ void PhysicsWorld::RebuildBody(BodyRecord& b) {
   BodyBuilder::Rebuild(b);
   BodyBuilder::ApplySettings(b, gravity_);
   b.stamp.Record(b.rb->transform(), nullptr);
-  for (ColliderRecord* part : b.parts) part->collider->stamp_.Record(*part->transform, &b.rb->transform());
+  for (ColliderRecord* part : b.parts)
+    part->collider->stamp_.Record(*part->transform, &b.rb->transform());
   const bool kinematic = b.rb->isKinematic();
-  world_->addRigidBody(b.body.get(), kinematic ? kKinematic : kDynamic, kinematic ? kKinematicMask : kDynamicMask);
+  world_->addRigidBody(b.body.get(), kinematic ? kKinematic : kDynamic,
+                       kinematic ? kKinematicMask : kDynamicMask);
   b.inWorld = true;
   for (ColliderRecord* t : b.triggers) {
     t->object->setIgnoreCollisionCheck(b.body.get(), true);
-    for (ColliderRecord* other : b.triggers) t->object->setIgnoreCollisionCheck(other->object.get(), true);
+    for (ColliderRecord* other : b.triggers)
+      t->object->setIgnoreCollisionCheck(other->object.get(), true);
   }
   if (first) {
     Rigidbody& rb = *b.rb;
@@ -410,12 +420,15 @@ void PhysicsWorld::CheckObjects(bool& rebuild) {
     if (check.Same(*check.transform) && !(ancestorMoved && check.parent)) continue;
     ColliderRecord& c = *check.record;
     switch (c.collider->stamp_.Compare(*c.transform, nullptr)) {
-      case TransformStamp::Change::None: break;
+      case TransformStamp::Change::None:
+        break;
       case TransformStamp::Change::Moved:
         UpdateColliderObject(c);
         check = Check(*c.transform, &c);
         break;
-      case TransformStamp::Change::Reparented: structureDirty_ = rebuild = true; break;
+      case TransformStamp::Change::Reparented:
+        structureDirty_ = rebuild = true;
+        break;
     }
   }
 }
@@ -456,7 +469,8 @@ bool PhysicsWorld::SyncBody(BodyRecord& b, float dt) {
     if (!b.rb->isKinematic()) b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     b.body->activate();
     for (ColliderRecord* part : b.parts)  // a scaled body scales its parts
-      if (!SameVec(part->collider->transform().lossyScale(), part->scale)) part->shapeDirty = rebuild = true;
+      if (!SameVec(part->collider->transform().lossyScale(), part->scale))
+        part->shapeDirty = rebuild = true;
   }
   return SyncParts(b) || rebuild;
 }
@@ -478,7 +492,8 @@ bool PhysicsWorld::SyncParts(BodyRecord& b) {
       continue;
     }
     part->pose = BodyBuilder::RelativePose(b.pose, BodyBuilder::ShapePose(*part->collider));
-    b.compound->updateChildTransform(part->childIndex, ToBt(part->pose.position - b.com, part->pose.rotation), false);
+    b.compound->updateChildTransform(part->childIndex,
+                                     ToBt(part->pose.position - b.com, part->pose.rotation), false);
     changed = true;
   }
   if (changed) b.compound->recalculateLocalAabb();
@@ -522,7 +537,8 @@ void PhysicsWorld::SyncFromBullet() {
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
                            bool hitTriggers, RaycastHit* hit) {
-  const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
+  const std::vector<RaycastHit> hits =
+      RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers);
   if (hits.empty()) return false;
   if (hit) *hit = hits.front();
   return true;

@@ -60,8 +60,8 @@ class PhysicsWorld : public Subsystem {
 
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, int layerMask, bool hitTriggers,
                RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
-                                     int layerMask, bool hitTriggers);
+  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, int layerMask,
+                                     bool hitTriggers);
 
   // Called by the components.
   void Register(Collider* c);
@@ -122,8 +122,8 @@ class PhysicsWorld : public Subsystem {
     Quat rotation;
     Vec3 scale;
     bool Same(const Transform& t) const {
-      return t.parent() == parent && position == t.localPosition() && rotation == t.localRotation() &&
-             scale == t.localScale();
+      return t.parent() == parent && position == t.localPosition() &&
+             rotation == t.localRotation() && scale == t.localScale();
     }
   };
   std::vector<ObjectCheck> objectChecks_;

@@ -29,7 +29,9 @@ struct LocalHit {
 // several times a frame), so a query allocates nothing once it has grown.
 struct Candidates : btBroadphaseRayCallback {
   std::vector<const btCollisionObject*>& objects;
-  explicit Candidates(std::vector<const btCollisionObject*>& kept) : objects(kept) { objects.clear(); }
+  explicit Candidates(std::vector<const btCollisionObject*>& kept) : objects(kept) {
+    objects.clear();
+  }
   bool process(const btBroadphaseProxy* proxy) override {
     objects.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     return true;
@@ -97,7 +99,8 @@ bool HitHull(const std::vector<Vec4>& planes, Vec3 o, Vec3 d, LocalHit& hit) {
   return true;
 }
 
-bool HitShape(const ColliderRecord& c, const btTransform& world, Vec3 origin, Vec3 dir, LocalHit& hit) {
+bool HitShape(const ColliderRecord& c, const btTransform& world, Vec3 origin, Vec3 dir,
+              LocalHit& hit) {
   const btTransform inv = world.inverse();
   const Vec3 o = ToGlm(inv * ToBt(origin));
   const Vec3 d = ToGlm(inv.getBasis() * ToBt(dir));
@@ -106,7 +109,8 @@ bool HitShape(const ColliderRecord& c, const btTransform& world, Vec3 origin, Ve
     case SPHERE_SHAPE_PROXYTYPE:
       return HitSphere(static_cast<const btSphereShape*>(s)->getRadius(), o, d, hit);
     case BOX_SHAPE_PROXYTYPE:
-      return HitBox(ToGlm(static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin()), o, d, hit);
+      return HitBox(ToGlm(static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin()), o, d,
+                    hit);
     default:
       return HitHull(c.hullPlanes, o, d, hit);
   }
@@ -122,7 +126,8 @@ bool Wanted(const ColliderRecord& c, const RayQuery::Options& opt) {
 void Test(const ColliderRecord& c, const btTransform& world, Vec3 origin, Vec3 dir,
           const RayQuery::Options& opt, std::vector<RaycastHit>& out) {
   LocalHit local;
-  if (!Wanted(c, opt) || !HitShape(c, world, origin, dir, local) || local.t > opt.maxDistance) return;
+  if (!Wanted(c, opt) || !HitShape(c, world, origin, dir, local) || local.t > opt.maxDistance)
+    return;
   RaycastHit h;
   h.distance = local.t;
   h.point = origin + dir * local.t;
@@ -155,13 +160,14 @@ std::vector<RaycastHit> RayQuery::All(btCollisionWorld& world, Vec3 origin, Vec3
 
   for (const btCollisionObject* object : found.objects) {
     if (object->getUserIndex() == physics_detail::kColliderObject) {
-      Test(*static_cast<const ColliderRecord*>(object->getUserPointer()), object->getWorldTransform(),
-           origin, dir, options, hits);
+      Test(*static_cast<const ColliderRecord*>(object->getUserPointer()),
+           object->getWorldTransform(), origin, dir, options, hits);
     } else if (object->getUserIndex() == physics_detail::kBodyObject) {
       const auto* body = static_cast<const BodyRecord*>(object->getUserPointer());
       for (const ColliderRecord* part : body->parts)
         if (part->childIndex >= 0 && part->childIndex < body->compound->getNumChildShapes())
-          Test(*part, object->getWorldTransform() * body->compound->getChildTransform(part->childIndex),
+          Test(*part,
+               object->getWorldTransform() * body->compound->getChildTransform(part->childIndex),
                origin, dir, options, hits);
     }
   }

@@ -116,8 +116,10 @@ void Rigidbody::ApplyForce(Vec3 force, const Vec3* worldPoint) {
   const Vec3 arm = worldPoint ? *worldPoint - worldCenterOfMass() : Vec3{0, 0, 0};
   if (btRigidBody* b = Built(record_)) {
     b->activate();
-    if (worldPoint) b->applyForce(ToBt(force), ToBt(arm));
-    else b->applyCentralForce(ToBt(force));
+    if (worldPoint)
+      b->applyForce(ToBt(force), ToBt(arm));
+    else
+      b->applyCentralForce(ToBt(force));
   } else {
     pendingForce_ += force;
     pendingTorque_ += glm::cross(arm, force);
@@ -128,8 +130,10 @@ void Rigidbody::ApplyImpulse(Vec3 impulse, const Vec3* worldPoint) {
   if (Zero(impulse)) return;
   if (btRigidBody* b = Built(record_)) {
     b->activate();
-    if (worldPoint) b->applyImpulse(ToBt(impulse), ToBt(*worldPoint - worldCenterOfMass()));
-    else b->applyCentralImpulse(ToBt(impulse));
+    if (worldPoint)
+      b->applyImpulse(ToBt(impulse), ToBt(*worldPoint - worldCenterOfMass()));
+    else
+      b->applyCentralImpulse(ToBt(impulse));
   } else {
     velocity_ += impulse / mass_;
   }
@@ -137,21 +141,39 @@ void Rigidbody::ApplyImpulse(Vec3 impulse, const Vec3* worldPoint) {
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   switch (mode) {
-    case ForceMode::Force: ApplyForce(force, nullptr); break;
-    case ForceMode::Acceleration: ApplyForce(force * mass_, nullptr); break;
-    case ForceMode::Impulse: ApplyImpulse(force, nullptr); break;
-    case ForceMode::VelocityChange: ApplyImpulse(force * mass_, nullptr); break;
+    case ForceMode::Force:
+      ApplyForce(force, nullptr);
+      break;
+    case ForceMode::Acceleration:
+      ApplyForce(force * mass_, nullptr);
+      break;
+    case ForceMode::Impulse:
+      ApplyImpulse(force, nullptr);
+      break;
+    case ForceMode::VelocityChange:
+      ApplyImpulse(force * mass_, nullptr);
+      break;
   }
 }
 
-void Rigidbody::AddRelativeForce(Vec3 localForce, ForceMode mode) { AddForce(rotation() * localForce, mode); }
+void Rigidbody::AddRelativeForce(Vec3 localForce, ForceMode mode) {
+  AddForce(rotation() * localForce, mode);
+}
 
 void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode) {
   switch (mode) {
-    case ForceMode::Force: ApplyForce(force, &worldPoint); break;
-    case ForceMode::Acceleration: ApplyForce(force * mass_, &worldPoint); break;
-    case ForceMode::Impulse: ApplyImpulse(force, &worldPoint); break;
-    case ForceMode::VelocityChange: ApplyImpulse(force * mass_, &worldPoint); break;
+    case ForceMode::Force:
+      ApplyForce(force, &worldPoint);
+      break;
+    case ForceMode::Acceleration:
+      ApplyForce(force * mass_, &worldPoint);
+      break;
+    case ForceMode::Impulse:
+      ApplyImpulse(force, &worldPoint);
+      break;
+    case ForceMode::VelocityChange:
+      ApplyImpulse(force * mass_, &worldPoint);
+      break;
   }
 }
 
@@ -159,18 +181,28 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
   if (Zero(torque)) return;
   btRigidBody* b = Built(record_);
   if (!b) {
-    if (mode == ForceMode::Force) pendingTorque_ += torque;
-    else if (mode == ForceMode::VelocityChange) angularVelocity_ += torque;
+    if (mode == ForceMode::Force)
+      pendingTorque_ += torque;
+    else if (mode == ForceMode::VelocityChange)
+      angularVelocity_ += torque;
     return;
   }
   b->activate();
   const btVector3 t = ToBt(torque);
   const btMatrix3x3 inertia = b->getInvInertiaTensorWorld().inverse();
   switch (mode) {
-    case ForceMode::Force: b->applyTorque(t); break;
-    case ForceMode::Acceleration: b->applyTorque(inertia * t); break;
-    case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
-    case ForceMode::VelocityChange: b->applyTorqueImpulse(inertia * t); break;
+    case ForceMode::Force:
+      b->applyTorque(t);
+      break;
+    case ForceMode::Acceleration:
+      b->applyTorque(inertia * t);
+      break;
+    case ForceMode::Impulse:
+      b->applyTorqueImpulse(t);
+      break;
+    case ForceMode::VelocityChange:
+      b->applyTorqueImpulse(inertia * t);
+      break;
   }
 }
 

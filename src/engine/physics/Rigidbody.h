@@ -12,10 +12,15 @@ class PhysicsWorld;
 namespace physics_detail {
 struct BodyRecord;
 class BodyBuilder;
-}
+}  // namespace physics_detail
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
-enum class CollisionDetectionMode { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
+enum class CollisionDetectionMode {
+  Discrete,
+  Continuous,
+  ContinuousDynamic,
+  ContinuousSpeculative
+};
 
 class Rigidbody : public Component {
  public:

@@ -87,9 +87,15 @@ void ShapeFactory::Build(ColliderRecord& rec, Vec3 worldScale, float margin) {
   rec.hullPlanes.clear();
   const Collider& c = *rec.collider;
   switch (c.kind()) {
-    case Collider::Kind::Box: BuildBox(rec, static_cast<const BoxCollider&>(c), worldScale, margin); break;
-    case Collider::Kind::Sphere: BuildSphere(rec, static_cast<const SphereCollider&>(c), worldScale); break;
-    case Collider::Kind::Mesh: BuildHull(rec, static_cast<const MeshCollider&>(c), worldScale, margin); break;
+    case Collider::Kind::Box:
+      BuildBox(rec, static_cast<const BoxCollider&>(c), worldScale, margin);
+      break;
+    case Collider::Kind::Sphere:
+      BuildSphere(rec, static_cast<const SphereCollider&>(c), worldScale);
+      break;
+    case Collider::Kind::Mesh:
+      BuildHull(rec, static_cast<const MeshCollider&>(c), worldScale, margin);
+      break;
   }
   rec.shape->setUserPointer(&rec);
   rec.scale = worldScale;
@@ -98,9 +104,12 @@ void ShapeFactory::Build(ColliderRecord& rec, Vec3 worldScale, float margin) {
 
 Vec3 ShapeFactory::LocalCenter(const Collider& c) {
   switch (c.kind()) {
-    case Collider::Kind::Box: return static_cast<const BoxCollider&>(c).center();
-    case Collider::Kind::Sphere: return static_cast<const SphereCollider&>(c).center();
-    case Collider::Kind::Mesh: break;
+    case Collider::Kind::Box:
+      return static_cast<const BoxCollider&>(c).center();
+    case Collider::Kind::Sphere:
+      return static_cast<const SphereCollider&>(c).center();
+    case Collider::Kind::Mesh:
+      break;
   }
   return {0, 0, 0};
 }

@@ -12,7 +12,8 @@ void TransformStamp::Record(const Transform& t, const Transform* stop) {
   }
 }
 
-TransformStamp::Change TransformStamp::CompareChain(const Transform& t, const Transform* stop) const {
+TransformStamp::Change TransformStamp::CompareChain(const Transform& t,
+                                                    const Transform* stop) const {
   Change change = first_.Same(t) ? Change::None : Change::Moved;
   size_t i = 0;
   for (const Transform* p = t.parent(); p && p != stop; p = p->parent(), ++i) {

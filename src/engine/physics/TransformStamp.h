@@ -34,9 +34,11 @@ class TransformStamp {
     Vec3 scale{1, 1, 1};
     // Bit for bit, without a branch per number: this runs for every static collider each step.
     bool Same(const Transform& t) const {
-      return (Bits(position, t.localPosition()) | Bits(rotation, t.localRotation()) | Bits(scale, t.localScale())) == 0;
+      return (Bits(position, t.localPosition()) | Bits(rotation, t.localRotation()) |
+              Bits(scale, t.localScale())) == 0;
     }
-    template <class T> static uint32_t Bits(const T& a, const T& b) {
+    template <class T>
+    static uint32_t Bits(const T& a, const T& b) {
       static_assert(sizeof(T) % 4 == 0);
       uint32_t x[sizeof(T) / 4], y[sizeof(T) / 4];
       std::memcpy(x, &a, sizeof(T));

@@ -8,7 +8,9 @@ std::shared_ptr<AnalyticsService>& Slot() {
 }
 }  // namespace
 
-void AnalyticsService::Install(std::shared_ptr<AnalyticsService> service) { Slot() = std::move(service); }
+void AnalyticsService::Install(std::shared_ptr<AnalyticsService> service) {
+  Slot() = std::move(service);
+}
 AnalyticsService* AnalyticsService::Installed() { return Slot().get(); }
 
 }  // namespace engine

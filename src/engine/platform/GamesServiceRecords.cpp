@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/platform/JsonText.h"
 #include "engine/platform/Log.h"
@@ -24,7 +23,8 @@ void KeepDamaged(const std::string& path, const std::string& why) {
   std::string error;
   const std::optional<std::string> kept = PrefsFile::MoveAside(path, error);
   if (!kept) {
-    Log::Line("games service: " + path + " " + why + " and could not be moved aside (" + error + ")");
+    Log::Line("games service: " + path + " " + why + " and could not be moved aside (" + error +
+              ")");
     return;
   }
   Log::Line("games service: " + path + " " + why + "; kept as " + *kept + ", starting afresh");
@@ -71,8 +71,9 @@ void GamesServiceRecords::Record(const std::string& board, const LeaderboardEntr
     entries.erase(own);
   }
   entries.push_back(entry);
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
   if (entries.size() > kMaxEntries) entries.resize(kMaxEntries);
 }
 
@@ -81,7 +82,8 @@ GamesServiceRecords GamesServiceRecords::Load(const std::string& path) {
   const nlohmann::json json = ReadJson(path, /*keepDamaged=*/true);
   if (!json.is_object()) return records;
   records.playerName = Str(json, "player");
-  records.signedIn = json.contains("signedIn") && json["signedIn"].is_boolean() && json["signedIn"].get<bool>();
+  records.signedIn =
+      json.contains("signedIn") && json["signedIn"].is_boolean() && json["signedIn"].get<bool>();
   if (json.contains("boards") && json["boards"].is_object()) {
     for (const auto& [board, list] : json["boards"].items()) {
       if (!list.is_array()) continue;
@@ -99,11 +101,14 @@ GamesServiceRecords GamesServiceRecords::Load(const std::string& path) {
 }
 
 bool GamesServiceRecords::Save(const std::string& path) const {
-  nlohmann::json json = {{"player", playerName}, {"signedIn", signedIn}, {"boards", nlohmann::json::object()},
+  nlohmann::json json = {{"player", playerName},
+                         {"signedIn", signedIn},
+                         {"boards", nlohmann::json::object()},
                          {"unlocked", unlocked}};
   for (const auto& [board, entries] : boards) {
     auto& list = json["boards"][board] = nlohmann::json::array();
-    for (const auto& e : entries) list.push_back({{"player", e.player}, {"score", e.score}, {"when", e.when}});
+    for (const auto& e : entries)
+      list.push_back({{"player", e.player}, {"score", e.score}, {"when", e.when}});
   }
   // Written beside and renamed over, so a crash never leaves half a file.
   const std::string temp = path + ".tmp";
@@ -120,7 +125,8 @@ bool GamesServiceRecords::Save(const std::string& path) const {
 std::vector<AchievementInfo> LoadAchievementCatalogue(const std::string& path) {
   std::vector<AchievementInfo> list;
   const nlohmann::json json = ReadJson(path, /*keepDamaged=*/false);
-  if (!json.is_object() || !json.contains("achievements") || !json["achievements"].is_array()) return list;
+  if (!json.is_object() || !json.contains("achievements") || !json["achievements"].is_array())
+    return list;
   for (const auto& a : json["achievements"])
     if (a.is_object()) list.push_back({Str(a, "id"), Str(a, "name"), Str(a, "description")});
   return list;

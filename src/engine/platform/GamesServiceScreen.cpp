@@ -20,7 +20,8 @@ const Color kGold = Color::FromBytes(255, 200, 40);
 const Color kGrey = Color::FromBytes(150, 160, 175);
 const Color kGreen = Color::FromBytes(110, 220, 120);
 
-Image* Block(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos, Color color) {
+Image* Block(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos,
+             Color color) {
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* image = o->AddComponent<Image>();
@@ -28,8 +29,8 @@ Image* Block(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size
   return image;
 }
 
-Text* Words(GameObject* parent, const std::string& name, int fontSize, Vec2 anchor, Vec2 size, Vec2 pos,
-            TextAnchor align, bool bold, Color color) {
+Text* Words(GameObject* parent, const std::string& name, int fontSize, Vec2 anchor, Vec2 size,
+            Vec2 pos, TextAnchor align, bool bold, Color color) {
   GameObject* o = GameObject::Create(name, parent);
   RectTransform::Place(*o, anchor, size, pos);
   auto* t = o->AddComponent<Text>();
@@ -73,26 +74,29 @@ void GamesServiceScreen::Build() {
   // The dimmed backdrop takes every press, so nothing behind the page can be touched.
   panel_->AddComponent<Image>()->SetColor(Color::FromBytes(0, 0, 0, 170));
   GameObject* card = Block(panel_, "Card", {0.5f, 0.5f}, {820, 640}, {0, 0}, kPanel)->gameObject();
-  title_ = Words(card, "Title", 40, {0.5f, 1}, {780, 60}, {0, -18}, TextAnchor::MiddleCenter, true, kGold);
-  subtitle_ = Words(card, "Subtitle", 22, {0.5f, 1}, {780, 32}, {0, -78}, TextAnchor::MiddleCenter, false,
-                    Color::white);
+  title_ = Words(card, "Title", 40, {0.5f, 1}, {780, 60}, {0, -18}, TextAnchor::MiddleCenter, true,
+                 kGold);
+  subtitle_ = Words(card, "Subtitle", 22, {0.5f, 1}, {780, 32}, {0, -78}, TextAnchor::MiddleCenter,
+                    false, Color::white);
   for (int i = 0; i < kRows; ++i) {
     Row row;
-    row.root = Block(card, "Row" + std::to_string(i), {0.5f, 1}, {760, 40}, {0, -122.0f - i * 44.0f}, kRow)
-                   ->gameObject();
+    row.root =
+        Block(card, "Row" + std::to_string(i), {0.5f, 1}, {760, 40}, {0, -122.0f - i * 44.0f}, kRow)
+            ->gameObject();
     row.root->GetComponent<Image>()->raycastTarget = false;
-    row.left = Words(row.root, "Left", 22, {0, 0.5f}, {250, 40}, {16, 0}, TextAnchor::MiddleLeft, true,
-                     Color::white);
-    row.middle = Words(row.root, "Middle", 19, {0, 0.5f}, {330, 40}, {250, 0}, TextAnchor::MiddleLeft, false,
-                       Color::FromBytes(210, 215, 225));
-    row.right = Words(row.root, "Right", 20, {1, 0.5f}, {230, 40}, {-16, 0}, TextAnchor::MiddleRight, false,
-                      Color::white);
+    row.left = Words(row.root, "Left", 22, {0, 0.5f}, {250, 40}, {16, 0}, TextAnchor::MiddleLeft,
+                     true, Color::white);
+    row.middle = Words(row.root, "Middle", 19, {0, 0.5f}, {330, 40}, {250, 0},
+                       TextAnchor::MiddleLeft, false, Color::FromBytes(210, 215, 225));
+    row.right = Words(row.root, "Right", 20, {1, 0.5f}, {230, 40}, {-16, 0},
+                      TextAnchor::MiddleRight, false, Color::white);
     rows_.push_back(row);
   }
-  Image* close = Block(card, "Close", {0.5f, 0}, {240, 64}, {0, 22}, Color::FromBytes(230, 120, 30));
+  Image* close =
+      Block(card, "Close", {0.5f, 0}, {240, 64}, {0, 22}, Color::FromBytes(230, 120, 30));
   close->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { Close(); });
-  Words(close->gameObject(), "Text", 30, {0.5f, 0.5f}, {240, 64}, {0, 0}, TextAnchor::MiddleCenter, true,
-        Color::white);
+  Words(close->gameObject(), "Text", 30, {0.5f, 0.5f}, {240, 64}, {0, 0}, TextAnchor::MiddleCenter,
+        true, Color::white);
   close->gameObject()->GetComponentInChildren<Text>()->SetText("Close");
   panel_->SetActive(false);
 }
@@ -134,12 +138,14 @@ void GamesServiceScreen::ShowAchievements(const LocalGamesService& service) {
   const auto& list = service.catalogue();
   int unlockedCount = 0;
   for (const auto& a : list) unlockedCount += service.records().unlocked.contains(a.id) ? 1 : 0;
-  Open("Achievements", std::to_string(unlockedCount) + " of " + std::to_string(list.size()) + " unlocked");
+  Open("Achievements",
+       std::to_string(unlockedCount) + " of " + std::to_string(list.size()) + " unlocked");
   for (int i = 0; i < kRows && i < static_cast<int>(list.size()); ++i) {
     const auto& a = list[i];
     const auto when = service.records().unlocked.find(a.id);
     const bool done = when != service.records().unlocked.end();
-    SetRow(i, a.name, a.description, done ? "Unlocked " + when->second.substr(0, 10) : "Locked", done);
+    SetRow(i, a.name, a.description, done ? "Unlocked " + when->second.substr(0, 10) : "Locked",
+           done);
     rows_[i].right->SetColor(done ? kGreen : kGrey);
   }
 }
@@ -152,7 +158,8 @@ std::string GamesServiceScreen::title() const { return isOpen() ? title_->text()
 std::vector<std::string> GamesServiceScreen::rows() const {
   std::vector<std::string> out;
   for (const Row& row : rows_)
-    if (row.root->activeSelf()) out.push_back(row.left->text() + " | " + row.middle->text() + " | " + row.right->text());
+    if (row.root->activeSelf())
+      out.push_back(row.left->text() + " | " + row.middle->text() + " | " + row.right->text());
   return out;
 }
 

@@ -42,8 +42,8 @@ class GamesServiceScreen : public Component {
   };
   void Build();
   void Open(const std::string& title, const std::string& subtitle);
-  void SetRow(int index, const std::string& left, const std::string& middle, const std::string& right,
-              bool highlight);
+  void SetRow(int index, const std::string& left, const std::string& middle,
+              const std::string& right, bool highlight);
 
   GameObject* panel_ = nullptr;
   Text* title_ = nullptr;

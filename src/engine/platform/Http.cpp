@@ -187,7 +187,8 @@ HttpReply Transfer(const std::string& url, const HttpFields* form, const HttpLim
     Hop hop = TransferOnce(address, posting ? &postBody : nullptr, limits);
     if (hop.next.empty()) return hop.reply;
     if (redirects == 5) return Failed("more than 5 redirects");
-    if (!MayRedirect(origin, OriginOf(hop.next))) return Failed("redirect to another server refused");
+    if (!MayRedirect(origin, OriginOf(hop.next)))
+      return Failed("redirect to another server refused");
     const long status = hop.reply.status;
     if (status == 301 || status == 302 || status == 303) posting = false;
     address = hop.next;

@@ -20,10 +20,10 @@ struct HttpLimits {
 };
 
 struct HttpReply {
-  bool ok = false;      // transfer done and status 2xx
-  long status = 0;      // HTTP status, 0 when none arrived
-  std::string body;     // the reply (text or bytes)
-  std::string error;    // why it failed; empty when ok
+  bool ok = false;    // transfer done and status 2xx
+  long status = 0;    // HTTP status, 0 when none arrived
+  std::string body;   // the reply (text or bytes)
+  std::string error;  // why it failed; empty when ok
 };
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;

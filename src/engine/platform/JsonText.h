@@ -2,9 +2,8 @@
 // JSON text read strictly: a syntax error, or a field given twice in one object (the document
 // would silently keep only the last value), is refused with a reason that names where. Never
 // throws.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace engine {
 

@@ -26,8 +26,8 @@ class LibraryOnUse {
 
 // Defines the C function `name` of a library's header as a call of the library's own,
 // looked up once. `params` and `args` are the header's parameter list and the call's.
-#define ENGINE_CALL_ON_USE(library, ret, name, params, args)                            \
-  extern "C" ret name params {                                                          \
+#define ENGINE_CALL_ON_USE(library, ret, name, params, args)                             \
+  extern "C" ret name params {                                                           \
     static const auto real = reinterpret_cast<decltype(&name)>(library.Function(#name)); \
-    return real args;                                                                   \
+    return real args;                                                                    \
   }

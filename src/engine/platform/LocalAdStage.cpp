@@ -49,9 +49,12 @@ Text* Caption(GameObject* parent, const char* name, Vec2 size, Vec2 pos, int fon
 
 const char* TitleOf(LocalAdKind kind) {
   switch (kind) {
-    case LocalAdKind::Card: return "ZELMORVANE OFF-ROAD";
-    case LocalAdKind::SkippableVideo: return "VIDEO AD";
-    case LocalAdKind::Rewarded: return "REWARDED VIDEO";
+    case LocalAdKind::Card:
+      return "ZELMORVANE OFF-ROAD";
+    case LocalAdKind::SkippableVideo:
+      return "VIDEO AD";
+    case LocalAdKind::Rewarded:
+      return "REWARDED VIDEO";
   }
   return "";
 }
@@ -79,17 +82,20 @@ void LocalAdStage::Build() {
   overlay = GameObject::Create("AdOverlay", root);
   RectTransform::Ensure(*overlay).Stretch();
   overlay->AddComponent<Image>()->SetColor(kVeil);  // takes every click meant for the game below
-  GameObject* card = Block(overlay, "AdCard", {0.5f, 0.5f}, {820, 460}, {0, 0}, kCard)->gameObject();
+  GameObject* card =
+      Block(overlay, "AdCard", {0.5f, 0.5f}, {820, 460}, {0, 0}, kCard)->gameObject();
   Block(card, "AdStripe", {0.5f, 1}, {820, 14}, {0, 0}, kAccent)->raycastTarget = false;
   title = Caption(card, "AdTitle", {760, 80}, {0, 80}, 50, kAccent);
   line = Caption(card, "AdLine", {760, 60}, {0, -10}, 30, Color::white);
   progressBack = Block(card, "AdProgressBack", {0.5f, 0.5f}, {640, 26}, {0, -100},
-                       Color::FromBytes(12, 16, 30))->gameObject();
+                       Color::FromBytes(12, 16, 30))
+                     ->gameObject();
   progress = Block(progressBack, "AdProgress", {0.5f, 0.5f}, {640, 26}, {0, 0}, kAccent);
   progress->SetType(Image::Type::Filled);
   progress->SetFillMethod(Image::FillMethod::Horizontal);
   progress->raycastTarget = false;
-  auto* close = Block(card, "AdClose", {1, 1}, {140, 56}, {-20, -30}, Color::FromBytes(200, 60, 60));
+  auto* close =
+      Block(card, "AdClose", {1, 1}, {140, 56}, {-20, -30}, Color::FromBytes(200, 60, 60));
   closeButton = close->gameObject();
   closeButton->AddComponent<Button>()->onClick.AddListener([] { LocalAds::Close(); });
   closeLabel = Caption(closeButton, "AdCloseLabel", {140, 56}, {0, 0}, 28, Color::white);
@@ -97,7 +103,8 @@ void LocalAdStage::Build() {
 
   auto* strip = Block(root, "AdBanner", {0.5f, 1}, {640, 64}, {0, 0}, kBannerColor);
   banner = strip->gameObject();
-  Caption(banner, "AdBannerText", {620, 60}, {0, 0}, 26, Color::white)->SetText("AD  -  Truck Yard: park the big rigs!");
+  Caption(banner, "AdBannerText", {620, 60}, {0, 0}, 26, Color::white)
+      ->SetText("AD  -  Truck Yard: park the big rigs!");
   banner->SetActive(false);
 }
 
@@ -108,7 +115,8 @@ void LocalAdStage::Update() {
 
 void LocalAdStage::Show() {
   const LocalAds::OnScreen& ad = LocalAds::onScreen();
-  if (banner->activeSelf() != LocalAds::bannerVisible()) banner->SetActive(LocalAds::bannerVisible());
+  if (banner->activeSelf() != LocalAds::bannerVisible())
+    banner->SetActive(LocalAds::bannerVisible());
   if (overlay->activeSelf() != ad.active) overlay->SetActive(ad.active);
   if (!ad.active) return;
   title->SetText(TitleOf(ad.kind));
@@ -118,8 +126,8 @@ void LocalAdStage::Show() {
     progress->SetFillAmount(ad.elapsed / ad.length);
     const int left = static_cast<int>(std::ceil(std::max(0.0f, ad.length - ad.elapsed)));
     line->SetText(ad.kind == LocalAdKind::Rewarded
-                     ? "Watch to the end for your reward: " + std::to_string(left) + " s"
-                     : "Your game continues in " + std::to_string(left) + " s");
+                      ? "Watch to the end for your reward: " + std::to_string(left) + " s"
+                      : "Your game continues in " + std::to_string(left) + " s");
   } else {
     line->SetText("Drive the dunes. Free on the store.");
   }

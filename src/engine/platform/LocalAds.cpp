@@ -24,9 +24,12 @@ uint32_t fillSeed = 0;
 
 float LengthOf(LocalAdKind kind) {
   switch (kind) {
-    case LocalAdKind::Card: return 0;
-    case LocalAdKind::SkippableVideo: return LocalAds::settings.videoSeconds;
-    case LocalAdKind::Rewarded: return LocalAds::settings.rewardedSeconds;
+    case LocalAdKind::Card:
+      return 0;
+    case LocalAdKind::SkippableVideo:
+      return LocalAds::settings.videoSeconds;
+    case LocalAdKind::Rewarded:
+      return LocalAds::settings.rewardedSeconds;
   }
   return 0;
 }

@@ -19,12 +19,12 @@ enum class LocalAdKind { Card, SkippableVideo, Rewarded };
 
 struct LocalAdSettings {
   AdViewer viewer = AdViewer::Player;
-  double fillRate = 0.9;        // share of loads that fill
-  float loadSeconds = 0.6f;     // how long a load takes
-  float cardSeconds = 4;        // a watching viewer closes a card after this
-  float videoSeconds = 5;       // a skippable video's length
-  float rewardedSeconds = 15;   // a rewarded video's length
-  uint32_t seed = 1;            // the fill draws
+  double fillRate = 0.9;       // share of loads that fill
+  float loadSeconds = 0.6f;    // how long a load takes
+  float cardSeconds = 4;       // a watching viewer closes a card after this
+  float videoSeconds = 5;      // a skippable video's length
+  float rewardedSeconds = 15;  // a rewarded video's length
+  uint32_t seed = 1;           // the fill draws
 };
 
 class LocalAds {

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/JsonText.h"
@@ -43,10 +42,12 @@ void LocalAnalytics::CheckDependencies(std::function<void(const std::string& sta
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) {
   if (settings_.eventsPath.empty()) return;
-  nlohmann::json line = {{"time", Clock::Format(Clock::Now())}, {"event", name}, {"params", nlohmann::json::object()}};
+  nlohmann::json line = {
+      {"time", Clock::Format(Clock::Now())}, {"event", name}, {"params", nlohmann::json::object()}};
   for (const auto& p : params) line["params"][p.name] = ToJson(p.value);
   // Event names can carry any text the game passes; bad UTF-8 is repaired, never thrown on.
-  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const std::string text =
+      line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::error_code error;
   const auto size = std::filesystem::file_size(settings_.eventsPath, error);
   if (!error && size + text.size() > settings_.maxBytes)
@@ -72,17 +73,21 @@ void LocalAnalytics::FetchRemote(double /*cacheSeconds*/, std::function<void(boo
     if (ok) {
       fetched_.clear();
       for (const auto& [key, value] : json.items()) {
-        if (value.is_number_integer()) fetched_[key] = value.get<long long>();
-        else if (value.is_number()) fetched_[key] = value.get<double>();
-        else if (value.is_string()) fetched_[key] = value.get<std::string>();
+        if (value.is_number_integer())
+          fetched_[key] = value.get<long long>();
+        else if (value.is_number())
+          fetched_[key] = value.get<double>();
+        else if (value.is_string())
+          fetched_[key] = value.get<std::string>();
       }
     }
   } else {
     ok = error.missing;
     why = error.what;
   }
-  if (!ok) Log::Line("analytics: the remote values file " + settings_.remotePath + " " + why +
-                     "; the values stay as they were");
+  if (!ok)
+    Log::Line("analytics: the remote values file " + settings_.remotePath + " " + why +
+              "; the values stay as they were");
   Later([done, ok] {
     if (done) done(ok);
   });

@@ -31,7 +31,9 @@ LocalGamesService::LocalGamesService(Settings settings) : settings_(std::move(se
   signedIn_ = records_.signedIn && !settings_.signInFails;
 }
 
-std::string LocalGamesService::RecordsIn(const std::string& dataDir) { return dataDir + "/games-service.json"; }
+std::string LocalGamesService::RecordsIn(const std::string& dataDir) {
+  return dataDir + "/games-service.json";
+}
 
 void LocalGamesService::Configure(const GamesServiceConfig& config) {
   config_ = config;
@@ -62,7 +64,8 @@ void LocalGamesService::Poll(double now) {
       Save();
     }
     if (ok) signedIn_ = true;
-    Log::Line(ok ? "games service: signed in as " + records_.playerName : "games service: sign-in failed");
+    Log::Line(ok ? "games service: signed in as " + records_.playerName
+                 : "games service: sign-in failed");
     if (answer) answer(ok);
   }
 }
@@ -90,7 +93,8 @@ void LocalGamesService::ShowAchievementsUI() { GamesServiceScreen::Get().ShowAch
 
 void LocalGamesService::Save() {
   if (settings_.recordsPath.empty()) return;
-  if (!records_.Save(settings_.recordsPath)) Log::Line("games service: cannot write " + settings_.recordsPath);
+  if (!records_.Save(settings_.recordsPath))
+    Log::Line("games service: cannot write " + settings_.recordsPath);
 }
 
 }  // namespace engine

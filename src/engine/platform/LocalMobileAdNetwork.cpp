@@ -24,8 +24,10 @@ void StartLoad(const std::shared_ptr<LoadState>& state, MobileAdEvents* events) 
     if (!s) return;
     s->loading = false;
     s->loaded = filled;
-    if (filled) Call(events->loaded);
-    else if (events->failedToLoad) events->failedToLoad("No fill");
+    if (filled)
+      Call(events->loaded);
+    else if (events->failedToLoad)
+      events->failedToLoad("No fill");
   });
 }
 

@@ -22,9 +22,12 @@ LocalAdKind KindOf(const std::string& placement) {
 
 const char* ReportKind(LocalAdKind kind) {
   switch (kind) {
-    case LocalAdKind::Card: return "interstitial";
-    case LocalAdKind::SkippableVideo: return "video";
-    case LocalAdKind::Rewarded: return "rewarded";
+    case LocalAdKind::Card:
+      return "interstitial";
+    case LocalAdKind::SkippableVideo:
+      return "video";
+    case LocalAdKind::Rewarded:
+      return "rewarded";
   }
   return "";
 }

@@ -41,9 +41,8 @@ bool HasControlCharacters(const std::string& url) {
 
 #ifdef __EMSCRIPTEN__
 // In the browser the page opens it, in a new tab that cannot reach back into the game's.
-EM_JS(int, ZelmorvaneOpenInTab, (const char* url), {
-  return window.open(UTF8ToString(url), "_blank", "noopener,noreferrer") ? 1 : 0;
-});
+EM_JS(int, ZelmorvaneOpenInTab, (const char* url),
+      { return window.open(UTF8ToString(url), "_blank", "noopener,noreferrer") ? 1 : 0; });
 
 bool Spawn(const std::string& url) { return ZelmorvaneOpenInTab(url.c_str()) != 0; }
 #else
@@ -92,10 +91,12 @@ std::string OpenUrl::DesktopAddress(const std::string& url) {
   std::transform(head.begin(), head.end(), head.begin(),
                  [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
   if (head.rfind("market://details?", 0) == 0)
-    return "https://play.google.com/store/apps/details?" + url.substr(std::string_view("market://details?").size());
+    return "https://play.google.com/store/apps/details?" +
+           url.substr(std::string_view("market://details?").size());
   if (head.rfind("market://", 0) == 0)
     return "https://play.google.com/store/" + url.substr(std::string_view("market://").size());
-  if (head.rfind("itms-apps://", 0) == 0) return "https://" + url.substr(std::string_view("itms-apps://").size());
+  if (head.rfind("itms-apps://", 0) == 0)
+    return "https://" + url.substr(std::string_view("itms-apps://").size());
   return url;
 }
 

@@ -50,8 +50,10 @@ std::string PrintableText(std::string_view text) {
       ++i;
       continue;
     }
-    if (IsControl(code)) out += '?';
-    else out.append(text.substr(i, length));
+    if (IsControl(code))
+      out += '?';
+    else
+      out.append(text.substr(i, length));
     i += length;
   }
   return out;

@@ -69,8 +69,8 @@ std::unique_ptr<PrefsStore> OpenOrRecover(const std::string& path, std::string& 
     TellCannotSave("the save file is damaged and could not be moved aside");
     return PrefsStore::OpenInMemory();
   }
-  note = what + " could not be read; they were moved to " + *moved +
-         " and a fresh store was started.";
+  note =
+      what + " could not be read; they were moved to " + *moved + " and a fresh store was started.";
   notices.push_back("Your saved progress was damaged; it was kept as " +
                     std::filesystem::path(*moved).filename().string() +
                     " and a fresh save was started.");

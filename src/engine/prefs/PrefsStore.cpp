@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include "engine/platform/StdCompat.h"
 #include <climits>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/StdCompat.h"
 #include "engine/prefs/PrefsFile.h"
 #include "engine/prefs/PrefsSyncer.h"
 
@@ -30,9 +30,12 @@ void BindText(sqlite3_stmt* s, int index, std::string_view text) {
 }
 
 void BindValue(sqlite3_stmt* s, int index, const PrefsStore::Value& value) {
-  if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(s, index, *i);
-  else if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(s, index, *f);
-  else BindText(s, index, std::get<std::string>(value));
+  if (const int* i = std::get_if<int>(&value))
+    sqlite3_bind_int(s, index, *i);
+  else if (const float* f = std::get_if<float>(&value))
+    sqlite3_bind_double(s, index, *f);
+  else
+    BindText(s, index, std::get<std::string>(value));
 }
 
 // A path as a SQLite URI path: the characters a URI gives a meaning are escaped.
@@ -66,7 +69,8 @@ PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
   // A FIFO or a device would make SQLite wait or read forever: only files are stores.
   if (existed && !S_ISREG(info.st_mode)) {
     result.status = Status::kUnavailable;
-    result.error = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    result.error =
+        S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
     return result;
   }
   // A writable connection deletes a side journal it cannot use when it closes, so a file
@@ -104,8 +108,8 @@ PrefsStore::OpenResult PrefsStore::OpenReadOnly(const std::string& path, std::st
     std::unique_ptr<PrefsStore> store(new PrefsStore);
     store->readOnly_ = true;
     const std::string name = asItLies ? "file:" + UriPath(path) + "?immutable=1" : path;
-    int code = sqlite3_open_v2(name.c_str(), &store->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                               nullptr);
+    int code =
+        sqlite3_open_v2(name.c_str(), &store->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     std::string error;
     Status status = code == SQLITE_OK ? store->Validate(error) : store->Fail(code, error);
     if (status == Status::kOk) status = store->LoadCache(error);
@@ -132,8 +136,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 }
 
 PrefsStore::~PrefsStore() {
-  Commit();          // a last try for what is still pending
-  syncer_.reset();   // its flush runs while our connection still holds the log open
+  Commit();         // a last try for what is still pending
+  syncer_.reset();  // its flush runs while our connection still holds the log open
   // The last connection to close checkpoints the log into the store: with full flushes.
   if (db_ && !readOnly_) Exec("PRAGMA synchronous=FULL");
   sqlite3_finalize(set_);
@@ -214,8 +218,8 @@ PrefsStore::Status PrefsStore::CheckLayout(std::string& error) {
   if (columns.empty() && objects == 0) return Status::kOk;
   const decltype(columns) expected{{"key", 1}, {"value", 0}};
   if (columns == expected) return Status::kOk;
-  error = columns.empty() ? "it holds no preference table"
-                          : "its preference table has another layout";
+  error =
+      columns.empty() ? "it holds no preference table" : "its preference table has another layout";
   return Status::kBroken;
 }
 
@@ -343,8 +347,10 @@ bool PrefsStore::Set(std::string_view key, Value value) {
   if (it != cache_.end() && SameValue(it->second, value) && !pending_.contains(key))
     return true;  // already in the store
   pending_.insert_or_assign(std::string(key), value);
-  if (it != cache_.end()) it->second = std::move(value);
-  else cache_.emplace(std::string(key), std::move(value));
+  if (it != cache_.end())
+    it->second = std::move(value);
+  else
+    cache_.emplace(std::string(key), std::move(value));
   return Changed();
 }
 

@@ -59,8 +59,8 @@ void PrefsSyncer::Checkpoint() {
   // A connection of its own: SQLite connections are not shared between threads here.
   if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db, 1000);  // only this thread waits, never the frame
-    sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL; PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr,
+                 nullptr);
   }
   sqlite3_close(db);
 }

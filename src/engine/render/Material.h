@@ -44,7 +44,8 @@ struct Material {
   static unsigned lastRevision() { return revisions_; }
 
  private:
-  template <class T> void Set(T& field, const T& value) {
+  template <class T>
+  void Set(T& field, const T& value) {
     if (field == value) return;
     field = value;
     revision_ = ++revisions_;

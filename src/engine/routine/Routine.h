@@ -5,9 +5,10 @@
 //   co_await NextFrame{};
 //   co_await OtherRoutine();                // runs it to its end first
 // and is started with Component::StartRoutine, which runs it at once up to its first wait.
-#include "engine/platform/StdCompat.h"
 #include <cstdint>
 #include <utility>
+
+#include "engine/platform/StdCompat.h"
 
 namespace engine {
 

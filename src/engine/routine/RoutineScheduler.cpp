@@ -79,9 +79,12 @@ void RoutineScheduler::RecordWait(Running& r, const WaitRequest& w) {
 bool RoutineScheduler::IsDue(const Running& r) const {
   if (Time::frameCount <= r.frame) return false;
   switch (r.kind) {
-    case WaitKind::GameSeconds: return Time::time + kTimeEpsilon >= r.resumeAt;
-    case WaitKind::RealSeconds: return Time::unscaledTime + kTimeEpsilon >= r.resumeAt;
-    default: return true;
+    case WaitKind::GameSeconds:
+      return Time::time + kTimeEpsilon >= r.resumeAt;
+    case WaitKind::RealSeconds:
+      return Time::unscaledTime + kTimeEpsilon >= r.resumeAt;
+    default:
+      return true;
   }
 }
 
@@ -157,8 +160,9 @@ void RoutineScheduler::Compact() {
     return r->dead;
   };
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(), deadRoutine), routines_.end());
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Pending& p) { return p.dead; }),
-                 invokes_.end());
+  invokes_.erase(
+      std::remove_if(invokes_.begin(), invokes_.end(), [](const Pending& p) { return p.dead; }),
+      invokes_.end());
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@ std::map<std::string, Resources::Template>& Templates() {
 }
 }  // namespace
 
-void Resources::Register(const std::string& name, Template make) { Templates()[name] = std::move(make); }
+void Resources::Register(const std::string& name, Template make) {
+  Templates()[name] = std::move(make);
+}
 
 void Resources::Unregister(const std::string& name) { Templates().erase(name); }
 
@@ -36,7 +38,8 @@ GameObject* Resources::Instantiate(const std::string& name, Vec3 position, Quat 
   Engine::BuildScope scope(*Engine::current());
   GameObject* root = Instantiate(name, parent);
   // The rotation turns the template as it was made: the identity keeps its own rotation.
-  if (root) root->transform().SetPositionAndRotation(position, rotation * root->transform().rotation());
+  if (root)
+    root->transform().SetPositionAndRotation(position, rotation * root->transform().rotation());
   return root;
 }
 

@@ -42,7 +42,9 @@ void SceneManager::LoadScene(const std::string& name) {
   if (Engine* e = Engine::current()) e->RequestScene(name);
 }
 
-void SceneManager::SetBuildOrder(std::vector<std::string> names) { BuildOrder() = std::move(names); }
+void SceneManager::SetBuildOrder(std::vector<std::string> names) {
+  BuildOrder() = std::move(names);
+}
 
 void SceneManager::LoadScene(int buildIndex) {
   const auto& order = BuildOrder();

@@ -64,25 +64,35 @@ float Spring(float t) {
 
 constexpr std::array<std::pair<std::string_view, EaseType>, 32> kNames{{
     {"linear", EaseType::Linear},
-    {"easeInQuad", EaseType::InQuad}, {"easeOutQuad", EaseType::OutQuad},
+    {"easeInQuad", EaseType::InQuad},
+    {"easeOutQuad", EaseType::OutQuad},
     {"easeInOutQuad", EaseType::InOutQuad},
-    {"easeInCubic", EaseType::InCubic}, {"easeOutCubic", EaseType::OutCubic},
+    {"easeInCubic", EaseType::InCubic},
+    {"easeOutCubic", EaseType::OutCubic},
     {"easeInOutCubic", EaseType::InOutCubic},
-    {"easeInQuart", EaseType::InQuart}, {"easeOutQuart", EaseType::OutQuart},
+    {"easeInQuart", EaseType::InQuart},
+    {"easeOutQuart", EaseType::OutQuart},
     {"easeInOutQuart", EaseType::InOutQuart},
-    {"easeInQuint", EaseType::InQuint}, {"easeOutQuint", EaseType::OutQuint},
+    {"easeInQuint", EaseType::InQuint},
+    {"easeOutQuint", EaseType::OutQuint},
     {"easeInOutQuint", EaseType::InOutQuint},
-    {"easeInSine", EaseType::InSine}, {"easeOutSine", EaseType::OutSine},
+    {"easeInSine", EaseType::InSine},
+    {"easeOutSine", EaseType::OutSine},
     {"easeInOutSine", EaseType::InOutSine},
-    {"easeInExpo", EaseType::InExpo}, {"easeOutExpo", EaseType::OutExpo},
+    {"easeInExpo", EaseType::InExpo},
+    {"easeOutExpo", EaseType::OutExpo},
     {"easeInOutExpo", EaseType::InOutExpo},
-    {"easeInCirc", EaseType::InCirc}, {"easeOutCirc", EaseType::OutCirc},
+    {"easeInCirc", EaseType::InCirc},
+    {"easeOutCirc", EaseType::OutCirc},
     {"easeInOutCirc", EaseType::InOutCirc},
-    {"easeInBack", EaseType::InBack}, {"easeOutBack", EaseType::OutBack},
+    {"easeInBack", EaseType::InBack},
+    {"easeOutBack", EaseType::OutBack},
     {"easeInOutBack", EaseType::InOutBack},
-    {"easeInBounce", EaseType::InBounce}, {"easeOutBounce", EaseType::OutBounce},
+    {"easeInBounce", EaseType::InBounce},
+    {"easeOutBounce", EaseType::OutBounce},
     {"easeInOutBounce", EaseType::InOutBounce},
-    {"easeInElastic", EaseType::InElastic}, {"easeOutElastic", EaseType::OutElastic},
+    {"easeInElastic", EaseType::InElastic},
+    {"easeOutElastic", EaseType::OutElastic},
     {"easeInOutElastic", EaseType::InOutElastic},
     {"spring", EaseType::Spring},
 }};
@@ -100,38 +110,70 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 float Ease(EaseType type, float t) {
   switch (type) {
-    case EaseType::Linear: return t;
-    case EaseType::InQuad: return InQuad(t);
-    case EaseType::OutQuad: return OutOf(InQuad, t);
-    case EaseType::InOutQuad: return InOutOf(InQuad, t);
-    case EaseType::InCubic: return InCubic(t);
-    case EaseType::OutCubic: return OutOf(InCubic, t);
-    case EaseType::InOutCubic: return InOutOf(InCubic, t);
-    case EaseType::InQuart: return InQuart(t);
-    case EaseType::OutQuart: return OutOf(InQuart, t);
-    case EaseType::InOutQuart: return InOutOf(InQuart, t);
-    case EaseType::InQuint: return InQuint(t);
-    case EaseType::OutQuint: return OutOf(InQuint, t);
-    case EaseType::InOutQuint: return InOutOf(InQuint, t);
-    case EaseType::InSine: return InSine(t);
-    case EaseType::OutSine: return std::sin(t * kPi / 2);
-    case EaseType::InOutSine: return (1 - std::cos(kPi * t)) / 2;
-    case EaseType::InExpo: return InExpo(t);
-    case EaseType::OutExpo: return OutOf(InExpo, t);
-    case EaseType::InOutExpo: return InOutOf(InExpo, t);
-    case EaseType::InCirc: return InCirc(t);
-    case EaseType::OutCirc: return OutOf(InCirc, t);
-    case EaseType::InOutCirc: return InOutOf(InCirc, t);
-    case EaseType::InBack: return InBack(t);
-    case EaseType::OutBack: return OutOf(InBack, t);
-    case EaseType::InOutBack: return InOutBack(t);
-    case EaseType::InBounce: return InBounce(t);
-    case EaseType::OutBounce: return OutBounce(t);
-    case EaseType::InOutBounce: return InOutOf(InBounce, t);
-    case EaseType::InElastic: return InElastic(t);
-    case EaseType::OutElastic: return OutOf(InElastic, t);
-    case EaseType::InOutElastic: return InOutElastic(t);
-    case EaseType::Spring: return Spring(t);
+    case EaseType::Linear:
+      return t;
+    case EaseType::InQuad:
+      return InQuad(t);
+    case EaseType::OutQuad:
+      return OutOf(InQuad, t);
+    case EaseType::InOutQuad:
+      return InOutOf(InQuad, t);
+    case EaseType::InCubic:
+      return InCubic(t);
+    case EaseType::OutCubic:
+      return OutOf(InCubic, t);
+    case EaseType::InOutCubic:
+      return InOutOf(InCubic, t);
+    case EaseType::InQuart:
+      return InQuart(t);
+    case EaseType::OutQuart:
+      return OutOf(InQuart, t);
+    case EaseType::InOutQuart:
+      return InOutOf(InQuart, t);
+    case EaseType::InQuint:
+      return InQuint(t);
+    case EaseType::OutQuint:
+      return OutOf(InQuint, t);
+    case EaseType::InOutQuint:
+      return InOutOf(InQuint, t);
+    case EaseType::InSine:
+      return InSine(t);
+    case EaseType::OutSine:
+      return std::sin(t * kPi / 2);
+    case EaseType::InOutSine:
+      return (1 - std::cos(kPi * t)) / 2;
+    case EaseType::InExpo:
+      return InExpo(t);
+    case EaseType::OutExpo:
+      return OutOf(InExpo, t);
+    case EaseType::InOutExpo:
+      return InOutOf(InExpo, t);
+    case EaseType::InCirc:
+      return InCirc(t);
+    case EaseType::OutCirc:
+      return OutOf(InCirc, t);
+    case EaseType::InOutCirc:
+      return InOutOf(InCirc, t);
+    case EaseType::InBack:
+      return InBack(t);
+    case EaseType::OutBack:
+      return OutOf(InBack, t);
+    case EaseType::InOutBack:
+      return InOutBack(t);
+    case EaseType::InBounce:
+      return InBounce(t);
+    case EaseType::OutBounce:
+      return OutBounce(t);
+    case EaseType::InOutBounce:
+      return InOutOf(InBounce, t);
+    case EaseType::InElastic:
+      return InElastic(t);
+    case EaseType::OutElastic:
+      return OutOf(InElastic, t);
+    case EaseType::InOutElastic:
+      return InOutElastic(t);
+    case EaseType::Spring:
+      return Spring(t);
   }
   return t;
 }

@@ -28,9 +28,7 @@ void Start(TweenKind kind, GameObject* object, TweenArgs args, float from = 0, f
 
 }  // namespace
 
-void MoveTo(GameObject* object, TweenArgs args) {
-  Start(TweenKind::Move, object, std::move(args));
-}
+void MoveTo(GameObject* object, TweenArgs args) { Start(TweenKind::Move, object, std::move(args)); }
 void RotateTo(GameObject* object, TweenArgs args) {
   Start(TweenKind::Rotate, object, std::move(args));
 }

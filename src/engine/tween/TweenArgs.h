@@ -20,12 +20,12 @@ struct TweenArgs {
   // value it has when the tween starts (after its delay).
   std::optional<float> x{}, y{}, z{};
   std::optional<Quat> rotation{};  // rotate tweens: a quaternion target instead of x, y, z
-  float time = 1;                // seconds of game time
+  float time = 1;                  // seconds of game time
   float delay = 0;
   std::string easetype = "easeOutExpo";
-  bool isLocal = false;  // move and rotate: under the parent instead of in the world
-  std::string oncomplete{};                 // sent by name when the tween ends...
-  GameObject* oncompletetarget = nullptr;   // ...to this object (default: the tweened one)
+  bool isLocal = false;      // move and rotate: under the parent instead of in the world
+  std::string oncomplete{};  // sent by name when the tween ends...
+  GameObject* oncompletetarget = nullptr;  // ...to this object (default: the tweened one)
   std::function<void()> onComplete{};
 
   static TweenArgs Position(Vec3 p);

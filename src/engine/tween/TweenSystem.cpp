@@ -160,9 +160,15 @@ void TweenSystem::Apply(Running& r, float eased) {
 void TweenSystem::ApplyEnd(Running& r) {
   Transform& t = r.object->transform();
   switch (r.kind) {
-    case TweenKind::Move: r.isLocal ? t.SetLocalPosition(r.to) : t.SetPosition(r.to); break;
-    case TweenKind::Scale: t.SetLocalScale(r.to); break;
-    case TweenKind::Rotate: r.isLocal ? t.SetLocalRotation(r.toRot) : t.SetRotation(r.toRot); break;
+    case TweenKind::Move:
+      r.isLocal ? t.SetLocalPosition(r.to) : t.SetPosition(r.to);
+      break;
+    case TweenKind::Scale:
+      t.SetLocalScale(r.to);
+      break;
+    case TweenKind::Rotate:
+      r.isLocal ? t.SetLocalRotation(r.toRot) : t.SetRotation(r.toRot);
+      break;
     case TweenKind::Value:
       if (r.onUpdate) r.onUpdate(r.to.x);
       break;

@@ -40,8 +40,8 @@ class TweenSystem : public Subsystem {
     bool dead = false;
     float delay;
     float duration;
-    double clock = 0;  // game seconds since the tween was added
-    TweenArgs target;  // per-axis target, read when the delay is over
+    double clock = 0;     // game seconds since the tween was added
+    TweenArgs target;     // per-axis target, read when the delay is over
     Vec3 from{0}, to{0};  // positions or scales; value tweens use x
     Quat fromRot{1, 0, 0, 0};
     Vec3 turnAxis{0, 1, 0};  // rotation from fromRot to the target about this axis...

@@ -35,7 +35,8 @@ class Graphic : public Component {
 
  protected:
   // Sets a field that changes the look, telling the renderer when it really changed.
-  template <class T> void Set(T& field, const T& value) {
+  template <class T>
+  void Set(T& field, const T& value) {
     if (field == value) return;
     field = value;
     UiChanges::Look(*this);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr size_t kMaxListed = 4096;  // past this, building everything again is cheaper
 
-template <class T> void Add(UiChangeLog& log, std::vector<const T*>& list, const T& item) {
+template <class T>
+void Add(UiChangeLog& log, std::vector<const T*>& list, const T& item) {
   if (log.overflowed) return;
   if (list.size() >= kMaxListed) {
     log.Clear();

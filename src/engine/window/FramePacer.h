@@ -9,8 +9,8 @@ namespace engine {
 
 class FramePacer {
  public:
-  using Clock = std::function<double()>;        // seconds, rising
-  using Sleep = std::function<void(double)>;   // sleeps about that many seconds
+  using Clock = std::function<double()>;      // seconds, rising
+  using Sleep = std::function<void(double)>;  // sleeps about that many seconds
 
   // `displayHz` 0: unknown. The default clock and sleep are the system's.
   explicit FramePacer(int displayHz = 0, Clock now = {}, Sleep sleep = {});

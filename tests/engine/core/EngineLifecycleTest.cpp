@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/scene/SceneManager.h"
-#include "Recorder.h"
 
 using namespace engine;
 using enginetest::Journal;
@@ -40,7 +40,8 @@ TEST(EngineLifecycle, FrameOrderIsFixedThenUpdateThenLate) {
   host.Build([&] { GameObject::Create("a")->AddComponent<Recorder>(j, "a")->logFrames = true; });
   j.lines.clear();
   host.Step();
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  EXPECT_EQ(j.lines,
+            (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST(EngineLifecycle, BuildScopeWakesOnlyWhenTheSceneIsComplete) {

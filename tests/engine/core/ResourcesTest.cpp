@@ -24,7 +24,8 @@ TEST(Resources, TemplatesWakeWhenTheirTreeIsComplete) {
   Host host;
   GameObject* made = Resources::Instantiate("TwoParts", Vec3{1, 2, 3}, Quat{1, 0, 0, 0});
   ASSERT_NE(made, nullptr);
-  EXPECT_TRUE(made->transform().Find("First")->gameObject()->GetComponent<SiblingSeeker>()->foundSibling);
+  EXPECT_TRUE(
+      made->transform().Find("First")->gameObject()->GetComponent<SiblingSeeker>()->foundSibling);
   EXPECT_FLOAT_EQ(made->transform().position().y, 2);
   EXPECT_EQ(Resources::Instantiate("NoSuchTemplate"), nullptr);
 }

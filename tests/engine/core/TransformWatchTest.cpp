@@ -23,18 +23,54 @@ struct Move {
 };
 
 const std::vector<Move> kMoves = {
-    {"SetLocalPosition", [](Transform& t, Transform&) { t.SetLocalPosition({1, 2, 3}); }},
-    {"SetLocalRotation", [](Transform& t, Transform&) { t.SetLocalRotation(engine::Euler({0, 30, 0})); }},
-    {"SetLocalScale", [](Transform& t, Transform&) { t.SetLocalScale({2, 2, 2}); }},
-    {"SetLocalEulerAngles", [](Transform& t, Transform&) { t.SetLocalEulerAngles({0, 45, 0}); }},
-    {"SetPosition", [](Transform& t, Transform&) { t.SetPosition({4, 0, 0}); }},
-    {"SetRotation", [](Transform& t, Transform&) { t.SetRotation(engine::Euler({10, 0, 0})); }},
-    {"SetEulerAngles", [](Transform& t, Transform&) { t.SetEulerAngles({0, 0, 20}); }},
-    {"Translate", [](Transform& t, Transform&) { t.Translate({0, 1, 0}); }},
-    {"Rotate self", [](Transform& t, Transform&) { t.Rotate({0, 10, 0}); }},
-    {"Rotate world", [](Transform& t, Transform&) { t.Rotate({0, 10, 0}, engine::Space::World); }},
-    {"RotateAround", [](Transform& t, Transform&) { t.RotateAround({0, 0, 0}, {0, 1, 0}, 30); }},
-    {"LookAt", [](Transform& t, Transform&) { t.LookAt({5, 5, 5}); }},
+    {"SetLocalPosition",
+     [](Transform& t, Transform&) {
+       t.SetLocalPosition({1, 2, 3});
+     }},
+    {"SetLocalRotation",
+     [](Transform& t, Transform&) {
+       t.SetLocalRotation(engine::Euler({0, 30, 0}));
+     }},
+    {"SetLocalScale",
+     [](Transform& t, Transform&) {
+       t.SetLocalScale({2, 2, 2});
+     }},
+    {"SetLocalEulerAngles",
+     [](Transform& t, Transform&) {
+       t.SetLocalEulerAngles({0, 45, 0});
+     }},
+    {"SetPosition",
+     [](Transform& t, Transform&) {
+       t.SetPosition({4, 0, 0});
+     }},
+    {"SetRotation",
+     [](Transform& t, Transform&) {
+       t.SetRotation(engine::Euler({10, 0, 0}));
+     }},
+    {"SetEulerAngles",
+     [](Transform& t, Transform&) {
+       t.SetEulerAngles({0, 0, 20});
+     }},
+    {"Translate",
+     [](Transform& t, Transform&) {
+       t.Translate({0, 1, 0});
+     }},
+    {"Rotate self",
+     [](Transform& t, Transform&) {
+       t.Rotate({0, 10, 0});
+     }},
+    {"Rotate world",
+     [](Transform& t, Transform&) {
+       t.Rotate({0, 10, 0}, engine::Space::World);
+     }},
+    {"RotateAround",
+     [](Transform& t, Transform&) {
+       t.RotateAround({0, 0, 0}, {0, 1, 0}, 30);
+     }},
+    {"LookAt",
+     [](Transform& t, Transform&) {
+       t.LookAt({5, 5, 5});
+     }},
     {"SetParent", [](Transform& t, Transform& other) { t.SetParent(&other); }},
 };
 

@@ -26,7 +26,8 @@ TEST(PerfReportTest, PercentilesStayCloseToTheExactOnesAndTheLongestFrameIsExact
   } cases[] = {
       {"steady", [](int) { return 16.667; }},
       {"a rising ramp", [](int i) { return 0.5 + i * 0.01; }},
-      {"mostly fast, a few spikes", [](int i) { return i % 97 == 0 ? 48.0 + i % 7 : 2.0 + (i % 13) * 0.1; }},
+      {"mostly fast, a few spikes",
+       [](int i) { return i % 97 == 0 ? 48.0 + i % 7 : 2.0 + (i % 13) * 0.1; }},
       {"tiny headless frames", [](int i) { return 0.0004 + (i % 5) * 0.0003; }},
   };
   for (const auto& c : cases) {

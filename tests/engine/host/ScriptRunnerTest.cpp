@@ -1,13 +1,12 @@
 // A script acts like a player: clicks by object name, keys, axes, drags, focus and size, each
 // at its time; what finds no target or is refused is reported as a miss.
-#include "engine/host/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/host/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -71,7 +70,8 @@ TEST(ScriptRunner, PlaysEachActionAtItsTimeAndNamesTheMisses) {
 0.80 focus gained
 0.90 resize 1024 600
 1.00 drag -10 -10 50 50
-)", "s.txt", error);
+)",
+                                    "s.txt", error);
   ASSERT_TRUE(script) << error;
   while (!script->finished() || Time::unscaledTime < 1.5) {
     script->RunDue(host, Time::unscaledTime);
@@ -127,7 +127,8 @@ TEST(ScriptRunner, AClickByNamePassesHiddenObjectsOfTheSameName) {
   }
   EXPECT_EQ(visible, 1);
   EXPECT_EQ(parked + shrunk + leftOut + covered + away, 0);
-  EXPECT_EQ(script->misses(), std::vector<std::string>{"line 2: 0.2 click Away: it is out of sight"});
+  EXPECT_EQ(script->misses(),
+            std::vector<std::string>{"line 2: 0.2 click Away: it is out of sight"});
   EXPECT_FALSE(host.ClickUI(host.engine().Find("Canvas/Away"))) << "tests click as players do too";
 }
 
@@ -160,20 +161,21 @@ TEST(ScriptRunner, AnUnusableScriptIsOneLineNamingFileAndLine) {
   const struct {
     const char* text;
     const char* error;
-  } cases[] = {{"soon click Go", "s.txt:1: expected the seconds first"},
-               {"1 click Go\n0.5 click Go", "s.txt:2: the actions must be in time order"},
-               {"1 jump", "s.txt:1: unknown action jump (expected click, key, axis, drag, focus or resize)"},
-               {"1 key tap Nokey", "s.txt:1: there is no key called Nokey"},
-               {"1 axis Horizontal 2", "s.txt:1: an axis value lies from -1 to 1"},
-               {"1 drag 1 2 3", "s.txt:1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
-               {"\n\n1 focus maybe", "s.txt:3: focus takes lost or gained"},
-               {"1 resize 10 10", "s.txt:1: a size lies from 64 to 16384"},
-               {"nan click Go", "s.txt:1: expected the seconds first"},
-               {"inf click Go", "s.txt:1: expected the seconds first"},
-               {"1e20 click Go", "s.txt:1: the seconds lie from 0 to 86400"},
-               {"86401 click Go", "s.txt:1: the seconds lie from 0 to 86400"},
-               {"1 drag 1 2 3 4 1e20", "s.txt:1: a drag lasts from 0 to 86400 seconds"},
-               {"1 drag 1 2 3 4 inf", "s.txt:1: drag takes X1 Y1 X2 Y2 [SECONDS]"}};
+  } cases[] = {
+      {"soon click Go", "s.txt:1: expected the seconds first"},
+      {"1 click Go\n0.5 click Go", "s.txt:2: the actions must be in time order"},
+      {"1 jump", "s.txt:1: unknown action jump (expected click, key, axis, drag, focus or resize)"},
+      {"1 key tap Nokey", "s.txt:1: there is no key called Nokey"},
+      {"1 axis Horizontal 2", "s.txt:1: an axis value lies from -1 to 1"},
+      {"1 drag 1 2 3", "s.txt:1: drag takes X1 Y1 X2 Y2 [SECONDS]"},
+      {"\n\n1 focus maybe", "s.txt:3: focus takes lost or gained"},
+      {"1 resize 10 10", "s.txt:1: a size lies from 64 to 16384"},
+      {"nan click Go", "s.txt:1: expected the seconds first"},
+      {"inf click Go", "s.txt:1: expected the seconds first"},
+      {"1e20 click Go", "s.txt:1: the seconds lie from 0 to 86400"},
+      {"86401 click Go", "s.txt:1: the seconds lie from 0 to 86400"},
+      {"1 drag 1 2 3 4 1e20", "s.txt:1: a drag lasts from 0 to 86400 seconds"},
+      {"1 drag 1 2 3 4 inf", "s.txt:1: drag takes X1 Y1 X2 Y2 [SECONDS]"}};
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(ScriptRunner::Parse(c.text, "s.txt", error)) << c.text;

@@ -59,7 +59,7 @@ TEST_F(InputTest, KeysAndControllerRampTheAxisThreeASecondAndSnapToTheMiddleOnRe
   const std::vector<Step> steps = {
       {{Key::Right}, {}, 0, 0.1f, 0.3f},
       {{}, {}, 0, 0.2f, 0.9f},
-      {{}, {}, 0, 0.1f, 1},  // never past full
+      {{}, {}, 0, 0.1f, 1},               // never past full
       {{}, {Key::Right}, 0, 0.1f, 0.7f},  // let go: back at the same rate
       {{Key::Left}, {}, 0, 0.1f, -0.3f},  // reversed: from 0, not from 0.7
       {{}, {Key::Left}, 0, 0.5f, 0},
@@ -77,7 +77,8 @@ TEST_F(InputTest, KeysAndControllerRampTheAxisThreeASecondAndSnapToTheMiddleOnRe
   }
   Input::PressKey(Key::Up);
   Input::SetVirtualAxis("Vertical", -0.5f);
-  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.5f) << "the screen's pedal at once, the key not yet";
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.5f)
+      << "the screen's pedal at once, the key not yet";
   EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 0.5f);
 }
 

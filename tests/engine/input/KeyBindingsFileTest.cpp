@@ -66,8 +66,11 @@ TEST(KeyBindingsFile, TheTableGoesThroughTheSettingsFileAndBadEntriesAreLeftOut)
   EXPECT_EQ(loaded.KeyFromName("Up"), std::nullopt);
   EXPECT_EQ(loaded.KeyFromName("I"), Key::Up);
 
-  const nlohmann::json bad = {{"I", nlohmann::json::array()}, {"Up", {"I"}}, {"Z", {"I"}},
-                              {"NoSuchKey", {"K"}}, {"Left", 3}};
+  const nlohmann::json bad = {{"I", nlohmann::json::array()},
+                              {"Up", {"I"}},
+                              {"Z", {"I"}},
+                              {"NoSuchKey", {"K"}},
+                              {"Left", 3}};
   loaded.FromJson(bad, problems);
   EXPECT_NE(problems.find("'I' is bound twice"), std::string::npos) << problems;
   EXPECT_NE(problems.find("NoSuchKey"), std::string::npos) << problems;

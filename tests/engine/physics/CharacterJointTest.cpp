@@ -101,8 +101,10 @@ TEST(CharacterJoint, ProjectionSnapsADriftedBodyBack) {
     p.bob->transform().SetPosition({2, 5, 0});
     host.Step();
     const float gap = glm::distance(p.bob->transform().position(), Vec3(0, 5, 0));
-    if (projection) EXPECT_LE(gap, 0.1f + 1e-3f);
-    else EXPECT_GT(gap, 0.5f);
+    if (projection)
+      EXPECT_LE(gap, 0.1f + 1e-3f);
+    else
+      EXPECT_GT(gap, 0.5f);
   }
 }
 

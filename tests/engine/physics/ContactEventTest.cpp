@@ -9,7 +9,8 @@ using namespace physicstest;
 using engine::Host;
 
 // A body with two child colliders: a box "colBody" on top of a ball "colWheel".
-GameObject* CompoundCar(Vec3 at, std::vector<std::string>& bodyLog, std::vector<std::string>& wheelLog) {
+GameObject* CompoundCar(Vec3 at, std::vector<std::string>& bodyLog,
+                        std::vector<std::string>& wheelLog) {
   GameObject* car = GameObject::Create("Car");
   car->transform().SetPosition(at);
   car->AddComponent<engine::Rigidbody>()->SetMass(10);
@@ -59,7 +60,8 @@ TEST(ContactEvents, CarryTheOtherObjectsTagOncePerTouch) {
   host.StepSeconds(0.5f);
   rb->SetVelocity({0, 0, 3});
   host.StepSeconds(2);
-  const std::vector<std::string> expected{"Hit:Ground:colBody:Untagged", "Hit:Wall:colNose:Obstacle"};
+  const std::vector<std::string> expected{"Hit:Ground:colBody:Untagged",
+                                          "Hit:Wall:colNose:Obstacle"};
   EXPECT_EQ(log, expected);
 }
 
@@ -74,7 +76,8 @@ TEST(CompoundBody, ChildCollidersMoveAsOneBody) {
   host.StepSeconds(1);
   // Resting on the ball; the box above it is held up by the ball, not the ground.
   EXPECT_NEAR(car->transform().position().y, 0.5f, 0.03f);
-  EXPECT_NEAR(car->transform().Find("colBody")->position().y - car->transform().position().y, 0.75f, 1e-5f);
+  EXPECT_NEAR(car->transform().Find("colBody")->position().y - car->transform().position().y, 0.75f,
+              1e-5f);
 }
 
 }  // namespace

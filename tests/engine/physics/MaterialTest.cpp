@@ -12,8 +12,8 @@ using engine::Host;
 using engine::PhysicMaterial;
 using engine::PhysicMaterialCombine;
 
-std::shared_ptr<PhysicMaterial> Material(float friction, float bounce,
-                                         PhysicMaterialCombine mode = PhysicMaterialCombine::Average) {
+std::shared_ptr<PhysicMaterial> Material(
+    float friction, float bounce, PhysicMaterialCombine mode = PhysicMaterialCombine::Average) {
   auto m = std::make_shared<PhysicMaterial>();
   m->dynamicFriction = m->staticFriction = friction;
   m->bounciness = bounce;
@@ -68,10 +68,12 @@ float ReboundHeight(float ballBounce, float groundBounce, float height) {
   engine::Rigidbody* rb = ball->GetComponent<engine::Rigidbody>();
   host.StepUntil([&] { return rb->velocity().y > 0.1f; }, 2000);
   float top = 0;
-  host.StepUntil([&] {
-    top = std::max(top, ball->transform().position().y - 0.5f);
-    return rb->velocity().y < 0;
-  }, 2000);
+  host.StepUntil(
+      [&] {
+        top = std::max(top, ball->transform().position().y - 0.5f);
+        return rb->velocity().y < 0;
+      },
+      2000);
   return top;
 }
 

@@ -47,7 +47,8 @@ struct EventLog : engine::Component {
   void OnTriggerStay(engine::Collider* c) override { lines.push_back("Stay:" + c->name()); }
   void OnTriggerExit(engine::Collider* c) override { lines.push_back("Exit:" + c->name()); }
   void OnCollisionEnter(const engine::Collision& c) override {
-    lines.push_back("Hit:" + c.gameObject->name() + ":" + c.thisCollider->name() + ":" + c.gameObject->tag());
+    lines.push_back("Hit:" + c.gameObject->name() + ":" + c.thisCollider->name() + ":" +
+                    c.gameObject->tag());
   }
   int Count(const std::string& line) const {
     int n = 0;

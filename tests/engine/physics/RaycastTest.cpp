@@ -43,8 +43,9 @@ struct RayCase {
 };
 
 TEST_F(Raycasts, MeetEachShapeAtItsSurface) {
-  for (const RayCase& c : {RayCase{"Crate", {0, 0, 1}, 4, {0, 0, -1}}, RayCase{"Ball", {1, 0, 0}, 9, {-1, 0, 0}},
-                           RayCase{"Hull", {0, 0, -1}, 9, {0, 0, 1}}}) {
+  for (const RayCase& c :
+       {RayCase{"Crate", {0, 0, 1}, 4, {0, 0, -1}}, RayCase{"Ball", {1, 0, 0}, 9, {-1, 0, 0}},
+        RayCase{"Hull", {0, 0, -1}, 9, {0, 0, 1}}}) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, c.direction, &hit)) << c.target;
     EXPECT_EQ(hit.collider->name(), c.target);
@@ -83,12 +84,14 @@ TEST_F(Raycasts, IgnoreTriggersAndTheIgnoreRaycastLayerUnlessAsked) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, &hit));
   EXPECT_EQ(hit.collider->name(), "Crate");
-  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, &hit, Physics::kInfinity, Physics::kDefaultRaycastLayers,
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, &hit, Physics::kInfinity,
+                               Physics::kDefaultRaycastLayers,
                                engine::QueryTriggerInteraction::Collide));
   EXPECT_EQ(hit.collider->name(), "Zone");
   engine::Engine::current()->Find("Crate")->layer = Physics::kIgnoreRaycastLayer;
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
-  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, nullptr, Physics::kInfinity, Physics::kAllLayers));
+  EXPECT_TRUE(
+      Physics::Raycast({0, 0, 0}, {0, 0, 1}, nullptr, Physics::kInfinity, Physics::kAllLayers));
 }
 
 TEST_F(Raycasts, NameTheChildColliderOfABodyAndFollowItAfterASteps) {

@@ -61,8 +61,9 @@ TEST(Rigidbody, ForceModesChangeVelocityAsTheyShould) {
     ForceMode mode;
     float expected;  // velocity after one step of a push of 10 on a body of mass 2
   };
-  for (const Case& c : {Case{ForceMode::Force, 10 / 2.0f * kStep}, Case{ForceMode::Acceleration, 10 * kStep},
-                        Case{ForceMode::Impulse, 10 / 2.0f}, Case{ForceMode::VelocityChange, 10}}) {
+  for (const Case& c :
+       {Case{ForceMode::Force, 10 / 2.0f * kStep}, Case{ForceMode::Acceleration, 10 * kStep},
+        Case{ForceMode::Impulse, 10 / 2.0f}, Case{ForceMode::VelocityChange, 10}}) {
     Host host(kStep);
     Rigidbody* rb = nullptr;
     host.Build([&] {
@@ -162,7 +163,8 @@ TEST(Rigidbody, ExplosionPushesAwayAndFadesWithDistance) {
     for (Rigidbody* rb : {near, far, outside}) rb->SetUseGravity(false);
   });
   host.Step();
-  for (Rigidbody* rb : {near, far, outside}) rb->AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+  for (Rigidbody* rb : {near, far, outside})
+    rb->AddExplosionForce(100, {0, 0, 0}, 10, 0, ForceMode::Impulse);
   host.Step();
   EXPECT_NEAR(near->velocity().x, 100 * (1 - 2 / 10.0f), 1e-3f);
   EXPECT_NEAR(far->velocity().z, -100 * (1 - 6 / 10.0f), 1e-3f);

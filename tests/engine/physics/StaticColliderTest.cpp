@@ -49,7 +49,8 @@ TEST(StaticColliders, JoinABodyWhenPutUnderIt) {
   crate->transform().SetPosition({0, 1.5f, 0});
   crate->SetParent(cart);
   host.StepSeconds(0.2f);
-  EXPECT_EQ(crate->GetComponent<engine::BoxCollider>()->attachedRigidbody(), cart->GetComponent<engine::Rigidbody>());
+  EXPECT_EQ(crate->GetComponent<engine::BoxCollider>()->attachedRigidbody(),
+            cart->GetComponent<engine::Rigidbody>());
   cart->GetComponent<engine::Rigidbody>()->SetVelocity({4, 0, 0});
   host.StepSeconds(0.5f);
   EXPECT_GT(crate->transform().position().x, 0.5f);  // carried along as part of the cart

@@ -29,7 +29,7 @@ void BuildZone(Host& host, Zone& z) {
 }
 
 TEST(Triggers, EnterStayAndExitOncePerStepPerPair) {
-  Zone z;  // before the host: the last Exit events come while it shuts down
+  Zone z;            // before the host: the last Exit events come while it shuts down
   Host host(0.02f);  // one physics step per frame
   BuildZone(host, z);
   host.Step();
@@ -37,7 +37,8 @@ TEST(Triggers, EnterStayAndExitOncePerStepPerPair) {
   host.Step(3);
   z.ball->transform().SetPosition({5, 0, 0});
   host.Step(2);
-  const std::vector<std::string> expected{"Enter:Ball", "Stay:Ball", "Stay:Ball", "Stay:Ball", "Exit:Ball"};
+  const std::vector<std::string> expected{"Enter:Ball", "Stay:Ball", "Stay:Ball", "Stay:Ball",
+                                          "Exit:Ball"};
   EXPECT_EQ(z.zoneLog, expected);
   EXPECT_EQ(z.ballLog.front(), "Enter:Zone");
   EXPECT_EQ(z.ballLog.back(), "Exit:Zone");
@@ -58,7 +59,8 @@ TEST(Triggers, TwoCollidersWithoutBodiesNeverReport) {
 
 TEST(Triggers, ExitWhenTheOtherColliderLeavesTheWorld) {
   const std::vector<std::pair<const char*, std::function<void(GameObject*)>>> ways{
-      {"disabled", [](GameObject* b) { b->GetComponent<engine::SphereCollider>()->SetEnabled(false); }},
+      {"disabled",
+       [](GameObject* b) { b->GetComponent<engine::SphereCollider>()->SetEnabled(false); }},
       {"deactivated", [](GameObject* b) { b->SetActive(false); }},
       {"destroyed", [](GameObject* b) { engine::Destroy(b); }},
   };

@@ -1,11 +1,11 @@
 // The reward clock's text form and its arithmetic on local civil time.
-#include "engine/platform/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/platform/Clock.h"
 
 using engine::Clock;
 using engine::DateTime;

@@ -1,6 +1,4 @@
 // Where the player's data folder is, and that it exists once resolved.
-#include "engine/platform/DataDir.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/platform/DataDir.h"
 
 using engine::DataDir;
 namespace fs = std::filesystem;
@@ -31,8 +31,10 @@ class DataDirTest : public ::testing::Test {
     fs::remove_all(root_);
   }
   static void Set(const char* name, const std::optional<std::string>& value) {
-    if (value) setenv(name, value->c_str(), 1);
-    else unsetenv(name);
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
   }
   const std::vector<const char*> kNames = {"ZELMORVANE_DATA_DIR", "XDG_DATA_HOME", "HOME"};
   std::vector<std::optional<std::string>> saved_;

@@ -1,6 +1,4 @@
 // What the game reports about the machine, and the installation's lasting id.
-#include "engine/platform/DeviceInfo.h"
-
 #include <gtest/gtest.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/platform/DeviceInfo.h"
 #include "engine/prefs/Prefs.h"
 
 using engine::DeviceInfo;

@@ -1,9 +1,8 @@
 // engine::Http against a real server on 127.0.0.1: replies come back on the main thread
 // through the frame loop's queue, and every failure is an answer, never a hang.
 #include <gtest/gtest.h>
-
-#include <sys/socket.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -32,7 +31,8 @@ constexpr HttpLimits kGenerous{5000, 10000, 1024};
 // Pumps the main-thread queue until the reply arrives (bounded by the request's own time-out).
 HttpReply AwaitPost(const std::string& url, HttpLimits limits = kGenerous) {
   std::optional<HttpReply> reply;
-  Http::PostForm(url, {{"appid", "zelmorvane"}}, [&](const HttpReply& r) { reply = r; }, limits);
+  Http::PostForm(
+      url, {{"appid", "zelmorvane"}}, [&](const HttpReply& r) { reply = r; }, limits);
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::milliseconds(limits.totalTimeoutMs) + std::chrono::seconds(10);
   while (!reply && std::chrono::steady_clock::now() < deadline) {
@@ -54,10 +54,13 @@ TEST(HttpTest, FormPostSendsTheFieldAndAnswersTheBodyOnThePumpingThread) {
   std::optional<HttpReply> reply;
   const auto mainThread = std::this_thread::get_id();
   std::thread::id deliveredOn;
-  Http::PostForm(s.Url("/config"), {{"appid", "zel morvane&x"}}, [&](const HttpReply& r) {
-    reply = r;
-    deliveredOn = std::this_thread::get_id();
-  }, kGenerous);
+  Http::PostForm(
+      s.Url("/config"), {{"appid", "zel morvane&x"}},
+      [&](const HttpReply& r) {
+        reply = r;
+        deliveredOn = std::this_thread::get_id();
+      },
+      kGenerous);
   EXPECT_FALSE(reply.has_value()) << "the reply waits for the frame loop";
   while (!reply) {
     engine::MainThreadQueue::Pump();
@@ -117,7 +120,8 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
     res.set_content("oops", "text/plain");
   });
   s.server.Post("/slow", [&](const httplib::Request&, httplib::Response& res) {
-    for (int i = 0; i < 2000 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 2000 && !stopping; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     res.set_content("late", "text/plain");
   });
   s.server.Post("/big", [](const httplib::Request&, httplib::Response& res) {
@@ -140,7 +144,8 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
     const char* reasonHas;
     bool slow = false;  // answered only by a short time-out; the server holds it 20 s
   } cases[] = {
-      {"nothing listening", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x", ""},
+      {"nothing listening", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x",
+       ""},
       {"closed without a reply", "http://127.0.0.1:" + std::to_string(closer.port) + "/x", ""},
       {"HTTP error", s.Url("/error"), "500"},
       {"larger than the cap", s.Url("/big"), "larger than 1024"},
@@ -290,7 +295,8 @@ TEST(HttpTest, DownloadsRunSideBySideAndAnswerInOrder) {
   s.Start();
   std::vector<std::string> answers;
   for (const char* path : {"/first", "/second"})
-    Http::Download(s.Url(path), [&](const HttpReply& r) { answers.push_back(r.body); }, kGenerous);
+    Http::Download(
+        s.Url(path), [&](const HttpReply& r) { answers.push_back(r.body); }, kGenerous);
   Http::WaitUntilAnswered();
   engine::MainThreadQueue::Pump();
   EXPECT_EQ(answers, (std::vector<std::string>{"together", "second"}));

@@ -21,8 +21,9 @@ using engine::LocalGamesService;
 namespace {
 
 struct LocalGamesServiceTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zelmorvane-games-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-games-" + std::to_string(::getpid()) + "-" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override {
     engine::Log::SetQuiet(true);
     fs::remove_all(dir);
@@ -111,7 +112,8 @@ TEST_F(LocalGamesServiceTest, ReportsNeedASignedInPlayerAndLastAcrossRuns) {
 }
 
 TEST_F(LocalGamesServiceTest, ADamagedRecordsFileStartsAfreshWithoutAbort) {
-  std::ofstream(dir / "games.json") << "{\"boards\": {\"board\": [{\"score\": 1e999}]}, \"unlocked\": [";
+  std::ofstream(dir / "games.json")
+      << "{\"boards\": {\"board\": [{\"score\": 1e999}]}, \"unlocked\": [";
   LocalGamesService s(Settings());
   EXPECT_TRUE(s.records().boards.empty());
   SignIn(s);

@@ -1,6 +1,5 @@
 // The open-address facility takes only web, store and mail addresses; tests record the calls.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -36,9 +35,9 @@ TEST_F(OpenUrlTest, WebStoreAndMailAddressesAreOpened) {
 }
 
 TEST_F(OpenUrlTest, EverythingElseIsRefusedAndNotRecorded) {
-  for (const char* url : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://x/y", "http://",
-                          "/usr/bin/xterm", "--help", "https://x/\n--new", "mailto:",
-                          "sms:123", "intent://x"})
+  for (const char* url :
+       {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://x/y", "http://", "/usr/bin/xterm",
+        "--help", "https://x/\n--new", "mailto:", "sms:123", "intent://x"})
     EXPECT_FALSE(OpenUrl::Open(url)) << url;
   EXPECT_TRUE(OpenUrl::recorded().empty());
 }
@@ -47,7 +46,8 @@ TEST_F(OpenUrlTest, EverythingElseIsRefusedAndNotRecorded) {
 // untouched by any shell.
 TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAsOneArgument) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("zelmorvane-open-" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-open-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const fs::path out = dir / "args.txt";
   {
@@ -78,7 +78,8 @@ TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAsOneArgument) {
 TEST(OpenUrlDesktop, StoreAddressesOpenTheStoresWebPages) {
   EXPECT_EQ(engine::OpenUrl::DesktopAddress("market://details?id=com.zelmorvane.parking"),
             "https://play.google.com/store/apps/details?id=com.zelmorvane.parking");
-  EXPECT_EQ(engine::OpenUrl::DesktopAddress("itms-apps://apps.apple.com/app/id1"), "https://apps.apple.com/app/id1");
+  EXPECT_EQ(engine::OpenUrl::DesktopAddress("itms-apps://apps.apple.com/app/id1"),
+            "https://apps.apple.com/app/id1");
   EXPECT_EQ(engine::OpenUrl::DesktopAddress("https://example.test/a"), "https://example.test/a");
   EXPECT_EQ(engine::OpenUrl::DesktopAddress("mailto:?subject=x"), "mailto:?subject=x");
 }

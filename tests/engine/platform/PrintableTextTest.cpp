@@ -1,5 +1,3 @@
-#include "engine/platform/PrintableText.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "engine/host/RunReport.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PrintableText.h"
 
 namespace {
 
@@ -17,13 +16,15 @@ TEST(PrintableText, RepairsBrokenUtf8AndReplacesControlCharacters) {
     std::string in, out;
   } cases[] = {
       {"plain text", "plain text"},
-      {"caf\xC3\xA9 \xE2\x9C\x93", "caf\xC3\xA9 \xE2\x9C\x93"},     // é ✓ stay
-      {"a\x1b[31mb\nc\td\x7f", "a?[31mb?c?d?"},                     // C0 and DEL
-      {"\xC2\x9B" "2J", "?2J"},                                     // a C1 control in UTF-8
-      {"cut \xC3", "cut \xEF\xBF\xBD"},                             // a character cut short
-      {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},                     // never UTF-8
-      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                     // overlong '/'
-      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},     // a surrogate
+      {"caf\xC3\xA9 \xE2\x9C\x93", "caf\xC3\xA9 \xE2\x9C\x93"},  // é ✓ stay
+      {"a\x1b[31mb\nc\td\x7f", "a?[31mb?c?d?"},                  // C0 and DEL
+      {"\xC2\x9B"
+       "2J",
+       "?2J"},                                                   // a C1 control in UTF-8
+      {"cut \xC3", "cut \xEF\xBF\xBD"},                          // a character cut short
+      {"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // never UTF-8
+      {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong '/'
+      {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
   };
   for (const auto& c : cases) EXPECT_EQ(engine::PrintableText(c.in), c.out) << c.in;
 }

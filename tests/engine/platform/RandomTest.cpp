@@ -1,11 +1,11 @@
 // The game's random numbers: repeatable from a seed and inside the asked range.
-#include "engine/core/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "engine/core/Random.h"
 
 using engine::Random;
 
@@ -26,7 +26,9 @@ TEST(RandomTest, SameSeedSameSequence) {
 
 TEST(RandomTest, IntRangeStaysInsideAndReachesEveryValue) {
   Random::Seed(7);
-  struct Case { int lo, hi; };
+  struct Case {
+    int lo, hi;
+  };
   for (const Case c : {Case{0, 6}, Case{-3, 2}, Case{10, 11}}) {
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {

@@ -133,7 +133,9 @@ TEST_F(PrefsFailureTest, AStoreMovedAsideIsToldOnScreen) {
   Prefs::Open(path_);
   const auto notices = Prefs::TakeNotices();
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].rfind("Your saved progress was damaged; it was kept as prefs.sqlite.broken-", 0), 0u)
+  EXPECT_EQ(
+      notices[0].rfind("Your saved progress was damaged; it was kept as prefs.sqlite.broken-", 0),
+      0u)
       << notices[0];
 }
 
@@ -153,7 +155,8 @@ std::string AsPlainUser(const std::function<std::string()>& check) {
   close(fds[1]);
   std::string result;
   char buffer[256];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<size_t>(n));
   close(fds[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -168,9 +171,10 @@ TEST_F(PrefsFailureTest, AReadOnlyStoreShowsTheRealProgress) {
   struct Case {
     const char* name;
     fs::perms folder;
-  } cases[] = {{"read-only file", fs::perms::all}, {"read-only folder", fs::perms::owner_all |
-                                                                         fs::perms::group_read | fs::perms::group_exec |
-                                                                         fs::perms::others_read | fs::perms::others_exec}};
+  } cases[] = {
+      {"read-only file", fs::perms::all},
+      {"read-only folder", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec}};
   fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,7 +186,8 @@ TEST_F(PrefsFailureTest, AReadOnlyStoreShowsTheRealProgress) {
                         Prefs::GetString("IsLevelUnlock2OfMode1") + " |";
       for (const auto& n : Prefs::TakeNotices()) out += n;
       Prefs::SetInt("Coins", 1244);  // a pickup: kept for the session
-      out += "| " + std::to_string(Prefs::GetInt("Coins")) + (Prefs::hasPendingWrites() ? " pending" : "");
+      out += "| " + std::to_string(Prefs::GetInt("Coins")) +
+             (Prefs::hasPendingWrites() ? " pending" : "");
       out += Prefs::TakeNotices().empty() ? "" : " told again";
       Prefs::Close();
       return out;

@@ -53,7 +53,8 @@ struct BrokenCase {
 
 const std::vector<BrokenCase> kBroken = {
     {"garbage", [](const std::string& p) { WriteFile(p, "not a store \x01\x02\xff garbage"); }},
-    {"header only", [](const std::string& p) {
+    {"header only",
+     [](const std::string& p) {
        WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f'));
      }},
     {"other program's database",

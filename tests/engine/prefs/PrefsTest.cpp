@@ -1,6 +1,4 @@
 // The preference store's values survive a reopen exactly, and reads follow the key rules.
-#include "engine/prefs/Prefs.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +7,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/Prefs.h"
 
 using engine::Prefs;
 
@@ -35,12 +35,18 @@ class PrefsTest : public ::testing::Test {
   std::string dir_, path_;
 };
 
-struct IntCase { std::string key; int value; };
-struct StringCase { std::string key, value; };
+struct IntCase {
+  std::string key;
+  int value;
+};
+struct StringCase {
+  std::string key, value;
+};
 
 const std::vector<IntCase> kInts = {
-    {"zero", 0}, {"coins", 1250}, {"negative", -42}, {"min", INT_MIN}, {"max", INT_MAX},
-    {"a'; DROP TABLE prefs;--", 7}, {"", 3}, {"ключ 🚗", -1},
+    {"zero", 0},      {"coins", 1250},  {"negative", -42},
+    {"min", INT_MIN}, {"max", INT_MAX}, {"a'; DROP TABLE prefs;--", 7},
+    {"", 3},          {"ключ 🚗", -1},
 };
 
 const std::vector<StringCase> kStrings = {

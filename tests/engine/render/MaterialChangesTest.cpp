@@ -18,8 +18,14 @@ TEST(MaterialChanges, EveryChangeGivesANewRevisionAndARepeatNone) {
   const std::pair<std::string, std::function<void(Material&)>> changes[] = {
       {"colour", [](Material& m) { m.SetColor(Color::red); }},
       {"texture", [&](Material& m) { m.SetTexture(picture); }},
-      {"tiling", [](Material& m) { m.SetMainTextureScale({2, 2}); }},
-      {"offset", [](Material& m) { m.SetMainTextureOffset({0.5f, 0}); }},
+      {"tiling",
+       [](Material& m) {
+         m.SetMainTextureScale({2, 2});
+       }},
+      {"offset",
+       [](Material& m) {
+         m.SetMainTextureOffset({0.5f, 0});
+       }},
       {"emission", [](Material& m) { m.SetEmissionColor(Color::white); }},
       {"unlit", [](Material& m) { m.SetUnlit(true); }},
       {"see-through", [](Material& m) { m.SetTransparent(true); }},

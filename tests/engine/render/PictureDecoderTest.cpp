@@ -1,13 +1,12 @@
 // Downloaded bytes into textures: what decodes, what is refused before decoding, and the
 // worker thread that hands results back on the main thread.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
-
-#include <unistd.h>
 
 #include "engine/host/Host.h"
 #include "engine/render/PictureDecoder.h"
@@ -25,12 +24,14 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string ShippedJpeg() {
-  return ReadFile(std::string(ZELMORVANE_SOURCE_DIR) + "/data/houseads/pictures/harbortruckicon.jpg");
+  return ReadFile(std::string(ZELMORVANE_SOURCE_DIR) +
+                  "/data/houseads/pictures/harbortruckicon.jpg");
 }
 
 std::string SmallPng() {
   PngImage image{3, 2, std::vector<uint8_t>(3 * 2 * 4, 200)};
-  const std::string path = ::testing::TempDir() + "decoder_small_" + std::to_string(getpid()) + ".png";
+  const std::string path =
+      ::testing::TempDir() + "decoder_small_" + std::to_string(getpid()) + ".png";
   EXPECT_TRUE(PngFile::Write(path, image));
   return ReadFile(path);
 }

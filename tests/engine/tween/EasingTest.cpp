@@ -1,9 +1,9 @@
-#include "engine/tween/Easing.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "engine/tween/Easing.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,7 @@ TEST(Easing, NamedCurvesGiveTheirValues) {
       {"easeInExpo", 0.5f, 0.03125f},
       {"easeOutBounce", 0.5f, 0.765625f},
       {"easeInBack", 0.5f, 0.125f * (2.70158f - 2 * 1.70158f)},  // dips below 0 first
-      {"bounce", 0.5f, 0.96875f},   // unknown: ease-out exponential
+      {"bounce", 0.5f, 0.96875f},                                // unknown: ease-out exponential
       {"", 0.5f, 0.96875f},
       {"EASEINQUAD", 0.5f, 0.25f},  // letter case does not matter
   };
@@ -39,8 +39,8 @@ TEST(Easing, NamedCurvesGiveTheirValues) {
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOne) {
-  for (const char* family : {"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Back",
-                             "Bounce", "Elastic"})
+  for (const char* family :
+       {"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Back", "Bounce", "Elastic"})
     for (const char* form : {"easeIn", "easeOut", "easeInOut"}) {
       const std::string name = std::string(form) + family;
       const EaseType type = EaseFromName(name);

@@ -50,12 +50,14 @@ TEST_F(TweenTiming, EveryKindReachesItsTargetExactlyAtTheEndAndCompletesOnce) {
        [](GameObject* o) { return o->transform().position() == Vec3(1.5f, -2, 7); }},
       {"scale", [](GameObject* o, TweenArgs a) { tween::ScaleTo(o, a); },
        [](GameObject* o) { return o->transform().localScale() == Vec3(1.5f, -2, 7); }},
-      {"rotate", [&](GameObject* o, TweenArgs a) {
+      {"rotate",
+       [&](GameObject* o, TweenArgs a) {
          a.rotation = turned;
          tween::RotateTo(o, a);
        },
        [&](GameObject* o) { return SameRotation(o->transform().rotation(), turned); }},
-      {"value", [&](GameObject* o, TweenArgs a) {
+      {"value",
+       [&](GameObject* o, TweenArgs a) {
          tween::ValueTo(o, 3, -4, a, [&](float v) { value = v; });
        },
        [&](GameObject*) { return value == -4; }},
@@ -111,9 +113,8 @@ TEST_F(TweenTiming, ZeroDurationJumpsOnTheNextStep) {
 }
 
 TEST_F(TweenTiming, TimeScaleZeroFreezesTweensUntilTimeRunsAgain) {
-  tween::MoveTo(obj, TweenArgs::Position({6, 0, 0}).Over(1).Easing("linear").Then([&] {
-    ++completions;
-  }));
+  tween::MoveTo(
+      obj, TweenArgs::Position({6, 0, 0}).Over(1).Easing("linear").Then([&] { ++completions; }));
   Step(30);
   const float halfway = obj->transform().position().x;
   Time::timeScale = 0;

@@ -20,7 +20,11 @@ struct FakeClock {
 
 FramePacer PacerOn(FakeClock& c, int displayHz) {
   return FramePacer(
-      displayHz, [&c] { ++c.reads; return c.now; },
+      displayHz,
+      [&c] {
+        ++c.reads;
+        return c.now;
+      },
       [&c](double s) {
         c.sleeps.push_back(s);
         c.now += s;

@@ -20,9 +20,9 @@ class TrailRenderer;
 // A corner of a trail's ribbon: a point of the trail, pushed sideways by the GPU.
 struct TrailVertex {
   float position[3];
-  float along[3];  // the trail's direction at the point
-  float time;      // when the point was laid, in seconds after EffectGeometry::trailTimeBase()
-  float side;      // -1 or 1: which edge of the ribbon
+  float along[3];   // the trail's direction at the point
+  float time;       // when the point was laid, in seconds after EffectGeometry::trailTimeBase()
+  float side;       // -1 or 1: which edge of the ribbon
   float widths[2];  // the trail's startWidth and endWidth
   float life;       // the trail's time
   float color[4];

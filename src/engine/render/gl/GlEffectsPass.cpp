@@ -1,12 +1,12 @@
 #include "engine/render/gl/GlEffectsPass.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <type_traits>
+
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 
@@ -203,9 +203,8 @@ bool GlEffectsPass::Init(std::string& error) {
   return true;
 }
 
-int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
-                               const PatchChanges& changes, const std::vector<PatchRun>& runs,
-                               const Mat4& viewProjection) {
+int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices, const PatchChanges& changes,
+                               const std::vector<PatchRun>& runs, const Mat4& viewProjection) {
   if (runs.empty()) return 0;
   BeginOverlay();
   glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);  // darkens: destination times (1 - alpha)
@@ -220,12 +219,11 @@ int GlEffectsPass::DrawShadows(const std::vector<BlobVertex>& vertices,
   runOffsets_.clear();
   for (const PatchRun& run : runs) {
     runCounts_.push_back(static_cast<int>(run.count) * BlobShadows::kPatchIndices);
-    runOffsets_.push_back(reinterpret_cast<const void*>(size_t{run.first} *
-                                                        BlobShadows::kPatchIndices *
-                                                        sizeof(uint32_t)));
+    runOffsets_.push_back(reinterpret_cast<const void*>(
+        size_t{run.first} * BlobShadows::kPatchIndices * sizeof(uint32_t)));
   }
   gl::MultiDrawElements(GL_TRIANGLES, runCounts_.data(), GL_UNSIGNED_INT, runOffsets_.data(),
-                      static_cast<GLsizei>(runs.size()));
+                        static_cast<GLsizei>(runs.size()));
   glDisable(GL_POLYGON_OFFSET_FILL);
   EndOverlay();
   return 1;

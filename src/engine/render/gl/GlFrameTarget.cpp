@@ -1,9 +1,9 @@
 #include "engine/render/gl/GlFrameTarget.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

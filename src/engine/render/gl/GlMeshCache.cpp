@@ -1,11 +1,10 @@
 #include "engine/render/gl/GlMeshCache.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GpuIds.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ std::vector<float> SubMeshOfVertices(const Mesh& m) {
   for (float& o : owner) o = std::max(o, 0.0f);
   return owner;
 }
-}
+}  // namespace
 
 GlMeshCache::~GlMeshCache() {
   for (auto& [id, e] : entries_) Free(e.gl);

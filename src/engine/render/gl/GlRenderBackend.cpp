@@ -1,7 +1,5 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <chrono>
 
 #include "engine/core/Engine.h"
@@ -13,6 +11,7 @@
 #include "engine/render/RenderWarmUp.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameScene.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/MeshScene.h"
 #include "engine/ui/Canvas.h"
 

@@ -3,14 +3,13 @@
 // draws one drawing-state sample a frame into a tiny picture, and copies up to
 // kWarmUpUploadsPerFrame waiting meshes and pictures within kWarmUpBudgetMs. A frame with
 // no scene loaded (a bare frame, a test's hand-built scene) does none of it.
-#include "engine/render/gl/GlApi.h"
-
 #include <chrono>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/render/RenderWarmUp.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlRenderBackend.h"
 
 namespace engine {
@@ -77,8 +76,10 @@ void GlRenderBackend::DrawWarmUpSample() {
   std::swap(ui_, warmUi_);
   if (sample == 0) {
     const Mat4 identity(1);
-    const std::vector<BlobVertex> blob = {{{0, 0, 0}, {0, 0}, 1}, {{0, 1, 0}, {0, 1}, 1},
-                                          {{1, 1, 0}, {1, 1}, 1}, {{1, 0, 0}, {1, 0}, 1}};
+    const std::vector<BlobVertex> blob = {{{0, 0, 0}, {0, 0}, 1},
+                                          {{0, 1, 0}, {0, 1}, 1},
+                                          {{1, 1, 0}, {1, 1}, 1},
+                                          {{1, 0, 0}, {1, 0}, 1}};
     auto corner = [](float x, float y) {
       return TrailVertex{{x, y, 0}, {1, 0, 0}, 0, 1, {1, 1}, 1, {1, 1, 1, 1}};
     };

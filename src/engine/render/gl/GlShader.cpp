@@ -1,8 +1,8 @@
 #include "engine/render/gl/GlShader.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <string_view>
+
+#include "engine/render/gl/GlApi.h"
 
 namespace engine {
 

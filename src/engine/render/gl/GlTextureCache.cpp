@@ -1,11 +1,10 @@
 #include "engine/render/gl/GlTextureCache.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <cstring>
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GpuIds.h"
 #include "engine/render/gl/MipLevels.h"
 

@@ -1,12 +1,11 @@
 #include "engine/render/gl/GlUiAtlas.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GpuIds.h"
 
 namespace engine {
@@ -73,7 +72,8 @@ void GlUiAtlas::Upload(const Texture& t, const Entry& e) {
     const unsigned char* in = src + static_cast<size_t>(row) * static_cast<size_t>(t.width()) * 4;
     std::memcpy(out + 4, in, static_cast<size_t>(t.width()) * 4);
     std::memcpy(out, in, 4);
-    std::memcpy(out + static_cast<size_t>(w - 1) * 4, in + static_cast<size_t>(t.width() - 1) * 4, 4);
+    std::memcpy(out + static_cast<size_t>(w - 1) * 4, in + static_cast<size_t>(t.width() - 1) * 4,
+                4);
   }
   glBindTexture(GL_TEXTURE_2D, name());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -98,8 +98,9 @@ GlUiAtlas::Placement GlUiAtlas::Place(const Texture* t, Vec4& where) {
   if (it == entries_.end()) {
     ShelfPacker::Spot spot;
     if (!packer_.Place(t->width() + 2, t->height() + 2, spot)) return Placement::Full;
-    it = entries_.emplace(t->gpuId, Entry{t, t->revision(), spot.x + 1, spot.y + 1, t->width(),
-                                          t->height()})
+    it = entries_
+             .emplace(t->gpuId,
+                      Entry{t, t->revision(), spot.x + 1, spot.y + 1, t->width(), t->height()})
              .first;
     Upload(*t, it->second);
   } else if (it->second.revision != t->revision()) {

@@ -1,12 +1,11 @@
 #include "engine/render/gl/GlUiPass.h"
 
-#include "engine/render/gl/GlApi.h"
-
 #include <algorithm>
 #include <cstddef>
 
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/UiGeometry.h"
 

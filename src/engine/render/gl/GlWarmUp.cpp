@@ -18,8 +18,18 @@ namespace engine {
 namespace {
 
 enum SampleKind {
-  kPlain, kMirrored, kTiled, kTiledOdd, kSharp, kSeeThrough,  // meshes
-  kColourAndText, kShrunk, kShrunkOdd, kShrunkClamped, kSharpPicture, kTiledPicture,
+  kPlain,
+  kMirrored,
+  kTiled,
+  kTiledOdd,
+  kSharp,
+  kSeeThrough,  // meshes
+  kColourAndText,
+  kShrunk,
+  kShrunkOdd,
+  kShrunkClamped,
+  kSharpPicture,
+  kTiledPicture,
   kSampleCount
 };
 
@@ -89,10 +99,12 @@ void GlWarmUp::Build() {
     sampleObjects_[kPlain] = Solid("Plain", nullptr, square, Paint());
     sampleObjects_[kMirrored] = Solid("Mirrored", nullptr, square, Paint());
     sampleObjects_[kMirrored]->transform().SetLocalScale({-1, 1, 1});
-    sampleObjects_[kTiled] = Solid("Tiled", nullptr, square, Paint(Picture(4, true, TextureWrap::Repeat)));
+    sampleObjects_[kTiled] =
+        Solid("Tiled", nullptr, square, Paint(Picture(4, true, TextureWrap::Repeat)));
     sampleObjects_[kTiledOdd] =
         Solid("TiledOdd", nullptr, square, Paint(Picture(3, true, TextureWrap::Repeat)));
-    sampleObjects_[kSharp] = Solid("Sharp", nullptr, square, Paint(Picture(4, false, TextureWrap::Repeat)));
+    sampleObjects_[kSharp] =
+        Solid("Sharp", nullptr, square, Paint(Picture(4, false, TextureWrap::Repeat)));
     sampleObjects_[kSeeThrough] = Solid("SeeThrough", nullptr, square, Paint(nullptr, true));
 
     GameObject* canvas = GameObject::Create("WarmUpCanvas");
@@ -118,7 +130,8 @@ void GlWarmUp::Build() {
       sampleObjects_[s.sample] = o;
     }
     sampleObjects_[kSharpPicture] = Element("SharpPicture", canvas, {16, 16});
-    sampleObjects_[kSharpPicture]->AddComponent<Image>()->SetSprite(Picture(4, false, TextureWrap::Clamp));
+    sampleObjects_[kSharpPicture]->AddComponent<Image>()->SetSprite(
+        Picture(4, false, TextureWrap::Clamp));
     GameObject* tiled = Element("TiledPicture", canvas, {16, 16});
     auto* raw = tiled->AddComponent<RawImage>();
     raw->SetTexture(Picture(4, true, TextureWrap::Repeat));
@@ -132,7 +145,8 @@ Engine& GlWarmUp::Sample(int sample) {
   if (!samples_) Build();
   Engine* previous = Engine::current();
   samples_->MakeCurrent();
-  for (int i = 0; i < kSampleCount; ++i) sampleObjects_[static_cast<size_t>(i)]->SetActive(i == sample);
+  for (int i = 0; i < kSampleCount; ++i)
+    sampleObjects_[static_cast<size_t>(i)]->SetActive(i == sample);
   if (previous) previous->MakeCurrent();
   return *samples_;
 }

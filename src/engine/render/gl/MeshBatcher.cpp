@@ -149,8 +149,8 @@ void MeshBatcher::Revisit(const MeshScene& scene) {
 
 uint8_t MeshBatcher::DetailOf(const Mesh& mesh, Vec4 sphere, int previous) {
   const Chain& chain = ChainOf(mesh);
-  return static_cast<uint8_t>(LevelFor(Spans(Vec3(sphere), sphere.w), chain.below, chain.levels,
-                                       previous, detailMargin));
+  return static_cast<uint8_t>(
+      LevelFor(Spans(Vec3(sphere), sphere.w), chain.below, chain.levels, previous, detailMargin));
 }
 
 int MeshBatcher::DetailChain(const Mesh& mesh, float (&below)[kMaxDetail]) {

@@ -120,8 +120,8 @@ class MeshBatcher {
   std::vector<uint32_t> instanceOf_;
   std::vector<Far> far_;
   std::vector<Chain> chains_;
-  size_t lastChain_ = 0;         // the one asked for last
-  unsigned chainsRevision_ = 0;  // Mesh::lastRevision() when chains_ was made
+  size_t lastChain_ = 0;                           // the one asked for last
+  unsigned chainsRevision_ = 0;                    // Mesh::lastRevision() when chains_ was made
   uint64_t sceneId_ = 0, layout_ = 0, stamp_ = 0;  // of the scene when last built
   size_t opaqueInstances_ = 0;
   uint64_t high_ = 0, low_ = 0;  // keys of the batch being filled

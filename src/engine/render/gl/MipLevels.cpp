@@ -14,7 +14,9 @@ MipLevel Halve(int width, int height, const uint8_t* in) {
   out.rgba.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
   auto at = [&](int x, int y, int c) {
     return in[(static_cast<size_t>(std::min(y, height - 1)) * static_cast<size_t>(width) +
-               static_cast<size_t>(std::min(x, width - 1))) * 4 + static_cast<size_t>(c)];
+               static_cast<size_t>(std::min(x, width - 1))) *
+                  4 +
+              static_cast<size_t>(c)];
   };
   uint8_t* o = out.rgba.data();
   for (int y = 0; y < out.height; ++y)

@@ -37,8 +37,8 @@ struct UiGeometry::Frame {
       low = glm::min(low, p);
       high = glm::max(high, p);
     }
-    return high.x > low.x && high.y > low.y && high.x > canvas.xMin() &&
-           low.x < canvas.xMax() && high.y > canvas.yMin() && low.y < canvas.yMax();
+    return high.x > low.x && high.y > low.y && high.x > canvas.xMin() && low.x < canvas.xMax() &&
+           high.y > canvas.yMin() && low.y < canvas.yMax();
   }
   Vec2 ToCanvas(Vec2 local) const {
     Vec2 p = placement.ToCanvas(local);
@@ -255,8 +255,8 @@ void UiGeometry::AddText(const Text& text, const Frame& frame, const Color& c, E
     if (fit) pixelSize = text_->FitSize(text.text(), pixelSize, text.bold(), wrap, height, align);
     std::shared_ptr<Texture> made = text_->Get(text.text(), pixelSize, text.bold(), wrap, align);
     if (!made) return;
-    drawn = {text.text(), asked, wrap, height, static_cast<int>(align), text.bold(), fit,
-             std::move(made)};
+    drawn = {text.text(), asked, wrap,           height, static_cast<int>(align),
+             text.bold(), fit,   std::move(made)};
   }
   const std::shared_ptr<Texture>& picture = drawn.picture;
   entry.keep = picture;
@@ -496,8 +496,7 @@ void UiGeometry::MakeBatches() {
 
 bool UiGeometry::NeedsWholeBuild(const std::vector<Canvas*>& canvases) const {
   return !built_ || log_->overflowed || SceneChanges::count != sceneChanges_ ||
-         canvases != canvases_ || Canvas::size() != canvasSize_ ||
-         Canvas::scaleFactor() != scale_;
+         canvases != canvases_ || Canvas::size() != canvasSize_ || Canvas::scaleFactor() != scale_;
 }
 
 void UiGeometry::BuildWhole(const std::vector<Canvas*>& canvases) {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
 #include "engine/render/Texture.h"
-#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiChanges.h"
 
@@ -151,8 +151,8 @@ class UiGeometry {
   std::vector<UiBatch> batches_;
   std::vector<Node> nodes_;
   std::vector<Entry> entries_;
-  std::vector<int> dirty_;         // entries to make again
-  std::vector<UiVertex> fresh_;    // their new triangles, when they do not fit in place
+  std::vector<int> dirty_;       // entries to make again
+  std::vector<UiVertex> fresh_;  // their new triangles, when they do not fit in place
   std::vector<UiVertex>* target_ = &vertices_;
   const Texture* madeTexture_ = nullptr;
   // What the last whole build was made from.
@@ -168,7 +168,7 @@ class UiGeometry {
   int graphics_ = 0;
   int remade_ = 0;
   long wholeBuilds_ = 0;
-  Rect shown_;  // the canvas area on screen, for leaving out what lies wholly outside it
+  Rect shown_;           // the canvas area on screen, for leaving out what lies wholly outside it
   bool hidden_ = false;  // the last Build had no canvas
   static inline const std::vector<UiVertex> kNoVertices;
   static inline const std::vector<UiBatch> kNoBatches;

@@ -21,8 +21,7 @@ const std::vector<PatchRun>& VisibleShadows::Pick(const std::vector<Vec4>& circl
 
 bool VisibleShadows::Repick(const std::vector<Vec4>& circles, const PatchChanges& changes,
                             const Mat4& viewProjection) {
-  if (changes.revision == 0 || viewProjection != viewProjection_ ||
-      circles.size() != shown_.size())
+  if (changes.revision == 0 || viewProjection != viewProjection_ || circles.size() != shown_.size())
     return false;
   if (changes.revision == picked_) return true;
   if (changes.before != picked_ || !changes.places) return false;

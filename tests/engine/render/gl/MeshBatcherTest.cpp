@@ -234,19 +234,28 @@ TEST_F(MeshBatcherTest, AViewThatStaysDrawsWhatAFreshOneDraws) {
   const auto wheel = game::WheelMesh::Build(0.36f, 0.26f);
   const Vec3 ahead = glm::normalize(-eye);
   std::vector<MeshRenderer*> things;
-  for (int i = 0; i < 3; ++i) things.push_back(Add(game::BoxMesh::Unit(), {i * 2.0f, 0, 0}, Color::white));
+  for (int i = 0; i < 3; ++i)
+    things.push_back(Add(game::BoxMesh::Unit(), {i * 2.0f, 0, 0}, Color::white));
   for (float d : {6.0f, 14.0f}) {
     things.push_back(Add(wheel, eye + ahead * d, Color::black));
     things.back()->AddMaterial(std::make_shared<Material>());
   }
   const std::function<void()> steps[] = {
       [] {},
-      [&] { things[0]->transform().SetPosition({0, 0, -60}); },      // behind the eye
-      [&] { things[1]->transform().SetPosition({3, 1, 0}); },        // moves, still in view
-      [&] { things[0]->transform().SetPosition({-2, 0, 0}); },       // back in
+      [&] {
+        things[0]->transform().SetPosition({0, 0, -60});
+      },  // behind the eye
+      [&] {
+        things[1]->transform().SetPosition({3, 1, 0});
+      },  // moves, still in view
+      [&] {
+        things[0]->transform().SetPosition({-2, 0, 0});
+      },                                                                 // back in
       [&] { things[3]->transform().SetPosition(eye + ahead * 40.0f); },  // far: coarser
       [&] { things[4]->transform().SetPosition(eye + ahead * 5.0f); },   // near: finer
-      [&] { things[3]->transform().SetPosition({600, 0, 0}); },       // out of view
+      [&] {
+        things[3]->transform().SetPosition({600, 0, 0});
+      },                                                                // out of view
       [&] { things[3]->transform().SetPosition(eye + ahead * 8.0f); },  // in again, near
       [&] { things[2]->SetEnabled(false); },
       [] {},

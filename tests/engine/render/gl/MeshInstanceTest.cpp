@@ -14,8 +14,8 @@ TEST(MeshInstanceTest, SlotsKeepColourEmissionAndLightingAsBytes) {
   } cases[] = {
       {Color::FromBytes(30, 110, 220, 128), Color::black, false,
        Color::FromBytes(30, 110, 220, 128), Color::black},
-      {Color{0.5f, 0.25f, 1, 1}, Color{0.8f, 0.8f, 0.6f, 1}, true,
-       Color::FromBytes(128, 64, 255), Color::FromBytes(204, 204, 153)},
+      {Color{0.5f, 0.25f, 1, 1}, Color{0.8f, 0.8f, 0.6f, 1}, true, Color::FromBytes(128, 64, 255),
+       Color::FromBytes(204, 204, 153)},
       // Beyond 0..1 the screen shows the same as the ends.
       {Color{1.7f, -0.2f, 0, 2}, Color{3, 0, 0, 1}, false, Color{1, 0, 0, 1}, Color::red},
   };

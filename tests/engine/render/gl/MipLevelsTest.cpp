@@ -40,7 +40,8 @@ TEST(MipLevels, HalveDownToOnePixel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    const auto levels = engine::MipLevelsBelow(c.width, c.height, Checker(c.width, c.height).data());
+    const auto levels =
+        engine::MipLevelsBelow(c.width, c.height, Checker(c.width, c.height).data());
     ASSERT_EQ(levels.size(), c.sizes.size());
     for (size_t i = 0; i < levels.size(); ++i) {
       EXPECT_EQ(levels[i].width, c.sizes[i].first);

@@ -185,7 +185,8 @@ TEST_F(RenderPictureTest, StretchedAndMirroredBoxesKeepTheLightOfTheirFaces) {
   ASSERT_GT(plain.top, plain.front + 60) << "the top faces the light";
   for (Vec3 scale : {Vec3{-1, 1, 1}, Vec3{1, 1, -1}, Vec3{2, 0.5f, 1.5f}, Vec3{-0.6f, 1.4f, 1}}) {
     const Faces placed = shoot(scale);
-    EXPECT_NEAR(placed.top, plain.top, 6) << "scale " << scale.x << " " << scale.y << " " << scale.z;
+    EXPECT_NEAR(placed.top, plain.top, 6)
+        << "scale " << scale.x << " " << scale.y << " " << scale.z;
     EXPECT_NEAR(placed.front, plain.front, 6)
         << "scale " << scale.x << " " << scale.y << " " << scale.z;
   }

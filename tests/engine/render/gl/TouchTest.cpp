@@ -13,8 +13,8 @@ TEST(Touch, ReadsEveryLineTheBytesReachIntoAndNoneOutside) {
     size_t from, bytes;
     unsigned reads;
   } cases[] = {
-      {0, 1, 1},     {0, 64, 1},    {0, 65, 2},    {5, 59, 1},   {5, 60, 2},
-      {63, 2, 2},    {70, 130, 3},  {64, 192, 3},  {10, 0, 0},   {1, 318, 5},
+      {0, 1, 1},  {0, 64, 1},   {0, 65, 2},   {5, 59, 1}, {5, 60, 2},
+      {63, 2, 2}, {70, 130, 3}, {64, 192, 3}, {10, 0, 0}, {1, 318, 5},
   };
   for (const auto& c : cases) {
     unsigned sum = 0;

@@ -20,7 +20,7 @@ using namespace gltest;
 namespace {
 
 struct Difference {
-  int worst = 0;     // largest channel difference
+  int worst = 0;      // largest channel difference
   int offPixels = 0;  // pixels with a channel more than 24 apart
 };
 
@@ -108,9 +108,9 @@ TEST(ShelfPacker, PlacesRowByRowUntilFull) {
     bool fits;
     int x, y;
   } steps[] = {
-      {60, 30, true, 0, 0},   {40, 10, true, 60, 0},  {10, 10, true, 0, 30},  // a new row
-      {100, 50, true, 0, 40}, {50, 30, false, 0, 0},                          // too tall
-      {10, 10, true, 0, 90},  {0, 5, false, 0, 0},    {101, 1, false, 0, 0},
+      {60, 30, true, 0, 0},   {40, 10, true, 60, 0}, {10, 10, true, 0, 30},  // a new row
+      {100, 50, true, 0, 40}, {50, 30, false, 0, 0},                         // too tall
+      {10, 10, true, 0, 90},  {0, 5, false, 0, 0},   {101, 1, false, 0, 0},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(std::to_string(step.w) + "x" + std::to_string(step.h));

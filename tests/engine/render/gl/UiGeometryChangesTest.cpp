@@ -102,8 +102,8 @@ class UiGeometryChangesTest : public ::testing::Test {
   std::vector<float> Snapshot() const {
     std::vector<float> out;
     for (const UiVertex& v : kept_.vertices())
-      out.insert(out.end(), {v.position[0], v.position[1], v.uv[0], v.uv[1], v.color[0],
-                             v.color[1], v.color[2], v.color[3]});
+      out.insert(out.end(), {v.position[0], v.position[1], v.uv[0], v.uv[1], v.color[0], v.color[1],
+                             v.color[2], v.color[3]});
     for (const UiBatch& b : kept_.batches())  // which pictures, by where they are kept
       out.push_back(static_cast<float>(reinterpret_cast<uintptr_t>(b.texture) % 65521));
     return out;
@@ -152,19 +152,36 @@ const Change kChanges[] = {
        ui.image->SetSprite(Striped());
        ui.image->SetPreserveAspect(true);
      }},
-    {"raw image's part", [](Ui& ui) { ui.icon->SetUvRect({0, 0, 0.5f, 0.5f}); }},
-    {"parent moved", [](Ui& ui) { ui.panel->GetComponent<RectTransform>()->SetAnchoredPosition({-90, 30}); }},
-    {"parent resized", [](Ui& ui) { ui.panel->GetComponent<RectTransform>()->SetSizeDelta({700, 300}); }},
+    {"raw image's part",
+     [](Ui& ui) {
+       ui.icon->SetUvRect({0, 0, 0.5f, 0.5f});
+     }},
+    {"parent moved",
+     [](Ui& ui) {
+       ui.panel->GetComponent<RectTransform>()->SetAnchoredPosition({-90, 30});
+     }},
+    {"parent resized",
+     [](Ui& ui) {
+       ui.panel->GetComponent<RectTransform>()->SetSizeDelta({700, 300});
+     }},
     {"parent re-anchored",
      [](Ui& ui) {
        RectTransform* rt = ui.panel->GetComponent<RectTransform>();
        rt->SetAnchors({0, 0}, {1, 1});
        rt->SetPivot({0, 0});
      }},
-    {"parent scaled", [](Ui& ui) { ui.panel->transform().SetLocalScale({0.5f, 0.5f, 1}); }},
-    {"parent turned", [](Ui& ui) { ui.panel->transform().SetLocalEulerAngles({0, 0, 30}); }},
+    {"parent scaled",
+     [](Ui& ui) {
+       ui.panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+     }},
+    {"parent turned",
+     [](Ui& ui) {
+       ui.panel->transform().SetLocalEulerAngles({0, 0, 30});
+     }},
     {"child moved off the canvas",
-     [](Ui& ui) { ui.label->GetComponent<RectTransform>()->SetAnchoredPosition({0, 2000}); }},
+     [](Ui& ui) {
+       ui.label->GetComponent<RectTransform>()->SetAnchoredPosition({0, 2000});
+     }},
     {"graphic disabled", [](Ui& ui) { ui.image->SetEnabled(false); }},
     {"object deactivated", [](Ui& ui) { ui.label->gameObject()->SetActive(false); }},
     {"parent deactivated", [](Ui& ui) { ui.panel->SetActive(false); }},
