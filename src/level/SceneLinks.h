@@ -4,7 +4,6 @@
 // and is written down (Missing) with the place in the code that asked: the test that builds
 // every level checks that the scene builders left none of them empty.
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,17 @@ inline std::vector<std::string>& Missing() {
 }
 inline void Forget() { Missing().clear(); }
 
-inline void NoteMissing(const std::source_location& where) {
-  std::string at = std::string(where.file_name()) + ":" + std::to_string(where.line());
+// Where in the code a helper was called from. (Not std::source_location: clang 14, which the
+// fuzz and sanitizer builds use, has no support for it with this standard library.)
+struct CalledFrom {
+  const char* file;
+  int line;
+};
+#define ZELMORVANE_CALLED_FROM \
+  ::game::links::CalledFrom { __builtin_FILE(), __builtin_LINE() }
+
+inline void NoteMissing(const CalledFrom& where) {
+  std::string at = std::string(where.file) + ":" + std::to_string(where.line);
   if (const size_t src = at.rfind("src/"); src != std::string::npos) at = at.substr(src);
   for (const std::string& m : Missing())
     if (m == at) return;
@@ -29,7 +37,7 @@ inline void NoteMissing(const std::source_location& where) {
 }
 
 inline void SetActive(engine::GameObject* o, bool active,
-                      const std::source_location where = std::source_location::current()) {
+                      const CalledFrom where = ZELMORVANE_CALLED_FROM) {
   if (o)
     o->SetActive(active);
   else
@@ -37,8 +45,7 @@ inline void SetActive(engine::GameObject* o, bool active,
 }
 
 template <class T>
-T* Entry(const std::vector<T*>& list, int index,
-         const std::source_location where = std::source_location::current()) {
+T* Entry(const std::vector<T*>& list, int index, const CalledFrom where = ZELMORVANE_CALLED_FROM) {
   T* entry = index >= 0 && static_cast<size_t>(index) < list.size() ? list[index] : nullptr;
   if (!entry) NoteMissing(where);
   return entry;
@@ -46,8 +53,7 @@ T* Entry(const std::vector<T*>& list, int index,
 
 // A local slide of a panel to x and/or y over `seconds`, easing "bounce" (which eases out).
 inline void Slide(engine::GameObject* o, std::optional<float> x, std::optional<float> y,
-                  float seconds,
-                  const std::source_location where = std::source_location::current()) {
+                  float seconds, const CalledFrom where = ZELMORVANE_CALLED_FROM) {
   if (!o) NoteMissing(where);
   engine::TweenArgs args;
   args.x = x;
