@@ -1,9 +1,12 @@
 #include "engine/prefs/Prefs.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -19,6 +22,10 @@ std::string problem;
 std::vector<std::string> notices;
 bool toldCannotSave = false;  // the player has heard that progress is not being saved
 int framesSinceRetry = 0;
+// The file the session should be saving to while it cannot (a full disk, a folder or file
+// that refused us at start): the game tries to open it again now and then.
+std::string reopenPath;
+int framesSinceReopen = 0;
 
 PrefsStore& Current() {
   if (!current) current = PrefsStore::OpenInMemory();
@@ -52,6 +59,7 @@ std::unique_ptr<PrefsStore> OpenOrRecover(const std::string& path, std::string& 
   PrefsStore::OpenResult first = PrefsStore::Open(path);
   if (first.status == PrefsStore::Status::kOk) return std::move(first.store);
   const std::string what = "The saved preferences at " + path;
+  if (first.status != PrefsStore::Status::kBroken) reopenPath = path;
   if (first.status == PrefsStore::Status::kReadOnly) {
     note = what + " can only be read" + Unkept(first.error);
     TellCannotSave(first.error);
@@ -76,9 +84,43 @@ std::unique_ptr<PrefsStore> OpenOrRecover(const std::string& path, std::string& 
                     " and a fresh save was started.");
   PrefsStore::OpenResult fresh = PrefsStore::Open(path);
   if (fresh.status == PrefsStore::Status::kOk) return std::move(fresh.store);
+  reopenPath = path;
   note += " That store could not be opened either" + Unkept(fresh.error);
   TellCannotSave("the fresh save file could not be opened (" + fresh.error + ")");
   return PrefsStore::OpenInMemory();
+}
+
+// Cheap first look, so a store that stays out of reach costs the frame almost nothing.
+bool MightOpenForWriting(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) return ::access(path.c_str(), R_OK | W_OK) == 0;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The session moves onto the file once it can be written. A session that never saw the file
+// writes its values only into an empty one: it never replaces saved progress it did not load.
+void TryReopen() {
+  if (!MightOpenForWriting(reopenPath)) return;
+  if (current) current->ReleaseFile();
+  PrefsStore::OpenResult reopened = PrefsStore::Open(reopenPath, /*waitMs=*/0);
+  if (reopened.status == PrefsStore::Status::kBroken) reopenPath.clear();
+  if (reopened.status != PrefsStore::Status::kOk) return;
+  const bool sawTheFile = current && current->readOnly();
+  const std::string path = std::exchange(reopenPath, {});
+  if (!sawTheFile && reopened.store->heldRows()) {
+    Log::Line("The saved preferences at " + path +
+              " can be opened again; they hold saved progress, so this session's changes are "
+              "not written over them.");
+    notices.push_back("Your save file can be read again: restart the game to play on with it.");
+    return;
+  }
+  const bool saved = !current || reopened.store->CarryOver(*current, /*wholeView=*/!sawTheFile);
+  current = std::move(reopened.store);
+  if (!saved) return;  // still refused: the changes stay pending and are retried
+  Log::Line("The saved preferences at " + path + " are written again.");
+  if (toldCannotSave) notices.push_back("Progress is saved again.");
+  toldCannotSave = false;
 }
 
 }  // namespace
@@ -89,6 +131,7 @@ void Prefs::Open(const std::string& filePath) {
   problem.clear();
   notices.clear();
   toldCannotSave = false;
+  reopenPath.clear();
   current = OpenOrRecover(filePath, problem);
   if (!problem.empty()) Log::Line(problem);
 }
@@ -98,12 +141,14 @@ void Prefs::OpenInMemory() {
   problem.clear();
   notices.clear();
   toldCannotSave = false;
+  reopenPath.clear();
   current = PrefsStore::OpenInMemory();
 }
 
 void Prefs::Close() {
   std::lock_guard lock(prefsMutex);
   current.reset();
+  reopenPath.clear();
 }
 
 int Prefs::GetInt(std::string_view key, int def) {
@@ -180,6 +225,10 @@ void Prefs::SetCommitWatcher(std::function<void()> watcher) {
 
 void Prefs::RetryPending() {
   std::lock_guard lock(prefsMutex);
+  if (!reopenPath.empty() && ++framesSinceReopen >= kReopenFrames) {
+    framesSinceReopen = 0;
+    TryReopen();
+  }
   if (!current || !current->hasPending()) return;
   if (++framesSinceRetry < kRetryFrames) return;
   framesSinceRetry = 0;

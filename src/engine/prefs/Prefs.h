@@ -14,6 +14,7 @@
 // can be read but not written is opened for reading: the player sees their progress. A write
 // the store refuses (read-only, disk full, a lock held elsewhere) never waits: the change
 // stays in the session and is retried (RetryPending, each frame). The player is told once.
+// A store that cannot be written at start is opened again while the game runs.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -48,9 +49,12 @@ class Prefs {
   // Tests: `watcher` runs right after each transaction is committed, with the store locked (it
   // reads the file itself, not Prefs): each call is a moment a kill could stop the game.
   static void SetCommitWatcher(std::function<void()> watcher);
-  // Tries the pending changes again, at most once every kRetryFrames calls (one per frame).
+  // Tries the pending changes again, at most once every kRetryFrames calls (one per frame),
+  // and a store that could not be written since start (a full disk, say) once every
+  // kReopenFrames: the session then saves to it, but never over progress it did not load.
   static void RetryPending();
   static constexpr int kRetryFrames = 60;
+  static constexpr int kReopenFrames = 300;
   // Messages for the player about their saved progress (moved aside, cannot be saved and
   // why), each given out once; the caller shows them on screen.
   static std::vector<std::string> TakeNotices();

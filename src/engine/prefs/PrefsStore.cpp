@@ -17,8 +17,6 @@
 namespace engine {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;  // at start only: a backup tool may hold the file briefly
-
 std::string ColumnText(sqlite3_stmt* s, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
   return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column))) : "";
@@ -62,7 +60,7 @@ bool SameValue(const PrefsStore::Value& a, const PrefsStore::Value& b) {
 
 }  // namespace
 
-PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
+PrefsStore::OpenResult PrefsStore::Open(const std::string& path, int waitMs) {
   OpenResult result;
   struct stat info {};
   const bool existed = ::stat(path.c_str(), &info) == 0;
@@ -75,17 +73,18 @@ PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
   }
   // A writable connection deletes a side journal it cannot use when it closes, so a file
   // is first judged through a read-only one: a broken store must reach MoveAside whole.
-  if (existed && Probe(path, result.error) == Status::kBroken) {
+  if (existed && Probe(path, waitMs, result.error) == Status::kBroken) {
     result.status = Status::kBroken;
     return result;
   }
   std::unique_ptr<PrefsStore> store(new PrefsStore);
+  store->waitMs_ = waitMs;
   const int code = sqlite3_open_v2(path.c_str(), &store->db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   result.status = code == SQLITE_OK ? store->Setup(result.error) : store->Fail(code, result.error);
   if (result.status == Status::kUnavailable && existed) {
     store.reset();
-    return OpenReadOnly(path, result.error);
+    return OpenReadOnly(path, waitMs, result.error);
   }
   if (result.status != Status::kOk) return result;
   if (sqlite3_db_readonly(store->db_, "main") == 1) {  // SQLite fell back to reading only
@@ -102,11 +101,13 @@ PrefsStore::OpenResult PrefsStore::Open(const std::string& path) {
 // For a store we may read but not write (a read-only file or folder): the player still sees
 // their progress. Without write access to the folder SQLite cannot share the file, so the
 // last try reads it as it lies on disk.
-PrefsStore::OpenResult PrefsStore::OpenReadOnly(const std::string& path, std::string why) {
+PrefsStore::OpenResult PrefsStore::OpenReadOnly(const std::string& path, int waitMs,
+                                                std::string why) {
   OpenResult result;
   for (const bool asItLies : {false, true}) {
     std::unique_ptr<PrefsStore> store(new PrefsStore);
     store->readOnly_ = true;
+    store->waitMs_ = waitMs;
     const std::string name = asItLies ? "file:" + UriPath(path) + "?immutable=1" : path;
     int code =
         sqlite3_open_v2(name.c_str(), &store->db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -164,15 +165,16 @@ int PrefsStore::Exec(const char* sql, const std::function<void(sqlite3_stmt*)>& 
   return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-PrefsStore::Status PrefsStore::Probe(const std::string& path, std::string& error) {
+PrefsStore::Status PrefsStore::Probe(const std::string& path, int waitMs, std::string& error) {
   PrefsStore probe;
+  probe.waitMs_ = waitMs;
   const int code = sqlite3_open_v2(path.c_str(), &probe.db_, SQLITE_OPEN_READONLY, nullptr);
   return code == SQLITE_OK ? probe.Validate(error) : probe.Fail(code, error);
 }
 
 // Reads the whole file, so garbage or damage shows now and not at some later write.
 PrefsStore::Status PrefsStore::Validate(std::string& error) {
-  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db_, waitMs_);
   std::string check;
   const int code = Exec("PRAGMA quick_check", [&](sqlite3_stmt* s) {
     if (check.empty()) check = ColumnText(s, 0);
@@ -225,6 +227,7 @@ PrefsStore::Status PrefsStore::CheckLayout(std::string& error) {
 
 PrefsStore::Status PrefsStore::LoadCache(std::string& error) {
   const int code = Exec("SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
+    ++rowsAtOpen_;
     std::string key = ColumnText(s, 0);
     switch (sqlite3_column_type(s, 1)) {
       case SQLITE_INTEGER: {
@@ -275,7 +278,7 @@ int PrefsStore::WritePending() {
 
 bool PrefsStore::Commit() {
   if (!hasPending()) return true;
-  if (!db_) {  // a view without SQLite: nothing to commit to
+  if (!db_ && !readOnly_) {  // a view without SQLite: nothing to commit to
     pending_.clear();
     deleteAllPending_ = false;
     return true;
@@ -328,6 +331,27 @@ void PrefsStore::Failed(int code) {
   if (writeProblem_ != before)
     Log::Line("The saved preferences could not be written (" + writeProblem_ +
               "); the game keeps the changes and tries again.");
+}
+
+void PrefsStore::ReleaseFile() {
+  if (!readOnly_) return;
+  for (sqlite3_stmt** s : {&set_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool PrefsStore::CarryOver(const PrefsStore& from, bool wholeView) {
+  BeginBatch();
+  if (wholeView) {
+    for (const auto& [key, value] : from.cache_) Set(key, value);
+  } else {
+    if (from.deleteAllPending_) DeleteAll();
+    for (const auto& [key, value] : from.pending_) value ? Set(key, *value) : Delete(key);
+  }
+  return EndBatch();
 }
 
 bool PrefsStore::Changed() { return batchDepth_ > 0 || Commit(); }

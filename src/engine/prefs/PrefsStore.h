@@ -36,7 +36,10 @@ class PrefsStore {
     std::string error;
   };
 
-  static OpenResult Open(const std::string& path);
+  // `waitMs` is how long a lock held by another program is waited for: a while at start,
+  // never when the game reopens the store during play.
+  static OpenResult Open(const std::string& path, int waitMs = kStartWaitMs);
+  static constexpr int kStartWaitMs = 5000;  // a backup tool may hold the file briefly
   // Never fails: without SQLite memory it keeps values in the view alone.
   static std::unique_ptr<PrefsStore> OpenInMemory();
   ~PrefsStore();
@@ -59,6 +62,17 @@ class PrefsStore {
   // Why the last commit failed, in words for the player; empty after a good one.
   const std::string& writeProblem() const { return writeProblem_; }
   int commits() const { return commits_; }  // transactions committed so far
+  bool readOnly() const { return readOnly_; }
+  // True when the store's file held rows when it was opened (saved progress).
+  bool heldRows() const { return rowsAtOpen_ > 0; }
+  // Takes over a session that ran on `from` while this store's file could not be used: all
+  // of from's values (`wholeView`, for a session that never saw the file) or only the
+  // changes it has not committed (a session that read this file). One transaction; true
+  // when it is committed.
+  bool CarryOver(const PrefsStore& from, bool wholeView);
+  // Closes a read-only store's file and keeps its view and changes: a writable connection
+  // to the same file in this process cannot share the read-only one's state.
+  void ReleaseFile();
   // Runs right after each commit (tests: what a kill at that moment would leave).
   static inline std::function<void()> afterCommit;
 
@@ -69,8 +83,8 @@ class PrefsStore {
   };
 
   PrefsStore() = default;
-  static Status Probe(const std::string& path, std::string& error);
-  static OpenResult OpenReadOnly(const std::string& path, std::string why);
+  static Status Probe(const std::string& path, int waitMs, std::string& error);
+  static OpenResult OpenReadOnly(const std::string& path, int waitMs, std::string why);
   Status Validate(std::string& error);
   Status Setup(std::string& error);
   Status CheckLayout(std::string& error);
@@ -85,6 +99,8 @@ class PrefsStore {
 
   sqlite3* db_ = nullptr;
   bool readOnly_ = false;
+  int waitMs_ = kStartWaitMs;
+  int rowsAtOpen_ = 0;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;

@@ -2,11 +2,13 @@
 // every value, the frame never waits, and the player is told once.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +39,9 @@ class PrefsFailureTest : public ::testing::Test {
   }
   void RetryAsFramesWould() {
     for (int i = 0; i < Prefs::kRetryFrames; ++i) Prefs::RetryPending();
+  }
+  static void ReopenAsFramesWould() {
+    for (int i = 0; i < Prefs::kReopenFrames; ++i) Prefs::RetryPending();
   }
   std::string dir_, path_;
 };
@@ -195,6 +200,89 @@ TEST_F(PrefsFailureTest, AReadOnlyStoreShowsTheRealProgress) {
     EXPECT_EQ(seen,
               "1234 true |Progress cannot be saved: the save file can only be read. It is kept "
               "until you quit.| 1244 pending");
+  }
+}
+
+// A disk with no room at the first start: nothing can be written, not even a new store.
+struct NoRoomForFiles {
+  rlimit before{};
+  NoRoomForFiles() {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the game
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoRoomForFiles() { MakeRoom(); }
+  void MakeRoom() { setrlimit(RLIMIT_FSIZE, &before); }
+};
+
+TEST_F(PrefsFailureTest, AFullDiskAtTheFirstStartIsTriedAgainWhileThePlayerPlays) {
+  NoRoomForFiles disk;
+  Prefs::Open(path_);
+  EXPECT_FALSE(Prefs::lastProblem().empty());
+  Prefs::SetInt("Coins", 150);
+  Prefs::SetString("IsLevelUnlock2OfMode1", "true");
+  Prefs::TakeNotices();
+  ReopenAsFramesWould();  // still no room: the session goes on as it was
+  EXPECT_EQ(Prefs::GetInt("Coins"), 150);
+
+  disk.MakeRoom();
+  ReopenAsFramesWould();
+  const auto notices = Prefs::TakeNotices();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], "Progress is saved again.");
+  Prefs::SetInt("Coins", 160);  // a later pickup goes to the file as well
+  EXPECT_FALSE(Prefs::hasPendingWrites());
+  Prefs::Close();
+  Prefs::Open(path_);
+  EXPECT_EQ(Prefs::GetInt("Coins"), 160);
+  EXPECT_EQ(Prefs::GetString("IsLevelUnlock2OfMode1"), "true");
+  EXPECT_TRUE(Prefs::lastProblem().empty());
+}
+
+// A store that refused us at start and is then given back: what the session may write to it
+// depends on whether the session saw the progress in it.
+TEST_F(PrefsFailureTest, AStoreGivenBackDuringPlayNeverLosesTheSavedProgress) {
+  struct Case {
+    const char* name;
+    fs::perms atStart;
+    const char* expected;  // the file's coins and level, then what the player was told
+  } cases[] = {
+      // Read at start: the pickup made during play joins the progress.
+      {"read-only file", fs::perms::owner_read, "1244 true | Progress is saved again."},
+      // Never read: the session started afresh, and its values stay out of the saved file.
+      {"unreadable file", fs::perms::none,
+       "1234 true | Your save file can be read again: restart the game to play on with it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path_);
+    Prefs::Open(path_);
+    Prefs::SetInt("Coins", 1234);
+    Prefs::SetString("IsLevelUnlock2OfMode1", "true");
+    Prefs::Close();
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(dir_.c_str(), 65534, 65534), 0);
+      ASSERT_EQ(chown(path_.c_str(), 65534, 65534), 0);
+    }
+    const std::string seen = AsPlainUser([&] {
+      engine::Log::SetQuiet(true);
+      fs::permissions(path_, c.atStart);
+      Prefs::Open(path_);
+      Prefs::SetInt("Coins", Prefs::GetInt("Coins") + 10);  // a pickup
+      Prefs::TakeNotices();
+      for (const auto& file : fs::directory_iterator(dir_))  // the store and its side files
+        fs::permissions(file.path(), fs::perms::owner_read | fs::perms::owner_write);
+      ReopenAsFramesWould();
+      std::string told;
+      for (const auto& n : Prefs::TakeNotices()) told += " " + n;
+      Prefs::Close();
+      Prefs::Open(path_);
+      return std::to_string(Prefs::GetInt("Coins")) + " " +
+             Prefs::GetString("IsLevelUnlock2OfMode1") + " |" + told;
+    });
+    EXPECT_EQ(seen, c.expected);
   }
 }
 
