@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "driving/CarInput.h"
+#include "driving/VehicleTuning.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/MathUtil.h"
@@ -31,15 +32,15 @@ class vehicleController : public engine::Component {
   engine::GameObject* wheelRightBack = nullptr;
   std::shared_ptr<engine::PhysicMaterial> tirePhysicsMat;
   std::shared_ptr<engine::PhysicMaterial> bodyPhysicsMat;
-  float horsepower = 220;
-  float steering = 70;
-  float tireGrip = 100;
-  float wheelHangDistance = 1;
-  bool wheelTiltWithBody = true;
-  engine::Vec3 suspensionLengths{0.4f, 0, 0.4f};
-  float suspensionTension = 15;
-  float tireTrailWidth = 0.5f;
-  bool autoCorrectRot = true;
+  float horsepower = kStandardTuning.horsepower;
+  float steering = kStandardTuning.steering;
+  float tireGrip = kStandardTuning.tireGrip;
+  float wheelHangDistance = kStandardTuning.wheelHangDistance;
+  bool wheelTiltWithBody = kStandardTuning.wheelTiltWithBody;
+  engine::Vec3 suspensionLengths = kStandardTuning.suspensionLengths;
+  float suspensionTension = kStandardTuning.suspensionTension;
+  float tireTrailWidth = kStandardTuning.tireTrailWidth;
+  bool autoCorrectRot = kStandardTuning.autoCorrectRot;
   engine::MeshRenderer* brakelights = nullptr;
   engine::MeshRenderer* headlights = nullptr;
   engine::MeshRenderer* reverselights = nullptr;  // lit while the car is in R
@@ -47,7 +48,7 @@ class vehicleController : public engine::Component {
   engine::MeshRenderer* indicatorRIGHT = nullptr;
   std::shared_ptr<engine::Material> brakelightON, brakelightOFF, headlightsON, headlightsOFF,
       indicatorON, indicatorOFF, reverselightON, reverselightOFF;
-  bool headsON = true;
+  bool headsON = kStandardTuning.headsON;
   engine::AudioSource* reverseSound = nullptr;
   engine::AudioSource* idleSound = nullptr;
 

@@ -7,6 +7,7 @@
 
 #include "content/json/Result.h"
 #include "content/vehicles/BodyShape.h"
+#include "driving/VehicleTuning.h"
 #include "engine/core/Color.h"
 #include "engine/core/MathUtil.h"
 #include "progress/GameCounts.h"
@@ -29,28 +30,6 @@ struct VehicleWheels {
   float wheelbase = 2.5f;
   float offset = 0;
   engine::Color colour{0.08f, 0.08f, 0.09f, 1};
-};
-
-struct PhysicMaterialData {
-  float dynamicFriction = 0.6f;
-  float staticFriction = 0.6f;
-  float bounciness = 0;
-};
-
-// The configuration fields of the car's vehicleController, named as the component names them.
-struct VehicleTuning {
-  float horsepower = 220;
-  float steering = 70;
-  float tireGrip = 100;
-  float wheelHangDistance = 1;
-  bool wheelTiltWithBody = true;
-  engine::Vec3 suspensionLengths{0.4f, 0, 0.4f};
-  float suspensionTension = 15;
-  float tireTrailWidth = 0.5f;
-  bool autoCorrectRot = true;
-  bool headsON = true;
-  PhysicMaterialData tirePhysicsMat;
-  PhysicMaterialData bodyPhysicsMat;
 };
 
 // What the garage shows: price in coins, rewarded videos to unlock, the fills of the speed,
