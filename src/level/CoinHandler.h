@@ -1,18 +1,15 @@
 #pragma once
-// A star of the level: the car's body ("colBody", exactly) driving into it takes it once.
-#include <string_view>
-
-#include "engine/core/Component.h"
+// A star of the level: taken once, it counts towards the level's stars.
+#include "level/Pickup.h"
 
 namespace game {
 
-class CoinHandler : public engine::Component {
+class CoinHandler : public Pickup {
  public:
-  bool isCollected = false;
+  CoinHandler() : Pickup("StarSound") {}
 
-  void OnTriggerEnter(engine::Collider* other) override;
-  // The star's reaction to a collider of this name entering it.
-  void EnteredBy(std::string_view colliderName);
+ private:
+  void PayOut() override;
 };
 
 }  // namespace game
