@@ -131,6 +131,15 @@ bool Menu::IsClicable() {
   return true;
 }
 
+bool Menu::PageStep(int& current, int step, int last) {
+  OnClick();
+  if (!IsClicable()) return false;
+  const int next = current + step;
+  if (next < 1 || next > last) return false;
+  current = next;
+  return true;
+}
+
 // ---- Settings ------------------------------------------------------------------------------
 
 void Menu::OnSetting() {

@@ -155,6 +155,9 @@ class Menu : public engine::Component {
   void OnClose(GameObject* obj);
   void UpdateCurrency();
   bool IsClicable();
+  // One step of a pager (the garage's vehicles, the level pages): the click sound and the
+  // debounce, then `current` moves by `step` if it stays within 1 … `last`. True if it moved.
+  bool PageStep(int& current, int step, int last);
   void OnClick();
   void SetAvailablityList();
   void ShowBanner();

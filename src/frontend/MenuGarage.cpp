@@ -62,21 +62,11 @@ void Menu::ShowWatchCount(int i) {
 }
 
 void Menu::OnNextVehicle() {
-  OnClick();
-  if (!IsClicable()) return;
-  if (curretVehicleIndex <= kVehicleCount - 1) {
-    ++curretVehicleIndex;
-    CheckDetail();
-  }
+  if (PageStep(curretVehicleIndex, +1, kVehicleCount)) CheckDetail();
 }
 
 void Menu::OnPreVehicle() {
-  OnClick();
-  if (!IsClicable()) return;
-  if (curretVehicleIndex > 1) {
-    --curretVehicleIndex;
-    CheckDetail();
-  }
+  if (PageStep(curretVehicleIndex, -1, kVehicleCount)) CheckDetail();
 }
 
 // The garage's back button always returns to level selection.

@@ -84,21 +84,11 @@ void Menu::HideCurrentSet() {
 }
 
 void Menu::OnNextLevelSel() {
-  OnClick();
-  if (!IsClicable()) return;
-  if (currentSet <= kLevelPages - 1) {
-    ++currentSet;
-    CheckCurrentSet();
-  }
+  if (PageStep(currentSet, +1, kLevelPages)) CheckCurrentSet();
 }
 
 void Menu::OnPreLevelSel() {
-  OnClick();
-  if (!IsClicable()) return;
-  if (currentSet > 1) {
-    --currentSet;
-    CheckCurrentSet();
-  }
+  if (PageStep(currentSet, -1, kLevelPages)) CheckCurrentSet();
 }
 
 void Menu::OnLevelSelBack() {
