@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-GamesServiceScreen* screen = nullptr;
-
 const Color kPanel = Color::FromBytes(24, 36, 58);
 const Color kRow = Color::FromBytes(36, 52, 80);
 const Color kOwnRow = Color::FromBytes(60, 92, 150);
@@ -43,30 +41,6 @@ Text* Words(GameObject* parent, const std::string& name, int fontSize, Vec2 anch
 }
 
 }  // namespace
-
-GamesServiceScreen::~GamesServiceScreen() {
-  if (screen == this) screen = nullptr;
-}
-
-void GamesServiceScreen::OnDestroy() {
-  if (screen == this) screen = nullptr;
-}
-
-GamesServiceScreen* GamesServiceScreen::Find() {
-  if (!screen || screen->gameObject()->destroyed()) return nullptr;
-  return screen->gameObject()->engine() == Engine::current() ? screen : nullptr;
-}
-
-GamesServiceScreen& GamesServiceScreen::Get() {
-  if (GamesServiceScreen* found = Find()) return *found;
-  GameObject* root = GameObject::Create("GamesServiceCanvas");
-  root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
-  RectTransform::Ensure(*root);
-  DontDestroyOnLoad(root);
-  screen = root->AddComponent<GamesServiceScreen>();
-  screen->Build();
-  return *screen;
-}
 
 void GamesServiceScreen::Build() {
   panel_ = GameObject::Create("GamesServicePage", gameObject());

@@ -6,21 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/ui/ScreenOverlay.h"
 
 namespace engine {
 
 class LocalGamesService;
 class Text;
 
-class GamesServiceScreen : public Component {
+class GamesServiceScreen : public ScreenOverlay<GamesServiceScreen> {
  public:
+  static constexpr const char* kObjectName = "GamesServiceCanvas";
   static constexpr int kSortingOrder = 950;  // over the game and its ads, under the toasts
   static constexpr int kRows = 10;
-
-  ~GamesServiceScreen() override;
-  static GamesServiceScreen& Get();
-  static GamesServiceScreen* Find();
 
   void ShowLeaderboard(const LocalGamesService& service);
   void ShowAchievements(const LocalGamesService& service);
@@ -31,9 +28,8 @@ class GamesServiceScreen : public Component {
   // The texts of the visible rows, one string per row (tests read them).
   std::vector<std::string> rows() const;
 
-  void OnDestroy() override;
-
  private:
+  friend class ScreenOverlay<GamesServiceScreen>;
   struct Row {
     GameObject* root = nullptr;
     Text* left = nullptr;

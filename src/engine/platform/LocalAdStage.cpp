@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr int kAboveEverything = 5000;
 const Color kVeil = Color::FromBytes(8, 10, 18, 235);
 const Color kCard = Color::FromBytes(32, 44, 78);
 const Color kAccent = Color::FromBytes(255, 196, 38);
@@ -62,19 +61,7 @@ const char* TitleOf(LocalAdKind kind) {
 }  // namespace
 
 void LocalAdStage::Ensure() {
-  Engine* e = Engine::current();
-  if (instance || !e) return;
-  GameObject* root = e->CreateObject("LocalAdStage");
-  e->DontDestroyOnLoad(root);
-  root->AddComponent<Canvas>()->SetSortingOrder(kAboveEverything);
-  RectTransform::Ensure(*root);
-  auto* stage = root->AddComponent<LocalAdStage>();
-  instance = stage;
-  stage->Build();
-}
-
-void LocalAdStage::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (Engine::current()) Get();
 }
 
 void LocalAdStage::Build() {

@@ -3,7 +3,7 @@
 // for videos, a close or skip button) and the banner strip at the top. It lives on its own
 // object that survives scene loads, created when the first local ad needs it, and drives the
 // local ads' clock every frame.
-#include "engine/core/Component.h"
+#include "engine/ui/ScreenOverlay.h"
 
 namespace engine {
 
@@ -11,9 +11,10 @@ class GameObject;
 class Image;
 class Text;
 
-class LocalAdStage : public Component {
+class LocalAdStage : public ScreenOverlay<LocalAdStage> {
  public:
-  static inline LocalAdStage* instance = nullptr;
+  static constexpr const char* kObjectName = "LocalAdStage";
+  static constexpr int kSortingOrder = 5000;  // above everything
   // Creates the stage in the current engine when there is none.
   static void Ensure();
 
@@ -26,11 +27,10 @@ class LocalAdStage : public Component {
   GameObject* progressBack = nullptr;
   Image* progress = nullptr;
 
-  void Awake() override { instance = this; }
-  void OnDestroy() override;
   void Update() override;
 
  private:
+  friend class ScreenOverlay<LocalAdStage>;
   void Build();
   void Show();
 };

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-ToastLayer* layer = nullptr;
-
 // A dark, opaque card that lets the pointer through: a toast never blocks a button under it.
 Image* Card(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 size, Vec2 pos) {
   GameObject* o = GameObject::Create(name, parent);
@@ -49,30 +47,6 @@ void SetWidth(GameObject& card, float width) {
 }
 
 }  // namespace
-
-ToastLayer::~ToastLayer() {
-  if (layer == this) layer = nullptr;
-}
-
-void ToastLayer::OnDestroy() {
-  if (layer == this) layer = nullptr;
-}
-
-ToastLayer* ToastLayer::Find() {
-  if (!layer || layer->gameObject()->destroyed()) return nullptr;
-  return layer->gameObject()->engine() == Engine::current() ? layer : nullptr;
-}
-
-ToastLayer& ToastLayer::Get() {
-  if (ToastLayer* found = Find()) return *found;
-  GameObject* root = GameObject::Create("ToastCanvas");
-  root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
-  RectTransform::Ensure(*root);
-  DontDestroyOnLoad(root);
-  layer = root->AddComponent<ToastLayer>();
-  layer->Build();
-  return *layer;
-}
 
 void ToastLayer::Build() {
   GameObject* root = gameObject();

@@ -6,26 +6,20 @@
 #include <deque>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/ui/ScreenOverlay.h"
 
 namespace engine {
 
 class Text;
 
-class ToastLayer : public Component {
+class ToastLayer : public ScreenOverlay<ToastLayer> {
  public:
+  static constexpr const char* kObjectName = "ToastCanvas";
   static constexpr int kSortingOrder = 1000;
   static constexpr size_t kMaxWaiting = 4;
   // Toasts have a band of their own near the top, below the notices (24 to 134 pixels down)
   // and the screens' top rows of buttons, and above the pages' buttons and the controls.
   static constexpr float kToastBandTop = 146;
-
-  ~ToastLayer() override;
-
-  // The current engine's layer, created on first use.
-  static ToastLayer& Get();
-  // The current engine's layer when there is one (tests read it).
-  static ToastLayer* Find();
 
   void Show(const std::string& text, float seconds);
   void ShowNotice(const std::string& title, const std::string& body, float seconds);
@@ -36,9 +30,9 @@ class ToastLayer : public Component {
   std::string noticeBody() const;
 
   void Update() override;
-  void OnDestroy() override;
 
  private:
+  friend class ScreenOverlay<ToastLayer>;
   struct Waiting {
     std::string text;
     float seconds;
