@@ -3,6 +3,7 @@
 #include "content/controls/ControlsPage.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ui/ControlsLayout.h"
+#include "content/ui/SteeringSide.h"
 #include "content/ui/UiKit.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
@@ -55,21 +56,6 @@ void ServiceRow(GameObject* box, GameManager& gm) {
                          ->gameObject();
 }
 
-// The wheel is hidden behind the pause page, so the chosen side's button is lit (orange), as
-// in the menu's settings, and follows each press.
-void MarkSteeringSide(engine::Button* left, engine::Button* right) {
-  auto* leftFace = left->gameObject()->GetComponent<engine::Image>();
-  auto* rightFace = right->gameObject()->GetComponent<engine::Image>();
-  auto show = [leftFace, rightFace] {
-    const bool wheelLeft = GameData::SteeringPos() == -1;
-    leftFace->SetColor(wheelLeft ? colors::orange : colors::grey);
-    rightFace->SetColor(wheelLeft ? colors::grey : colors::orange);
-  };
-  show();
-  left->onClick.AddListener(show);
-  right->onClick.AddListener(show);
-}
-
 // The ghost of the level's best run, on or off; kept in the settings.
 void GhostSwitch(GameObject* box) {
   auto caption = [] { return std::string(GhostOn() ? "Ghost: On" : "Ghost: Off"); };
@@ -105,6 +91,7 @@ void PausePage(GameObject* canvas, GameManager& gm) {
                                     colors::grey, [&gm] { gm.OnSteeringChange(-1); });
   engine::Button* right = MakeButton(box, "WheelRight", kCentre, {-40, -85}, {150, 58}, "Right",
                                      colors::grey, [&gm] { gm.OnSteeringChange(1); });
+  // The wheel is hidden behind the pause page: its buttons show the side chosen.
   MarkSteeringSide(left, right);
   Label(box, "GuideCaption", kCentre, {175, -30}, {240, 40}, "Reverse guide", 26);
   engine::Button* guide = MakeButton(box, "GuideLines", kCentre, {175, -85}, {200, 58}, "Lines: On",

@@ -4,6 +4,7 @@
 #include "content/menu/MenuTextures.h"
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/Icons.h"
+#include "content/ui/SteeringSide.h"
 #include "content/ui/TitleLogo.h"
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
@@ -117,22 +118,9 @@ void BuildSteeringChoice(GameObject* p) {
                                     colors::grey, nullptr, 20);
   engine::Button* right = MakeButton(p, "WheelRight", kCentre, {235, 30}, {190, 64}, "WHEEL RIGHT",
                                      colors::grey, nullptr, 20);
-  auto* leftFace = left->gameObject()->GetComponent<engine::Image>();
-  auto* rightFace = right->gameObject()->GetComponent<engine::Image>();
-  auto show = [leftFace, rightFace] {
-    const bool wheelLeft = GameData::SteeringPos() == -1;
-    leftFace->SetColor(wheelLeft ? colors::orange : colors::grey);
-    rightFace->SetColor(wheelLeft ? colors::grey : colors::orange);
-  };
-  show();
-  left->onClick.AddListener([show] {
-    GameData::ChangeSteeringTo(-1);
-    show();
-  });
-  right->onClick.AddListener([show] {
-    GameData::ChangeSteeringTo(1);
-    show();
-  });
+  left->onClick.AddListener([] { GameData::ChangeSteeringTo(-1); });
+  right->onClick.AddListener([] { GameData::ChangeSteeringTo(1); });
+  MarkSteeringSide(left, right);
 }
 
 void BuildSettings(Menu& m, GameObject* canvas) {
