@@ -110,8 +110,9 @@ struct Hop {
   std::string next;  // where a redirect points, empty otherwise
 };
 
-// One request without following redirects.
-Hop TransferOnce(const std::string& url, const std::string* postBody, const HttpLimits& limits) {
+// One request to `url` (on the server `at`) without following redirects.
+Hop TransferOnce(const std::string& url, const Origin& at, const std::string* postBody,
+                 const HttpLimits& limits) {
   Hop hop;
   HttpReply& reply = hop.reply;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -141,7 +142,7 @@ Hop TransferOnce(const std::string& url, const std::string* postBody, const Http
   }
   const CURLcode code = curl_easy_perform(c);
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply.status);
-  if (code == CURLE_OPERATION_TIMEDOUT) StalledHosts::Add(OriginOf(url));
+  if (code == CURLE_OPERATION_TIMEDOUT) StalledHosts::Add(at);
   if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED) {
     reply.error = "reply larger than " + std::to_string(limits.maxReplyBytes) + " bytes";
   } else if (code != CURLE_OK) {
@@ -182,16 +183,17 @@ HttpReply Transfer(const std::string& url, const HttpFields* form, const HttpLim
   }
   bool posting = form != nullptr;
   std::string address = url;
+  Origin at = origin;  // where `address` points, worked out once per hop
   for (int redirects = 0;; ++redirects) {
-    if (StalledHosts::Has(OriginOf(address))) return Failed("the server timed out earlier");
-    Hop hop = TransferOnce(address, posting ? &postBody : nullptr, limits);
+    if (StalledHosts::Has(at)) return Failed("the server timed out earlier");
+    Hop hop = TransferOnce(address, at, posting ? &postBody : nullptr, limits);
     if (hop.next.empty()) return hop.reply;
     if (redirects == 5) return Failed("more than 5 redirects");
-    if (!MayRedirect(origin, OriginOf(hop.next)))
-      return Failed("redirect to another server refused");
+    at = OriginOf(hop.next);
+    if (!MayRedirect(origin, at)) return Failed("redirect to another server refused");
     const long status = hop.reply.status;
     if (status == 301 || status == 302 || status == 303) posting = false;
-    address = hop.next;
+    address = std::move(hop.next);
   }
 }
 
