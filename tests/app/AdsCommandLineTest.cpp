@@ -1,7 +1,5 @@
 // The executable's ad options and report fields, as a script would use them.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "support/LoopbackServer.h"
 
 namespace fs = std::filesystem;
 
@@ -72,22 +72,15 @@ TEST_F(AdsCommandLine, AServerThatCannotBeReachedLeavesTheShippedConfiguration) 
 // A configuration server that takes the connection and never answers costs a headless run one
 // time-out, not one for the configuration and another for each picture after it.
 TEST_F(AdsCommandLine, AStalledServerCostsOneTimeOut) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(fd, 64), 0);  // never accepted: every request waits in the backlog
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  const std::string server = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  testsupport::StalledServer stalled(64);  // every request waits in the backlog
+  const std::string server = stalled.Url("");
   std::ofstream(dir / "services.json")
       << R"({"xmlUrlAndroid": ")" << server << R"(/config", "imagePathUrl": ")" << server
       << R"(/pictures/"})";
   const auto started = std::chrono::steady_clock::now();
   const GameRun r = Game(Args() + " --frames 60 --services " + (dir / "services.json").string());
   const auto took = std::chrono::steady_clock::now() - started;
-  close(fd);
+  stalled.Close();
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(Report()["houseAdConfig"], "default");
   EXPECT_LT(took, std::chrono::seconds(20)) << r.output;

@@ -1,8 +1,6 @@
 // engine::Http against a real server on 127.0.0.1: replies come back on the main thread
 // through the frame loop's queue, and every failure is an answer, never a hang.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -22,6 +20,8 @@ using engine::Http;
 using engine::HttpLimits;
 using engine::HttpReply;
 using testsupport::LoopbackServer;
+using testsupport::SilentCloser;
+using testsupport::StalledServer;
 
 // Short time-outs where a test waits for one to run out; generous ones where the answer must
 // be the server's own, since a loaded machine may take a while even on loopback.
@@ -85,33 +85,6 @@ TEST(HttpTest, DownloadAnswersBytes) {
   EXPECT_EQ(r.body, png);
 }
 
-// Accepts one connection and closes it without a word.
-struct SilentCloser {
-  int fd = -1;
-  int port = 0;
-  std::thread thread;
-  SilentCloser() {
-    fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd, 1);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    port = ntohs(a.sin_port);
-    thread = std::thread([this] {
-      const int c = accept(fd, nullptr, nullptr);
-      if (c >= 0) close(c);
-    });
-  }
-  ~SilentCloser() {
-    shutdown(fd, SHUT_RDWR);
-    close(fd);
-    thread.join();
-  }
-};
-
 TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
   std::atomic<bool> stopping = false;
   LoopbackServer s;
@@ -146,7 +119,7 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
   } cases[] = {
       {"nothing listening", "http://127.0.0.1:" + std::to_string(testsupport::ClosedPort()) + "/x",
        ""},
-      {"closed without a reply", "http://127.0.0.1:" + std::to_string(closer.port) + "/x", ""},
+      {"closed without a reply", "http://127.0.0.1:" + std::to_string(closer.port()) + "/x", ""},
       {"HTTP error", s.Url("/error"), "500"},
       {"larger than the cap", s.Url("/big"), "larger than 1024"},
       {"larger than the cap, unannounced", s.Url("/chunked"), "larger than 1024"},
@@ -169,28 +142,6 @@ TEST(HttpTest, EveryFailureIsAnAnswerWithAReason) {
   }
   stopping = true;
 }
-
-// A listening socket that never accepts: connections wait in its backlog, unanswered, as on a
-// stalled server.
-struct StalledServer {
-  int fd = -1;
-  int port = 0;
-  StalledServer() {
-    fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd, 16);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    port = ntohs(a.sin_port);
-  }
-  ~StalledServer() { close(fd); }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port) + path;
-  }
-};
 
 TEST(HttpTest, AServerThatTimedOutIsNotWaitedForAgain) {
   StalledServer stalled;
