@@ -4,7 +4,6 @@
 // one and a switched-off one plainly different from a live one; and the whole interface of a
 // screen stays within a few draw calls. Pictures go to the test's temporary folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,16 +20,14 @@
 #include "engine/host/Host.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/gl/PngFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/window/Window.h"
 #include "frontend/Menu.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
+#include "support/GlWindow.h"
 
 namespace {
 
@@ -43,13 +40,8 @@ struct WindowShape {
 class UiLook : public ::testing::TestWithParam<WindowShape> {
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = Window::Open({"look", 640, 360, true, false}, error);
-    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
-    Screen::width = GetParam().width;
-    Screen::height = GetParam().height;
-    backend_ = GlRenderBackend::Create(false, error);
-    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    // The picture has the shape's size, drawn from a small hidden window.
+    if (!gl_.Open(GetParam().width, GetParam().height, {640, 360})) GTEST_SKIP() << gl_.error();
     Log::SetQuiet(true);
     host_ = std::make_unique<Host>(1.0f / 50.0f);
     game::Menu::countSBig = 1;
@@ -58,20 +50,11 @@ class UiLook : public ::testing::TestWithParam<WindowShape> {
   }
   void TearDown() override {
     host_.reset();
-    backend_.reset();
-    window_.reset();
-    Screen::Reset();
+    gl_.Close();
     Time::timeScale = 1;
   }
 
-  PngImage Shoot(const std::string& name) {
-    backend_->DrawFrame(host_->engine());
-    const std::string path = ::testing::TempDir() + "uilook_" + std::to_string(getpid()) + "_" +
-                             std::to_string(Screen::width) + "x" + std::to_string(Screen::height) +
-                             "_" + name + ".png";
-    EXPECT_TRUE(backend_->SaveScreenshot(path));
-    return PngFile::Read(path);
-  }
+  PngImage Shoot(const std::string& name) { return gl_.Shoot(host_->engine(), name); }
   GameObject* Find(const std::string& path) {
     GameObject* o = host_->engine().Find(path);
     EXPECT_NE(o, nullptr) << path;
@@ -122,8 +105,7 @@ class UiLook : public ::testing::TestWithParam<WindowShape> {
     EXPECT_LT(light, 0.9f) << path << ": the icon is a blank block";
   }
 
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderBackend> backend_;
+  testsupport::GlWindow gl_;
   std::unique_ptr<Host> host_;
 };
 
@@ -138,7 +120,7 @@ TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
   ExpectIcon(menu, "MenuCanvas/Title/LEADERBOARD", Icon::Leaderboard);
   ExpectIcon(menu, "MenuCanvas/Title/ACHIEVEMENTS", Icon::Achievements);
   ExpectIcon(menu, "MenuCanvas/Title/MORE GAMES", Icon::MoreGames);
-  EXPECT_LE(backend_->stats().drawCalls, 60) << "the menu";
+  EXPECT_LE(gl_.backend().stats().drawCalls, 60) << "the menu";
 
   m.OnSetting();
   host_->StepSeconds(1.2f);
@@ -157,7 +139,7 @@ TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
   const PngImage levels = Shoot("levels");
   ExpectIcon(levels, "MenuCanvas/NextLevelPage/Button", Icon::Next);
   ExpectIcon(levels, "MenuCanvas/LevelPage1/Level2/Lock", Icon::Lock);
-  EXPECT_LE(backend_->stats().drawCalls, 60) << "level selection";
+  EXPECT_LE(gl_.backend().stats().drawCalls, 60) << "level selection";
 
   ASSERT_TRUE(host_->LoadScene("InGame"));
   host_->Step();
@@ -168,7 +150,7 @@ TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
   const PngImage playing = Shoot("playing");
   ExpectIcon(playing, "InGameHud/PauseButton", Icon::Pause);
   ExpectIcon(playing, "InGameHud/CameraButton", Icon::Camera);
-  EXPECT_LE(backend_->stats().drawCalls, 60) << "a level in play";
+  EXPECT_LE(gl_.backend().stats().drawCalls, 60) << "a level in play";
 
   gm->OnPauseBtn();
   host_->Step();

@@ -5,14 +5,11 @@
 
 #include "content/ingame/UiPictures.h"
 #include "engine/host/Host.h"
-#include "engine/render/Screen.h"
-#include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/gl/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/window/Window.h"
-#include "support/PicturePath.h"
+#include "support/GlWindow.h"
 
 using namespace engine;
 
@@ -28,39 +25,23 @@ TEST(UiPicturesTest, EachPictureIsPaintedOnceAndShared) {
 // Draws the shared circle picture over the whole screen with a renderer of its own and
 // returns the picture; an empty one when there is no display.
 PngImage DrawCircleWithFreshRenderer(const std::string& name) {
-  constexpr int kWidth = 320, kHeight = 180;
-  std::string error;
-  auto window = Window::Open({"test", kWidth, kHeight, /*hidden=*/true, /*vsync=*/false}, error);
-  if (!window) return {};
-  Screen::width = kWidth;
-  Screen::height = kHeight;
-  auto backend = GlRenderBackend::Create(false, error);
-  if (!backend) return {};
-  PngImage picture;
-  {
-    Host host;
-    host.Build([] {
-      GameObject* canvas = GameObject::Create("Canvas");
-      canvas->AddComponent<Canvas>();
-      RectTransform::Ensure(*canvas);
-      GameObject* o = GameObject::Create("Circle", canvas);
-      RectTransform& rt = RectTransform::Ensure(*o);
-      rt.SetAnchorMin({0, 0});
-      rt.SetAnchorMax({1, 1});
-      rt.SetSizeDelta({0, 0});
-      Image* image = o->AddComponent<Image>();
-      image->SetColor(Color::green);
-      image->SetSprite(game::ui::CirclePicture());
-    });
-    backend->DrawFrame(host.engine());
-    const std::string path = testsupport::PicturePath(name);
-    EXPECT_TRUE(backend->SaveScreenshot(path));
-    picture = PngFile::Read(path);
-  }
-  backend.reset();
-  window.reset();
-  Screen::Reset();
-  return picture;
+  testsupport::GlWindow gl;
+  if (!gl.Open(320, 180)) return {};
+  Host host;
+  host.Build([] {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    RectTransform::Ensure(*canvas);
+    GameObject* o = GameObject::Create("Circle", canvas);
+    RectTransform& rt = RectTransform::Ensure(*o);
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({1, 1});
+    rt.SetSizeDelta({0, 0});
+    Image* image = o->AddComponent<Image>();
+    image->SetColor(Color::green);
+    image->SetSprite(game::ui::CirclePicture());
+  });
+  return gl.Shoot(host.engine(), name);
 }
 
 // The shared picture outlives each renderer; every later renderer must still show it, not a

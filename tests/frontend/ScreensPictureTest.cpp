@@ -4,7 +4,6 @@
 // the stage, such as the other level pages or the results box). The pictures stay in the
 // test's temporary folder for a look. Skips without a display.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -17,19 +16,17 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/gl/PngFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/window/Window.h"
 #include "frontend/Menu.h"
 #include "level/GameManager.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
+#include "support/GlWindow.h"
 
 using namespace engine;
 
@@ -42,13 +39,8 @@ struct WindowShape {
 class Screens : public ::testing::TestWithParam<WindowShape> {
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = Window::Open({"screens", 640, 360, true, false}, error);
-    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
-    Screen::width = GetParam().width;  // the offscreen picture has the window's size
-    Screen::height = GetParam().height;
-    backend_ = GlRenderBackend::Create(false, error);
-    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    // The picture has the shape's size, drawn from a small hidden window.
+    if (!gl_.Open(GetParam().width, GetParam().height, {640, 360})) GTEST_SKIP() << gl_.error();
     Log::SetQuiet(true);
     host_ = std::make_unique<Host>(1.0f / 50.0f);
     game::Menu::countSBig = 1;
@@ -57,9 +49,7 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
   }
   void TearDown() override {
     host_.reset();
-    backend_.reset();
-    window_.reset();
-    Screen::Reset();
+    gl_.Close();
     Time::timeScale = 1;
   }
 
@@ -69,12 +59,7 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
     return o;
   }
   PngImage Shoot(const std::string& name) {
-    backend_->DrawFrame(host_->engine());
-    const std::string path = ::testing::TempDir() + "screen_" + std::to_string(getpid()) + "_" +
-                             std::to_string(Screen::width) + "x" + std::to_string(Screen::height) +
-                             "_" + name + ".png";
-    EXPECT_TRUE(backend_->SaveScreenshot(path));
-    PngImage p = PngFile::Read(path);
+    PngImage p = gl_.Shoot(host_->engine(), name);
     EXPECT_EQ(p.width, Screen::width);
     return p;
   }
@@ -130,8 +115,7 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
     }
   }
 
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderBackend> backend_;
+  testsupport::GlWindow gl_;
   std::unique_ptr<Host> host_;
 };
 

@@ -13,16 +13,13 @@
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/gl/PngFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/window/Window.h"
 #include "level/CoinHandler.h"
 #include "level/DollarHandler.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
-#include "support/PicturePath.h"
+#include "support/GlWindow.h"
 
 using namespace engine;
 using game::GameManager;
@@ -32,13 +29,7 @@ namespace {
 class InGamePictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = Window::Open({"ingame", 1280, 720, true, false}, error);
-    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
-    Screen::width = 1280;
-    Screen::height = 720;
-    backend_ = GlRenderBackend::Create(false, error);
-    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    if (!gl_.Open(1280, 720)) GTEST_SKIP() << gl_.error();
     Log::SetQuiet(true);
     Input::Reset();
     host_ = std::make_unique<Host>(1.0f / 50.0f);
@@ -51,29 +42,21 @@ class InGamePictureTest : public ::testing::Test {
   }
   void TearDown() override {
     host_.reset();
-    backend_.reset();
-    window_.reset();
-    Screen::Reset();
+    gl_.Close();
     Time::timeScale = 1;
   }
   void EndIntro() {
     if (auto* flight = FindObjectOfType<game::PathCamera>()) flight->StartGame();
     host_->Step();
   }
-  PngImage Shoot(const std::string& name) {
-    backend_->DrawFrame(host_->engine());
-    const std::string path = testsupport::PicturePath(name);
-    EXPECT_TRUE(backend_->SaveScreenshot(path));
-    return PngFile::Read(path);
-  }
+  PngImage Shoot(const std::string& name) { return gl_.Shoot(host_->engine(), name); }
   // The colour at a canvas point (origin lower-left, reference pixels).
   static Color At(const PngImage& p, int x, int y) {
     const int row = 719 - y;
     return Color::FromBytes(p.At(x, row, 0), p.At(x, row, 1), p.At(x, row, 2));
   }
 
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderBackend> backend_;
+  testsupport::GlWindow gl_;
   std::unique_ptr<Host> host_;
   GameManager* gm_ = nullptr;
 };

@@ -9,12 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/gl/PngFile.h"
-#include "engine/window/Window.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
-#include "support/PicturePath.h"
+#include "support/GlWindow.h"
 
 using namespace engine;
 
@@ -23,13 +20,7 @@ namespace {
 class LocalAdsPictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = Window::Open({"ads", 1280, 720, true, false}, error);
-    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
-    Screen::width = 1280;
-    Screen::height = 720;
-    backend_ = GlRenderBackend::Create(false, error);
-    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    if (!gl_.Open(1280, 720)) GTEST_SKIP() << gl_.error();
     Input::Reset();
     LocalAds::settings.fillRate = 1;
     LocalAds::settings.loadSeconds = 0.2f;
@@ -44,17 +35,10 @@ class LocalAdsPictureTest : public ::testing::Test {
   }
   void TearDown() override {
     host_.reset();
-    backend_.reset();
-    window_.reset();
-    Screen::Reset();
+    gl_.Close();
     Time::timeScale = 1;
   }
-  PngImage Shoot(const std::string& name) {
-    backend_->DrawFrame(host_->engine());
-    const std::string path = testsupport::PicturePath(name);
-    EXPECT_TRUE(backend_->SaveScreenshot(path));
-    return PngFile::Read(path);
-  }
+  PngImage Shoot(const std::string& name) { return gl_.Shoot(host_->engine(), name); }
   // Near a colour (each channel within 12), at a canvas point (origin lower-left).
   static bool Near(const PngImage& p, int x, int y, Color c) {
     const int row = 719 - y;
@@ -64,8 +48,7 @@ class LocalAdsPictureTest : public ::testing::Test {
   }
 
   servicestest::ServicesScope scope_;
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderBackend> backend_;
+  testsupport::GlWindow gl_;
   std::unique_ptr<Host> host_;
 };
 

@@ -1,17 +1,13 @@
 #pragma once
-// A hidden window with an OpenGL context and the GL renderer, for tests that look at
-// pixels. Without a display (no Xvfb) the tests skip instead of failing.
+// A fixture over testsupport::GlWindow for tests that look at pixels: a 640 x 360 picture and
+// a scene host of its own. Without a display (no Xvfb) the tests skip instead of failing.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/host/Host.h"
-#include "engine/render/Screen.h"
-#include "engine/render/gl/GlRenderBackend.h"
-#include "engine/render/gl/PngFile.h"
-#include "engine/window/Window.h"
-#include "support/PicturePath.h"
+#include "support/GlWindow.h"
 
 namespace gltest {
 
@@ -23,20 +19,11 @@ class GlFixture : public ::testing::Test {
 
  protected:
   void SetUp() override {
-    std::string error;
-    window_ = Window::Open({"test", kWidth, kHeight, /*hidden=*/true, /*vsync=*/false}, error);
-    if (!window_) GTEST_SKIP() << "no display for OpenGL: " << error;
-    // A hidden window may report another drawable size; the tests draw at a known one.
-    Screen::width = kWidth;
-    Screen::height = kHeight;
-    backend_ = GlRenderBackend::Create(false, error);
-    if (!backend_) GTEST_SKIP() << "no OpenGL 3.3: " << error;
+    if (!gl_.Open(kWidth, kHeight)) GTEST_SKIP() << gl_.error();
   }
   void TearDown() override {
     host_.reset();
-    backend_.reset();
-    window_.reset();
-    Screen::Reset();
+    gl_.Close();
   }
 
   Host& host() {
@@ -44,17 +31,11 @@ class GlFixture : public ::testing::Test {
     return *host_;
   }
   // Draws the scene and returns the picture as written to and read back from a PNG file.
-  PngImage Shoot(const std::string& name) {
-    backend_->DrawFrame(host().engine());
-    const std::string path = testsupport::PicturePath(name);
-    EXPECT_TRUE(backend_->SaveScreenshot(path));
-    return PngFile::Read(path);
-  }
-  GlRenderBackend& backend() { return *backend_; }
+  PngImage Shoot(const std::string& name) { return gl_.Shoot(host().engine(), name); }
+  GlRenderBackend& backend() { return gl_.backend(); }
 
  private:
-  std::unique_ptr<Window> window_;
-  std::unique_ptr<GlRenderBackend> backend_;
+  testsupport::GlWindow gl_;
   std::unique_ptr<Host> host_;
 };
 
