@@ -5,6 +5,7 @@
 
 #include "driving/LevelHooks.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExpectedInstance.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -93,7 +94,7 @@ void PathCamera::Place(float t) {
 void PathCamera::StartGame() {
   if (ended_) return;
   ended_ = true;
-  if (LevelHooks* level = LevelHooks::instance) level->StartGame();
+  if (LevelHooks* level = engine::Expected(LevelHooks::instance, "LevelHooks")) level->StartGame();
   engine::Destroy(gameObject());
 }
 

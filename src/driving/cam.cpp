@@ -5,6 +5,7 @@
 #include "driving/LevelHooks.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExpectedInstance.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -190,7 +191,7 @@ void cam::ShowInside(bool on) {
         for (engine::MeshRenderer* r : part->GetComponentsInChildren<engine::MeshRenderer>(true))
           r->SetEnabled(!on);
   if (_inView) _inView->SetActive(on);
-  if (LevelHooks* level = LevelHooks::instance)
+  if (LevelHooks* level = engine::Expected(LevelHooks::instance, "LevelHooks"))
     if (level->inview) level->inview->SetActive(on);
 }
 

@@ -1,5 +1,6 @@
 #include "level/DirectionHandler.h"
 
+#include "engine/core/ExpectedInstance.h"
 #include "engine/physics/Collider.h"
 #include "level/GameManager.h"
 
@@ -11,7 +12,8 @@ void DirectionHandler::OnTriggerEnter(engine::Collider* other) {
 
 void DirectionHandler::EnteredBy(std::string_view colliderName) {
   if (colliderName.find("colBody") == std::string_view::npos) return;
-  if (GameManager::instance) GameManager::instance->ShowDirection(directionNo);
+  if (GameManager* level = engine::Expected(GameManager::instance, "GameManager"))
+    level->ShowDirection(directionNo);
 }
 
 }  // namespace game

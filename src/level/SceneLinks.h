@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CalledFrom.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 
@@ -19,25 +20,17 @@ inline std::vector<std::string>& Missing() {
 }
 inline void Forget() { Missing().clear(); }
 
-// Where in the code a helper was called from. (Not std::source_location: clang 14, which the
-// fuzz and sanitizer builds use, has no support for it with this standard library.)
-struct CalledFrom {
-  const char* file;
-  int line;
-};
-#define ZELMORVANE_CALLED_FROM \
-  ::game::links::CalledFrom { __builtin_FILE(), __builtin_LINE() }
+using engine::CalledFrom;
 
 inline void NoteMissing(const CalledFrom& where) {
-  std::string at = std::string(where.file) + ":" + std::to_string(where.line);
-  if (const size_t src = at.rfind("src/"); src != std::string::npos) at = at.substr(src);
+  std::string at = where.Place();
   for (const std::string& m : Missing())
     if (m == at) return;
   Missing().push_back(std::move(at));
 }
 
 inline void SetActive(engine::GameObject* o, bool active,
-                      const CalledFrom where = ZELMORVANE_CALLED_FROM) {
+                      const CalledFrom where = ENGINE_CALLED_FROM) {
   if (o)
     o->SetActive(active);
   else
@@ -45,7 +38,7 @@ inline void SetActive(engine::GameObject* o, bool active,
 }
 
 template <class T>
-T* Entry(const std::vector<T*>& list, int index, const CalledFrom where = ZELMORVANE_CALLED_FROM) {
+T* Entry(const std::vector<T*>& list, int index, const CalledFrom where = ENGINE_CALLED_FROM) {
   T* entry = index >= 0 && static_cast<size_t>(index) < list.size() ? list[index] : nullptr;
   if (!entry) NoteMissing(where);
   return entry;
@@ -53,7 +46,7 @@ T* Entry(const std::vector<T*>& list, int index, const CalledFrom where = ZELMOR
 
 // A local slide of a panel to x and/or y over `seconds`, easing "bounce" (which eases out).
 inline void Slide(engine::GameObject* o, std::optional<float> x, std::optional<float> y,
-                  float seconds, const CalledFrom where = ZELMORVANE_CALLED_FROM) {
+                  float seconds, const CalledFrom where = ENGINE_CALLED_FROM) {
   if (!o) NoteMissing(where);
   engine::TweenArgs args;
   args.x = x;

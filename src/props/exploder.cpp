@@ -1,6 +1,7 @@
 #include "props/exploder.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/ExpectedInstance.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
@@ -92,7 +93,9 @@ void exploder::OnMouseDown() {
   if (isExplode) return;
   PlayBreakSound();
   // Only the three lucky boxes reward; a tapped crate or barrel just breaks.
-  if (IsLuckyBox() && GameManager::instance) GameManager::instance->ShowRewards(rewardNo);
+  if (IsLuckyBox())
+    if (GameManager* level = engine::Expected(GameManager::instance, "GameManager"))
+      level->ShowRewards(rewardNo);
   isExplode = true;
   explode(transform().position());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ExpectedInstance.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -135,7 +136,8 @@ void zombie::OnTriggerEnter(engine::Collider* other) {
 void zombie::OnMouseDown() {
   if (behaviour == "hidden") return;
   explode(transform().position());
-  if (SpawnerManager::instance) SpawnerManager::instance->SpawnCoinsAnimation();
+  if (SpawnerManager* coins = engine::Expected(SpawnerManager::instance, "SpawnerManager"))
+    coins->SpawnCoinsAnimation();
 }
 
 void zombie::explode(Vec3 burstPoint) {

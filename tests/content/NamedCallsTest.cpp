@@ -1,5 +1,6 @@
-// Every call by name the game makes is answered, and every scene reference the level uses is
-// wired: the test walks every scene the game builds
+// Every call by name the game makes is answered, every scene reference the level uses is
+// wired, and every instance the game counts on is set where it is read: the test walks every
+// scene the game builds
 // (the splash, the sign-in page, the menu, every level of both modes through its pause, crash,
 // continue offer, results and the way back to the menu) and then reads the record of calls
 // by name that no component listed.
@@ -10,6 +11,8 @@
 
 #include "content/LaunchOptions.h"
 #include "content/Scenes.h"
+#include "driving/PathCamera.h"
+#include "engine/core/ExpectedInstance.h"
 #include "engine/core/NamedCalls.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -20,6 +23,7 @@
 #include "level/GameManager.h"
 #include "level/SceneLinks.h"
 #include "progress/GameData.h"
+#include "props/exploder.h"
 
 namespace {
 
@@ -44,6 +48,7 @@ struct NamedCallsWalk : ::testing::Test {
     game::RegisterScenes();
     NamedCalls::Forget();
     game::links::Forget();
+    engine::UnsetInstances::Forget();
   }
   ~NamedCallsWalk() override {
     engine::OpenUrl::StopRecording();
@@ -63,9 +68,20 @@ struct NamedCallsWalk : ::testing::Test {
     host.Step();
     GameManager* gm = GameManager::instance;
     EXPECT_NE(gm, nullptr) << "mode " << mode << " level " << level;
-    if (gm) gm->StartGame();
+    // The intro flight ends as the player's tap would end it.
+    if (auto* flight = engine::FindObjectOfType<game::PathCamera>())
+      flight->StartGame();
+    else if (gm)
+      gm->StartGame();
     host.StepSeconds(1);
     return gm;
+  }
+
+  // The player taps lucky box `n`.
+  static void TapLuckyBox(int n) {
+    for (game::exploder* box : engine::Engine::current()->FindObjectsOfType<game::exploder>())
+      if (box->rewardNo == n) return box->OnMouseDown();
+    ADD_FAILURE() << "no lucky box " << n;
   }
 
   // One level through every page it has.
@@ -100,7 +116,7 @@ struct NamedCallsWalk : ::testing::Test {
       host.StepSeconds(3);
     }
     if (gm->flow().state() == State::luckyBoxes) {
-      gm->ShowRewards(1);
+      TapLuckyBox(1);
       host.StepSeconds(2);
       gm->OnLucky();
     }
@@ -121,6 +137,8 @@ TEST_F(NamedCallsWalk, TheSplashSignInAndMenuScenes) {
   }
   EXPECT_EQ(host.engine().activeSceneName(), "Menu");
   EXPECT_TRUE(NamedCalls::missing().empty()) << "unanswered:" << Listed(NamedCalls::missing());
+  EXPECT_TRUE(engine::UnsetInstances::recorded().empty())
+      << "read unset:" << Listed(engine::UnsetInstances::recorded());
 }
 
 class EveryLevel : public NamedCallsWalk, public ::testing::WithParamInterface<int> {};
@@ -131,6 +149,9 @@ TEST_P(EveryLevel, EveryCallByNameIsAnswered) {
   EXPECT_TRUE(NamedCalls::missing().empty()) << "unanswered:" << Listed(NamedCalls::missing());
   // Every scene reference the level reached for was wired by the builders.
   EXPECT_TRUE(game::links::Missing().empty()) << "left empty:" << Listed(game::links::Missing());
+  // Every instance the level's components count on was there when they read it.
+  EXPECT_TRUE(engine::UnsetInstances::recorded().empty())
+      << "read unset:" << Listed(engine::UnsetInstances::recorded());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryLevel, ::testing::Range(1, game::kModeCount + 1),
