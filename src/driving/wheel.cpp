@@ -70,13 +70,12 @@ void wheel::ShrinkFireTrail(float dt) {
     return;
   }
   auto* fire = fireTrailObj->GetComponent<engine::TrailRenderer>();
-  const float w = fire ? fire->startWidth : 0;
-  if (w <= 0.1f) {
+  if (!fire || fire->startWidth <= 0.1f) {
     shrinkFireTrail = false;
     fireTrailObj->SetParent(nullptr);
     hasFireTrail = false;
   } else {
-    fire->startWidth = engine::Lerp(w, 0, dt);
+    fire->startWidth = engine::Lerp(fire->startWidth, 0, dt);
   }
 }
 
