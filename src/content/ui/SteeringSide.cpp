@@ -10,6 +10,7 @@ namespace game::ui {
 void MarkSteeringSide(engine::Button* left, engine::Button* right) {
   auto* leftFace = left->gameObject()->GetComponent<engine::Image>();
   auto* rightFace = right->gameObject()->GetComponent<engine::Image>();
+  if (!leftFace || !rightFace) return;  // buttons without a face have nothing to light
   auto show = [leftFace, rightFace] {
     const bool wheelLeft = GameData::SteeringPos() == -1;
     leftFace->SetColor(wheelLeft ? colors::orange : colors::grey);
