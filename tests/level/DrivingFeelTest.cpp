@@ -1,7 +1,10 @@
 // Driving a level as a player does, with the keys, a controller and the on-screen controls:
 // the wheel, the brake, a floor switch, the cameras and what the level tells the player on
 // the way (the arrow, the bay, the park hint, the reverse guide lines).
+#include <cmath>
+
 #include "DrivingRig.h"
+#include "content/ingame/DashboardNeedles.h"
 #include "content/ingame/RouteArrow.h"
 #include "content/level/LevelLoader.h"
 #include "driving/ButtonController.h"
@@ -294,6 +297,58 @@ TEST_F(DrivingFeelTest, TheInsideViewIsFromTheDriversSeat) {
         host.engine().Find(std::string("InGameHud/InsideView/") + part)->activeInHierarchy())
         << part;
   EXPECT_EQ(gm->inview->transform().GetSiblingIndex(), 0);
+}
+
+// The dashboard's needles follow the car: up with the speed and the accelerator, back to rest
+// once it stands with the pedal let go, in reverse as well.
+TEST_F(DrivingFeelTest, TheDashboardNeedlesFollowTheSpeedAndTheAccelerator) {
+  Start();
+  GameObject* button = host.engine().Find("InGameHud/CameraButton");
+  ASSERT_TRUE(host.ClickUI(button));
+  ASSERT_TRUE(host.ClickUI(button));
+  host.Step();
+  auto* needles = host.engine()
+                      .Find("InGameHud/InsideView/Dashboard")
+                      ->GetComponent<game::DashboardNeedles>();
+  ASSERT_NE(needles, nullptr);
+  auto turn = [&](const char* gauge) {
+    return host.engine()
+        .Find(std::string("InGameHud/InsideView/Dashboard/") + gauge + "/Needle")
+        ->transform()
+        .localEulerAngles()
+        .z;
+  };
+  auto at = [](float degrees) { return std::fmod(degrees + 360.0f, 360.0f); };
+  const float rest = at(game::DashboardNeedles::Degrees(0));
+  EXPECT_NEAR(at(turn("Speedometer")), rest, 1);
+  for (bool reverse : {false, true}) {
+    SCOPED_TRACE(reverse ? "reverse" : "drive");
+    if (reverse) Shift(&game::GearManager::OnReverse);
+    float lastSpeed = needles->speedShown();
+    host.SetAxis("Vertical", 1);
+    for (int second = 0; second < 2; ++second) {
+      host.StepSeconds(0.5f);
+      EXPECT_GT(needles->speedShown(), lastSpeed) << "the needle rises as the car gathers speed";
+      lastSpeed = needles->speedShown();
+    }
+    const float speedShare = std::abs(car->zVel) * 3.6f / game::DashboardNeedles::kFullSpeed;
+    EXPECT_NEAR(needles->speedShown(), speedShare, 0.1f);
+    EXPECT_GT(needles->revsShown(), game::DashboardNeedles::kIdleRevs + 0.2f);
+    EXPECT_NEAR(at(turn("Speedometer")), at(game::DashboardNeedles::Degrees(needles->speedShown())),
+                1);
+    EXPECT_NEAR(at(turn("Revs")), at(game::DashboardNeedles::Degrees(needles->revsShown())), 1);
+    // Off the pedal the revs drop at once, before the car has slowed much.
+    host.SetAxis("Vertical", 0);
+    host.StepSeconds(0.3f);
+    EXPECT_LT(needles->revsShown(), game::DashboardNeedles::kIdleRevs + 0.55f * lastSpeed + 0.05f);
+    host.SetAxis("Vertical", -1);
+    host.StepUntil([&] { return std::abs(car->zVel) < 0.05f; }, 600);
+    host.SetAxis("Vertical", 0);
+    host.StepSeconds(1);
+    EXPECT_NEAR(needles->speedShown(), 0, 0.02f);
+    EXPECT_NEAR(needles->revsShown(), game::DashboardNeedles::kIdleRevs, 0.02f);
+    EXPECT_NEAR(at(turn("Speedometer")), rest, 2);
+  }
 }
 
 // The arrow points the way from the start, stops once the car is fully in the bay, and the

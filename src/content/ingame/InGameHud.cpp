@@ -1,6 +1,7 @@
 // The in-level controls: timer, direction arrow, pause and camera buttons, parking gauge,
 // the two steering wheels, the pedals of both layouts, the gear selector and the first
 // level's pointing hands.
+#include "content/ingame/DashboardNeedles.h"
 #include "content/ingame/InGameUi.h"
 #include "content/ingame/RunCounters.h"
 #include "content/ingame/UiPictures.h"
@@ -164,8 +165,8 @@ engine::Image* CockpitPart(GameObject* parent, const std::string& name, Vec2 anc
   return part;
 }
 
-// A round gauge of the dashboard: dark face, light ring, a needle resting at `degrees`.
-void Gauge(GameObject* dash, const std::string& name, Vec2 at, float degrees) {
+// A round gauge of the dashboard: dark face, light ring, and its needle (returned).
+GameObject* Gauge(GameObject* dash, const std::string& name, Vec2 at) {
   GameObject* face = CockpitPart(dash, name, kBottom, at, {124, 124}, Color::FromBytes(14, 14, 17),
                                  CirclePicture())
                          ->gameObject();
@@ -177,12 +178,13 @@ void Gauge(GameObject* dash, const std::string& name, Vec2 at, float degrees) {
   auto* rt = needle->GetComponent<engine::RectTransform>();
   rt->SetPivot({0.5f, 0});
   rt->SetAnchoredPosition({0, 0});
-  needle->transform().SetLocalEulerAngles({0, 0, degrees});
+  needle->transform().SetLocalEulerAngles({0, 0, DashboardNeedles::Degrees(0)});
+  return needle;
 }
 
 // The driver's seat: the windscreen's frame (roof edge, two pillars, the mirror) and the
 // dashboard with its two gauges, over the view and under the controls.
-GameObject* Cockpit(GameObject* hud) {
+GameObject* Cockpit(GameObject* hud, GameManager& gm) {
   GameObject* inside = Fill(hud, "InsideView");
   const Color frame = Color::FromBytes(22, 22, 26);
   CockpitPart(inside, "Roof", kTop, {0, 0}, {1700, 64}, frame);
@@ -199,8 +201,10 @@ GameObject* Cockpit(GameObject* hud) {
       CockpitPart(inside, "Dashboard", kBottom, {0, -30}, {1700, 230}, Color::FromBytes(34, 34, 40))
           ->gameObject();
   CockpitPart(dash, "Lip", kTop, {0, 0}, {1700, 22}, Color::FromBytes(52, 52, 60));
-  Gauge(dash, "Speedometer", {-80, 72}, 50);
-  Gauge(dash, "Revs", {80, 72}, 20);
+  auto* needles = dash->AddComponent<DashboardNeedles>();
+  needles->gameManager = &gm;
+  needles->speedNeedle = Gauge(dash, "Speedometer", {-80, 72});
+  needles->revsNeedle = Gauge(dash, "Revs", {80, 72});
   return inside;
 }
 
@@ -227,7 +231,7 @@ GearControls BuildInGameHud(GameManager& gm, int starsInLevel) {
   for (GameObject* control : {gm.steeringLeft, gm.steeringRight, gm.accelRight, gm.breakRight,
                               gm.accelLeft, gm.breakLeft, gears.holder})
     layout->Add(control);
-  GameObject* inside = Cockpit(hud);
+  GameObject* inside = Cockpit(hud, gm);
   inside->transform().SetAsFirstSibling();  // under the controls
   inside->SetActive(false);
   gm.inview = inside;
