@@ -19,7 +19,7 @@ ControlsPage* ControlsPage::instance = nullptr;
 namespace {
 
 constexpr int kPageOrder = 900;  // over the menus, pop-ups and the pause page; under the toasts
-constexpr float kRowHeight = 40;
+constexpr float kRowHeight = 38;
 
 // "Pad DPLeft" shows as "DPLeft": the column says it is the controller's.
 std::string Shown(const std::string& name, InputDevice device) {
@@ -75,8 +75,10 @@ ControlsPage* ControlsPage::Open() {
 void ControlsPage::Build() {
   GameObject* layer = Fill(gameObject(), "Dim");
   layer->AddComponent<engine::Image>()->SetColor(colors::dim);  // takes the pointer
-  const float height = 210 + kRowHeight * static_cast<float>(Actions().size());
-  GameObject* box = Box(layer, "Box", kCentre, {0, 0}, {860, height}, colors::panel)->gameObject();
+  // Below the banner's strip at the top (the page opens from the pause page, which can show it).
+  const float height = 200 + kRowHeight * static_cast<float>(Actions().size());
+  GameObject* box =
+      Box(layer, "Box", kTop, {0, -kBelowBanner}, {860, height}, colors::panel)->gameObject();
   Title(box, "Heading", kTop, {0, -10}, {860, 60}, "CONTROLS");
   Label(box, "KeyboardHeading", kTop, {60, -66}, {220, 30}, "KEYBOARD", 22, colors::gold);
   Label(box, "PadHeading", kTop, {300, -66}, {220, 30}, "CONTROLLER", 22, colors::gold);

@@ -132,7 +132,7 @@ void LuckyPanel(GameObject* canvas, GameManager& gm) {
   panel->AddComponent<HideOffStage>();
   gm.luckyPanel = panel;
   gm.titeLuckyPanel =
-      Title(panel, "Title", kTop, {0, -30}, {900, 80}, "PICK A LUCKY BOX")->gameObject();
+      Title(panel, "Title", kTop, {0, -kBelowBanner}, {900, 80}, "PICK A LUCKY BOX")->gameObject();
   gm.bottomTextLuckyPanel =
       Label(panel, "Hint", kBottom, {0, 40}, {900, 60}, "One of the three is empty!", 32)
           ->gameObject();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/MobileAdNetwork.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
 
@@ -28,6 +29,10 @@ using engine::Vec2;
 
 inline constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kLeft{0, 0.5f},
     kRight{1, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+
+// How far down from the top a screen that can show the network banner starts its content:
+// the banner's strip and a margin.
+inline constexpr float kBelowBanner = engine::kBannerSize.y + 16;
 
 // The one palette of the interface. Night-blue surfaces sit behind everything, so the bright
 // 3D scene and the few warm colours are what the eye finds first; each colour has one job.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/LocalGamesService.h"
+#include "engine/platform/MobileAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -47,7 +48,10 @@ void GamesServiceScreen::Build() {
   RectTransform::Ensure(*panel_).Stretch();
   // The dimmed backdrop takes every press, so nothing behind the page can be touched.
   panel_->AddComponent<Image>()->SetColor(Color::FromBytes(0, 0, 0, 170));
-  GameObject* card = Block(panel_, "Card", {0.5f, 0.5f}, {820, 640}, {0, 0}, kPanel)->gameObject();
+  // Below the banner's strip at the top (the page opens over screens that can show it).
+  const float belowBanner = kBannerSize.y + 20;
+  const Vec2 cardSize{820, 620};
+  GameObject* card = Block(panel_, "Card", {0.5f, 1}, cardSize, {0, -belowBanner}, kPanel)->gameObject();
   title_ = Words(card, "Title", 40, {0.5f, 1}, {780, 60}, {0, -18}, TextAnchor::MiddleCenter, true,
                  kGold);
   subtitle_ = Words(card, "Subtitle", 22, {0.5f, 1}, {780, 32}, {0, -78}, TextAnchor::MiddleCenter,
@@ -55,21 +59,21 @@ void GamesServiceScreen::Build() {
   for (int i = 0; i < kRows; ++i) {
     Row row;
     row.root =
-        Block(card, "Row" + std::to_string(i), {0.5f, 1}, {760, 40}, {0, -122.0f - i * 44.0f}, kRow)
+        Block(card, "Row" + std::to_string(i), {0.5f, 1}, {760, 40}, {0, -122.0f - i * 42.0f}, kRow)
             ->gameObject();
     row.root->GetComponent<Image>()->raycastTarget = false;
     row.left = Words(row.root, "Left", 22, {0, 0.5f}, {250, 40}, {16, 0}, TextAnchor::MiddleLeft,
                      true, Color::white);
-    row.middle = Words(row.root, "Middle", 19, {0, 0.5f}, {330, 40}, {250, 0},
+    row.middle = Words(row.root, "Middle", 19, {0, 0.5f}, {290, 40}, {272, 0},
                        TextAnchor::MiddleLeft, false, Color::FromBytes(210, 215, 225));
     row.right = Words(row.root, "Right", 20, {1, 0.5f}, {230, 40}, {-16, 0},
                       TextAnchor::MiddleRight, false, Color::white);
     rows_.push_back(row);
   }
   Image* close =
-      Block(card, "Close", {0.5f, 0}, {240, 64}, {0, 22}, Color::FromBytes(230, 120, 30));
+      Block(card, "Close", {0.5f, 0}, {240, 60}, {0, 14}, Color::FromBytes(230, 120, 30));
   close->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { Close(); });
-  Words(close->gameObject(), "Text", 30, {0.5f, 0.5f}, {240, 64}, {0, 0}, TextAnchor::MiddleCenter,
+  Words(close->gameObject(), "Text", 30, {0.5f, 0.5f}, {240, 60}, {0, 0}, TextAnchor::MiddleCenter,
         true, Color::white);
   close->gameObject()->GetComponentInChildren<Text>()->SetText("Close");
   panel_->SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/LocalAds.h"
+#include "engine/platform/MobileAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -88,9 +89,9 @@ void LocalAdStage::Build() {
   closeLabel = Caption(closeButton, "AdCloseLabel", {140, 56}, {0, 0}, 28, Color::white);
   overlay->SetActive(false);
 
-  auto* strip = Block(root, "AdBanner", {0.5f, 1}, {640, 64}, {0, 0}, kBannerColor);
+  auto* strip = Block(root, "AdBanner", {0.5f, 1}, kBannerSize, {0, 0}, kBannerColor);
   banner = strip->gameObject();
-  Caption(banner, "AdBannerText", {620, 60}, {0, 0}, 26, Color::white)
+  Caption(banner, "AdBannerText", kBannerSize - Vec2{20, 4}, {0, 0}, 26, Color::white)
       ->SetText("AD  -  Truck Yard: park the big rigs!");
   banner->SetActive(false);
 }

@@ -6,7 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/MathUtil.h"
+
 namespace engine {
+
+// The banner's strip: the network's standard banner, centred at the top of the screen, in the
+// interface's reference pixels. Screens that can show it keep their content below it.
+inline constexpr Vec2 kBannerSize{640, 64};
 
 struct MobileAdEvents {
   std::function<void()> loaded;
