@@ -307,9 +307,8 @@ TEST_F(DrivingFeelTest, TheDashboardNeedlesFollowTheSpeedAndTheAccelerator) {
   ASSERT_TRUE(host.ClickUI(button));
   ASSERT_TRUE(host.ClickUI(button));
   host.Step();
-  auto* needles = host.engine()
-                      .Find("InGameHud/InsideView/Dashboard")
-                      ->GetComponent<game::DashboardNeedles>();
+  auto* needles =
+      host.engine().Find("InGameHud/InsideView/Dashboard")->GetComponent<game::DashboardNeedles>();
   ASSERT_NE(needles, nullptr);
   auto turn = [&](const char* gauge) {
     return host.engine()

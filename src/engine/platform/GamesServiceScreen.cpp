@@ -51,7 +51,8 @@ void GamesServiceScreen::Build() {
   // Below the banner's strip at the top (the page opens over screens that can show it).
   const float belowBanner = kBannerSize.y + 20;
   const Vec2 cardSize{820, 620};
-  GameObject* card = Block(panel_, "Card", {0.5f, 1}, cardSize, {0, -belowBanner}, kPanel)->gameObject();
+  GameObject* card =
+      Block(panel_, "Card", {0.5f, 1}, cardSize, {0, -belowBanner}, kPanel)->gameObject();
   title_ = Words(card, "Title", 40, {0.5f, 1}, {780, 60}, {0, -18}, TextAnchor::MiddleCenter, true,
                  kGold);
   subtitle_ = Words(card, "Subtitle", 22, {0.5f, 1}, {780, 32}, {0, -78}, TextAnchor::MiddleCenter,
