@@ -22,6 +22,7 @@ CarInput PlayerCarInput() {
   }
   SetPedal(input, engine::Input::GetAxis("Vertical"));
   input.gear = GearManager::gearisIn;
+  input.handbrake = engine::Input::GetKey(kHandbrakeKey);
   return input;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // What the driver asks of the car for one physics step: one record, whoever drives. The
 // player's controls fill it from the "Horizontal" and "Vertical" axes (the on-screen pedals,
-// the keys, a game controller), the on-screen wheel and the gear selector; the autopilot and a
-// replay fill it themselves. The car reads nothing else.
+// the keys, a game controller), the on-screen wheel, the gear selector and the handbrake key;
+// the autopilot and a replay fill it themselves. The car reads nothing else.
+#include "engine/input/Key.h"
+
 namespace game {
 
 struct CarInput {
@@ -15,7 +17,7 @@ struct CarInput {
   bool handbrake = false;  // a full brake, whatever the pedal says
 
   // The pedal as one value, -1 (full brake) .. +1 (full throttle).
-  float Pedal() const { return handbrake ? throttle - 1 : throttle - brake; }
+  float Pedal() const { return handbrake ? -1.0f : throttle - brake; }
   bool Braking() const { return brake > 0 || handbrake; }
   bool operator==(const CarInput&) const = default;
 };
@@ -39,7 +41,13 @@ class CarInputListener {
   ~CarInputListener() = default;
 };
 
-// The player's controls as they stand: the axes, the on-screen wheel and the gear.
+// The handbrake is held on this key: Space, and a game controller's right shoulder button
+// (the menus press their chosen button with Space, but no button takes the focus while
+// driving).
+inline constexpr engine::Key kHandbrakeKey = engine::Key::Space;
+
+// The player's controls as they stand: the axes, the on-screen wheel, the gear and the
+// handbrake.
 CarInput PlayerCarInput();
 // A pedal value (-1 .. +1, an axis) as throttle and brake.
 void SetPedal(CarInput& input, float pedal);

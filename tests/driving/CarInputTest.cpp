@@ -43,6 +43,37 @@ TEST_F(DrivingTest, ThePlayersControlsFillTheRecordFromTheAxesAndTheGear) {
   car->inputListener = nullptr;
 }
 
+// The handbrake key (Space, or a controller's right shoulder button) is held: the record
+// says so, and the car brakes to a stop whatever the accelerator asks.
+class HandbrakeTest : public DrivingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HandbrakeTest, TheHandbrakeStopsTheCarWithTheAcceleratorHeld) {
+  BuildScene();
+  Steps steps;
+  car->inputListener = &steps;
+  host.SetAxis("Vertical", 1);
+  host.StepSeconds(2);
+  ASSERT_GT(Speed(), 3.0f);
+  EXPECT_FALSE(steps.heard.back().handbrake);
+  ASSERT_TRUE(engine::Input::PressKeyNamed(GetParam()));
+  host.StepSeconds(3);
+  EXPECT_TRUE(steps.heard.back().handbrake);
+  EXPECT_EQ(steps.heard.back().Pedal(), -1);
+  EXPECT_LT(Speed(), 0.3f);
+  engine::Input::ReleaseKeyNamed(GetParam());
+  host.Step();
+  EXPECT_FALSE(steps.heard.back().handbrake);
+  host.SetAxis("Vertical", 0);
+  car->inputListener = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HandbrakeTest, testing::Values("Space", "Pad RightShoulder"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
 struct SourceCase {
   const char* name;
   int recordGear;  // the gear in the record; the selector says drive

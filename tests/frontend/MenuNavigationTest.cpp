@@ -188,8 +188,8 @@ TEST_F(MenuNavigation, TheControlsPageRebindsKeysAndButtonsAndRefusesConflicts) 
   EXPECT_EQ(Input::bindings().KeyFromName("Right"), engine::Key::Right);
   // A controller button for Gear D, by the controller alone.
   ASSERT_TRUE(PressWithKeys(host.engine().Find("ControlsPage/Dim/Box/Pad4")));
-  Tap("Pad RightShoulder");
-  EXPECT_EQ(Input::bindings().KeyFromName("Pad RightShoulder"), engine::Key::Alpha1);
+  Tap("Pad LeftStick");
+  EXPECT_EQ(Input::bindings().KeyFromName("Pad LeftStick"), engine::Key::Alpha1);
   EXPECT_EQ(Input::bindings().NameOf(engine::Key::Alpha1, engine::InputDevice::Keyboard), "1");
   // Escape closes the page, and the menu below does not see it.
   Tap("Escape");

@@ -49,7 +49,8 @@ const std::vector<ControlsPage::Action>& ControlsPage::Actions() {
   static const std::vector<Action> actions = {
       {Key::Left, "Steer left"}, {Key::Right, "Steer right"}, {Key::Up, "Accelerate"},
       {Key::Down, "Brake"},      {Key::Alpha1, "Gear D"},     {Key::Alpha2, "Gear R"},
-      {Key::Alpha3, "Gear P"},   {Key::L, "Headlights"},      {Key::Escape, "Pause / back"},
+      {Key::Alpha3, "Gear P"},   {Key::Space, "Handbrake"},   {Key::L, "Headlights"},
+      {Key::Escape, "Pause / back"},
       {Key::F11, "Full screen"}, {Key::F12, "Screenshot"},
   };
   return actions;

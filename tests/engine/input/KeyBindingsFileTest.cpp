@@ -50,7 +50,7 @@ TEST(KeyBindingsFile, TheTableGoesThroughTheSettingsFileAndBadEntriesAreLeftOut)
   engine::SettingsFile::Open(file.string());
   KeyBindings chosen;
   ASSERT_TRUE(chosen.Assign(Key::Up, "I", kKept));
-  ASSERT_TRUE(chosen.Assign(Key::Alpha1, "Pad RightShoulder", kKept));
+  ASSERT_TRUE(chosen.Assign(Key::Alpha1, "Pad LeftStick", kKept));
   EXPECT_EQ(chosen.ToJson().size(), 3u);  // only what differs: Up, Gear D and I, now without a key
   ASSERT_TRUE(engine::SettingsFile::Set("keys", chosen.ToJson()));
   engine::SettingsFile::Close();
@@ -62,7 +62,7 @@ TEST(KeyBindingsFile, TheTableGoesThroughTheSettingsFileAndBadEntriesAreLeftOut)
   EXPECT_EQ(problems, "");
   EXPECT_EQ(loaded.table().size(), chosen.table().size());
   EXPECT_EQ(loaded.KeyFromName("I"), Key::Up);
-  EXPECT_EQ(loaded.KeyFromName("Pad RightShoulder"), Key::Alpha1);
+  EXPECT_EQ(loaded.KeyFromName("Pad LeftStick"), Key::Alpha1);
   EXPECT_EQ(loaded.KeyFromName("Up"), std::nullopt);
   EXPECT_EQ(loaded.KeyFromName("I"), Key::Up);
 
