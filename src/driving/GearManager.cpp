@@ -31,6 +31,7 @@ void GearManager::Update() {
   using engine::Input;
   using engine::Key;
   if (engine::Time::timeScale <= 0 || !gearObj || !gearObj->activeInHierarchy()) return;
+  if (GameM && !GameM->TakesPlayerControls()) return;
   if (Input::GetKeyDown(Key::Alpha1)) Press('D');
   if (Input::GetKeyDown(Key::Alpha2)) Press('R');
   if (Input::GetKeyDown(Key::Alpha3)) Press('P');

@@ -21,6 +21,9 @@ class LevelHooks {
   virtual void OnParkGear() {}  // park was engaged: check whether the car is in the bay
   virtual void ShowOrHideDriveHand(bool) {}  // the first level's hint on the drive button
   virtual void HideHandForPark() {}          // the first level's hint on the park button
+  // The player's keys and taps act on the run: not while a recorded run plays back, which
+  // presses the gears and skips the flight as its run did.
+  virtual bool TakesPlayerControls() const { return true; }
 
   // Overlay shown only in the camera's inside view.
   engine::GameObject* inview = nullptr;

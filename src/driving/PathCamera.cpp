@@ -54,6 +54,7 @@ void PathCamera::Start() {
 // an interface element (a page opened meanwhile) is that element's.
 bool PathCamera::SkipPressed() {
   using engine::Input;
+  if (LevelHooks::instance && !LevelHooks::instance->TakesPlayerControls()) return false;
   if (Input::GetMouseButtonDown(0)) {
     const engine::EventSystem* ui = engine::EventSystem::current();
     if (!ui || !ui->IsPointerOverUI(Input::pointerPosition)) return true;
@@ -73,6 +74,7 @@ void PathCamera::Update() {
   const bool justResumed = pausedBefore_;
   pausedBefore_ = paused;
   if (!paused && !justResumed && SkipPressed()) {
+    if (onSkip) onSkip();
     StartGame();
     return;
   }

@@ -3,7 +3,8 @@
 // Catmull-Rom spline, the whole path in `duration` seconds), looking along a second path
 // through each point's own look-at point (or, without one, at a target), then starts the
 // level with StartGame and removes itself. A tap on the scene or any key but
-// the back key skips the flight.
+// the back key skips the flight (not while a recorded run plays back: it skips as its run did).
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +27,8 @@ class PathCamera : public engine::Component {
 
   // The flight is over: the level begins and the intro camera goes.
   void StartGame();
+  // Told when the player skips the flight, before the level begins (a recording of the run).
+  static inline std::function<void()> onSkip;
 
   void Start() override;
   void Update() override;

@@ -244,6 +244,7 @@ void GameManager::OnSteeringChange(int changeBy) {
 }
 
 void GameManager::OnSwitchCamera() {
+  if (onCameraButton) onCameraButton();
   OnClick();
   CameraSwitch();
 }

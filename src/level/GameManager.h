@@ -14,6 +14,7 @@
 // selector's park and hint calls, the camera's `inview` overlay, which LevelHooks holds); a
 // car gets its crash detectors through LevelHooks::attachHitDetector, which it installs.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -189,6 +190,7 @@ class GameManager : public engine::Component, public LevelHooks {
 
   // ---- Level start and play ----
   void StartGame() override;
+  bool TakesPlayerControls() const override { return !isReplay; }
   void SetCar();
   void SetTimer();
   void StartTimer();
@@ -204,7 +206,10 @@ class GameManager : public engine::Component, public LevelHooks {
   void OnSteeringChange(int changeBy);
   void OnGuideLinesChange();  // the pause page's switch for the reverse guide lines
   void ShowGuideLinesSetting();
-  void OnSwitchCamera();
+  void OnSwitchCamera();  // the camera button
+  // Told of every press of the camera button before the view changes (a recording of the
+  // run: what is in view decides which debris and puddles are cleared away).
+  static inline std::function<void()> onCameraButton;
   void Accelerat();
   void OnReleaseAccel();
   void OnBrake();

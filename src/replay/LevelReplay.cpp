@@ -112,9 +112,12 @@ void ReportEnding(const ReplayPlayer& player) {
   if (LaunchOptions::headless) LaunchOptions::stopRequested = true;
 }
 
-// Over the playing replay: what it is, slow motion, and how to leave it.
+// Over the playing replay: what it is, slow motion, and how to leave it. A clear shield over
+// the level's controls keeps the viewer's taps from the run: the replay presses what its run
+// pressed.
 engine::GameObject* PlaybackOverlay(ReplayPlayer* player) {
   engine::GameObject* canvas = ui::Canvas("ReplayOverlay", 6);
+  ui::Fill(canvas, "Shield")->AddComponent<engine::Image>()->SetColor(ui::Color::clear);
   engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);
   strip->raycastTarget = false;
   ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60}, "REPLAY   (Back: skip)",
@@ -122,6 +125,8 @@ engine::GameObject* PlaybackOverlay(ReplayPlayer* player) {
       ->SetBold(true);
   ui::MakeButton(canvas, "SlowMotion", ui::kTopRight, {-120, -200}, {200, 60}, "Slow motion",
                  ui::colors::blue, [player] { player->ToggleSlowMotion(); });
+  ui::MakeButton(canvas, "Skip", ui::kTopRight, {-120, -270}, {200, 60}, "Skip", ui::colors::grey,
+                 [player] { player->hurrying = true; });
   return canvas;
 }
 

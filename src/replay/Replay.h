@@ -1,6 +1,6 @@
 #pragma once
 // A recorded run: the level, vehicle and seed it started from, the frame times the game ran
-// with, the car's input record of every physics step and the gear presses, a coarse track of
+// with, the car's input record of every physics step, the gear presses and taps, a coarse track of
 // the car for a ghost, and how the run ended. The game is deterministic, so playing the same
 // frames and inputs from the same start gives the same run again.
 #include <cstdint>
@@ -9,18 +9,26 @@
 
 #include "driving/CarInput.h"
 #include "engine/core/MathUtil.h"
+#include "replay/ObjectPath.h"
 
 namespace game {
 
 enum class ReplayOutcome : uint8_t { Completed, Failed, TimedOut, Unfinished };
 const char* ReplayOutcomeName(ReplayOutcome outcome);  // "completed", "failed", ...
 
-// A press of the gear selector's D, R or P button in a frame: during the frame's update, or
-// after it (a click between frames).
+// A press that changes the run, in a frame: during the frame's update, or after it (a click
+// between frames). A press of the gear selector's D, R or P button, the intro flight skipped,
+// the camera button (what is in view decides which debris is cleared away), or a tap on an
+// object of the scene (a crate or a zombie bursts).
 struct ReplayTap {
+  static constexpr char kSkip = 'S';    // the intro flight skipped
+  static constexpr char kCamera = 'C';  // the camera button
+  static constexpr char kObject = 'O';  // a tap on `object`
+
   uint32_t frame = 0;
   bool afterFrame = false;
-  char gate = 'D';
+  char gate = 'D';  // 'D', 'R', 'P', kSkip, kCamera or kObject
+  ObjectPath object;
   bool operator==(const ReplayTap&) const = default;
 };
 
@@ -32,7 +40,7 @@ struct GhostPlace {
 };
 
 struct Replay {
-  static constexpr uint16_t kFormatVersion = 1;
+  static constexpr uint16_t kFormatVersion = 2;
   static constexpr uint16_t kTrackEvery = 10;  // steps between ghost places (0.2 s at 50 Hz)
 
   std::string gameVersion;

@@ -24,6 +24,8 @@ constexpr size_t kMaxFrames = 2'000'000;  // over two hours at 240 frames a seco
 constexpr size_t kMaxSteps = 400'000;     // over two hours at 50 steps a second
 constexpr size_t kMaxTaps = 100'000;
 constexpr uint32_t kMaxFrameUnits = 1000;
+constexpr size_t kMaxPathSteps = 32;        // objects deep in the scene
+constexpr uint64_t kMaxSiblings = 100'000;  // namesakes beside a tapped object
 constexpr float kMaxCoordinate = 100'000;  // metres from the origin
 
 // Field bits of a coded step: which fields changed, and the two flags themselves.
@@ -126,6 +128,25 @@ void WriteFrames(Writer& w, const std::vector<uint32_t>& frames) {
       w.Var(count);
       w.Var(units);
     }
+  }
+}
+
+// The gates of the presses in the file, by their code.
+constexpr char kGates[] = {'D', 'R', 'P', ReplayTap::kObject, ReplayTap::kSkip, ReplayTap::kCamera};
+constexpr uint8_t kGateCount = sizeof kGates;
+constexpr uint8_t kAfterFrame = 8;  // the code's bit of a press between frames
+uint8_t GateCode(char gate) {
+  for (uint8_t i = 0; i < kGateCount; ++i)
+    if (kGates[i] == gate) return i;
+  return 0;
+}
+
+void WriteObject(Writer& w, const ObjectPath& path) {
+  const size_t steps = std::min<size_t>(path.steps.size(), kMaxPathSteps);
+  w.U8(static_cast<uint8_t>(steps));
+  for (size_t i = 0; i < steps; ++i) {
+    w.Text(path.steps[i].name);
+    w.Var(path.steps[i].index);
   }
 }
 
@@ -338,9 +359,32 @@ class BodyReader {
       frame += in_.Var();
       const uint8_t code = in_.U8();
       if (auto e = Cut()) return e;
-      if (frame > out_.frames.size() || (code & 3) > 2 || code > 7)
-        return std::string("holds a gear press it cannot place");
-      out_.taps.push_back({static_cast<uint32_t>(frame), (code & 4) != 0, "DRP"[code & 3]});
+      const uint8_t gate = code & (kAfterFrame - 1);
+      if (frame > out_.frames.size() || code >= 2 * kAfterFrame || gate >= kGateCount)
+        return std::string("holds a press it cannot place");
+      ReplayTap tap{static_cast<uint32_t>(frame), (code & kAfterFrame) != 0, kGates[gate], {}};
+      if (tap.gate == ReplayTap::kObject)
+        if (auto e = Object(tap.object)) return e;
+      out_.taps.push_back(std::move(tap));
+    }
+    return std::nullopt;
+  }
+
+  // The path of a tapped object: its steps, each a name and a place among namesakes.
+  std::optional<std::string> Object(ObjectPath& path) {
+    const uint8_t steps = in_.U8();
+    if (auto e = Cut()) return e;
+    if (steps == 0 || steps > kMaxPathSteps) return std::string("taps an object it cannot name");
+    for (uint8_t i = 0; i < steps; ++i) {
+      ObjectPath::Step step{in_.Text(), 0};
+      const uint64_t index = in_.Var();
+      if (auto e = Cut()) return e;
+      const bool printable = std::all_of(step.name.begin(), step.name.end(),
+                                         [](char c) { return c >= 0x20 && c <= 0x7e; });
+      if (step.name.empty() || !printable || index > kMaxSiblings)
+        return std::string("taps an object it cannot name");
+      step.index = static_cast<uint32_t>(index);
+      path.steps.push_back(std::move(step));
     }
     return std::nullopt;
   }
@@ -428,8 +472,8 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
   for (const ReplayTap& t : r.taps) {
     w.Var(t.frame - frame);
     frame = t.frame;
-    const uint8_t gate = t.gate == 'D' ? 0 : t.gate == 'R' ? 1 : 2;
-    w.U8(static_cast<uint8_t>(gate | (t.afterFrame ? 4 : 0)));
+    w.U8(static_cast<uint8_t>(GateCode(t.gate) | (t.afterFrame ? kAfterFrame : 0)));
+    if (t.gate == ReplayTap::kObject) WriteObject(w, t.object);
   }
   w.Var(r.track.size());
   int32_t x = 0, y = 0, z = 0, yaw = 0;
@@ -461,6 +505,10 @@ Result<Replay> DecodeReplay(std::span<const uint8_t> bytes, const std::string& n
                             std::to_string(version) + "; this game reads format " +
                             std::to_string(Replay::kFormatVersion) + ")");
   if (version == 0) return Refuse(name, "has no format version");
+  if (version < Replay::kFormatVersion)
+    return Refuse(name, "was recorded by an older version of the game (replay format " +
+                            std::to_string(version) + "; this game reads format " +
+                            std::to_string(Replay::kFormatVersion) + ")");
   if (bytes.size() < length)
     return Refuse(name, "is truncated (" + std::to_string(bytes.size()) + " of its " +
                             std::to_string(length) + " bytes)");

@@ -5,12 +5,15 @@
 
 #include "content/LaunchOptions.h"
 #include "driving/GearManager.h"
+#include "driving/PathCamera.h"
 #include "driving/SteeringWheel.h"
 #include "driving/vehicleController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/window/ObjectPicker.h"
 #include "level/GameManager.h"
 #include "replay/LevelReplay.h"
 
@@ -74,7 +77,27 @@ void ReplayPlayer::PressDue(bool includingAfter, uint32_t frame) {
     const bool due = t.frame < frame || (t.frame == frame && (includingAfter || !t.afterFrame));
     if (!due) break;
     ++tap_;
-    if (gears_) gears_->Press(t.gate);
+    Press(t);
+  }
+}
+
+// The press as the run had it, on the same thing.
+void ReplayPlayer::Press(const ReplayTap& t) {
+  switch (t.gate) {
+    case ReplayTap::kSkip:
+      if (auto* flight = engine::FindObjectOfType<PathCamera>()) flight->StartGame();
+      return;
+    case ReplayTap::kCamera:
+      if (GameManager* gm = GameManager::instance) gm->OnSwitchCamera();
+      return;
+    case ReplayTap::kObject:
+      if (engine::GameObject* o = FindByPath(*engine::Engine::current(), t.object))
+        engine::ObjectPicker::Click(o);
+      else
+        engine::Log::Line("replay: the tapped " + Describe(t.object) + " is not there");
+      return;
+    default:
+      if (gears_) gears_->Press(t.gate);
   }
 }
 

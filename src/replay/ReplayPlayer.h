@@ -47,6 +47,7 @@ class ReplayPlayer : public engine::Component, public CarInputSource {
 
  private:
   void PressDue(bool includingAfter, uint32_t frame);
+  void Press(const ReplayTap& tap);
   void ShowWheel(const CarInput& input);
   void End();
 

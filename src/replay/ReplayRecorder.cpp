@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "driving/GearManager.h"
+#include "driving/PathCamera.h"
 #include "driving/vehicleController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Log.h"
+#include "engine/window/ObjectPicker.h"
 #include "level/GameManager.h"
 
 namespace game {
@@ -26,7 +28,12 @@ void ReplayRecorder::Watch(vehicleController* car) {
 }
 
 void ReplayRecorder::Start() {
-  GearManager::onPress = [this](char gate) { OnPress(gate); };
+  GearManager::onPress = [this](char gate) { OnTap({.gate = gate, .object = {}}); };
+  PathCamera::onSkip = [this] { OnTap({.gate = ReplayTap::kSkip, .object = {}}); };
+  GameManager::onCameraButton = [this] { OnTap({.gate = ReplayTap::kCamera, .object = {}}); };
+  engine::ObjectPicker::onClick = [this](engine::GameObject* hit) {
+    OnTap({.gate = ReplayTap::kObject, .object = PathOf(*hit)});
+  };
 }
 
 void ReplayRecorder::OnCarInput(const CarInput& input) {
@@ -50,11 +57,9 @@ void ReplayRecorder::Update() {
 
 // A press inside a frame belongs to that frame's update; one between frames (a click the
 // window delivered) comes after the last frame, before the next.
-void ReplayRecorder::OnPress(char gate) {
+void ReplayRecorder::OnTap(ReplayTap tap) {
   if (finished_) return;
   const auto recorded = static_cast<uint32_t>(replay.frames.size());
-  ReplayTap tap;
-  tap.gate = gate;
   const bool inFrame = Time::frameCount != lateFrame_ && Time::deltaTime > 0;
   if (inFrame) {
     tap.frame = countedFrame_ == Time::frameCount ? recorded - 1 : recorded;
@@ -62,7 +67,7 @@ void ReplayRecorder::OnPress(char gate) {
     tap.frame = recorded - 1;
     tap.afterFrame = true;
   }
-  replay.taps.push_back(tap);
+  replay.taps.push_back(std::move(tap));
 }
 
 void ReplayRecorder::LateUpdate() {
@@ -96,6 +101,9 @@ void ReplayRecorder::Finish() {
 void ReplayRecorder::LetGo() {
   if (car_ && car_->inputListener == this) car_->inputListener = nullptr;
   GearManager::onPress = nullptr;
+  PathCamera::onSkip = nullptr;
+  GameManager::onCameraButton = nullptr;
+  engine::ObjectPicker::onClick = nullptr;
 }
 
 void ReplayRecorder::OnDestroy() {

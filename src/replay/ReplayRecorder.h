@@ -1,8 +1,8 @@
 #pragma once
 // Records the level's run as it is played: every frame's length, the car's input record of
-// every physics step, the gear presses with the moment they came in, and every few steps where
-// the car is (for a ghost). When the level's outcome is known (parked, crashed, out of time)
-// the replay is complete and handed to onFinished.
+// every physics step, the gear presses and the taps on objects with the moment they came in, and
+// every few steps where the car is (for a ghost). When the level's outcome is known (parked,
+// crashed, out of time) the replay is complete and handed to onFinished.
 #include <functional>
 
 #include "driving/CarInput.h"
@@ -28,7 +28,7 @@ class ReplayRecorder : public engine::Component, public CarInputListener {
   void OnDestroy() override;
 
  private:
-  void OnPress(char gate);
+  void OnTap(ReplayTap tap);
   void Finish();
   void LetGo();
 

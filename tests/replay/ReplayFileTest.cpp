@@ -41,7 +41,8 @@ Replay Sample() {
     if (i == 35) in.wheel = -0.25f;
     r.steps.push_back(in);
   }
-  r.taps = {{2, false, 'D'}, {2, true, 'R'}, {6, false, 'P'}};
+  const game::ObjectPath crate{{{"Level7", 0}, {"Props", 0}, {"Crate", 3}}};
+  r.taps = {{2, false, 'D', {}}, {2, true, 'R', {}}, {5, true, 'O', crate}, {6, false, 'P', {}}};
   r.track = {{{1, 0.3f, -2}, 90},
              {{1.5f, 0.31f, -2.25f}, 91.5f},
              {{2, 0.3f, -2.5f}, -179},
@@ -177,6 +178,20 @@ INSTANTIATE_TEST_SUITE_P(
                   return Resealed(b);
                 },
                 "newer version"},
+        Hostile{"OlderVersion",
+                [](auto b) {
+                  b[4] = 1;
+                  return Resealed(b);
+                },
+                "older version"},
+        Hostile{"TapOnANamelessObject",
+                [](auto b) {
+                  const uint8_t crate[] = {5, 'C', 'r', 'a', 't', 'e'};
+                  auto at = std::search(b.begin(), b.end(), std::begin(crate), std::end(crate));
+                  *at = 0;  // the name is now empty and its letters what follows
+                  return Resealed(b);
+                },
+                "cannot name"},
         Hostile{"NoVersion",
                 [](auto b) {
                   b[4] = 0;

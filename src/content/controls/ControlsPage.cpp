@@ -47,11 +47,10 @@ void SetCaption(engine::Button* button, const std::string& text) {
 
 const std::vector<ControlsPage::Action>& ControlsPage::Actions() {
   static const std::vector<Action> actions = {
-      {Key::Left, "Steer left"}, {Key::Right, "Steer right"}, {Key::Up, "Accelerate"},
-      {Key::Down, "Brake"},      {Key::Alpha1, "Gear D"},     {Key::Alpha2, "Gear R"},
-      {Key::Alpha3, "Gear P"},   {Key::Space, "Handbrake"},   {Key::L, "Headlights"},
-      {Key::Escape, "Pause / back"},
-      {Key::F11, "Full screen"}, {Key::F12, "Screenshot"},
+      {Key::Left, "Steer left"},     {Key::Right, "Steer right"}, {Key::Up, "Accelerate"},
+      {Key::Down, "Brake"},          {Key::Alpha1, "Gear D"},     {Key::Alpha2, "Gear R"},
+      {Key::Alpha3, "Gear P"},       {Key::Space, "Handbrake"},   {Key::L, "Headlights"},
+      {Key::Escape, "Pause / back"}, {Key::F11, "Full screen"},   {Key::F12, "Screenshot"},
   };
   return actions;
 }

@@ -44,10 +44,17 @@ std::vector<KeyBinding> MakeDefaults() {
   // the face buttons pick the gears D, R and P (keys 1, 2, 3), Y the headlights, the right
   // shoulder button holds the handbrake (Space), the direction pad steers like the arrows.
   const std::vector<KeyBinding> pad = {
-      {Key::Escape, "Pad Start"}, {Key::Escape, "Pad Back"},   {Key::Alpha1, "Pad A"},
-      {Key::Alpha2, "Pad B"},     {Key::Alpha3, "Pad X"},      {Key::L, "Pad Y"},
-      {Key::Left, "Pad DPLeft"},  {Key::Right, "Pad DPRight"}, {Key::Up, "Pad DPUp"},
-      {Key::Down, "Pad DPDown"},  {Key::Space, "Pad RightShoulder"},
+      {Key::Escape, "Pad Start"},
+      {Key::Escape, "Pad Back"},
+      {Key::Alpha1, "Pad A"},
+      {Key::Alpha2, "Pad B"},
+      {Key::Alpha3, "Pad X"},
+      {Key::L, "Pad Y"},
+      {Key::Left, "Pad DPLeft"},
+      {Key::Right, "Pad DPRight"},
+      {Key::Up, "Pad DPUp"},
+      {Key::Down, "Pad DPDown"},
+      {Key::Space, "Pad RightShoulder"},
   };
   t.insert(t.end(), pad.begin(), pad.end());
   return t;

@@ -24,6 +24,10 @@ class ObjectPicker {
   // For a press at a screen pixel: the clicked object (after sending it OnMouseDown), or
   // null when the UI took the press, there is no camera or ray cast, or nothing was hit.
   static GameObject* Press(Engine& engine, Vec2 screen);
+  // Sends OnMouseDown to the object's enabled components, as a press on it does.
+  static void Click(GameObject* hit);
+  // Told of every object a press hits, before it hears the click (a recording of the run).
+  static inline std::function<void(GameObject* hit)> onClick;
 
  private:
   static inline Raycast raycast_;
