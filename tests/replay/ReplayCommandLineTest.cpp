@@ -10,6 +10,7 @@
 #include <string>
 
 #include "RunProgram.h"
+#include "replay/Replay.h"
 
 namespace fs = std::filesystem;
 
@@ -128,7 +129,10 @@ TEST_P(RefusedReplay, IsOneLineNamingTheFileAndNothingIsSaved) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedReplay,
     testing::Values(Refusal{"Text", "steer left, then park", "not a replay"},
-                    Refusal{"Truncated", std::string("ZRPL\1\0\xff\0\0\0", 10), "truncated"},
+                    Refusal{"Truncated",
+                            "ZRPL" + std::string(1, game::Replay::kFormatVersion) +
+                                std::string("\0\xff\0\0\0", 5),
+                            "truncated"},
                     Refusal{"Future", std::string("ZRPL\7\0\xff\0\0\0", 10), "newer version"}),
     [](const auto& info) { return std::string(info.param.name); });
 
