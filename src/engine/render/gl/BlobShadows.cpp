@@ -11,7 +11,6 @@
 namespace engine {
 
 namespace {
-constexpr float kReach = 1.4f;  // the patch reaches a little past the outline
 constexpr float kLift = 0.02f;  // above the ground, below anything standing on it
 }  // namespace
 
@@ -120,14 +119,19 @@ int BlobShadows::Work(const MeshScene::Footprint& f, BlobVertex* out) const {
   for (int i = 1; i < 3; ++i)
     for (int j = i; j > 0 && reach[order[j]] > reach[order[j - 1]]; --j)
       std::swap(order[j], order[j - 1]);
-  const Vec3 u = axes[order[0]] * kReach, v = axes[order[1]] * kReach;
-  if (glm::length(u) < 1e-4f || glm::length(v) < 1e-4f) return 0;
+  const float halfU = std::sqrt(reach[order[0]]), halfV = std::sqrt(reach[order[1]]);
+  if (halfU < 1e-4f || halfV < 1e-4f) return 0;
+  const Vec3 alongU = axes[order[0]] / halfU, alongV = axes[order[1]] / halfV;
 
+  const float rim = std::clamp(halfV * 0.6f, kNarrowestRim, kWidestRim);
+  // The straight part, in rims; a footprint narrower than its corners is one round blob.
+  const float boxU = std::max(halfU / rim - 1, 0.0f), boxV = std::max(halfV / rim - 1, 0.0f);
+  const float edgeU = boxU + 2.5f, edgeV = boxV + 2.5f;  // where the patch has faded out
   const float s = strength * (1 - std::clamp(above, 0.0f, fadeHeight) / fadeHeight);
   const Vec3 c{centre.x, groundHeight + kLift, centre.z};
   auto corner = [&](float a, float b) {
-    const Vec3 p = c + u * a + v * b;
-    return BlobVertex{{p.x, p.y, p.z}, {a * kReach, b * kReach}, s};
+    const Vec3 p = c + alongU * (a * edgeU * rim) + alongV * (b * edgeV * rim);
+    return BlobVertex{{p.x, p.y, p.z}, {a * edgeU, b * edgeV}, {boxU, boxV}, s};
   };
   out[0] = corner(-1, -1);
   out[1] = corner(1, -1);

@@ -1,8 +1,11 @@
 #pragma once
 // Soft dark patches on the ground under objects whose renderer casts a shadow: cheap
 // contact shadows instead of shadow maps, which a software rasteriser could not afford.
-// A patch follows the object's footprint (a car's rounded rectangle, turned with the car)
-// and fades as the object rises above the ground. Flat things (the ground, painted lines)
+// A patch follows the object's footprint (a rounded rectangle, turned with the object), dark
+// at the outline, darker inside and fading out over a rim a little past it: the rim is a
+// set width in metres for the object's size, so a long wall gets the same soft band along its
+// foot as a car, not one that stretches with its length. The patch also fades as the object
+// rises above the ground. Flat things (the ground, painted lines)
 // and things reaching below the ground (the patch would cut through them) cast none.
 // Builds triangles only; GlEffectsPass draws them.
 #include <cstdint>
@@ -13,9 +16,14 @@
 
 namespace engine {
 
+// Footprint distances are in rims (the width of the patch's soft edge): the rounded
+// rectangle's straight part reaches `box` from its centre, its corners are one rim round, so
+// its outline lies one rim past the box and the patch fades out one and a half rims past
+// the outline.
 struct BlobVertex {
   float position[3];
-  float local[2];  // footprint coordinates: +-1 is the object's outline
+  float local[2];  // the corner's place from the footprint's centre, in rims
+  float box[2];    // half the straight part of the footprint, in rims
   float strength;
 };
 
@@ -38,8 +46,10 @@ class BlobShadows {
  public:
   float groundHeight = 0;      // world y the patches lie on
   float fadeHeight = 3;        // no patch for objects this far above the ground
-  float strength = 0.5f;       // darkening right under a grounded object
+  float strength = 0.6f;       // darkening right under a grounded object
   float minimumHeight = 0.1f;  // thinner objects are flat and cast nothing
+  // The soft rim's width: 0.6 of the footprint's smaller half-side, within these bounds.
+  static constexpr float kNarrowestRim = 0.12f, kWidestRim = 0.8f;
 
   // A patch is a parallelogram of four corners in turn, drawn as the triangles 1 2 0 and
   // 2 3 0 (see PatchIndex): corners 0 and 2, and 1 and 3, are the ends of its diagonals.

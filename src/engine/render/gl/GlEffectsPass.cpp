@@ -15,26 +15,32 @@ namespace {
 const char* kBlobVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aLocal;
-layout(location = 2) in float aStrength;
+layout(location = 2) in vec2 aBox;
+layout(location = 3) in float aStrength;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
+out vec2 vBox;
 out float vStrength;
 void main() {
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
   vLocal = aLocal;
+  vBox = aBox;
   vStrength = aStrength;
 }
 )";
 
-// A rounded rectangle (a superellipse) with a soft rim.
+// A rounded rectangle, in rims (see BlobVertex): by the distance to its outline, negative
+// inside, whole strength from 3/4 rim inside, three quarters of it on the outline, fading to
+// none 1.5 rims out, with a long faint tail that reads as the light the object keeps off.
 const char* kBlobFragment = R"(
 in vec2 vLocal;
+in vec2 vBox;
 in float vStrength;
 out vec4 fragColor;
 void main() {
-  vec2 a2 = vLocal * vLocal;
-  float d = sqrt(sqrt(dot(a2, a2)));  // (x^4 + y^4)^(1/4), without pow's exp and log
-  fragColor = vec4(0.0, 0.0, 0.0, vStrength * (1.0 - smoothstep(0.8, 1.4, d)));
+  vec2 q = abs(vLocal) - vBox;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - 1.0;
+  fragColor = vec4(0.0, 0.0, 0.0, vStrength * (1.0 - smoothstep(-0.75, 1.5, d)));
 }
 )";
 
@@ -181,7 +187,8 @@ bool GlEffectsPass::Init(std::string& error) {
   MakeBuffer(blobVao_, blobVbo_);
   Attribute(0, 3, sizeof(BlobVertex), 0);
   Attribute(1, 2, sizeof(BlobVertex), 3);
-  Attribute(2, 1, sizeof(BlobVertex), 5);
+  Attribute(2, 2, sizeof(BlobVertex), 5);
+  Attribute(3, 1, sizeof(BlobVertex), 7);
   glGenBuffers(1, &blobEbo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, blobEbo_);  // part of the shadows' vertex array
   MakeBuffer(effectVao_, effectVbo_);

@@ -76,10 +76,10 @@ void GlRenderBackend::DrawWarmUpSample() {
   std::swap(ui_, warmUi_);
   if (sample == 0) {
     const Mat4 identity(1);
-    const std::vector<BlobVertex> blob = {{{0, 0, 0}, {0, 0}, 1},
-                                          {{0, 1, 0}, {0, 1}, 1},
-                                          {{1, 1, 0}, {1, 1}, 1},
-                                          {{1, 0, 0}, {1, 0}, 1}};
+    const std::vector<BlobVertex> blob = {{{0, 0, 0}, {0, 0}, {0, 0}, 1},
+                                          {{0, 1, 0}, {0, 1}, {0, 0}, 1},
+                                          {{1, 1, 0}, {1, 1}, {0, 0}, 1},
+                                          {{1, 0, 0}, {1, 0}, {0, 0}, 1}};
     auto corner = [](float x, float y) {
       return TrailVertex{{x, y, 0}, {1, 0, 0}, 0, 1, {1, 1}, 1, {1, 1, 1, 1}};
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/meshes/BoxMesh.h"
@@ -68,8 +69,39 @@ TEST(BlobShadows, PatchLiesOnTheGroundAndTurnsWithTheObject) {
   }
   EXPECT_NEAR((minX + maxX) / 2, 3, 1e-4f);
   EXPECT_NEAR((minZ + maxZ) / 2, 4, 1e-4f);
-  EXPECT_GT(maxX - minX, 4) << "the long side";
-  EXPECT_LT(maxZ - minZ, 3.5f);
+  EXPECT_GT(maxX - minX, 4) << "the long side, past the outline";
+  EXPECT_GT(maxZ - minZ, 2) << "the short side, past the outline";
+  EXPECT_NEAR((maxX - minX) - (maxZ - minZ), 2, 1e-3f) << "a rim of one width all round";
+}
+
+// A patch reaches past its caster's outline by the same soft rim on every side, a width for
+// the caster's size: the ends of a long wall fade as quickly as its sides, not over its length.
+TEST(BlobShadows, TheSoftRimIsOneWidthAllRoundWhateverTheLength) {
+  const struct {
+    const char* what;
+    Vec3 scale;
+  } cases[] = {{"a crate", {0.3f, 0.5f, 0.3f}},
+               {"a car", {1.8f, 1.4f, 4.4f}},
+               {"a long wall", {0.3f, 2, 24}},
+               {"a house", {9, 6, 7}}};
+  for (const auto& c : cases) {
+    Host host;
+    GameObject* o = GameObject::Create("Caster");
+    o->transform().SetPosition({0, c.scale.y / 2, 0});
+    o->transform().SetLocalScale(c.scale);
+    o->AddComponent<MeshRenderer>()->SetMesh(game::BoxMesh::Unit());
+    BlobShadows shadows;
+    shadows.Build(*FrameScene::Collect(host.engine()).meshes);
+    ASSERT_EQ(shadows.vertices().size(), size_t{BlobShadows::kPatchVertices}) << c.what;
+    float pastX = 0, pastZ = 0;
+    for (const BlobVertex& v : shadows.vertices()) {
+      pastX = std::max(pastX, std::abs(v.position[0]) - c.scale.x / 2);
+      pastZ = std::max(pastZ, std::abs(v.position[2]) - c.scale.z / 2);
+    }
+    EXPECT_NEAR(pastX, pastZ, 1e-4f) << c.what;
+    EXPECT_GE(pastX, 1.5f * BlobShadows::kNarrowestRim - 1e-4f) << c.what;
+    EXPECT_LE(pastX, 1.5f * BlobShadows::kWidestRim + 1e-4f) << c.what;
+  }
 }
 
 // `count` unit crates standing on the ground, 3 m apart along x.

@@ -14,7 +14,7 @@ namespace {
 void Patch(std::vector<BlobVertex>& out, float x, float z, float half) {
   const float corners[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
   for (const auto& c : corners)
-    out.push_back({{x + c[0] * half, 0, z + c[1] * half}, {c[0], c[1]}, 0.5f});
+    out.push_back({{x + c[0] * half, 0, z + c[1] * half}, {c[0], c[1]}, {0, 0}, 0.5f});
 }
 
 }  // namespace
