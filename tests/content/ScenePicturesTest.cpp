@@ -1,4 +1,5 @@
-// The look of the 3D scenes in pictures: the ground's painted grain, the headlights' pool.
+// The look of the 3D scenes in pictures: the ground's painted grain, the headlights' pool,
+// standing water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "content/ingame/WorldPhysics.h"
 #include "content/meshes/GroundMesh.h"
 #include "content/meshes/SceneTextures.h"
+#include "content/props/PropLayout.h"
 #include "content/vehicles/CarBuilder.h"
 #include "driving/vehicleController.h"
 #include "engine/render/Camera.h"
@@ -137,6 +139,36 @@ TEST_F(ScenePicturesTest, HeadlightsLightThePatchAheadStrongestAtDusk) {
     EXPECT_NEAR(r.behind, r.aheadOff, 12) << "the ground behind is as it was";
   }
   EXPECT_GT(dusk.ahead - dusk.aheadOff, day.ahead - day.aheadOff) << "strongest at dusk";
+}
+
+// Standing water laid out by a level is a puddle: an uneven pale patch with a darker wet rim,
+// the ground round it its own colour, and no sharp-cornered rectangle of the water's size.
+TEST_F(ScenePicturesTest, StandingWaterIsAPuddleNotARectangle) {
+  Camera* cam = nullptr;
+  host().Build([&] {
+    cam = MakeCamera({0, 7, -0.01f}, {0, 0, 0});
+    MakeSun();
+    MakeGround(game::world::Paint(game::world::colors::asphalt));
+    game::LevelData level;
+    game::Puddle water;
+    water.position = {0, 0, 0};
+    water.size = {3, 2.5f};
+    level.puddles.push_back(water);
+    game::BuildPropLayout(GameObject::Create("Level"), level);
+  });
+  host().Step();
+  const PngImage p = Shoot("standing_water");
+  const int ground = GroundAt(p, cam, {3, 0, 0});
+  const int middle = GroundAt(p, cam, {0, 0, 0});
+  EXPECT_GT(middle, ground + 60) << "the water shows the sky's sheen";
+  // Just inside each corner of the water's rectangle the ground shows as it is.
+  for (float x : {-1.42f, 1.42f})
+    for (float z : {-1.17f, 1.17f})
+      EXPECT_NEAR(GroundAt(p, cam, {x, 0, z}), ground, 10) << "corner " << x << ", " << z;
+  // Between the water and the dry ground, a rim darker than both.
+  int darkest = middle;
+  for (float x = 0; x < 1.5f; x += 0.02f) darkest = std::min(darkest, GroundAt(p, cam, {x, 0, 0}));
+  EXPECT_LT(darkest, ground - 15) << "the wet rim";
 }
 
 }  // namespace

@@ -124,4 +124,35 @@ std::shared_ptr<engine::Texture> SceneTextures::LightPool() {
   return texture;
 }
 
+std::shared_ptr<engine::Texture> SceneTextures::Puddle() {
+  static const auto texture = [] {
+    auto t = Paint("Puddle", [](float u, float v, int, int) {
+      const float x = u * 2 - 1, y = v * 2 - 1;
+      const float a = std::atan2(y, x);
+      // The water's edge: a circle pushed in and out by a few slow waves, and a little grit.
+      const float edge = 0.72f + 0.07f * std::sin(2 * a + 0.6f) + 0.05f * std::sin(3 * a + 2.1f) +
+                         0.03f * std::sin(5 * a + 4.0f);
+      const float s = std::sqrt(x * x + y * y) / edge + (Noise(u, v, 8, 31) - 0.5f) * 0.08f;
+      const auto step = [](float from, float to, float t) {
+        const float k = std::clamp((t - from) / (to - from), 0.0f, 1.0f);
+        return k * k * (3 - 2 * k);
+      };
+      // The sky's sheen, a touch brighter towards one side, with ripples across it.
+      const float ripple =
+          (Noise(u, v, 6, 32) - 0.5f) * 0.10f + (Noise(u, v, 24, 33) - 0.5f) * 0.04f;
+      const float sheen = 0.52f + 0.10f * (0.5f - v) + ripple;
+      const engine::Color water{sheen * 0.92f, sheen, sheen * 1.14f, 0.78f};
+      const engine::Color wet{0.13f, 0.14f, 0.16f, 0.55f};
+      const float shore = step(0.84f, 0.98f, s);  // from the water to the wet ground
+      const float fade = 1 - step(0.98f, 1.16f, s);
+      const auto mix = [shore](float w, float g) { return w + (g - w) * shore; };
+      return engine::Color{mix(water.r, wet.r), mix(water.g, wet.g), mix(water.b, wet.b),
+                           mix(water.a, wet.a) * fade};
+    });
+    t->wrap = engine::TextureWrap::Clamp;
+    return t;
+  }();
+  return texture;
+}
+
 }  // namespace game

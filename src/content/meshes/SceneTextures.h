@@ -23,6 +23,10 @@ struct SceneTextures {
   // The pool of a car's headlights on the ground: brightest near the lamps, fading ahead and
   // to the sides (u across, v along from the lamps). Alpha carries the light.
   static std::shared_ptr<engine::Texture> LightPool();
+  // A puddle of standing water seen from above, filling the picture (u, v across it): an
+  // uneven rounded outline, the pale sheen of the sky on the water with faint ripples, and a
+  // darker rim of wet ground that fades out. It carries its own colours; alpha its cover.
+  static std::shared_ptr<engine::Texture> Puddle();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/meshes/MeshBuilder.h"
+#include "content/meshes/SceneTextures.h"
 #include "content/props/BaddieTemplates.h"
 #include "content/props/LevelAmbient.h"
 #include "content/props/PropTemplates.h"
@@ -65,20 +66,31 @@ void Spawners(GameObject* root, const LevelData& level) {
   }
 }
 
+// A square a metre wide just over the asphalt, the puddle's picture spread across it once.
 std::shared_ptr<engine::Mesh> WaterMesh() {
   MeshBuilder b("Water");
-  b.GroundRect({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.011f);
+  const float h = 0.011f;
+  b.Quad({-0.5f, h, -0.5f}, {0.5f, h, -0.5f}, {0.5f, h, 0.5f}, {-0.5f, h, 0.5f}, {0, 1, 0}, {0, 0},
+         {1, 0}, {1, 1}, {0, 1});
   return b.Finish();
+}
+
+// The standing water's look: its picture's own colours, blended over the ground.
+std::shared_ptr<engine::Material> WaterLook() {
+  auto look = std::make_shared<engine::Material>();
+  look->SetTexture(SceneTextures::Puddle());
+  look->SetTransparent(true);
+  return look;
 }
 
 void Puddles(GameObject* root, const LevelData& level) {
   static const auto water = WaterMesh();
+  static const auto look = WaterLook();
   for (size_t i = 0; i < level.puddles.size(); ++i) {
     const Puddle& p = level.puddles[i];
     GameObject* o = GameObject::Create("Puddle" + std::to_string(i), root);
     Place(o, p.position, p.rotation);
-    GameObject* surface =
-        world::MeshObject(o, "Water", water, {world::Paint(Color::FromBytes(70, 95, 120, 200))});
+    GameObject* surface = world::MeshObject(o, "Water", water, {look});
     surface->transform().SetLocalScale({p.size.x, 1, p.size.y});
     surface->GetComponent<engine::MeshRenderer>()->SetCastShadow(false);
     world::Trigger(o, {p.size.x, 1, p.size.y}, {0, 0.5f, 0});
