@@ -150,6 +150,7 @@ TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
   const PngImage playing = Shoot("playing");
   ExpectIcon(playing, "InGameHud/PauseButton", Icon::Pause);
   ExpectIcon(playing, "InGameHud/CameraButton", Icon::Camera);
+  ExpectIcon(playing, "InGameHud/HeadlightsButton", Icon::Headlights);
   EXPECT_LE(gl_.backend().stats().drawCalls, 60) << "a level in play";
 
   gm->OnPauseBtn();
@@ -166,6 +167,7 @@ TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
   gm->OnLevelCompleted();
   host_->StepSeconds(9);
   const PngImage results = Shoot("results");
+  ExpectIcon(results, "InGameResults/LevelCompleted/Middle/Replay", Icon::Replay);
   for (GameObject* b : gm->buttons) {
     if (!b->activeInHierarchy()) continue;
     const std::string name = b->name();

@@ -215,6 +215,29 @@ std::vector<Layer> LayersOf(Icon icon) {
                  d = Union(d, Box(p, {0.2f, 0.42f}, {0.8f, 0.88f}, 0.03f));
                  return Cut(d, Box(p, {0.42f, 0.6f}, {0.58f, 0.92f}, 0.02f));
                }}};
+    case Icon::Headlights:
+      // The dashboard's headlight sign: a lamp rounded at the front, beams going ahead.
+      return {{kWhite, [](P p) {
+                 float lamp =
+                     Union(Circle(p, {0.62f, 0.5f}, 0.24f), Box(p, {0.5f, 0.26f}, {0.62f, 0.74f}));
+                 lamp = Cut(lamp, Box(p, {0, 0}, {0.5f, 1}));
+                 float beams = 1;
+                 for (float y : {0.3f, 0.5f, 0.7f})
+                   beams = Union(beams, Segment(p, {0.1f, y + 0.04f}, {0.38f, y}, 0.045f));
+                 return Union(lamp, beams);
+               }}};
+    case Icon::Replay:
+      // A film's play sign inside a ring that turns back on itself: play that run again.
+      return {{kWhite, [](P p) {
+                 const P c{0.5f, 0.54f};
+                 float ring = Ring(p, c, 0.34f, 0.055f);
+                 // A gap at the upper left, where the arrow head sits.
+                 if (p.x < 0.5f && p.y < c.y && (c.y - p.y) > (0.5f - p.x) * 0.3f)
+                   ring = std::max(ring, 0.02f);
+                 const float head = Polygon(p, {{0.58f, 0.06f}, {0.34f, 0.22f}, {0.58f, 0.38f}});
+                 const float play = Polygon(p, {{0.42f, 0.38f}, {0.68f, 0.54f}, {0.42f, 0.70f}});
+                 return Union(Union(ring, head), play);
+               }}};
     case Icon::Emblem:
       return {};
     case Icon::Retry:
@@ -292,9 +315,9 @@ constexpr int kSteps[] = {12, 16, 20, 24, 32, 40, 48, 64, 80, 96, 128, 160, 192,
 
 const char* IconName(Icon icon) {
   static constexpr std::array<const char*, kIconCount> kNames = {
-      "gear",        "share",        "sound-on",   "sound-off", "pause", "camera",
-      "leaderboard", "achievements", "more-games", "back",      "lock",  "coin",
-      "star",        "video",        "home",       "retry",     "next",  "emblem"};
+      "gear",         "share",      "sound-on", "sound-off",  "pause",  "camera", "leaderboard",
+      "achievements", "more-games", "back",     "lock",       "coin",   "star",   "video",
+      "home",         "retry",      "next",     "headlights", "replay", "emblem"};
   return kNames[static_cast<size_t>(icon)];
 }
 
@@ -358,11 +381,15 @@ std::optional<Icon> IconForButton(const std::string& name, const std::string& ca
                                                       {"Leaderboard", Icon::Leaderboard},
                                                       {"Achievements", Icon::Achievements},
                                                       {"MoreGames", Icon::MoreGames},
-                                                      {"WatchToUnlock", Icon::Video}};
+                                                      {"WatchToUnlock", Icon::Video},
+                                                      {"HeadlightsButton", Icon::Headlights},
+                                                      {"Replay", Icon::Replay}};
   static const std::map<std::string, Icon> kByCaption = {
-      {"<", Icon::Back},    {">", Icon::Next},      {"II", Icon::Pause},     {"CAM", Icon::Camera},
-      {"BACK", Icon::Back}, {"MENU", Icon::Home},   {"HOME", Icon::Home},    {"RETRY", Icon::Retry},
-      {"NEXT", Icon::Next}, {"SHARE", Icon::Share}, {"SETTINGS", Icon::Gear}};
+      {"<", Icon::Back},       {">", Icon::Next},        {"II", Icon::Pause},
+      {"CAM", Icon::Camera},   {"BACK", Icon::Back},     {"MENU", Icon::Home},
+      {"HOME", Icon::Home},    {"RETRY", Icon::Retry},   {"NEXT", Icon::Next},
+      {"SHARE", Icon::Share},  {"SETTINGS", Icon::Gear}, {"LIGHTS", Icon::Headlights},
+      {"REPLAY", Icon::Replay}};
   std::string upper = caption;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (auto it = kByName.find(name); it != kByName.end()) return it->second;

@@ -39,6 +39,8 @@ enum class Icon {
   Home,
   Retry,
   Next,
+  Headlights,
+  Replay,
   Emblem,  // the game's emblem (Emblem.h), for the title logo
 };
 inline constexpr int kIconCount = static_cast<int>(Icon::Emblem) + 1;
