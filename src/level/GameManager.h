@@ -144,10 +144,19 @@ class GameManager : public engine::Component, public LevelHooks {
   // Set by "Show me": the next load of the level is driven by its route and stores nothing.
   static inline bool demoRequested = false;
   bool isDemo = false;  // this load is a demonstration drive
-  // This load plays a recorded run again: it pays and stores nothing, and the back key is the
-  // replay's (it skips to the end) until a result page shows.
-  bool isReplay = false;
-  bool storesNothing() const { return isDemo || isReplay; }
+  // A demonstration or a replay (a recorded run played again, and its page) pays and stores
+  // nothing.
+  bool storesNothing() const { return isDemo || flow_.replay(); }
+
+  // ---- Replays (the flow's replay places) ----
+  // The scene was built to play a recorded run back: the flow follows it as a replay.
+  void WatchReplay();
+  // The replay's slow-motion button, and the back key or Skip that hurries it to its end.
+  void OnSlowMotion();
+  void OnSkipReplay();
+  // REPLAY on a result page: the scene is left to be built again for the replay; false when
+  // the page is not one that offers it (or the scene is already being left).
+  bool OnReplay();
 
   // ---- Service buttons ----
   GameObject* youtubeSubs_LS = nullptr;
@@ -190,7 +199,7 @@ class GameManager : public engine::Component, public LevelHooks {
 
   // ---- Level start and play ----
   void StartGame() override;
-  bool TakesPlayerControls() const override { return !isReplay; }
+  bool TakesPlayerControls() const override { return !flow_.replayPlaying(); }
   void SetCar();
   void SetTimer();
   void StartTimer();

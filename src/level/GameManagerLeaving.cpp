@@ -75,8 +75,9 @@ void GameManager::OnRetryPause() {
 // While a loading bar runs the scene is on its way out: the key does nothing.
 void GameManager::BackKeyCheck() {
   if (!engine::Input::GetKeyDown(engine::Key::Escape) || leaving()) return;
-  if (isReplay && !isPageThere()) return;  // the replay's own: it skips to the end
-  if (isPageThere())
+  if (flow_.replayPlaying())
+    OnSkipReplay();
+  else if (isPageThere())
     HomeFromPage();
   else if (flow_.state() == LevelFlow::State::paused)
     OnHidePause();
@@ -95,6 +96,19 @@ void GameManager::LoadMenu() {
 void GameManager::LoadLevelAgain() {
   if (!Go(Event::leave)) return;
   StartRoutine(LoadLevelAgainRoutine());
+}
+
+// ---- Replays ----------------------------------------------------------------------------
+
+void GameManager::WatchReplay() { Go(Event::watch); }
+void GameManager::OnSlowMotion() { Go(Event::slowMotion); }
+void GameManager::OnSkipReplay() { Go(Event::skip); }
+
+bool GameManager::OnReplay() {
+  if (!Go(Event::replay)) return false;
+  OnClick();
+  StartRoutine(LoadLevelAgainRoutine());
+  return true;
 }
 
 engine::Routine GameManager::LoadingBar() {

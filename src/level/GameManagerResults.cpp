@@ -43,7 +43,7 @@ void GameManager::OnLevelCompleted() {
   // The unlock, the stars, the best and the total are saved together or not at all.
   engine::PrefsBatch completion;
   StopBeap();
-  if (!isReplay) UnLockNextLevel();
+  if (!flow_.replay()) UnLockNextLevel();
   SetScore();
   HideAllInGameContent();
   SetActive(blackFadeCom, true);
@@ -74,7 +74,7 @@ void GameManager::SetScore() {
   const int score = ScoreFor(elapsed, stars);
   ExplainScore(elapsed, stars, mode);
   lastScore_ = score;
-  if (!isReplay) {
+  if (!flow_.replay()) {
     GameData::SetCurrentLevelStar(level, stars, mode);
     if (score >= GameData::GetLevelBest(level, mode)) GameData::SetLevelBest(score, level, mode);
     GameData::AddTotalScore(score);

@@ -18,9 +18,66 @@ bool OnTheRoad(State s) { return s == State::playing || s == State::parking; }
 
 Place At(State s) { return {s, s}; }
 
+bool IsReplay(State s) {
+  return s == State::replaying || s == State::replaySlow || s == State::replaySkip;
+}
+
+// A page with the level's result on it (the crash hold leads to one but is not one).
+bool ShowsResult(State s) { return IsPage(s) && s != State::crashed; }
+
+// The player's own run, from a place that is neither a replay nor a replay's page.
+std::optional<Place> LiveNext(Place from, Event event);
+
+// While a recorded run plays back: its own events move the run it shows (kept in `back`) as
+// they move a live run, until its result shows on the replay's page.
+std::optional<Place> ReplayNext(Place from, Event event) {
+  const State s = from.state;
+  switch (event) {
+    case Event::slowMotion:
+      if (s == State::replaying) return Place{State::replaySlow, from.back};
+      if (s == State::replaySlow) return Place{State::replaying, from.back};
+      return std::nullopt;
+    case Event::skip:
+      if (s == State::replaySkip) return std::nullopt;
+      return Place{State::replaySkip, from.back};
+    case Event::leave:
+      return Place{State::leaving, from.back};
+    case Event::start:
+    case Event::parkStart:
+    case Event::parkStop:
+    case Event::complete:
+    case Event::crash:
+    case Event::fail:
+    case Event::timeUp: {
+      const std::optional<Place> run = LiveNext(At(from.back), event);
+      if (!run) return std::nullopt;
+      if (ShowsResult(run->state)) return Place{run->state, State::replaying};
+      return Place{s, run->state};
+    }
+    default:  // the viewer neither pauses nor continues a recorded run
+      return std::nullopt;
+  }
+}
+
+// A replay's page: as a live run's page, except that the offer to go on is no offer.
+std::optional<Place> ReplayPageNext(Place from, Event event) {
+  if (event == Event::continuePlay) return std::nullopt;
+  std::optional<Place> to = LiveNext(from, event);
+  if (to && ShowsResult(to->state)) to->back = State::replaying;
+  return to;
+}
+
 }  // namespace
 
 std::optional<Place> LevelFlow::Next(Place from, Event event) {
+  if (IsReplay(from.state)) return ReplayNext(from, event);
+  if (IsPage(from.state) && from.back == State::replaying) return ReplayPageNext(from, event);
+  return LiveNext(from, event);
+}
+
+namespace {
+
+std::optional<Place> LiveNext(Place from, Event event) {
   const State s = from.state;
   if (s == State::leaving) return std::nullopt;  // the scene is on its way out
   switch (event) {
@@ -67,9 +124,20 @@ std::optional<Place> LevelFlow::Next(Place from, Event event) {
       return std::nullopt;
     case Event::leave:
       return Place{State::leaving, s == State::paused ? from.back : s};
+    case Event::watch:
+      if (s == State::intro) return Place{State::replaying, State::intro};
+      return std::nullopt;
+    case Event::replay:
+      if (s == State::completed || s == State::failed) return Place{State::leaving, s};
+      return std::nullopt;
+    case Event::slowMotion:
+    case Event::skip:
+      return std::nullopt;
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 bool LevelFlow::Go(Event event) {
   const std::optional<Place> to = Next(place_, event);
@@ -79,9 +147,16 @@ bool LevelFlow::Go(Event event) {
 }
 
 State LevelFlow::settled() const {
-  if (place_.state == State::paused || place_.state == State::leaving) return place_.back;
+  if (place_.state == State::paused || place_.state == State::leaving || IsReplay(place_.state))
+    return place_.back;
   return place_.state;
 }
+
+bool LevelFlow::replay() const {
+  return IsReplay(place_.state) || (IsPage(place_.state) && place_.back == State::replaying);
+}
+
+bool LevelFlow::replayPlaying() const { return IsReplay(place_.state); }
 
 bool LevelFlow::pageShowing() const { return IsPage(settled()); }
 
@@ -124,6 +199,12 @@ std::string_view LevelFlow::Name(State s) {
       return "luckyBoxes";
     case State::leaving:
       return "leaving";
+    case State::replaying:
+      return "replaying";
+    case State::replaySlow:
+      return "replaySlow";
+    case State::replaySkip:
+      return "replaySkip";
   }
   return "?";
 }
@@ -156,6 +237,14 @@ std::string_view LevelFlow::Name(Event e) {
       return "showLucky";
     case Event::leave:
       return "leave";
+    case Event::watch:
+      return "watch";
+    case Event::slowMotion:
+      return "slowMotion";
+    case Event::skip:
+      return "skip";
+    case Event::replay:
+      return "replay";
   }
   return "?";
 }

@@ -4,6 +4,13 @@
 // asks the flow before it acts: an event the table does not allow from the current place is
 // ignored, so a late callback (a parking check ending under a result page, a crash after the
 // level was completed, a second "continue") can never open a second page.
+//
+// A recorded run played back (a replay) is a place of its own: while it plays the flow is at
+// `replaying`, slowed down at `replaySlow` or hurried to its end at `replaySkip`, and `back`
+// follows the recorded run through the level (intro, playing, parking, crashed) as the same
+// events move it. When the run reaches its result the replay is over and the run's page shows
+// with `back` at `replaying`: a replay's page, which offers no way to go on and stores
+// nothing. REPLAY on a result page leaves the scene to play the run again.
 #include <optional>
 #include <string_view>
 
@@ -22,6 +29,9 @@ class LevelFlow {
     continueOffer,  // the countdown ran out: the offer of 60 more seconds
     luckyBoxes,     // after a first completion: the three boxes
     leaving,        // a loading bar runs and ends with a scene load
+    replaying,      // a recorded run plays back; `back` is where that run is
+    replaySlow,     // ... in slow motion
+    replaySkip,     // ... hurried to its end (the back key)
   };
   enum class Event {
     start,         // the flight ended (or the countdown was started by hand)
@@ -37,12 +47,17 @@ class LevelFlow {
     decline,       // the offer was closed
     showLucky,     // "next" after a first completion opens the boxes
     leave,         // a loading bar starts
+    watch,         // the scene was built to play a recorded run back
+    slowMotion,    // the replay's slow-motion button: slower, or back to its speed
+    skip,          // the back key (or Skip) during a replay: on to its end
+    replay,        // REPLAY on a result page: the scene is left to play the run again
   };
-  static constexpr int stateCount = 10;
-  static constexpr int eventCount = 13;
+  static constexpr int stateCount = 13;
+  static constexpr int eventCount = 17;
 
-  // A place in the flow. `back` is where a pause returns to and, while leaving, where the
-  // level was when the loading bar started (what the level came to).
+  // A place in the flow. `back` is where a pause returns to, while leaving where the level was
+  // when the loading bar started (what the level came to), during a replay where its run is,
+  // and on a result page `replaying` when the page ends a replay.
   struct Place {
     State state = State::intro;
     State back = State::intro;
@@ -59,8 +74,12 @@ class LevelFlow {
   State state() const { return place_.state; }
   Place place() const { return place_; }
   // The place that decides what the level has come to: while paused or leaving, where the
-  // level was before.
+  // level was before; during a replay, where its run is.
   State settled() const;
+  // A recorded run is playing back, or its page shows: nothing of it is stored.
+  bool replay() const;
+  // A recorded run is playing back (its page is not showing yet).
+  bool replayPlaying() const;
   // A result page is showing (continue offer, failed, completed, lucky boxes), or the crash
   // hold that leads to one.
   bool pageShowing() const;

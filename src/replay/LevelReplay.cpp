@@ -115,7 +115,7 @@ void ReportEnding(const ReplayPlayer& player) {
 // Over the playing replay: what it is, slow motion, and how to leave it. A clear shield over
 // the level's controls keeps the viewer's taps from the run: the replay presses what its run
 // pressed.
-engine::GameObject* PlaybackOverlay(ReplayPlayer* player) {
+engine::GameObject* PlaybackOverlay(GameManager& gm) {
   engine::GameObject* canvas = ui::Canvas("ReplayOverlay", 6);
   ui::Fill(canvas, "Shield")->AddComponent<engine::Image>()->SetColor(ui::Color::clear);
   engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);
@@ -124,9 +124,9 @@ engine::GameObject* PlaybackOverlay(ReplayPlayer* player) {
             28, ui::colors::gold)
       ->SetBold(true);
   ui::MakeButton(canvas, "SlowMotion", ui::kTopRight, {-120, -200}, {200, 60}, "Slow motion",
-                 ui::colors::blue, [player] { player->ToggleSlowMotion(); });
+                 ui::colors::blue, [&gm] { gm.OnSlowMotion(); });
   ui::MakeButton(canvas, "Skip", ui::kTopRight, {-120, -270}, {200, 60}, "Skip", ui::colors::grey,
-                 [player] { player->hurrying = true; });
+                 [&gm] { gm.OnSkipReplay(); });
   return canvas;
 }
 
@@ -135,8 +135,8 @@ void Play(GameManager& gm, vehicleController* car) {
   player->replay = std::move(*playing);
   playing.reset();
   player->Drive(car);
-  gm.isReplay = true;
-  engine::GameObject* overlay = PlaybackOverlay(player);
+  gm.WatchReplay();
+  engine::GameObject* overlay = PlaybackOverlay(gm);
   player->onEnded = [overlay](const ReplayPlayer& ended) {
     overlay->SetActive(false);  // the run's page takes over
     ReportEnding(ended);
@@ -257,9 +257,9 @@ bool PlayLastRun() {
     ReplaySession::toPlay = ReplaySession::lastRun;
   else
     return false;
-  gm->OnClick();
-  gm->LoadLevelAgain();
-  return true;
+  if (gm->OnReplay()) return true;
+  ReplaySession::toPlay.reset();  // not from this page: nothing is due to play
+  return false;
 }
 
 }  // namespace game

@@ -26,8 +26,8 @@ float ReplayClock::NextFrame(float real, bool paced) {
     return real;
   }
   const float next = player->NextFrameSeconds();
-  if (!paced || player->hurrying) return next;
-  pending_ = std::min(pending_ + static_cast<double>(real) * player->speed, kMostBehind);
+  if (!paced || player->hurrying()) return next;
+  pending_ = std::min(pending_ + static_cast<double>(real) * player->speed(), kMostBehind);
   if (pending_ + 1e-6 < next) return 0;
   pending_ = std::max(pending_ - next, 0.0);
   return next;
@@ -35,7 +35,7 @@ float ReplayClock::NextFrame(float real, bool paced) {
 
 int ReplayClock::ExtraFrames() {
   const ReplayPlayer* player = ReplayPlayer::instance;
-  if (!player || !player->hurrying) return 0;
+  if (!player || !player->hurrying()) return 0;
   return static_cast<int>(std::min<size_t>(player->framesLeft(), kHurriedFrames));
 }
 

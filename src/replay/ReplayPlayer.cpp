@@ -101,8 +101,17 @@ void ReplayPlayer::Press(const ReplayTap& t) {
   }
 }
 
+float ReplayPlayer::speed() const {
+  const GameManager* gm = GameManager::instance;
+  return gm && gm->flow().state() == LevelFlow::State::replaySlow ? kSlowMotion : 1;
+}
+
+bool ReplayPlayer::hurrying() const {
+  const GameManager* gm = GameManager::instance;
+  return gm && gm->flow().state() == LevelFlow::State::replaySkip;
+}
+
 void ReplayPlayer::Update() {
-  if (!ended_ && engine::Input::GetKeyDown(engine::Key::Escape)) hurrying = true;
   if (Time::deltaTime <= 0 || frame_ >= replay.frames.size()) return;
   PressDue(false, static_cast<uint32_t>(frame_));
   ++frame_;
@@ -127,7 +136,6 @@ void ReplayPlayer::LateUpdate() {
 
 void ReplayPlayer::End() {
   ended_ = true;
-  hurrying = false;
   bool placed = car_ && car_->physicsBody;
   if (placed) {
     const engine::Transform& body = car_->physicsBody->transform();

@@ -3,8 +3,8 @@
 // record, the gear presses come at their recorded moments, and the loop that steps the game
 // runs the recorded frame times (ReplayClock). When the level's outcome is known it is
 // compared with the recorded one: the same outcome, score and final placement, to the bit,
-// is a match. During playback the back key hurries the replay to its end, and the speed can
-// be slowed for a closer look.
+// is a match. How fast it plays is the level flow's: slowed for a closer look, or hurried to
+// its end (the back key).
 #include <functional>
 
 #include "driving/CarInput.h"
@@ -22,8 +22,6 @@ class ReplayPlayer : public engine::Component, public CarInputSource {
   static constexpr float kSlowMotion = 0.25f;
 
   Replay replay;
-  float speed = 1;        // 1, or kSlowMotion
-  bool hurrying = false;  // skipping to the end
   std::function<void(const ReplayPlayer&)> onEnded;
 
   void Drive(vehicleController* car);
@@ -38,7 +36,9 @@ class ReplayPlayer : public engine::Component, public CarInputSource {
     return frame_ < replay.frames.size() ? replay.frames.size() - frame_ : 0;
   }
   float NextFrameSeconds() const { return replay.FrameSeconds(frame_); }
-  void ToggleSlowMotion() { speed = speed < 1 ? 1 : kSlowMotion; }
+  // 1, or kSlowMotion; and whether the replay is hurried to its end.
+  float speed() const;
+  bool hurrying() const;
 
   void Awake() override;
   void Update() override;

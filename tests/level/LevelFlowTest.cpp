@@ -1,7 +1,9 @@
 // Every step of a level's flow, from every place, against one table: what is listed is where
-// the event leads; everything not listed is ignored where the level is.
+// the event leads; everything not listed is ignored where the level is. A replay follows its
+// recorded run through the same steps as a live run, and ends on a replay's page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +22,18 @@ using Place = LevelFlow::Place;
 Place At(State s) { return {s, s}; }
 Place Paused(State back) { return {State::paused, back}; }
 Place Leaving(State back) { return {State::leaving, back}; }
+// A replay at `speed` (replaying, replaySlow, replaySkip) whose run is at `run`.
+Place Replay(State speed, State run) { return {speed, run}; }
+// The page a replay ends on.
+Place ReplayPage(State page) { return {page, State::replaying}; }
+
+const State kReplaySpeeds[] = {State::replaying, State::replaySlow, State::replaySkip};
+const State kRunPlaces[] = {State::intro, State::playing, State::parking, State::crashed};
+const State kResultPages[] = {State::completed, State::failed, State::continueOffer,
+                              State::luckyBoxes};
+bool IsResultPage(State s) {
+  return std::find(std::begin(kResultPages), std::end(kResultPages), s) != std::end(kResultPages);
+}
 
 struct Row {
   Place from;
@@ -71,6 +85,37 @@ const std::vector<Row>& Allowed() {
       r.push_back({At(s), Event::leave, Leaving(s)});
     for (State back : {State::intro, State::playing, State::parking})
       r.push_back({Paused(back), Event::leave, Leaving(back)});
+    // Replays: built to play one, then the recorded run's own events move it as the rows
+    // above move a live run, until its result shows on the replay's page.
+    r.push_back({At(State::intro), Event::watch, Replay(State::replaying, State::intro)});
+    r.push_back({At(State::completed), Event::replay, Leaving(State::completed)});
+    r.push_back({At(State::failed), Event::replay, Leaving(State::failed)});
+    const std::vector<Row> live = r;
+    for (State speed : kReplaySpeeds) {
+      for (State run : kRunPlaces) {
+        const Place from = Replay(speed, run);
+        r.push_back({from, Event::leave, Leaving(run)});
+        if (speed != State::replaySkip)
+          r.push_back({from, Event::skip, Replay(State::replaySkip, run)});
+        if (speed == State::replaying)
+          r.push_back({from, Event::slowMotion, Replay(State::replaySlow, run)});
+        if (speed == State::replaySlow)
+          r.push_back({from, Event::slowMotion, Replay(State::replaying, run)});
+        for (const Row& step : live) {
+          if (step.from != At(run) || step.event == Event::pause || step.event == Event::leave ||
+              step.event == Event::watch)
+            continue;
+          const Place to = IsResultPage(step.to.state) ? ReplayPage(step.to.state)
+                                                       : Replay(speed, step.to.state);
+          r.push_back({from, step.event, to});
+        }
+      }
+    }
+    for (State page : kResultPages) r.push_back({ReplayPage(page), Event::leave, Leaving(page)});
+    r.push_back({ReplayPage(State::completed), Event::replay, Leaving(State::completed)});
+    r.push_back({ReplayPage(State::failed), Event::replay, Leaving(State::failed)});
+    r.push_back({ReplayPage(State::continueOffer), Event::decline, ReplayPage(State::failed)});
+    r.push_back({ReplayPage(State::completed), Event::showLucky, ReplayPage(State::luckyBoxes)});
     return r;
   }();
   return rows;
@@ -88,17 +133,19 @@ std::vector<Place> AllPlaces() {
       for (State back : {State::intro, State::playing, State::parking, State::crashed,
                          State::completed, State::failed, State::continueOffer, State::luckyBoxes})
         places.push_back(Leaving(back));
+    } else if (s == State::replaying || s == State::replaySlow || s == State::replaySkip) {
+      for (State run : kRunPlaces) places.push_back(Replay(s, run));
     } else {
       places.push_back(At(s));
     }
   }
+  for (State page : kResultPages) places.push_back(ReplayPage(page));
   return places;
 }
 
 std::string Describe(Place p) {
   std::string s(LevelFlow::Name(p.state));
-  if (p.state == State::paused || p.state == State::leaving)
-    s += "(" + std::string(LevelFlow::Name(p.back)) + ")";
+  if (p.state != p.back) s += "(" + std::string(LevelFlow::Name(p.back)) + ")";
   return s;
 }
 
@@ -192,6 +239,57 @@ TEST(LevelFlow, WhatEachPlaceTellsTheRestOfTheLevel) {
     EXPECT_EQ(flow.countdownStarted(), c.countdown) << Describe(c.at);
     EXPECT_EQ(flow.outcome(), c.outcome) << Describe(c.at);
   }
+}
+
+// A replay through the table: built to play, the flight ends, slowed, parked, hurried by the
+// back key, completed: the run's page is a replay's page, and nothing of it is stored.
+TEST(LevelFlow, AReplayFollowsItsRunAndEndsOnItsPage) {
+  struct Step {
+    Event event;
+    Place at;
+    bool page, countdown, playing;
+    const char* outcome;
+  } steps[] = {
+      {Event::watch, Replay(State::replaying, State::intro), false, false, true, "intro"},
+      {Event::start, Replay(State::replaying, State::playing), false, true, true, "playing"},
+      {Event::slowMotion, Replay(State::replaySlow, State::playing), false, true, true, "playing"},
+      {Event::parkStart, Replay(State::replaySlow, State::parking), false, true, true, "playing"},
+      {Event::skip, Replay(State::replaySkip, State::parking), false, true, true, "playing"},
+      {Event::complete, ReplayPage(State::completed), true, true, false, "completed"},
+      {Event::replay, Leaving(State::completed), true, true, false, "completed"},
+  };
+  LevelFlow flow;
+  EXPECT_FALSE(flow.replay());
+  for (const Step& s : steps) {
+    ASSERT_TRUE(flow.Go(s.event)) << LevelFlow::Name(s.event);
+    EXPECT_EQ(flow.place(), s.at) << Describe(s.at);
+    EXPECT_EQ(flow.pageShowing(), s.page) << Describe(s.at);
+    EXPECT_EQ(flow.countdownStarted(), s.countdown) << Describe(s.at);
+    EXPECT_EQ(flow.replayPlaying(), s.playing) << Describe(s.at);
+    EXPECT_EQ(flow.outcome(), s.outcome) << Describe(s.at);
+    if (s.at.state != State::leaving) {
+      EXPECT_TRUE(flow.replay()) << Describe(s.at);
+    }
+  }
+}
+
+// A crash in a replay is held on screen as in the run; the viewer can neither pause it nor
+// take the offer of more time when the recorded run ran out of it.
+TEST(LevelFlow, AReplayIsNotPausedAndOffersNoWayOn) {
+  LevelFlow crashed;
+  for (Event e : {Event::watch, Event::start, Event::crash}) ASSERT_TRUE(crashed.Go(e));
+  EXPECT_TRUE(crashed.pageShowing());
+  EXPECT_FALSE(crashed.Go(Event::pause));
+  ASSERT_TRUE(crashed.Go(Event::fail));
+  EXPECT_EQ(crashed.place(), ReplayPage(State::failed));
+
+  LevelFlow outOfTime;
+  for (Event e : {Event::watch, Event::start, Event::timeUp}) ASSERT_TRUE(outOfTime.Go(e));
+  EXPECT_EQ(outOfTime.place(), ReplayPage(State::continueOffer));
+  EXPECT_FALSE(outOfTime.Go(Event::continuePlay));
+  ASSERT_TRUE(outOfTime.Go(Event::decline));
+  EXPECT_EQ(outOfTime.place(), ReplayPage(State::failed));
+  EXPECT_TRUE(outOfTime.replay());
 }
 
 TEST(LevelFlow, AnIgnoredEventChangesNothing) {
