@@ -1,5 +1,5 @@
 // The look of the 3D scenes in pictures: the ground's painted grain, the headlights' pool,
-// standing water.
+// standing water, kerbs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
+#include "content/level/LevelProps.h"
 #include "content/meshes/GroundMesh.h"
+#include "content/meshes/KerbMesh.h"
 #include "content/meshes/SceneTextures.h"
 #include "content/props/PropLayout.h"
 #include "content/vehicles/CarBuilder.h"
@@ -169,6 +171,37 @@ TEST_F(ScenePicturesTest, StandingWaterIsAPuddleNotARectangle) {
   int darkest = middle;
   for (float x = 0; x < 1.5f; x += 0.02f) darkest = std::min(darkest, GroundAt(p, cam, {x, 0, 0}));
   EXPECT_LT(darkest, ground - 15) << "the wet rim";
+}
+
+// A street with pavements is edged with kerb stones: seen along the street from the driver's
+// height, each shows a lit top and a darker face towards the road, and the kerb stops where a
+// side street's road meets the street.
+TEST_F(ScenePicturesTest, KerbsEdgeTheRoadWithALitTopAndADarkerFaceAndLeaveJunctionsOpen) {
+  Camera* cam = nullptr;
+  constexpr float kWidth = 10;
+  const float edge = kWidth / 2;
+  host().Build([&] {
+    cam = MakeCamera({0, 1.4f, -6}, {edge, 0, 2});
+    MakeSun();
+    MakeGround(game::world::Paint(game::world::colors::grass));
+    game::Road street{{0, -40}, {0, 40}, kWidth, 2.5f, true};
+    game::Road side{{edge, 6}, {30, 6}, 8, 2.5f, false};  // joins from the right
+    game::props::Streets(nullptr, {street, side});
+  });
+  host().Step();
+  const PngImage p = Shoot("kerbs");
+  constexpr float h = game::KerbMesh::kEdgingHeight, w = game::KerbMesh::kEdgingWidth;
+  for (float z : {-2.0f, 0.0f, 1.0f}) {
+    const int top = GroundAt(p, cam, {edge + w * 0.5f, h, z});
+    const int face = GroundAt(p, cam, {edge, h * 0.4f, z});
+    const int road = GroundAt(p, cam, {edge - 0.6f, 0, z});
+    EXPECT_GT(top, face + 40) << "lit top over the face at " << z;
+    EXPECT_GT(top, road + 150) << "a stone, lighter than the road, at " << z;
+  }
+  // Across the side street's mouth the road runs on into it, with no stone on the way.
+  const int mouth = GroundAt(p, cam, {edge + w * 0.5f, 0.01f, 6});
+  const int road = GroundAt(p, cam, {edge - 0.6f, 0, 6});
+  EXPECT_NEAR(mouth, road, 30) << "no kerb across the side street";
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "content/level/LevelProps.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "content/level/Footprint.h"
 #include "content/meshes/BayLinesMesh.h"
+#include "content/meshes/KerbMesh.h"
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/SceneTextures.h"
 #include "content/meshes/SharedMesh.h"
@@ -87,6 +91,42 @@ void Lamp(GameObject* o, const Scenery& s) {
   Block(o, "Post", {0, 0, 0}, {0.18f, s.size.y, 0.18f}, s.colour);
   Block(o, "Head", {0, s.size.y, 0}, {0.5f, 0.18f, 0.9f}, s.colour);
   Block(o, "Light", {0, s.size.y - 0.05f, 0}, {0.4f, 0.06f, 0.7f}, colors::lamp);
+}
+
+// The kerb stones along both edges of each street with pavements, left out where another
+// street's road meets it.
+std::vector<KerbMesh::Run> KerbRuns(const std::vector<Road>& roads,
+                                    const std::vector<Footprint>& asphalt) {
+  constexpr float kStep = 0.5f;   // how finely a kerb's way is looked along
+  constexpr float kClear = 0.3f;  // how far a kerb stops short of a road across it
+  std::vector<KerbMesh::Run> runs;
+  for (size_t i = 0; i < roads.size(); ++i) {
+    if (roads[i].pavement <= 0) continue;
+    const Footprint& f = asphalt[i];
+    for (float side : {-1.0f, 1.0f}) {
+      const Vec2 out = f.Right() * side;
+      const auto point = [&](float z) { return f.centre + out * f.half.x + f.Forward() * z; };
+      const auto open = [&](float z) {
+        const Vec2 stone = point(z) + out * (KerbMesh::kEdgingWidth * 0.5f);
+        for (size_t j = 0; j < asphalt.size(); ++j)
+          if (j != i && asphalt[j].Contains(stone, -kClear)) return false;
+        return true;
+      };
+      std::optional<float> from;
+      const int steps = std::max(1, static_cast<int>(std::ceil(f.half.y * 2 / kStep)));
+      for (int k = 0; k <= steps; ++k) {
+        const float z = -f.half.y + f.half.y * 2 * static_cast<float>(k) / steps;
+        const bool here = open(z);
+        if (here && !from) from = z;
+        if (from && (!here || k == steps)) {
+          const float to = here ? z : z - f.half.y * 2 / steps;
+          if (to > *from) runs.push_back({point(*from), point(to), out});
+          from.reset();
+        }
+      }
+    }
+  }
+  return runs;
 }
 
 }  // namespace
@@ -224,6 +264,9 @@ GameObject* Streets(GameObject* parent, const std::vector<Road>& roads) {
     MeshObject(street, "CentreLine", dashes.Finish(),
                {Surface(colors::paint, SceneTextures::WornPaint(), true)});
   }
+  // All of the level's kerbs in one mesh: one draw.
+  if (const auto runs = KerbRuns(roads, asphalt); !runs.empty())
+    MeshObject(root, "Kerbs", KerbMesh::Edging(runs), {Paint(Color::FromBytes(190, 188, 182))});
   return root;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "content/meshes/MeshBuilder.h"
 #include "content/meshes/SharedMesh.h"
@@ -20,7 +22,8 @@ std::shared_ptr<engine::Mesh> KerbMesh::Make(Vec3 size, float stoneLength) {
   const int stones =
       std::max(1, static_cast<int>(std::lround(length / std::max(stoneLength, 0.1f))));
   const float each = length / static_cast<float>(stones);
-  const float bevel = std::min(s.y, std::min(s.x, s.z)) * 0.2f;
+  // Deep enough that the stones' top edges and the joints between them catch the light.
+  const float bevel = std::min(s.y, std::min(s.x, s.z)) * 0.3f;
   MeshBuilder b("Kerb");
   for (int colour = 0; colour < 2; ++colour) {
     for (int i = colour; i < stones; i += 2) {
@@ -30,6 +33,34 @@ std::shared_ptr<engine::Mesh> KerbMesh::Make(Vec3 size, float stoneLength) {
       b.BevelledBox(centre, stone, bevel);
     }
     if (colour == 0) b.BeginSubMesh();
+  }
+  return b.Finish();
+}
+
+std::shared_ptr<engine::Mesh> KerbMesh::Edging(const std::vector<Run>& runs) {
+  constexpr float h = kEdgingHeight, w = kEdgingWidth, cut = 0.035f;
+  // The stone's cross-section (across from the line, up), round from the road's foot.
+  constexpr Vec2 kProfile[] = {{0, 0}, {0, h - cut}, {cut, h}, {w - cut, h}, {w, h - cut}, {w, 0}};
+  constexpr int kCorners = static_cast<int>(std::size(kProfile));
+  MeshBuilder b("KerbEdging");
+  for (const Run& run : runs) {
+    const Vec2 along2 = run.to - run.from;
+    if (glm::length(along2) < 1e-3f) continue;
+    const Vec3 along = glm::normalize(Vec3(along2.x, 0, along2.y));
+    const Vec3 out = glm::normalize(Vec3(run.outward.x, 0, run.outward.y));
+    const auto at = [&](Vec2 end, Vec2 p) {
+      return Vec3(end.x, 0, end.y) + out * p.x + Vec3(0, p.y, 0);
+    };
+    for (int i = 0; i + 1 < kCorners; ++i) {
+      const Vec2 p = kProfile[i], q = kProfile[i + 1];
+      const Vec2 edge = q - p;
+      const Vec3 normal = glm::normalize(out * -edge.y + Vec3(0, edge.x, 0));  // turned out
+      b.Quad(at(run.from, p), at(run.from, q), at(run.to, q), at(run.to, p), normal);
+    }
+    // The two ends, each a fan over the cross-section.
+    for (const auto& [end, facing] : {std::pair{run.from, -along}, std::pair{run.to, along}})
+      for (int i = 1; i + 1 < kCorners; ++i)
+        b.Triangle(at(end, kProfile[0]), at(end, kProfile[i]), at(end, kProfile[i + 1]), facing);
   }
   return b.Finish();
 }
