@@ -44,6 +44,7 @@ GameObject* CoinProp(GameObject* parent, const std::string& name);
 namespace colors {
 inline constexpr Color asphalt = Color::FromBytes(64, 66, 72);
 inline constexpr Color concrete = Color::FromBytes(170, 168, 160);
+inline constexpr Color kerb = Color::FromBytes(190, 188, 182);
 inline constexpr Color grass = Color::FromBytes(86, 140, 70);
 inline constexpr Color paint = Color::FromBytes(240, 240, 235);
 inline constexpr Color bay = Color::FromBytes(255, 210, 40);

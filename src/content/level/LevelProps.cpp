@@ -266,7 +266,7 @@ GameObject* Streets(GameObject* parent, const std::vector<Road>& roads) {
   }
   // All of the level's kerbs in one mesh: one draw.
   if (const auto runs = KerbRuns(roads, asphalt); !runs.empty())
-    MeshObject(root, "Kerbs", KerbMesh::Edging(runs), {Paint(Color::FromBytes(190, 188, 182))});
+    MeshObject(root, "Kerbs", KerbMesh::Edging(runs), {Paint(colors::kerb)});
   return root;
 }
 
