@@ -15,6 +15,7 @@
 #include "content/Scenes.h"
 #include "content/sounds/Sounds.h"
 #include "crosspromo/HouseAdsReport.h"
+#include "crosspromo/PictureDownload.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
@@ -266,6 +267,8 @@ int RunGame(const Options& original) {
   game::LaunchOptions::scripted = script.has_value();
   game::LaunchOptions::nothingShown = o.headless && o.screenshot.empty();
   engine::ParticleSystem::tracksMotion = !game::LaunchOptions::nothingShown;
+  if (game::LaunchOptions::nothingShown)
+    game::PictureDownload::depth = engine::DecodeDepth::SizeOnly;
   game::ReportHouseAds();  // all false until the house ads' pictures arrive
   engine::StartupTimeline::Mark("settings");
   int code = 0;

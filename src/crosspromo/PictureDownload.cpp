@@ -20,12 +20,14 @@ struct Transfer {
 // `keepAs`: the address under which a picture that decodes is kept in the cache (empty: the
 // bytes came from there).
 void Decode(const std::shared_ptr<Transfer>& t, const std::string& name, std::string bytes,
-            const std::string& keepAs = "") {
+            std::string keepAs = "") {
   engine::Engine* engine = engine::Engine::current();
   if (!engine) {
     t->done = true;
     return;
   }
+  // Only a picture decoded whole is kept: a header alone does not vouch for the rest.
+  if (PictureDownload::depth == engine::DecodeDepth::SizeOnly) keepAs.clear();
   std::string kept = keepAs.empty() ? std::string() : bytes;
   engine->Get<engine::PictureDecoder>().Decode(
       name, std::move(bytes),
@@ -35,7 +37,8 @@ void Decode(const std::shared_ptr<Transfer>& t, const std::string& name, std::st
         if (texture && !keepAs.empty()) engine::PictureCache::Store(keepAs, kept);
         t->texture = std::move(texture);
         t->done = true;
-      });
+      },
+      PictureDownload::depth);
 }
 
 }  // namespace

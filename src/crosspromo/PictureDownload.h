@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/Http.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 #include "engine/routine/Routine.h"
 
@@ -23,6 +24,9 @@ class PictureDownload {
  public:
   // Time-outs and size cap of picture transfers (tests shorten them).
   static inline engine::HttpLimits limits{4000, 8000, 2 * 1024 * 1024};
+  // A run that never shows a picture (headless without a screenshot) reads only each
+  // picture's size: the screens still see a picture arrive, and no pixel is decoded.
+  static inline engine::DecodeDepth depth = engine::DecodeDepth::Pixels;
 
   // base + name into `holder`; a refused name, a failed transfer or a picture that does not
   // decode leaves the holder as it was.

@@ -2,10 +2,13 @@
 // the order and timing of the downloads, the tiles, the fallbacks and the failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "crosspromo/HouseAdRig.h"
 #include "engine/core/Time.h"
 #include "engine/host/RunReport.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/PictureCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -207,3 +210,30 @@ TEST_F(MoreGameList, TheReportSaysFalseForScreensTheVersionSwitchTurnedOff) {
 }
 
 }  // namespace
+
+// A run that shows nothing (headless, no screenshot) gets every picture at its size without
+// decoding one: the screens are ready just the same, and nothing goes into the picture cache.
+TEST_F(MoreGameList, ARunThatShowsNothingReadsOnlyThePicturesSizes) {
+  for (const char* kind : {"icon.jpg", "feature.jpg", "exitpic.jpg", "BigAd.jpg", ".jpg"})
+    rig.server.Put(std::string("a") + kind, Png(12, 6, 200));
+  const std::string cache = ::testing::TempDir() + "sizes_only_cache_" + std::to_string(getpid());
+  engine::PictureCache::SetFolder(cache);
+  PictureDownload::depth = engine::DecodeDepth::SizeOnly;
+  rig.Start(ConfigLine("a", "a", "a", {"a"}));
+  const bool done = rig.RunUntilListDone();
+  PictureDownload::depth = engine::DecodeDepth::Pixels;
+  const bool cached = engine::PictureCache::Load(rig.server.base() + "afeature.jpg").has_value();
+  engine::PictureCache::SetFolder("");
+  std::filesystem::remove_all(cache);
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(cached);
+  JMoreGameList& list = rig.list();
+  EXPECT_TRUE(list.isFeaturePicReady);
+  EXPECT_TRUE(list.isExitPicReady);
+  const auto feature = list.featureSprite->sprite();
+  ASSERT_NE(feature, nullptr);
+  EXPECT_EQ(feature->name(), "afeature.jpg");
+  EXPECT_EQ(feature->width(), 12);
+  EXPECT_EQ(feature->height(), 6);
+  EXPECT_EQ(feature->GetPixel(3, 3), engine::Color::white);  // never decoded
+}

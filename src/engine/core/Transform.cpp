@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Transform::~Transform() {
+  if (onMoveLog_) std::erase(*moveLog_, this);
+}
+
 Transform* Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;

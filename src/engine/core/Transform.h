@@ -26,6 +26,7 @@ class TransformWatcher {
 class Transform {
  public:
   explicit Transform(GameObject* owner) : owner_(owner) {}
+  ~Transform();
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -62,11 +63,14 @@ class Transform {
     Changed();
   }
 
-  // The physics follows static colliders once a frame. It marks their transforms (and their
-  // parents') watched, and a change to any watched transform is counted here: a frame in
-  // which none of them changed costs it one comparison.
-  static inline unsigned long watchedChanges = 0;
-  void Watch() const { watched_ = true; }
+  // The physics follows static colliders once a frame. It gives their transforms (and their
+  // parents') its move log, and a watched transform that changes puts itself on that log
+  // once, until TakeOffMoveLog: a frame costs the physics only the transforms that moved.
+  // A transform still on the log when it goes takes itself off.
+  using MoveLog = std::vector<const Transform*>;
+  void Watch(MoveLog* log) const { moveLog_ = log; }
+  bool onMoveLog() const { return onMoveLog_; }
+  void TakeOffMoveLog() const { onMoveLog_ = false; }
   // One watcher of world placement changes (the renderer's mesh scene); null ends the watch.
   // A watch begun on a transform whose placement was not asked for since it last changed
   // hears of the next change only after localToWorldMatrix was asked for.
@@ -117,7 +121,10 @@ class Transform {
 
   GameObject* owner_;
   void Changed() const {
-    if (watched_) ++watchedChanges;
+    if (moveLog_ && !onMoveLog_) {
+      onMoveLog_ = true;
+      moveLog_->push_back(this);
+    }
     if (element_ && elementChanged) elementChanged(*this);
     if (!worldStale_) MarkWorldStale();
   }
@@ -126,8 +133,9 @@ class Transform {
   void MarkWorldStale() const;
 
   Transform* parent_ = nullptr;
-  mutable bool watched_ = false;
+  mutable bool onMoveLog_ = false;
   mutable bool element_ = false;
+  mutable MoveLog* moveLog_ = nullptr;
   mutable uint32_t moveWatchId_ = 0;
   mutable TransformWatcher* moveWatcher_ = nullptr;
   std::vector<Transform*> children_;

@@ -237,10 +237,12 @@ void PhysicsWorld::ResolveOwners() {
       Attach(*c, owner);
     } else if (c->collider->stamp_.Compare(*c->transform, StampStop(*c)) ==
                TransformStamp::Change::Reparented) {
-      if (c->object)
+      if (c->object) {
         UpdateColliderObject(*c);
-      else
+        objectChecksDirty_ = true;  // watch the objects above it now
+      } else {
         c->body->structureDirty = true;  // its place in the compound changed
+      }
     }
   }
 }
@@ -399,61 +401,64 @@ void PhysicsWorld::SyncToBullet(float dt) {
 // objects (updates, tweens, late updates) has run, so the next frame's steps see them where
 // they are; one moved during a fixed step is followed at the end of that frame.
 void PhysicsWorld::EndFrame() {
-  // Nothing a static collider hangs on changed since the last look: nothing to follow.
-  if (!objectChecksDirty_ && Transform::watchedChanges == seenChanges_) return;
-  seenChanges_ = Transform::watchedChanges;
+  if (!objectChecksDirty_ && moveLog_.empty()) return;  // nothing a static collider hangs on moved
   bool rebuild = false;
-  CheckObjects(rebuild);
+  if (objectChecksDirty_)
+    RebuildObjectChecks(rebuild);
+  else
+    CheckObjects(rebuild);
   if (rebuild) Flush();
 }
 
-// Finds the static colliders and triggers whose objects moved (or were re-parented).
+// Follows the static colliders and triggers that hang on the transforms that changed, in the
+// colliders' creation order.
 void PhysicsWorld::CheckObjects(bool& rebuild) {
-  if (objectChecksDirty_) RebuildObjectChecks();
-  bool ancestorMoved = false;
-  for (ObjectCheck& a : ancestorChecks_)
-    if (!a.Same(*a.transform)) {
-      ancestorMoved = true;
-      a = Check(*a.transform, nullptr);
-    }
-  for (ObjectCheck& check : objectChecks_) {
-    if (check.Same(*check.transform) && !(ancestorMoved && check.parent)) continue;
-    ColliderRecord& c = *check.record;
-    switch (c.collider->stamp_.Compare(*c.transform, nullptr)) {
-      case TransformStamp::Change::None:
-        break;
-      case TransformStamp::Change::Moved:
-        UpdateColliderObject(c);
-        check = Check(*c.transform, &c);
-        break;
-      case TransformStamp::Change::Reparented:
-        structureDirty_ = rebuild = true;
-        break;
-    }
+  toCheck_.clear();
+  for (const Transform* t : moveLog_) {
+    t->TakeOffMoveLog();
+    const auto found = dependents_.find(t);
+    if (found != dependents_.end())
+      toCheck_.insert(toCheck_.end(), found->second.begin(), found->second.end());
   }
+  moveLog_.clear();
+  if (toCheck_.size() > 1) {
+    std::sort(toCheck_.begin(), toCheck_.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+    toCheck_.erase(std::unique(toCheck_.begin(), toCheck_.end()), toCheck_.end());
+  }
+  for (ColliderRecord* c : toCheck_) CheckObject(*c, rebuild);
 }
 
-PhysicsWorld::ObjectCheck PhysicsWorld::Check(const Transform& t, ColliderRecord* c) {
-  return {&t, c, t.parent(), t.localPosition(), t.localRotation(), t.localScale()};
-}
-
-void PhysicsWorld::RebuildObjectChecks() {
+// Every static collider and trigger is compared, and each one's object and the objects above
+// it are watched again.
+void PhysicsWorld::RebuildObjectChecks(bool& rebuild) {
   objectChecksDirty_ = false;
-  objectChecks_.clear();
-  ancestorChecks_.clear();
-  std::vector<const Transform*> ancestors;
+  for (const Transform* t : moveLog_) t->TakeOffMoveLog();
+  moveLog_.clear();
+  dependents_.clear();
   for (auto& c : colliders_) {
     if (c->removed || !c->object) continue;
-    objectChecks_.push_back(Check(*c->transform, c.get()));
-    c->transform->Watch();
-    for (const Transform* p = c->transform->parent(); p; p = p->parent()) {
-      ancestors.push_back(p);
-      p->Watch();
+    for (const Transform* t = c->transform; t; t = t->parent()) {
+      t->Watch(&moveLog_);
+      dependents_[t].push_back(c.get());
     }
+    CheckObject(*c, rebuild);
   }
-  std::sort(ancestors.begin(), ancestors.end());
-  ancestors.erase(std::unique(ancestors.begin(), ancestors.end()), ancestors.end());
-  for (const Transform* p : ancestors) ancestorChecks_.push_back(Check(*p, nullptr));
+}
+
+void PhysicsWorld::CheckObject(ColliderRecord& c, bool& rebuild) {
+  ++objectsCompared_;
+  switch (c.collider->stamp_.Compare(*c.transform, nullptr)) {
+    case TransformStamp::Change::None:
+      break;
+    case TransformStamp::Change::Moved:
+      UpdateColliderObject(c);
+      break;
+    case TransformStamp::Change::Reparented:
+      structureDirty_ = rebuild = true;
+      objectChecksDirty_ = true;  // the objects above it are others now
+      break;
+  }
 }
 
 // Teleports a body whose object the game moved since the last step, and follows its parts'

@@ -10,6 +10,7 @@
 // Friction and bounciness of two touching materials are combined by their combine rules
 // (the mean, by default) through Bullet's contact-added callback.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/MathUtil.h"
@@ -76,6 +77,12 @@ class PhysicsWorld : public Subsystem {
   void JointChanged(CharacterJoint* j);
 
   btDiscreteDynamicsWorld& bullet() { return *world_; }
+  // Compares every static collider and trigger with its object at the next end of a frame,
+  // as after colliders came or went (a reference for the everyday path, which compares only
+  // those whose objects, or objects above them, changed).
+  void RecheckAllObjects() { objectChecksDirty_ = true; }
+  // Static colliders and triggers compared with their objects so far.
+  unsigned long objectsCompared() const { return objectsCompared_; }
 
  private:
   void FreeRemoved();
@@ -89,9 +96,8 @@ class PhysicsWorld : public Subsystem {
   void RemoveJoint(physics_detail::JointRecord& j);
   void SyncToBullet(float dt);
   void CheckObjects(bool& rebuild);
-  void RebuildObjectChecks();
-  struct ObjectCheck;
-  static ObjectCheck Check(const Transform& t, physics_detail::ColliderRecord* c);
+  void RebuildObjectChecks(bool& rebuild);
+  void CheckObject(physics_detail::ColliderRecord& c, bool& rebuild);
   bool SyncBody(physics_detail::BodyRecord& b, float dt);
   bool SyncParts(physics_detail::BodyRecord& b);
   void UpdateColliderObject(physics_detail::ColliderRecord& c);
@@ -111,25 +117,14 @@ class PhysicsWorld : public Subsystem {
   std::vector<std::unique_ptr<physics_detail::ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<physics_detail::BodyRecord>> bodies_;
   std::vector<std::unique_ptr<physics_detail::JointRecord>> joints_;
-  // Every static collider and trigger, packed one to a cache line for the per-step test of
-  // whether it moved: its object's locals and parent as last seen. The ancestors of those
-  // that have any (a level's layout root, say) are few and tested once each, before them.
-  struct alignas(64) ObjectCheck {
-    const Transform* transform;
-    physics_detail::ColliderRecord* record;
-    const Transform* parent;
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-    bool Same(const Transform& t) const {
-      return t.parent() == parent && position == t.localPosition() &&
-             rotation == t.localRotation() && scale == t.localScale();
-    }
-  };
-  std::vector<ObjectCheck> objectChecks_;
-  std::vector<ObjectCheck> ancestorChecks_;  // record unused
+  // Static colliders and triggers are followed through the transforms that changed: their
+  // objects and the objects above them log their changes, and each of those transforms lists
+  // the colliders that hang on it (rebuilt when colliders come, go or change parents).
+  Transform::MoveLog moveLog_;
+  std::unordered_map<const Transform*, std::vector<physics_detail::ColliderRecord*>> dependents_;
+  std::vector<physics_detail::ColliderRecord*> toCheck_;  // scratch of CheckObjects
   bool objectChecksDirty_ = true;
-  unsigned long seenChanges_ = 0;  // Transform::watchedChanges when last looked
+  unsigned long objectsCompared_ = 0;
   bool structureDirty_ = true;
   bool anyRemoved_ = false;
   bool aabbsStale_ = false;  // bodies moved since their boxes were refreshed for ray casts

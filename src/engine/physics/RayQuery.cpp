@@ -105,6 +105,7 @@ bool HitShape(const ColliderRecord& c, const btTransform& world, Vec3 origin, Ve
   const Vec3 o = ToGlm(inv * ToBt(origin));
   const Vec3 d = ToGlm(inv.getBasis() * ToBt(dir));
   const btCollisionShape* s = c.shape.get();
+  if (!c.hullPlanes.empty()) return HitHull(c.hullPlanes, o, d, hit);  // a mesh's own faces
   switch (s->getShapeType()) {
     case SPHERE_SHAPE_PROXYTYPE:
       return HitSphere(static_cast<const btSphereShape*>(s)->getRadius(), o, d, hit);

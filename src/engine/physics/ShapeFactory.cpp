@@ -51,6 +51,22 @@ void HullPlanes(ColliderRecord& rec, const btConvexHullComputer& hull) {
   }
 }
 
+// A hull of eight corners of its own bounding box, centred on the object: a box. Bullet meets
+// boxes with its box algorithms, far cheaper than its general convex ones (a breakable
+// object's pieces are such hulls, and a burst makes dozens touch at once).
+bool CentredBox(const btConvexHullComputer& hull, const btVector3& lo, const btVector3& hi) {
+  if (hull.vertices.size() != 8) return false;
+  const btVector3 size = hi - lo;
+  const float tolerance = 1e-5f * std::max({size.x(), size.y(), size.z(), 1e-3f});
+  if ((lo + hi).length() > tolerance) return false;
+  for (int i = 0; i < hull.vertices.size(); ++i)
+    for (int axis = 0; axis < 3; ++axis) {
+      const float v = hull.vertices[i][axis];
+      if (std::abs(v - lo[axis]) > tolerance && std::abs(v - hi[axis]) > tolerance) return false;
+    }
+  return true;
+}
+
 void BuildHull(ColliderRecord& rec, const MeshCollider& mc, Vec3 scale, float margin) {
   std::vector<float> coords;
   if (const Mesh* mesh = mc.sharedMesh().get())
@@ -66,18 +82,25 @@ void BuildHull(ColliderRecord& rec, const MeshCollider& mc, Vec3 scale, float ma
     rec.shape = std::make_unique<btBoxShape>(btVector3(kMinExtent, kMinExtent, kMinExtent));
     return;
   }
-  auto shape = std::make_unique<btConvexHullShape>();
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), hi = -lo;
   for (int i = 0; i < hull.vertices.size(); ++i) {
-    shape->addPoint(hull.vertices[i], false);
     lo.setMin(hull.vertices[i]);
     hi.setMax(hull.vertices[i]);
   }
-  shape->recalcLocalAabb();
-  shape->setMargin(margin);
   const btVector3 size = hi - lo;
   rec.volume = std::max(size.x() * size.y() * size.z(), 1e-9f);
   HullPlanes(rec, hull);
+  if (CentredBox(hull, lo, hi)) {
+    // A hull's margin lies outside its corners, a box's inside its half extents.
+    auto box = std::make_unique<btBoxShape>(size * 0.5f + btVector3(margin, margin, margin));
+    box->setMargin(margin);
+    rec.shape = std::move(box);
+    return;
+  }
+  auto shape = std::make_unique<btConvexHullShape>();
+  for (int i = 0; i < hull.vertices.size(); ++i) shape->addPoint(hull.vertices[i], false);
+  shape->recalcLocalAabb();
+  shape->setMargin(margin);
   rec.shape = std::move(shape);
 }
 

@@ -59,7 +59,7 @@ std::string WhyRefused(const std::string& bytes) {
 }  // namespace
 
 std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& bytes,
-                                       std::string& error) {
+                                       std::string& error, DecodeDepth depth) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
     error = "no picture data";
     return nullptr;
@@ -85,6 +85,11 @@ std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::strin
     error = TooLarge(width, height);
     return nullptr;
   }
+  if (depth == DecodeDepth::SizeOnly) {
+    auto blank = std::make_shared<Texture>(name, width, height);
+    blank->wrap = TextureWrap::Clamp;
+    return blank;
+  }
   unsigned char* pixels = stbi_load_from_memory(data, length, &width, &height, &channels, 4);
   if (!pixels) {
     error = std::string("picture does not decode: ") + stbi_failure_reason();
@@ -108,11 +113,12 @@ PictureDecoder::~PictureDecoder() {
   if (worker_.joinable()) worker_.join();
 }
 
-void PictureDecoder::Decode(std::string name, std::string bytes, Done done) {
-  if constexpr (!kOwnThreads) {
-    // Decoded now; handed back in the frame's AfterRoutines turn all the same.
-    Job job{std::move(name), std::move(bytes), std::move(done), nullptr, {}};
-    job.texture = DecodePicture(job.name, job.bytes, job.error);
+void PictureDecoder::Decode(std::string name, std::string bytes, Done done, DecodeDepth depth) {
+  if (!kOwnThreads || depth == DecodeDepth::SizeOnly) {
+    // Decoded now (a header takes no time); handed back in the frame's AfterRoutines turn all
+    // the same.
+    Job job{std::move(name), std::move(bytes), std::move(done), depth, nullptr, {}};
+    job.texture = DecodePicture(job.name, job.bytes, job.error, depth);
     job.bytes = {};
     std::lock_guard lock(mutex_);
     finished_.push_back(std::move(job));
@@ -120,7 +126,7 @@ void PictureDecoder::Decode(std::string name, std::string bytes, Done done) {
   }
   {
     std::lock_guard lock(mutex_);
-    queued_.push_back({std::move(name), std::move(bytes), std::move(done), nullptr, {}});
+    queued_.push_back({std::move(name), std::move(bytes), std::move(done), depth, nullptr, {}});
     if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
   }
   wake_.notify_one();
@@ -145,7 +151,7 @@ void PictureDecoder::Work() {
     queued_.pop_front();
     ++busy_;
     lock.unlock();
-    job.texture = DecodePicture(job.name, job.bytes, job.error);
+    job.texture = DecodePicture(job.name, job.bytes, job.error, job.depth);
     job.bytes = {};
     lock.lock();
     --busy_;

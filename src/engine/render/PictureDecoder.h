@@ -23,10 +23,14 @@ namespace engine {
 inline constexpr int kMaxPictureSide = 4096;
 inline constexpr int64_t kMaxPicturePixels = 2048LL * 2048LL;
 
+// How much of a picture a run needs: its pixels, or (a run that never shows it) only its
+// size, read from the header with the same checks, as a blank texture of that size.
+enum class DecodeDepth { Pixels, SizeOnly };
+
 // Decodes on the calling thread (any thread). Null with `error` set when the bytes are not a
 // picture or its size is out of bounds.
 std::shared_ptr<Texture> DecodePicture(const std::string& name, const std::string& bytes,
-                                       std::string& error);
+                                       std::string& error, DecodeDepth depth = DecodeDepth::Pixels);
 
 class PictureDecoder : public Subsystem {
  public:
@@ -39,7 +43,8 @@ class PictureDecoder : public Subsystem {
   ~PictureDecoder() override;
 
   // Queues the bytes; `done` runs on the main thread in a later frame.
-  void Decode(std::string name, std::string bytes, Done done);
+  void Decode(std::string name, std::string bytes, Done done,
+              DecodeDepth depth = DecodeDepth::Pixels);
   // Pictures queued or decoded and not yet handed back.
   int pending() const;
   // Blocks until every queued picture is decoded (headless runs: results reach the same frame
@@ -53,6 +58,7 @@ class PictureDecoder : public Subsystem {
     std::string name;
     std::string bytes;
     Done done;
+    DecodeDepth depth = DecodeDepth::Pixels;
     std::shared_ptr<Texture> texture;
     std::string error;
   };

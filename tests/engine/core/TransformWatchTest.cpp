@@ -1,6 +1,6 @@
-// Every way of moving a transform counts as a change when the physics watches it (it skips
-// its once-a-frame look at static colliders when nothing watched changed), and none does
-// when it is not watched.
+// Every way of moving a transform puts it on the move log when the physics watches it (its
+// once-a-frame look at static colliders visits only the transforms on the log), once until
+// taken off, and none is logged when it is not watched.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -74,22 +74,43 @@ const std::vector<Move> kMoves = {
     {"SetParent", [](Transform& t, Transform& other) { t.SetParent(&other); }},
 };
 
-TEST(TransformWatch, EveryMoveOfAWatchedTransformCountsAndNoneOfAnUnwatchedOne) {
+TEST(TransformWatch, EveryMoveOfAWatchedTransformIsLoggedOnceAndNoneOfAnUnwatchedOne) {
   engine::Host host;
+  Transform::MoveLog log;
   for (const Move& m : kMoves) {
     SCOPED_TRACE(m.name);
     GameObject* watched = GameObject::Create("Watched");
     GameObject* plain = GameObject::Create("Plain");
     GameObject* other = GameObject::Create("Other");
     other->transform().SetPosition({0, 3, 0});
-    watched->transform().Watch();
-    unsigned long before = Transform::watchedChanges;
+    watched->transform().Watch(&log);
     m.apply(plain->transform(), other->transform());
-    EXPECT_EQ(Transform::watchedChanges, before);
-    before = Transform::watchedChanges;
+    EXPECT_TRUE(log.empty());
     m.apply(watched->transform(), other->transform());
-    EXPECT_GT(Transform::watchedChanges, before);
+    watched->transform().SetLocalPosition({7, 7, 7});  // a second change is not logged again
+    ASSERT_EQ(log, Transform::MoveLog{&watched->transform()});
+    EXPECT_TRUE(watched->transform().onMoveLog());
+    watched->transform().TakeOffMoveLog();
+    log.clear();
+    watched->transform().SetLocalPosition({8, 8, 8});  // logged again once taken off
+    EXPECT_EQ(log, Transform::MoveLog{&watched->transform()});
+    watched->transform().TakeOffMoveLog();
+    log.clear();
   }
+}
+
+TEST(TransformWatch, ATransformThatGoesTakesItselfOffTheLog) {
+  engine::Host host;
+  Transform::MoveLog log;
+  GameObject* stays = GameObject::Create("Stays");
+  GameObject* goes = GameObject::Create("Goes");
+  stays->transform().Watch(&log);
+  goes->transform().Watch(&log);
+  goes->transform().SetLocalPosition({1, 0, 0});
+  stays->transform().SetLocalPosition({2, 0, 0});
+  engine::Destroy(goes);
+  host.Step();  // the frame's end frees it
+  EXPECT_EQ(log, Transform::MoveLog{&stays->transform()});
 }
 
 }  // namespace

@@ -81,6 +81,40 @@ TEST(PictureDecoder, DecodesJpegAndPngAndRefusesTheRest) {
   }
 }
 
+// A run that never shows its pictures reads only their headers: the same sizes and the same
+// refusals before a pixel is decoded, and a blank picture of that size.
+TEST(PictureDecoder, ReadsOnlyTheSizeWhenThePictureIsNeverShown) {
+  const std::string jpeg = ShippedJpeg();
+  const struct {
+    const char* what;
+    std::string bytes;
+    int width, height;  // 0: refused
+  } cases[] = {
+      {"jpeg", jpeg, 256, 256},
+      {"png", SmallPng(), 3, 2},
+      {"text", "<html>not found</html>", 0, 0},
+      {"too many pixels", PngHeader(3000, 3000), 0, 0},
+      {"zero height", PngHeader(100, 0), 0, 0},
+  };
+  for (const auto& c : cases) {
+    std::string error, shownError;
+    const auto texture = DecodePicture(c.what, c.bytes, error, DecodeDepth::SizeOnly);
+    const auto shown = DecodePicture(c.what, c.bytes, shownError);
+    if (c.width == 0) {
+      EXPECT_EQ(texture, nullptr) << c.what;
+      EXPECT_EQ(error, shownError) << c.what;
+      continue;
+    }
+    ASSERT_NE(texture, nullptr) << c.what << ": " << error;
+    ASSERT_NE(shown, nullptr) << c.what;
+    EXPECT_EQ(texture->width(), c.width) << c.what;
+    EXPECT_EQ(texture->height(), c.height) << c.what;
+    EXPECT_EQ(texture->wrap, shown->wrap) << c.what;
+    EXPECT_EQ(texture->GetPixel(1, 1), Color::white) << c.what << ": no pixel decoded";
+    EXPECT_NE(shown->GetPixel(1, 1), Color::white) << c.what;
+  }
+}
+
 TEST(PictureDecoder, HandsResultsBackOnTheMainThreadInALaterFrame) {
   Host host;
   auto& decoder = host.engine().Get<PictureDecoder>();
