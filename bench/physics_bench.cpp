@@ -21,6 +21,12 @@
 #include <vector>
 
 #include "FrameSamples.h"
+#include "content/LaunchOptions.h"
+#include "content/Scenes.h"
+#include "content/ingame/LevelLayout.h"
+#include "content/level/LevelLoader.h"
+#include "content/level/LevelProps.h"
+#include "content/sounds/Sounds.h"
 #include "content/vehicles/CarBuilder.h"
 #include "driving/GearManager.h"
 #include "engine/core/Time.h"
@@ -30,6 +36,8 @@
 #include "engine/physics/PhysicsRecords.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Log.h"
+#include "progress/GameData.h"
 
 namespace {
 
@@ -356,5 +364,131 @@ void EngineStaticFollowPerFrame(benchmark::State& state) {
   for (auto _ : state) scene.world().EndFrame();
 }
 BENCHMARK(EngineStaticFollowPerFrame)->Unit(benchmark::kMicrosecond);
+
+// ---- Real levels, and the same levels with their content copied --------------------------------
+//   LevelPhysics/mode:M/level:L/copies:N  a level played by its autopilot from the handover
+//       on, with N - 1 copies of its obstacles and scenery laid out beside it, each copy on a
+//       ground slab of its own (made here, not in the level files). Each frame the engine's
+//       physics (its fixed steps: building, synchronisation, Bullet, write-back, events; and
+//       the end-of-frame follow of static colliders) is timed against Bullet's own steps of
+//       the same world in the same frames (stepSimulation, as the world times it): x_bare is
+//       the one over the other (goal: at most 1.25 at every size); colliders counts the
+//       world's objects, compared_per_frame the static colliders looked at a frame.
+namespace levels {
+
+using BenchClock = std::chrono::steady_clock;
+
+// Two markers round the physics world in the engine's list of subsystems: one made before
+// it, one after, so their turns bracket the world's PhysicsStep and EndFrame.
+struct Marks {
+  BenchClock::time_point stepStart, endStart;
+  double engineSeconds = 0;
+};
+Marks marks;
+
+struct BeforePhysics : engine::Subsystem {
+  void PhysicsStep(float) override { marks.stepStart = BenchClock::now(); }
+  void EndFrame() override { marks.endStart = BenchClock::now(); }
+};
+struct AfterPhysics : engine::Subsystem {
+  void PhysicsStep(float) override {
+    marks.engineSeconds +=
+        std::chrono::duration<double>(BenchClock::now() - marks.stepStart).count();
+  }
+  void EndFrame() override {
+    marks.engineSeconds +=
+        std::chrono::duration<double>(BenchClock::now() - marks.endStart).count();
+  }
+};
+
+// The level's obstacles and scenery again, `offset` away, on a slab of ground of their own.
+void CopyContent(const game::LevelData& level, Vec3 offset, int index) {
+  game::LevelData copy;
+  copy.mode = level.mode;
+  copy.level = level.level;
+  copy.ground = level.ground;
+  copy.ground.kind = game::GroundKind::RoadSet;  // no lot: the slab below is the ground
+  copy.ground.centre += engine::Vec2(offset.x, offset.z);
+  copy.bay = level.bay;
+  copy.bay.position += offset;
+  for (engine::Vec3& star : copy.stars) star = offset + Vec3(0, -50, 0);  // out of reach
+  copy.start.position = level.start.position + offset;
+  for (game::Obstacle o : level.obstacles) {
+    o.position += offset;
+    copy.obstacles.push_back(o);
+  }
+  const game::LevelLayout layout = game::BuildLevelLayout(copy, "Copy" + std::to_string(index));
+  layout.root->SetActive(true);
+  for (size_t i = 0; i < level.scenery.size(); ++i) {
+    game::Scenery s = level.scenery[i];
+    s.position += offset;
+    game::props::SceneryProp(layout.root, s, static_cast<int>(i));
+  }
+  GameObject* ground = GameObject::Create("CopyGround", layout.root);
+  ground->transform().SetPosition(offset + Vec3(0, -0.5f, 0));
+  ground->AddComponent<engine::BoxCollider>()->SetSize({400, 1, 400});
+}
+
+void LevelPhysics(benchmark::State& state) {
+  const int mode = static_cast<int>(state.range(0)), level = static_cast<int>(state.range(1));
+  const int copies = static_cast<int>(state.range(2));
+  engine::Log::SetQuiet(true);
+  game::RegisterScenes();
+  auto data = game::LoadLevel(mode, level);
+  if (!data) {
+    state.SkipWithError("level not found");
+    return;
+  }
+  engine::Host host(1.0f / 60.0f);
+  if (host.engine().Find<engine::PhysicsWorld>()) {
+    state.SkipWithError("the physics world came before the marker");
+    return;
+  }
+  game::GameData::ResetRunValues();
+  game::GameData::SetMode(mode);
+  game::GameData::SetLevel(level);
+  game::GameData::SetVehicleNo(1);
+  game::LaunchOptions::autopilot = true;
+  game::LaunchOptions::stopRequested = false;
+  host.engine().Get<BeforePhysics>();
+  host.LoadScene("InGame");
+  engine::PhysicsWorld& world = host.engine().Get<engine::PhysicsWorld>();
+  host.engine().Get<AfterPhysics>();
+  host.Build([&] {
+    for (int k = 1; k < copies; ++k)
+      CopyContent(data.value(), Vec3(500.0f * static_cast<float>(k), 0, 0), k);
+  });
+  game::Sounds::Synthesise();  // as a windowed start does, before the level is played
+  host.StepSeconds(6);         // the intro flight and the handover: the autopilot drives from here
+  std::vector<double> ratios;
+  const unsigned long comparedBefore = world.objectsCompared();
+  int frames = 0;
+  for (auto _ : state) {
+    marks.engineSeconds = 0;
+    const double bulletBefore = world.bulletSeconds();
+    for (int f = 0; f < 30 && !game::LaunchOptions::stopRequested; ++f, ++frames) host.Step();
+    const double bullet = world.bulletSeconds() - bulletBefore;
+    if (bullet > 0) ratios.push_back(marks.engineSeconds / bullet);
+  }
+  game::LaunchOptions::autopilot = false;
+  if (ratios.empty()) {
+    state.SkipWithError("the level ended before anything was measured");
+    return;
+  }
+  state.counters["x_bare"] = benchstats::Median(ratios);
+  state.counters["colliders"] = world.bullet().getNumCollisionObjects();
+  if (frames > 0)
+    state.counters["compared_per_frame"] =
+        static_cast<double>(world.objectsCompared() - comparedBefore) / frames;
+}
+BENCHMARK(LevelPhysics)
+    ->ArgsProduct({{2}, {16}, {1, 5, 10}})
+    ->Args({1, 8, 1})
+    ->Args({1, 16, 1})
+    ->ArgNames({"mode", "level", "copies"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+}  // namespace levels
 
 }  // namespace

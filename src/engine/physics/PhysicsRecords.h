@@ -43,6 +43,7 @@ struct ColliderRecord {
   BodyRecord* body = nullptr;                 // the body it is a part (or trigger) of
   int childIndex = -1;                        // in the body's compound
   Pose pose;                                  // last placement given to Bullet
+  std::vector<const Transform*> followedBy;   // a static one: its object and those above it
   Vec3 scale{1, 1, 1};
   bool builtAsTrigger = false;
   bool shapeDirty = true;

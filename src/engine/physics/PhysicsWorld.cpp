@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/BodyBuilder.h"
@@ -217,9 +218,10 @@ void PhysicsWorld::Flush() {
 }
 
 BodyRecord* PhysicsWorld::BodyOf(const GameObject* object) const {
-  for (const Transform* t = &object->transform(); t; t = t->parent())
-    for (const auto& b : bodies_)
-      if (!b->removed && b->rb->gameObject() == t->gameObject()) return b.get();
+  for (const Transform* t = &object->transform(); t; t = t->parent()) {
+    const auto found = bodyByObject_.find(t->gameObject());
+    if (found != bodyByObject_.end()) return found->second;
+  }
   return nullptr;
 }
 
@@ -229,6 +231,9 @@ BodyRecord* PhysicsWorld::BodyOf(const GameObject* object) const {
 void PhysicsWorld::ResolveOwners() {
   if (!structureDirty_) return;
   structureDirty_ = false;
+  bodyByObject_.clear();
+  for (const auto& b : bodies_)
+    if (!b->removed) bodyByObject_.emplace(b->rb->gameObject(), b.get());
   for (auto& c : colliders_) {
     if (c->removed) continue;
     BodyRecord* owner = BodyOf(c->collider->gameObject());
@@ -239,7 +244,7 @@ void PhysicsWorld::ResolveOwners() {
                TransformStamp::Change::Reparented) {
       if (c->object) {
         UpdateColliderObject(*c);
-        objectChecksDirty_ = true;  // watch the objects above it now
+        Follow(*c);  // the objects above it are others now
       } else {
         c->body->structureDirty = true;  // its place in the compound changed
       }
@@ -284,14 +289,35 @@ void PhysicsWorld::BuildColliderObject(ColliderRecord& c) {
   world_->addCollisionObject(object.get(), group, mask);
   c.object = std::move(object);
   c.collider->stamp_.Record(*c.transform, nullptr);
-  objectChecksDirty_ = true;
+  Follow(c);
 }
 
 void PhysicsWorld::RemoveColliderObject(ColliderRecord& c) {
   if (!c.object) return;
   world_->removeCollisionObject(c.object.get());
   c.object.reset();
-  objectChecksDirty_ = true;
+  Unfollow(c);
+}
+
+// The collider is listed under its object and each object above it, which watch for changes.
+void PhysicsWorld::Follow(ColliderRecord& c) {
+  Unfollow(c);
+  for (const Transform* t = c.transform; t; t = t->parent()) {
+    t->Watch(&moveLog_);
+    dependents_[t].push_back(&c);
+    c.followedBy.push_back(t);
+  }
+}
+
+// Only the transforms' addresses are used: they may be on their way out with the collider.
+void PhysicsWorld::Unfollow(ColliderRecord& c) {
+  for (const Transform* t : c.followedBy) {
+    const auto found = dependents_.find(t);
+    if (found == dependents_.end()) continue;
+    std::erase(found->second, &c);
+    if (found->second.empty()) dependents_.erase(found);
+  }
+  c.followedBy.clear();
 }
 
 void PhysicsWorld::RebuildBody(BodyRecord& b) {
@@ -380,7 +406,9 @@ void PhysicsWorld::PhysicsStep(float dt) {
   SyncToBullet(dt);
   for (auto& j : joints_)
     if (j->constraint) JointLink::ApplySprings(*j, dt);
+  const auto bulletStart = std::chrono::steady_clock::now();
   world_->stepSimulation(dt, 0, dt);
+  bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   for (auto& j : joints_)
     if (j->constraint) JointLink::Project(*j);
   SyncFromBullet();
@@ -401,10 +429,10 @@ void PhysicsWorld::SyncToBullet(float dt) {
 // objects (updates, tweens, late updates) has run, so the next frame's steps see them where
 // they are; one moved during a fixed step is followed at the end of that frame.
 void PhysicsWorld::EndFrame() {
-  if (!objectChecksDirty_ && moveLog_.empty()) return;  // nothing a static collider hangs on moved
+  if (!recheckAll_ && moveLog_.empty()) return;  // nothing a static collider hangs on moved
   bool rebuild = false;
-  if (objectChecksDirty_)
-    RebuildObjectChecks(rebuild);
+  if (recheckAll_)
+    CheckAllObjects(rebuild);
   else
     CheckObjects(rebuild);
   if (rebuild) Flush();
@@ -429,21 +457,12 @@ void PhysicsWorld::CheckObjects(bool& rebuild) {
   for (ColliderRecord* c : toCheck_) CheckObject(*c, rebuild);
 }
 
-// Every static collider and trigger is compared, and each one's object and the objects above
-// it are watched again.
-void PhysicsWorld::RebuildObjectChecks(bool& rebuild) {
-  objectChecksDirty_ = false;
+void PhysicsWorld::CheckAllObjects(bool& rebuild) {
+  recheckAll_ = false;
   for (const Transform* t : moveLog_) t->TakeOffMoveLog();
   moveLog_.clear();
-  dependents_.clear();
-  for (auto& c : colliders_) {
-    if (c->removed || !c->object) continue;
-    for (const Transform* t = c->transform; t; t = t->parent()) {
-      t->Watch(&moveLog_);
-      dependents_[t].push_back(c.get());
-    }
-    CheckObject(*c, rebuild);
-  }
+  for (auto& c : colliders_)
+    if (!c->removed && c->object) CheckObject(*c, rebuild);
 }
 
 void PhysicsWorld::CheckObject(ColliderRecord& c, bool& rebuild) {
@@ -455,8 +474,7 @@ void PhysicsWorld::CheckObject(ColliderRecord& c, bool& rebuild) {
       UpdateColliderObject(c);
       break;
     case TransformStamp::Change::Reparented:
-      structureDirty_ = rebuild = true;
-      objectChecksDirty_ = true;  // the objects above it are others now
+      structureDirty_ = rebuild = true;  // and it is followed through its new parents
       break;
   }
 }

@@ -80,9 +80,11 @@ class PhysicsWorld : public Subsystem {
   // Compares every static collider and trigger with its object at the next end of a frame,
   // as after colliders came or went (a reference for the everyday path, which compares only
   // those whose objects, or objects above them, changed).
-  void RecheckAllObjects() { objectChecksDirty_ = true; }
+  void RecheckAllObjects() { recheckAll_ = true; }
   // Static colliders and triggers compared with their objects so far.
   unsigned long objectsCompared() const { return objectsCompared_; }
+  // Seconds spent in Bullet's own steps so far (benchmarks set the whole physics against it).
+  double bulletSeconds() const { return bulletSeconds_; }
 
  private:
   void FreeRemoved();
@@ -96,8 +98,10 @@ class PhysicsWorld : public Subsystem {
   void RemoveJoint(physics_detail::JointRecord& j);
   void SyncToBullet(float dt);
   void CheckObjects(bool& rebuild);
-  void RebuildObjectChecks(bool& rebuild);
+  void CheckAllObjects(bool& rebuild);
   void CheckObject(physics_detail::ColliderRecord& c, bool& rebuild);
+  void Follow(physics_detail::ColliderRecord& c);
+  void Unfollow(physics_detail::ColliderRecord& c);
   bool SyncBody(physics_detail::BodyRecord& b, float dt);
   bool SyncParts(physics_detail::BodyRecord& b);
   void UpdateColliderObject(physics_detail::ColliderRecord& c);
@@ -119,12 +123,15 @@ class PhysicsWorld : public Subsystem {
   std::vector<std::unique_ptr<physics_detail::JointRecord>> joints_;
   // Static colliders and triggers are followed through the transforms that changed: their
   // objects and the objects above them log their changes, and each of those transforms lists
-  // the colliders that hang on it (rebuilt when colliders come, go or change parents).
+  // the colliders that hang on it (kept up as colliders come, go or change parents).
   Transform::MoveLog moveLog_;
   std::unordered_map<const Transform*, std::vector<physics_detail::ColliderRecord*>> dependents_;
   std::vector<physics_detail::ColliderRecord*> toCheck_;  // scratch of CheckObjects
-  bool objectChecksDirty_ = true;
+  bool recheckAll_ = false;
+  // Which body each object carries, while owners are found again.
+  std::unordered_map<const GameObject*, physics_detail::BodyRecord*> bodyByObject_;
   unsigned long objectsCompared_ = 0;
+  double bulletSeconds_ = 0;
   bool structureDirty_ = true;
   bool anyRemoved_ = false;
   bool aabbsStale_ = false;  // bodies moved since their boxes were refreshed for ray casts
