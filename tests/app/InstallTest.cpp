@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,123 @@ TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
       if (line.size() > 1 && line[1] == ':' && line[0] != 'N') findings += line + "\n";
     EXPECT_EQ(code, 0) << Slurp(out);
     EXPECT_EQ(findings, "");
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// What decides whether a source compiles the same: its defines, include folders and language.
+std::string CompileSetting(const std::string& command) {
+  const std::vector<std::string> words = Words(command);
+  std::string setting;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    if (w == "-isystem" && i + 1 < words.size())
+      setting += w + " " + words[++i] + " ";
+    else if (w.starts_with("-D") || w.starts_with("-I") || w.starts_with("-std="))
+      setting += w + " ";
+  }
+  return setting;
+}
+
+// Source file and object of each compile, with its setting.
+std::map<std::string, std::string> CompileSettings(const fs::path& buildDir) {
+  std::ifstream in(buildDir / "compile_commands.json");
+  std::map<std::string, std::string> settings;
+  for (const auto& entry : nlohmann::json::parse(in)) {
+    const std::string command = entry["command"];
+    const size_t object = command.find(" -o ");
+    const std::string out = command.substr(object + 4, command.find(' ', object + 4) - object - 4);
+    settings[std::string(entry["file"]) + " " + out] = CompileSetting(command);
+  }
+  return settings;
+}
+
+// pkg-config's folders with every package but cpp-httplib: a machine without it.
+fs::path PackagesWithoutHttplib(const fs::path& dir, const fs::path& log) {
+  const fs::path searched = dir / "pc-path.txt";
+  RunProgram({"/usr/bin/pkg-config", "--variable", "pc_path", "pkg-config"}, searched);
+  const fs::path pc = dir / "pc";
+  fs::create_directories(pc);
+  std::string path = Slurp(searched);
+  path.erase(path.find_last_not_of("\n") + 1);
+  std::istringstream folders(path);
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    std::error_code missing;
+    for (const auto& file : fs::directory_iterator(folder, missing)) {
+      const fs::path link = pc / file.path().filename();
+      if (file.path().filename() != "cpp-httplib.pc" && !fs::exists(link))
+        fs::create_symlink(file.path(), link);
+    }
+  }
+  std::ofstream(log, std::ios::app) << "pkg-config path: " << path << "\n";
+  return pc;
+}
+
+// With the tests off, the game and its tools build on a machine without GoogleTest, Google
+// Benchmark and cpp-httplib: the build configures without them, its graph is complete, nothing
+// it links names them, no source of the game or tools includes them, and every source compiles
+// with the same defines and include folders as in this build (which compiled them all).
+TEST(InstallTest, TheGameAndItsToolsBuildWithoutTheTestLibraries) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("zelmorvane-notests-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path log = dir / "log.txt", build = dir / "build";
+  const fs::path pc = PackagesWithoutHttplib(dir, log);
+  ASSERT_EQ(RunProgram({"/usr/bin/env", "PKG_CONFIG_LIBDIR=" + pc.string(),
+                        "PKG_CONFIG_PATH=", ZELMORVANE_CMAKE_COMMAND, "-S", ZELMORVANE_SOURCE_DIR,
+                        "-B", build.string(), "-G", "Ninja", "-DBUILD_TESTING=OFF",
+                        "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON",
+                        "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"},
+                       log),
+            0)
+      << Slurp(log);
+  ASSERT_EQ(RunProgram({"/usr/bin/ninja", "-C", build.string(), "-n"}, log), 0) << Slurp(log);
+
+  const std::string graph = Slurp(build / "build.ninja");
+  for (const char* target : {"zelmorvane", "levelcheck", "makeicon", "adrate"})
+    EXPECT_NE(graph.find(std::string("\nbuild ") + target + ":"), std::string::npos) << target;
+  for (const char* target : {"tests", "bench"})
+    EXPECT_EQ(graph.find(std::string("\nbuild ") + target + ":"), std::string::npos) << target;
+  std::istringstream lines(graph);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("LINK_LIBRARIES") == std::string::npos) continue;
+    for (const char* library : {"gtest", "gmock", "benchmark", "httplib"})
+      EXPECT_EQ(line.find(library), std::string::npos) << line;
+  }
+
+  for (const char* folder : {"src", "app", "tools"})
+    for (const auto& file :
+         fs::recursive_directory_iterator(fs::path(ZELMORVANE_SOURCE_DIR) / folder)) {
+      if (!file.is_regular_file() || file.path().filename() == "houseads-server.cpp") continue;
+      const std::string text = Slurp(file.path());
+      for (const char* header : {"<gtest/", "<gmock/", "<benchmark/", "httplib.h"})
+        EXPECT_EQ(text.find(header), std::string::npos) << file.path() << " includes " << header;
+    }
+
+  const auto built = CompileSettings(ZELMORVANE_BUILD_DIR), off = CompileSettings(build);
+  EXPECT_GT(off.size(), 100u);
+  // The house-ad server needs cpp-httplib: without it, it is left out of the build.
+  const size_t all = graph.find("\nbuild all: phony");
+  ASSERT_NE(all, std::string::npos);
+  EXPECT_EQ(graph.substr(all, graph.find('\n', all + 1) - all).find("houseads-server"),
+            std::string::npos);
+  for (const auto& [source, setting] : off) {
+    if (source.find("houseads-server.dir") != std::string::npos) continue;
+    const auto same = built.find(source);
+    ASSERT_NE(same, built.end()) << source << " is compiled only without the tests";
+    EXPECT_EQ(same->second, setting) << source;
   }
   fs::remove_all(dir);
 }
