@@ -1,7 +1,8 @@
 #pragma once
 // What a player reads or presses on the screen now: every shown text (with words in it) and
 // every active button of the canvases drawn under a given sorting order, with its place in
-// canvas units; what an opaque picture drawn over it hides is left out. Layout tests compare it
+// canvas units; what a picture drawn over it hides whole (opaque) or keeps the pointer from
+// (a pop-up's backdrop over the page below) is left out. Layout tests compare it
 // with the strips the game's overlays take.
 #include <string>
 #include <vector>
@@ -43,7 +44,8 @@ inline bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
          inner.xMax() <= outer.xMax() && inner.yMax() <= outer.yMax();
 }
 
-// In drawing order; an element that an opaque picture drawn later covers whole is not shown.
+// In drawing order; an element that a later opaque or pointer-taking picture covers whole is
+// left out.
 inline std::vector<ShownElement> ShownContent(engine::Engine& engine, int belowSortingOrder) {
   struct Drawn {
     const engine::GameObject* object;
@@ -63,8 +65,9 @@ inline std::vector<ShownElement> ShownContent(engine::Engine& engine, int belowS
       const auto* image = o->GetComponent<engine::Image>();
       const bool words =
           text && text->enabled() && !text->text().empty() && text->color().a > 0.05f;
-      const bool opaque = image && image->enabled() && image->color().a > 0.98f &&
-                          image->type() == engine::Image::Type::Simple;
+      const bool opaque = image && image->enabled() &&
+                          (image->raycastTarget || (image->color().a > 0.98f &&
+                                                    image->type() == engine::Image::Type::Simple));
       drawn.push_back({o, r, words || (button && button->enabled()), opaque});
     }
   }

@@ -20,6 +20,10 @@ namespace {
 
 constexpr int kPageOrder = 900;  // over the menus, pop-ups and the pause page; under the toasts
 constexpr float kRowHeight = 38;
+constexpr float kWidth = 1180;
+constexpr float kGroupApart = 290;                        // each group's middle from the page's
+constexpr float kLabelX = -170, kKeyX = 20, kPadX = 190;  // in a group, from its middle
+constexpr float kButtonWidth = 160;
 
 // "Pad DPLeft" shows as "DPLeft": the column says it is the controller's.
 std::string Shown(const std::string& name, InputDevice device) {
@@ -75,28 +79,36 @@ ControlsPage* ControlsPage::Open() {
 void ControlsPage::Build() {
   GameObject* layer = Fill(gameObject(), "Dim");
   layer->AddComponent<engine::Image>()->SetColor(colors::dim);  // takes the pointer
-  // Below the banner's strip at the top (the page opens from the pause page, which can show it).
-  const float height = 200 + kRowHeight * static_cast<float>(Actions().size());
+  // Below the banner's strip at the top (the page opens from the pause page, which can show
+  // it); the actions in two groups side by side, so the page leaves room below for a toast.
+  const size_t perGroup = (Actions().size() + 1) / 2;
+  const float height = 200 + kRowHeight * static_cast<float>(perGroup);
   GameObject* box =
-      Box(layer, "Box", kTop, {0, -kBelowBanner}, {860, height}, colors::panel)->gameObject();
-  Title(box, "Heading", kTop, {0, -10}, {860, 60}, "CONTROLS");
-  Label(box, "KeyboardHeading", kTop, {60, -66}, {220, 30}, "KEYBOARD", 22, colors::gold);
-  Label(box, "PadHeading", kTop, {300, -66}, {220, 30}, "CONTROLLER", 22, colors::gold);
-  float y = -100;
-  for (size_t i = 0; i < Actions().size(); ++i, y -= kRowHeight) {
+      Box(layer, "Box", kTop, {0, -kBelowBanner}, {kWidth, height}, colors::panel)->gameObject();
+  Title(box, "Heading", kTop, {0, -10}, {kWidth, 60}, "CONTROLS");
+  for (const float group : {-kGroupApart, kGroupApart}) {
+    const std::string side = group < 0 ? "" : "Right";
+    Label(box, "KeyboardHeading" + side, kTop, {group + kKeyX, -66}, {kButtonWidth, 30}, "KEYBOARD",
+          22, colors::gold);
+    Label(box, "PadHeading" + side, kTop, {group + kPadX, -66}, {kButtonWidth, 30}, "CONTROLLER",
+          22, colors::gold);
+  }
+  for (size_t i = 0; i < Actions().size(); ++i) {
     const std::string n = std::to_string(i);
-    Label(box, "Action" + n, kTop, {-250, y - 18}, {300, 34}, Actions()[i].label, 22, colors::text,
-          engine::TextAnchor::MiddleLeft);
+    const float group = i < perGroup ? -kGroupApart : kGroupApart;
+    const float y = -118 - kRowHeight * static_cast<float>(i % perGroup);
+    Label(box, "Action" + n, kTop, {group + kLabelX, y}, {200, 34}, Actions()[i].label, 22,
+          colors::text, engine::TextAnchor::MiddleLeft);
     Row row;
     row.keyboard = MakeButton(
-        box, "Key" + n, kTop, {60, y - 18}, {220, 34}, "-", colors::blue,
+        box, "Key" + n, kTop, {group + kKeyX, y}, {kButtonWidth, 34}, "-", colors::blue,
         [this, i] { StartRebind(i, InputDevice::Keyboard); }, 20);
     row.pad = MakeButton(
-        box, "Pad" + n, kTop, {300, y - 18}, {220, 34}, "-", colors::blue,
+        box, "Pad" + n, kTop, {group + kPadX, y}, {kButtonWidth, 34}, "-", colors::blue,
         [this, i] { StartRebind(i, InputDevice::Pad); }, 20);
     rows_.push_back(row);
   }
-  message_ = Label(box, "Message", kBottom, {0, 66}, {820, 30}, "", 20, colors::gold);
+  message_ = Label(box, "Message", kBottom, {0, 66}, {kWidth - 40, 30}, "", 20, colors::gold);
   MakeButton(
       box, "Reset", kBottom, {-130, 14}, {220, 44}, "RESET", colors::grey, [this] { ResetAll(); },
       22);

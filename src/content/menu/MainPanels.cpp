@@ -146,14 +146,15 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   });
   BuildSteeringChoice(p);
   BuildControlsSizeChoice(p, "CONTROLS", {-230, -50}, {220, 60}, {-5, -50}, {140, 56}, 150, 20);
+  // One row: the keys page between the two documents.
   MakeButton(
-      p, "Terms", kCentre, {-140, -130}, {260, 56}, "TERMS OF USE", colors::blue,
+      p, "Terms", kCentre, {-250, -130}, {230, 56}, "TERMS OF USE", colors::blue,
       [&m] { m.TermsOfUse(); }, 20);
   MakeButton(
-      p, "Privacy", kCentre, {140, -130}, {260, 56}, "PRIVACY POLICY", colors::blue,
+      p, "Privacy", kCentre, {250, -130}, {230, 56}, "PRIVACY POLICY", colors::blue,
       [&m] { m.PrivacyPolicy(); }, 20);
   MakeButton(
-      p, "KeysButton", kCentre, {0, -142}, {260, 44}, "KEYS & PAD", colors::blue,
+      p, "KeysButton", kCentre, {0, -130}, {230, 56}, "KEYS & PAD", colors::blue,
       [&m] {
         m.OnClick();
         ControlsPage::Open();
