@@ -24,11 +24,11 @@ class ToastLayer : public ScreenOverlay<ToastLayer> {
   static constexpr float kToastBandTop = 146;
   static constexpr float kToastHeight = 64;
   static constexpr float kMaxToastWidth = 560;  // longer toasts take two lines
-  static constexpr int kHeadingSize = 34;  // texts this large are headings: never covered
-  static constexpr float kLowestTop = 72;   // below the banner's strip at the top
-  static constexpr float kPlaceStep = 8;    // the places tried, apart
-  static constexpr float kLookEvery = 0.25f;  // seconds of real time between looks
-  static constexpr float kSideCost = 200;     // a place at the side counts as this much further
+  static constexpr int kHeadingSize = 34;       // texts this large are headings: never covered
+  static constexpr float kLowestTop = 72;       // below the banner's strip at the top
+  static constexpr float kPlaceStep = 8;        // the places tried, apart
+  static constexpr float kLookEvery = 0.25f;    // seconds of real time between looks
+  static constexpr float kSideCost = 200;       // a place at the side counts as this much further
 
   void Show(const std::string& text, float seconds);
   void ShowNotice(const std::string& title, const std::string& body, float seconds);
