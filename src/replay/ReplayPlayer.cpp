@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/window/ObjectPicker.h"
 #include "level/GameManager.h"
 #include "replay/LevelReplay.h"
@@ -36,7 +37,11 @@ bool SameBits(engine::Quat a, engine::Quat b) {
 
 }  // namespace
 
-void ReplayPlayer::Awake() { instance = this; }
+void ReplayPlayer::Awake() {
+  static uint64_t players = 0;
+  id_ = ++players;
+  instance = this;
+}
 
 void ReplayPlayer::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -117,8 +122,16 @@ void ReplayPlayer::Update() {
   ++frame_;
 }
 
+// The presses that came between frames in the run (a click the window delivered) come
+// between frames here too: first thing in the next frame, before its physics steps.
 void ReplayPlayer::LateUpdate() {
-  if (frame_ > 0) PressDue(true, static_cast<uint32_t>(frame_ - 1));
+  if (frame_ > 0) {
+    const auto frame = static_cast<uint32_t>(frame_ - 1);
+    engine::MainThreadQueue::Post([id = id_, frame] {
+      if (ReplayPlayer* player = instance; player && player->id_ == id)
+        player->PressDue(true, frame);
+    });
+  }
   if (ended_) return;
   const GameManager* gm = GameManager::instance;
   if (!gm) return;

@@ -54,6 +54,7 @@ class ReplayPlayer : public engine::Component, public CarInputSource {
   vehicleController* car_ = nullptr;
   GearManager* gears_ = nullptr;
   size_t frame_ = 0, step_ = 0, tap_ = 0;
+  uint64_t id_ = 0;  // which player this is, for presses due after its frame
   bool ended_ = false, matches_ = false;
   ReplayOutcome outcome_ = ReplayOutcome::Unfinished;
   int score_ = 0;

@@ -66,15 +66,25 @@ bool physics_detail::SameVec(Vec3 a, Vec3 b) {
 
 PhysicsWorld::PhysicsWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())),
       contacts_(std::make_unique<ContactTracker>()) {
+  StartAfresh();
+  gContactAddedCallback = CombineMaterials;
+}
+
+// Bullet's world remembers more than its objects: the broadphase's tree and its proxy
+// numbers, which decide the order pairs are solved in. A world that has been emptied (a scene
+// left) starts again as a new one, so the same scene built again steps exactly as it did the
+// first time (a replay played after its run, in the same game).
+void PhysicsWorld::StartAfresh() {
+  world_.reset();
+  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), config_.get());
   world_->setGravity(ToBt(gravity_));
   world_->setForceUpdateAllAabbs(false);
-  gContactAddedCallback = CombineMaterials;
+  fresh_ = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -210,11 +220,14 @@ void PhysicsWorld::JointChanged(CharacterJoint* joint) {
 // ---- Building ------------------------------------------------------------------------------
 
 void PhysicsWorld::Flush() {
+  if (!fresh_ && world_->getNumCollisionObjects() == 0 && world_->getNumConstraints() == 0)
+    StartAfresh();
   ResolveOwners();
   for (auto& b : bodies_)
     if (!b->removed && b->structureDirty) RebuildBody(*b);
   if (jointsDirty_) BuildJoints();
   if (anyRemoved_ && !contacts_->dispatching()) FreeRemoved();
+  if (world_->getNumCollisionObjects() > 0) fresh_ = false;
 }
 
 BodyRecord* PhysicsWorld::BodyOf(const GameObject* object) const {

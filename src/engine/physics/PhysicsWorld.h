@@ -87,6 +87,7 @@ class PhysicsWorld : public Subsystem {
   double bulletSeconds() const { return bulletSeconds_; }
 
  private:
+  void StartAfresh();
   void FreeRemoved();
   void ResolveOwners();
   void Attach(physics_detail::ColliderRecord& c, physics_detail::BodyRecord* body);
@@ -136,6 +137,7 @@ class PhysicsWorld : public Subsystem {
   bool anyRemoved_ = false;
   bool aabbsStale_ = false;  // bodies moved since their boxes were refreshed for ray casts
   bool jointsDirty_ = false;
+  bool fresh_ = false;  // the Bullet world is new and nothing has been put in it yet
   uint32_t nextId_ = 1;
   int steps_ = 0;
   Vec3 gravity_{0, -9.81f, 0};
