@@ -1,6 +1,7 @@
 #include "driving/CarInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "driving/GearManager.h"
 #include "driving/SteeringWheel.h"
@@ -11,6 +12,22 @@ namespace game {
 void SetPedal(CarInput& input, float pedal) {
   input.throttle = std::max(pedal, 0.0f);
   input.brake = std::max(-pedal, 0.0f);
+}
+
+int32_t ToInputSteps(float value) {
+  constexpr float kFarOff = 1 << 20;
+  if (!std::isfinite(value)) return static_cast<int32_t>(kFarOff);
+  return static_cast<int32_t>(std::lround(std::clamp(value * kInputSteps, -kFarOff, kFarOff)));
+}
+
+float FromInputSteps(int32_t steps) {
+  return static_cast<float>(steps) / static_cast<float>(kInputSteps);
+}
+
+CarInput OnInputGrid(CarInput input) {
+  for (float* v : {&input.steer, &input.wheel, &input.throttle, &input.brake})
+    *v = FromInputSteps(ToInputSteps(std::isfinite(*v) ? std::clamp(*v, -1.0f, 1.0f) : 0.0f));
+  return input;
 }
 
 CarInput PlayerCarInput() {

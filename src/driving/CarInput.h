@@ -3,6 +3,8 @@
 // player's controls fill it from the "Horizontal" and "Vertical" axes (the on-screen pedals,
 // the keys, a game controller), the on-screen wheel, the gear selector and the handbrake key;
 // the autopilot and a replay fill it themselves. The car reads nothing else.
+#include <cstdint>
+
 #include "engine/input/Key.h"
 
 namespace game {
@@ -45,6 +47,17 @@ class CarInputListener {
 // (the menus press their chosen button with Space, but no button takes the focus while
 // driving).
 inline constexpr engine::Key kHandbrakeKey = engine::Key::Space;
+
+// The record on the grid the car tells apart: steering, wheel and pedals in steps of
+// 1/kInputSteps of their travel (under a degree of the on-screen wheel, under 1 % of the
+// accelerator). The car drives by every record put on the grid, whoever filled it, so a
+// replay holds exactly what the car drove by, in a few bits a step.
+inline constexpr int kInputSteps = 128;
+CarInput OnInputGrid(CarInput input);
+// A value as a whole number of grid steps; a value far off the travel (or not a number)
+// comes out far off it too, so that a record no control could give stays one.
+int32_t ToInputSteps(float value);
+float FromInputSteps(int32_t steps);
 
 // The player's controls as they stand: the axes, the on-screen wheel, the gear and the
 // handbrake.

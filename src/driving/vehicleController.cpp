@@ -80,7 +80,7 @@ void vehicleController::FixedUpdate() {
 
 void vehicleController::ReadInput() {
   CarInput filled;
-  input = inputSource && inputSource->FillCarInput(filled) ? filled : PlayerCarInput();
+  input = OnInputGrid(inputSource && inputSource->FillCarInput(filled) ? filled : PlayerCarInput());
   if (inputListener) inputListener->OnCarInput(input);
 }
 

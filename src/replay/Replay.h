@@ -40,7 +40,7 @@ struct GhostPlace {
 };
 
 struct Replay {
-  static constexpr uint16_t kFormatVersion = 2;
+  static constexpr uint16_t kFormatVersion = 3;
   static constexpr uint16_t kTrackEvery = 10;  // steps between ghost places (0.2 s at 50 Hz)
 
   std::string gameVersion;

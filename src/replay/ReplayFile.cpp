@@ -13,6 +13,7 @@
 
 #include "engine/platform/PrintableText.h"
 #include "engine/platform/SmallFile.h"
+#include "replay/StepCode.h"
 
 namespace game {
 
@@ -27,18 +28,6 @@ constexpr uint32_t kMaxFrameUnits = 1000;
 constexpr size_t kMaxPathSteps = 32;        // objects deep in the scene
 constexpr uint64_t kMaxSiblings = 100'000;  // namesakes beside a tapped object
 constexpr float kMaxCoordinate = 100'000;  // metres from the origin
-
-// Field bits of a coded step: which fields changed, and the two flags themselves.
-enum : uint8_t {
-  kSteer = 1,
-  kWheel = 2,
-  kThrottle = 4,
-  kBrake = 8,
-  kGear = 16,
-  kHasWheel = 32,
-  kHandbrake = 64,
-  kWheelIsSteer = 128
-};
 
 // ---- Writing ----------------------------------------------------------------------------
 
@@ -69,47 +58,6 @@ class Writer {
     for (int i = 0; i < n; ++i) U8(static_cast<uint8_t>(v >> (8 * i)));
   }
 };
-
-uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
-
-// The on-screen wheel turned to where the steering asks (a hand on it, as the autopilot's).
-float WheelOf(float steer) { return std::clamp(steer * 200, -200.0f, 200.0f) / 200; }
-
-void WriteStep(Writer& w, const CarInput& was, const CarInput& now) {
-  uint8_t mask = 0;
-  if (Bits(now.steer) != Bits(was.steer)) mask |= kSteer;
-  const bool wheelIsSteer = now.hasWheel && Bits(now.wheel) == Bits(WheelOf(now.steer));
-  if (wheelIsSteer)
-    mask |= kWheelIsSteer;
-  else if (Bits(now.wheel) != Bits(was.wheel))
-    mask |= kWheel;
-  if (Bits(now.throttle) != Bits(was.throttle)) mask |= kThrottle;
-  if (Bits(now.brake) != Bits(was.brake)) mask |= kBrake;
-  if (now.gear != was.gear) mask |= kGear;
-  if (now.hasWheel) mask |= kHasWheel;
-  if (now.handbrake) mask |= kHandbrake;
-  w.U8(mask);
-  if (mask & kSteer) w.Var(Bits(now.steer) ^ Bits(was.steer));
-  if (mask & kWheel) w.Var(Bits(now.wheel) ^ Bits(was.wheel));
-  if (mask & kThrottle) w.Var(Bits(now.throttle) ^ Bits(was.throttle));
-  if (mask & kBrake) w.Var(Bits(now.brake) ^ Bits(was.brake));
-  if (mask & kGear) w.Signed(now.gear);
-}
-
-template <class T, class Same>
-void WriteRuns(Writer& w, const std::vector<T>& items, Same same, auto writeOne) {
-  size_t runs = 0;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (i == 0 || !same(items[i - 1], items[i])) ++runs;
-  w.Var(runs);
-  for (size_t i = 0; i < items.size();) {
-    size_t n = 1;
-    while (i + n < items.size() && same(items[i], items[i + n])) ++n;
-    w.Var(n);
-    writeOne(i);
-    i += n;
-  }
-}
 
 // A run of frames of the same length is one byte (length << 4 | count) when both are under
 // 16, as a window's frames are; else a zero byte, the count and the length.
@@ -150,8 +98,12 @@ void WriteObject(Writer& w, const ObjectPath& path) {
   }
 }
 
-int32_t Centimetres(float metres) { return static_cast<int32_t>(std::lround(metres * 100)); }
-int32_t CentiDegrees(float degrees) { return static_cast<int32_t>(std::lround(degrees * 100)); }
+// A packed part: how many items, how many bytes, the bytes.
+void WritePacked(Writer& w, const PackedBits& packed) {
+  w.Var(packed.count);
+  w.Var(packed.bytes.size());
+  w.bytes.insert(w.bytes.end(), packed.bytes.begin(), packed.bytes.end());
+}
 
 // ---- Reading ----------------------------------------------------------------------------
 
@@ -179,6 +131,13 @@ class Reader {
   int64_t Signed() {
     const uint64_t v = Var();
     return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1);
+  }
+  std::vector<uint8_t> Take(uint64_t n) {
+    if (n > bytes_.size() || !Need(static_cast<size_t>(n))) return {};
+    std::vector<uint8_t> out(bytes_.begin() + static_cast<long>(at_),
+                             bytes_.begin() + static_cast<long>(at_ + n));
+    at_ += static_cast<size_t>(n);
+    return out;
   }
   std::string Text() {
     const size_t n = U8();
@@ -281,25 +240,6 @@ class BodyReader {
     return std::nullopt;
   }
 
-  // How many items a run-length coded list holds, each run read by `one`; refuses lists
-  // longer than `limit`.
-  template <class F>
-  std::optional<std::string> Runs(const char* what, size_t limit, size_t& total, F one) {
-    const uint64_t runs = in_.Var();
-    if (auto e = Cut()) return e;
-    if (runs > limit) return std::string("holds more ") + what + " than any run could";
-    total = 0;
-    for (uint64_t r = 0; r < runs; ++r) {
-      const uint64_t n = in_.Var();
-      if (auto e = Cut()) return e;
-      if (n == 0 || n > limit - total)
-        return std::string("holds more ") + what + " than any run could";
-      if (auto e = one(static_cast<size_t>(n))) return e;
-      total += static_cast<size_t>(n);
-    }
-    return std::nullopt;
-  }
-
   std::optional<std::string> Frames() {
     const uint64_t runs = in_.Var();
     if (auto e = Cut()) return e;
@@ -322,32 +262,16 @@ class BodyReader {
     return std::nullopt;
   }
 
+  std::optional<std::string> Packed(PackedBits& packed) {
+    packed.count = in_.Var();
+    packed.bytes = in_.Take(in_.Var());
+    return Cut();
+  }
+
   std::optional<std::string> Steps() {
-    CarInput was;
-    size_t total = 0;
-    return Runs("physics steps", kMaxSteps, total, [&](size_t n) -> std::optional<std::string> {
-      const uint8_t mask = in_.U8();
-      CarInput now = was;
-      if (mask & kSteer)
-        now.steer = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.steer));
-      if (mask & kWheel)
-        now.wheel = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.wheel));
-      if (mask & kThrottle)
-        now.throttle = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.throttle));
-      if (mask & kBrake)
-        now.brake = std::bit_cast<float>(static_cast<uint32_t>(in_.Var()) ^ Bits(was.brake));
-      if (mask & kGear) now.gear = static_cast<int>(in_.Signed());
-      now.hasWheel = mask & kHasWheel;
-      now.handbrake = mask & kHandbrake;
-      if (mask & kWheelIsSteer) now.wheel = WheelOf(now.steer);
-      if (auto e = Cut()) return e;
-      if (!Within(now.steer, -1, 1) || !Within(now.wheel, -1, 1) || !Within(now.throttle, 0, 1) ||
-          !Within(now.brake, 0, 1) || now.gear < -1 || now.gear > 1)
-        return std::string("holds an input no control could give");
-      out_.steps.insert(out_.steps.end(), n, now);
-      was = now;
-      return std::nullopt;
-    });
+    PackedBits packed;
+    if (auto e = Packed(packed)) return e;
+    return UnpackSteps(packed, kMaxSteps, out_.steps);
   }
 
   std::optional<std::string> Taps() {
@@ -390,25 +314,11 @@ class BodyReader {
   }
 
   std::optional<std::string> Track() {
-    const uint64_t count = in_.Var();
-    if (auto e = Cut()) return e;
-    if (count > out_.steps.size() / out_.trackEvery + 2)
+    PackedBits packed;
+    if (auto e = Packed(packed)) return e;
+    if (packed.count > out_.steps.size() / out_.trackEvery + 2)
       return std::string("holds a ghost track longer than its run");
-    int64_t x = 0, y = 0, z = 0, yaw = 0;
-    for (uint64_t i = 0; i < count; ++i) {
-      x += in_.Signed();
-      y += in_.Signed();
-      z += in_.Signed();
-      yaw += in_.Signed();
-      if (auto e = Cut()) return e;
-      const int64_t far = static_cast<int64_t>(kMaxCoordinate) * 100;
-      if (std::abs(x) > far || std::abs(y) > far || std::abs(z) > far || std::abs(yaw) > 36000)
-        return std::string("has a ghost track off the map");
-      out_.track.push_back(
-          {{static_cast<float>(x) / 100, static_cast<float>(y) / 100, static_cast<float>(z) / 100},
-           static_cast<float>(yaw) / 100});
-    }
-    return std::nullopt;
+    return UnpackTrack(packed, out_.track);
   }
 
   Reader& in_;
@@ -463,10 +373,7 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
   w.F32(r.endRotation.z);
 
   WriteFrames(w, r.frames);
-  WriteRuns(w, r.steps, std::equal_to<>{},
-            [&](size_t i) { WriteStep(w, i ? r.steps[i - 1] : CarInput{}, r.steps[i]); });
-  // The run before a step's run is made of copies of the step before it, so coding against
-  // that step is coding against the previous run.
+  WritePacked(w, PackSteps(r.steps));
   w.Var(r.taps.size());
   uint32_t frame = 0;
   for (const ReplayTap& t : r.taps) {
@@ -475,18 +382,7 @@ std::vector<uint8_t> EncodeReplay(const Replay& r) {
     w.U8(static_cast<uint8_t>(GateCode(t.gate) | (t.afterFrame ? kAfterFrame : 0)));
     if (t.gate == ReplayTap::kObject) WriteObject(w, t.object);
   }
-  w.Var(r.track.size());
-  int32_t x = 0, y = 0, z = 0, yaw = 0;
-  for (const GhostPlace& p : r.track) {
-    const int32_t nx = Centimetres(p.position.x), ny = Centimetres(p.position.y),
-                  nz = Centimetres(p.position.z);
-    const int32_t nyaw = CentiDegrees(p.yaw);
-    w.Signed(nx - x);
-    w.Signed(ny - y);
-    w.Signed(nz - z);
-    w.Signed(nyaw - yaw);
-    x = nx, y = ny, z = nz, yaw = nyaw;
-  }
+  WritePacked(w, PackTrack(r.track));
   const uint32_t length = static_cast<uint32_t>(w.bytes.size() + 4);
   for (int i = 0; i < 4; ++i)
     w.bytes[6 + static_cast<size_t>(i)] = static_cast<uint8_t>(length >> (8 * i));

@@ -31,7 +31,8 @@ Replay Sample() {
   CarInput in;
   for (int i = 0; i < 40; ++i) {
     if (i == 10) in.throttle = 1;
-    if (i > 20) in.steer = in.wheel = static_cast<float>(i) / 100;
+    // The car drives by records on its input grid, and a replay holds them exactly.
+    if (i > 20) in.steer = in.wheel = static_cast<float>(i) / game::kInputSteps;
     if (i == 30) {
       in.gear = -1;
       in.hasWheel = true;
@@ -122,7 +123,9 @@ Replay Empty() {
 
 TEST(ReplayFile, TheEmptySamplesFramesStartWhereTheTableSays) {
   const auto bytes = game::EncodeReplay(Empty());
-  ASSERT_EQ(bytes.size(), kFramesAt + 4 + 4);  // four empty lists, the checksum
+  // Four empty lists (the frames; the steps and the track, each a count and a length; the
+  // presses), the checksum.
+  ASSERT_EQ(bytes.size(), kFramesAt + 6 + 4);
   EXPECT_EQ(bytes[kFramesAt], 0);
 }
 
