@@ -25,6 +25,8 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/PicturesDir.h"
 #include "engine/platform/Toast.h"
+#include "engine/render/RenderScale.h"
+#include "engine/render/RenderScaleController.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/EventPump.h"
@@ -100,6 +102,8 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     std::fprintf(stderr, "zelmorvane: %s; run with --headless\n", error.c_str());
     return 1;
   }
+  // A screenshot taken after the run's last frame needs that frame kept past the swap.
+  backend->KeepPicture(!o.screenshot.empty());
   engine::StartupTimeline::Mark("drawing");
   engine::Audio::SetBackend(engine::SdlAudioBackend::Open());  // null: silence
   engine::StartupTimeline::Mark("audio");
@@ -114,6 +118,9 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
     engine::EventPump pump(window.get());
     engine::FramePacer pacer(window->refreshRate());
     engine::PerfReport perf;
+    engine::RenderScaleController autoScale;
+    engine::RenderScaleChoice scaleChoice = engine::RenderScale::Setting();
+    unsigned scaleChanges = engine::RenderScale::changes();
     if (script) {
       SDL_Window* handle = window->handle();
       engine::Window* w = window.get();
@@ -143,7 +150,14 @@ int RunWindowed(const Options& o, engine::ScriptRunner* script) {
       if (frame == 0) engine::StartupTimeline::Mark("firstFrameDrawn");
       window->Swap();
       if (frame == 0) engine::StartupTimeline::Mark("firstFrameShown");
-      perf.AddFrame(pollMs + MsSince(drawing), backend->stats().drawCalls);
+      const double workMs = pollMs + MsSince(drawing);
+      perf.AddFrame(workMs, backend->stats().drawCalls);
+      if (scaleChanges != engine::RenderScale::changes()) {
+        scaleChanges = engine::RenderScale::changes();
+        scaleChoice = engine::RenderScale::Setting();
+      }
+      backend->SetRenderScale(
+          autoScale.Next(scaleChoice, workMs, 1000 * engine::FramePacer::FrameBudget(pacer.cap())));
     }
     engine::RunReport::Set("perf", perf.ToJson());
     engine::RunReport::Set("scene", host.engine().activeSceneName());

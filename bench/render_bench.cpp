@@ -1,19 +1,29 @@
 // Cost of drawing the game's real scenes with the OpenGL renderer at 1280 x 720 (under Xvfb
 // that is Mesa's software rasteriser): the menu, and levels with their autopilot driving from
-// the intro to the park. Every frame of the scene is followed by a bare frame (the renderer
-// clearing and presenting an empty scene) in the same window, so the ratio of the two holds
-// when the machine's speed drifts. One window serves every benchmark of the process.
-//   x_bare_p50, x_bare_p99   scene frame (median, 99th percentile) over the bare median
+// the intro to the park. Every frame of the scene is followed, in the same window, by a raw
+// frame (the window cleared and swapped, no renderer) and by a bare frame through the
+// offscreen path (the renderer drawing an empty scene into its own picture, copied to the
+// window), so the ratios hold when the machine's speed drifts. One window serves every
+// benchmark of the process.
+//   x_raw_p50, x_raw_p99     scene frame (median, 99th percentile) over the raw frame's median
+//   x_offscreen_p50          scene frame median over the offscreen bare frame's median
+//   raw_ms_p50, offscreen_bare_ms_p50   those two frames' medians
 //   draw_calls_p50/p99/max   draw calls per frame
 //   frame_ms_p50/p99/max     scene frame from the second frame on
 //   frame_ms_max_at          which frame that longest one was (1: the second), to find spikes
+//   frames_over_33ms         frames after the first that took longer than 33 ms
+//   render_scale_p50         the render scale the frames were drawn at (median)
 //   warm_up_frames           frames that also did renderer warm-up work (see RenderWarmUp)
 //   prep_ns_per_object       CPU drawing preparation (gathering, shadows, batching,
 //                            interface) per mesh renderer and interface graphic drawn
 //   prep_mesh_ns_per_object  of it, the meshes' share (gathering, shadows, batching)
 //   prep_other_ns_per_object of it, the interface's, the trails' and the particles' share
-// Goals: draw calls <= 60 at p99, x_bare_p50 <= 2.5, prep <= 50 ns per object, no frame over
-// 50 ms after the first. ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
+// Goals: draw calls <= 60 at p99, x_raw_p50 <= 3, prep <= 40 ns per object; on two cores
+// (taskset -c 0,1 for Xvfb and the benchmark) level 16 of mode 2 at p99 <= 14 ms and no frame
+// over 33 ms after the first. ZELMORVANE_BENCH_SCALE=auto draws at the scale "Auto" picks from
+// the frame times (as the game does), =0.75 or =0.5 at that scale; 1 by default.
+// ZELMORVANE_BENCH_OFFSCREEN=1 draws the scene frames through the offscreen picture too.
+// ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +44,9 @@
 #include "engine/host/RunReport.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/RenderScaleController.h"
+#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlFrameTarget.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/window/FrameDrawer.h"
 #include "engine/window/Window.h"
@@ -82,16 +95,49 @@ struct Stage {
 };
 
 struct Samples {
-  std::vector<double> sceneMs, bareMs, drawCalls, uiDrawCalls, prepNs, meshPrepNs, otherPrepNs;
+  std::vector<double> sceneMs, rawMs, offscreenMs, drawCalls, uiDrawCalls, prepNs, meshPrepNs,
+      otherPrepNs, scales;
   int warmUpFrames = 0;
 };
 
-// One frame of the scene, then one bare frame (an engine with nothing in it).
+// The scale the scene frames are drawn at: fixed, or chosen by "Auto" as the game does.
+struct BenchScale {
+  bool automatic = false;
+  float fixed = 1;
+  RenderScaleController controller;
+  static BenchScale FromEnvironment() {
+    BenchScale b;
+    const char* v = std::getenv("ZELMORVANE_BENCH_SCALE");
+    if (!v) return b;
+    if (std::string(v) == "auto")
+      b.automatic = true;
+    else
+      b.fixed = std::clamp(static_cast<float>(std::atof(v)), 0.1f, 1.0f);
+    return b;
+  }
+  float Next(double frameMs) { return automatic ? controller.Frame(frameMs, 1000.0 / 60) : fixed; }
+};
+BenchScale& Scale() {
+  static BenchScale scale = BenchScale::FromEnvironment();
+  return scale;
+}
+
+// The least a frame of the window can cost: cleared and swapped, nothing drawn.
+void RawFrame(Stage& stage) {
+  GlFrameTarget::BindWindow(stage.window->width(), stage.window->height());
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  stage.window->Swap();
+}
+
+// One frame of the scene, then a raw frame and a bare frame through the offscreen picture
+// (an engine with nothing in it).
 void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
   auto start = Clock::now();
   host.Step();
   stage.window->Swap();
   s.sceneMs.push_back(Ms(start));
+  s.scales.push_back(stage.backend->renderScale());
   const RenderStats& stats = stage.backend->stats();
   s.drawCalls.push_back(stats.drawCalls);
   s.uiDrawCalls.push_back(stats.uiDrawCalls);
@@ -102,17 +148,30 @@ void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
     s.otherPrepNs.push_back((stats.prepSeconds - stats.meshPrepSeconds) * 1e9 /
                             stats.preparedObjects);
   }
+  const float next = Scale().Next(s.sceneMs.back());
+  start = Clock::now();
+  RawFrame(stage);
+  s.rawMs.push_back(Ms(start));
+  stage.backend->KeepPicture(true);
+  stage.backend->SetRenderScale(1);
   start = Clock::now();
   stage.backend->DrawFrame(empty);
   stage.window->Swap();
-  s.bareMs.push_back(Ms(start));
+  s.offscreenMs.push_back(Ms(start));
+  static const bool offscreenScene = std::getenv("ZELMORVANE_BENCH_OFFSCREEN") != nullptr;
+  stage.backend->KeepPicture(offscreenScene);
+  stage.backend->SetRenderScale(next);
 }
 
 void Report(benchmark::State& state, const Samples& s) {
   std::vector<double> afterFirst(s.sceneMs.begin() + (s.sceneMs.empty() ? 0 : 1), s.sceneMs.end());
-  const double bare = Median(s.bareMs);
+  const double raw = Median(s.rawMs), offscreen = Median(s.offscreenMs);
   state.counters["frames"] = static_cast<double>(s.sceneMs.size());
-  state.counters["bare_ms_p50"] = bare;
+  state.counters["raw_ms_p50"] = raw;
+  state.counters["offscreen_bare_ms_p50"] = offscreen;
+  state.counters["render_scale_p50"] = Median(s.scales);
+  state.counters["frames_over_33ms"] = static_cast<double>(
+      std::count_if(afterFirst.begin(), afterFirst.end(), [](double ms) { return ms > 33; }));
   state.counters["frame_ms_p50"] = Median(afterFirst);
   state.counters["frame_ms_p99"] = P99(afterFirst);
   state.counters["frame_ms_max"] = Max(afterFirst);
@@ -120,10 +179,11 @@ void Report(benchmark::State& state, const Samples& s) {
       1 + std::max_element(afterFirst.begin(), afterFirst.end()) - afterFirst.begin());
   state.counters["warm_up_frames"] = s.warmUpFrames;
   state.counters["first_frame_ms"] = s.sceneMs.empty() ? 0 : s.sceneMs.front();
-  if (bare > 0) {
-    state.counters["x_bare_p50"] = Median(afterFirst) / bare;
-    state.counters["x_bare_p99"] = P99(afterFirst) / bare;
+  if (raw > 0) {
+    state.counters["x_raw_p50"] = Median(afterFirst) / raw;
+    state.counters["x_raw_p99"] = P99(afterFirst) / raw;
   }
+  if (offscreen > 0) state.counters["x_offscreen_p50"] = Median(afterFirst) / offscreen;
   state.counters["draw_calls_p50"] = Median(s.drawCalls);
   state.counters["draw_calls_p99"] = P99(s.drawCalls);
   state.counters["draw_calls_max"] = Max(s.drawCalls);

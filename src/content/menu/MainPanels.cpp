@@ -4,6 +4,7 @@
 #include "content/menu/MenuTextures.h"
 #include "content/ui/ControlsLayout.h"
 #include "content/ui/Icons.h"
+#include "content/ui/RenderScaleChoice.h"
 #include "content/ui/SteeringSide.h"
 #include "content/ui/TitleLogo.h"
 #include "content/ui/UiKit.h"
@@ -112,11 +113,11 @@ void BuildModeSelection(Menu& m, GameObject* canvas) {
 }
 
 void BuildSteeringChoice(GameObject* p) {
-  Label(p, "SteeringLabel", kCentre, {-230, 30}, {220, 60}, "STEERING", 28, colors::text,
+  Label(p, "SteeringLabel", kCentre, {-230, 62}, {220, 60}, "STEERING", 28, colors::text,
         TextAnchor::MiddleLeft, true);
-  engine::Button* left = MakeButton(p, "WheelLeft", kCentre, {30, 30}, {190, 64}, "WHEEL LEFT",
+  engine::Button* left = MakeButton(p, "WheelLeft", kCentre, {30, 62}, {190, 64}, "WHEEL LEFT",
                                     colors::grey, nullptr, 20);
-  engine::Button* right = MakeButton(p, "WheelRight", kCentre, {235, 30}, {190, 64}, "WHEEL RIGHT",
+  engine::Button* right = MakeButton(p, "WheelRight", kCentre, {235, 62}, {190, 64}, "WHEEL RIGHT",
                                      colors::grey, nullptr, 20);
   left->onClick.AddListener([] { GameData::ChangeSteeringTo(-1); });
   right->onClick.AddListener([] { GameData::ChangeSteeringTo(1); });
@@ -128,11 +129,11 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   engine::Image* panel = Box(canvas, "Settings", kLeft, {-800, 0}, {780, 520}, colors::panel);
   GameObject* p = panel->gameObject();
   Title(p, "Heading", kTop, {0, -14}, {780, 70}, "SETTINGS");
-  Label(p, "SoundLabel", kCentre, {-230, 120}, {220, 60}, "SOUND", 28, colors::text,
+  Label(p, "SoundLabel", kCentre, {-230, 135}, {220, 60}, "SOUND", 28, colors::text,
         TextAnchor::MiddleLeft, true);
   // The switch shows the speaker icon, crossed out while the sound is off.
   engine::Button* soundButton =
-      MakeButton(p, "Sound", kCentre, {30, 120}, {110, 80}, "", colors::green, nullptr);
+      MakeButton(p, "Sound", kCentre, {30, 135}, {110, 70}, "", colors::green, nullptr);
   const float iconSize = 56;
   engine::Image* speaker =
       AddIcon(soundButton->gameObject(), "Icon", Icon::SoundOn, kCentre, {0, 0}, iconSize);
@@ -145,16 +146,18 @@ void BuildSettings(Menu& m, GameObject* canvas) {
     sound->SwitchSound();
   });
   BuildSteeringChoice(p);
-  BuildControlsSizeChoice(p, "CONTROLS", {-230, -50}, {220, 60}, {-5, -50}, {140, 56}, 150, 20);
+  BuildControlsSizeChoice(p, "CONTROLS", {-230, -8}, {220, 60}, {-5, -8}, {140, 56}, 150, 20);
+  BuildRenderScaleChoice(p, "RENDER SCALE", {-230, -74}, {220, 60}, {-26, -74}, {104, 56}, 113,
+                         20);
   // One row: the keys page between the two documents.
   MakeButton(
-      p, "Terms", kCentre, {-250, -130}, {230, 56}, "TERMS OF USE", colors::blue,
-      [&m] { m.TermsOfUse(); }, 20);
+      p, "Terms", kCentre, {-250, -138}, {230, 48}, "TERMS OF USE", colors::blue,
+      [&m] { m.TermsOfUse(); }, 18);
   MakeButton(
-      p, "Privacy", kCentre, {250, -130}, {230, 56}, "PRIVACY POLICY", colors::blue,
-      [&m] { m.PrivacyPolicy(); }, 20);
+      p, "Privacy", kCentre, {250, -138}, {230, 48}, "PRIVACY POLICY", colors::blue,
+      [&m] { m.PrivacyPolicy(); }, 18);
   MakeButton(
-      p, "KeysButton", kCentre, {0, -130}, {230, 56}, "KEYS & PAD", colors::blue,
+      p, "KeysButton", kCentre, {0, -138}, {230, 48}, "KEYS & PAD", colors::blue,
       [&m] {
         m.OnClick();
         ControlsPage::Open();

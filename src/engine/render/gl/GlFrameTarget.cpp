@@ -79,27 +79,56 @@ void GlFrameTarget::Resolve() {
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
 }
 
-void GlFrameTarget::PresentToWindow() const {
+void GlFrameTarget::PresentToWindow() const { CopyTo(nullptr, width_, height_); }
+
+void GlFrameTarget::CopyTo(const GlFrameTarget* target, int windowWidth, int windowHeight) const {
   if (!fbo_) return;
+  const int w = target ? target->width_ : windowWidth, h = target ? target->height_ : windowHeight;
+  const GLenum filter = w == width_ && h == height_ ? GL_NEAREST : GL_LINEAR;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target ? target->fbo_ : 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, w, h, GL_COLOR_BUFFER_BIT, filter);
+  glBindFramebuffer(GL_FRAMEBUFFER, target ? target->fbo_ : 0);
 }
+
+void GlFrameTarget::BindPicture() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, width_, height_);
+}
+
+void GlFrameTarget::BindWindow(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, std::max(width, 1), std::max(height, 1));
+}
+
+namespace {
+
+// RGBA rows of the framebuffer `fbo` (0: the window's back buffer), top row first, opaque.
+std::vector<uint8_t> ReadFramebuffer(unsigned fbo, int width, int height) {
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+  if (fbo == 0) glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<uint8_t> topDown(bottomUp.size());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(topDown.data() + static_cast<size_t>(y) * row,
+                bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row);
+  for (size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;  // the screen is opaque
+  return topDown;
+}
+
+}  // namespace
 
 std::vector<uint8_t> GlFrameTarget::ReadPixels() const {
   if (!fbo_) return {};
-  const size_t row = static_cast<size_t>(width_) * 4;
-  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(height_));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  std::vector<uint8_t> topDown(bottomUp.size());
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(topDown.data() + static_cast<size_t>(y) * row,
-                bottomUp.data() + static_cast<size_t>(height_ - 1 - y) * row, row);
-  for (size_t i = 3; i < topDown.size(); i += 4) topDown[i] = 255;  // the screen is opaque
-  return topDown;
+  return ReadFramebuffer(fbo_, width_, height_);
+}
+
+std::vector<uint8_t> GlFrameTarget::ReadWindow(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  return ReadFramebuffer(0, width, height);
 }
 
 }  // namespace engine

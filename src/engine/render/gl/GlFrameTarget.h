@@ -3,7 +3,8 @@
 // for smooth edges and resolved into a plain picture at the end of the frame. Drawing
 // offscreen first means the last frame can always be read back for a screenshot (a window's
 // back buffer is undefined after a swap, and a hidden window has none that can be trusted);
-// a windowed run copies the picture to the window before the swap.
+// a windowed run copies the picture to the window before the swap. A window can also be drawn
+// into directly (see BindWindow), which saves the copy where no smoothing needs the target.
 #include <cstdint>
 #include <vector>
 
@@ -23,8 +24,22 @@ class GlFrameTarget {
   void Resolve();
   // Copies the picture to the window's back buffer.
   void PresentToWindow() const;
+  // Copies the picture over the whole of `target` (smoothly scaled when the sizes differ),
+  // or of the window's back buffer `windowWidth` x `windowHeight` when `target` is null.
+  void CopyTo(const GlFrameTarget* target, int windowWidth = 0, int windowHeight = 0) const;
+  // Draws into the picture again after Resolve (without smoothing: over the resolved picture).
+  void BindPicture() const;
+  // Frees the GPU memory; the next Bind makes it anew.
+  void Release() {
+    if (fbo_) Free();
+  }
   // RGBA rows, top row first. Empty before the first frame.
   std::vector<uint8_t> ReadPixels() const;
+
+  // Draws into the window's back buffer, width x height.
+  static void BindWindow(int width, int height);
+  // The window's back buffer as RGBA rows, top row first (only until the next swap).
+  static std::vector<uint8_t> ReadWindow(int width, int height);
   int width() const { return width_; }
   int height() const { return height_; }
   int samples() const { return samples_; }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Engine.h"
@@ -162,18 +163,79 @@ void GlRenderBackend::DrawView(const FrameScene& scene, size_t cameraIndex, bool
       effectsPass_.DrawParticles(effects_.particles(), effects_.particleCount(), viewProjection);
 }
 
+void GlRenderBackend::SetRenderScale(float scale) { scale_ = std::clamp(scale, 0.1f, 1.0f); }
+
 void GlRenderBackend::DrawFrame(Engine& engine) {
   stats_ = {};
   NoteScene(engine);
-  DrawInto(engine, target_, Screen::width, Screen::height);
+  const int width = std::max(Screen::width, 1), height = std::max(Screen::height, 1);
+  scaledLast_ = scale_ < 1;
+  if (scaledLast_)
+    DrawScaled(engine, width, height);
+  else
+    DrawFullScale(engine, width, height);
+  shownWidth_ = width;
+  shownHeight_ = height;
   text_.EndFrame();
   WarmUpStep(engine);
-  target_.Resolve();
-  if (present_) target_.PresentToWindow();
+  if (shown_ == Shown::Target) {
+    target_.Resolve();
+    if (present_) target_.PresentToWindow();
+  }
+  ReleaseUnused();
+}
+
+// Straight into the window saves a copy of every pixel a frame; multisampled edges need a
+// picture of their own to be resolved from, and a kept picture one that outlives the swap.
+void GlRenderBackend::DrawFullScale(Engine& engine, int width, int height) {
+  if (present_ && !keepPicture_ && samples_ == 0) {
+    shown_ = Shown::Window;
+    GlFrameTarget::BindWindow(width, height);
+    DrawScene(engine);
+    DrawUi();
+    return;
+  }
+  shown_ = Shown::Target;
+  DrawInto(engine, target_, width, height);
+}
+
+void GlRenderBackend::DrawScaled(Engine& engine, int width, int height) {
+  const auto part = [this](int size) {
+    return std::max(1, static_cast<int>(static_cast<float>(size) * scale_ + 0.5f));
+  };
+  scaled_.Bind(part(width), part(height));
+  DrawScene(engine);
+  scaled_.Resolve();
+  if (present_ && !keepPicture_) {
+    shown_ = Shown::Window;
+    scaled_.CopyTo(nullptr, width, height);
+    GlFrameTarget::BindWindow(width, height);
+  } else {
+    shown_ = Shown::Picture;
+    picture_.Bind(width, height);
+    scaled_.CopyTo(&picture_);
+    picture_.BindPicture();
+  }
+  DrawUi();
+}
+
+void GlRenderBackend::ReleaseUnused() {
+  const auto keep = [](GlFrameTarget& target, int& idle, bool used) {
+    idle = used ? 0 : idle + 1;
+    if (idle > kKeepUnused) target.Release();
+  };
+  keep(target_, targetIdle_, shown_ == Shown::Target);
+  keep(scaled_, scaledIdle_, scaledLast_);
+  keep(picture_, pictureIdle_, shown_ == Shown::Picture);
 }
 
 void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width, int height) {
   target.Bind(width, height);
+  DrawScene(engine);
+  DrawUi();
+}
+
+void GlRenderBackend::DrawScene(Engine& engine) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -197,12 +259,14 @@ void GlRenderBackend::DrawInto(Engine& engine, GlFrameTarget& target, int width,
   }
   const size_t bottom = BottomView(scene.cameras);
   for (size_t i = bottom; i < scene.cameras.size(); ++i) DrawView(scene, i, i == bottom);
+}
 
+void GlRenderBackend::DrawUi() {
   {
     PrepTimer timer(stats_.prepSeconds);
-    ui_.Build(scene.canvases);
+    ui_.Build(frame_.canvases);
   }
-  stats_.preparedObjects = scene.meshes->renderers() + ui_.graphics();
+  stats_.preparedObjects = frame_.meshes->renderers() + ui_.graphics();
   stats_.uiDrawCalls = uiPass_.Draw(ui_, Canvas::size(), textures_);
   stats_.drawCalls += stats_.uiDrawCalls;
 }
@@ -223,6 +287,14 @@ GlRenderBackend::KeptMeshes& GlRenderBackend::KeptFor(const MeshScene& scene) {
 }
 
 PngImage GlRenderBackend::Capture() const {
+  switch (shown_) {
+    case Shown::Window:
+      return {shownWidth_, shownHeight_, GlFrameTarget::ReadWindow(shownWidth_, shownHeight_)};
+    case Shown::Picture:
+      return {picture_.width(), picture_.height(), picture_.ReadPixels()};
+    case Shown::Target:
+      break;
+  }
   return {target_.width(), target_.height(), target_.ReadPixels()};
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The OpenGL 3.3 core renderer, the only code that calls OpenGL. Each frame it draws every
 // camera's view (lit meshes in few instanced batches, blob shadows, transparent meshes,
-// trails, particles) and then the UI canvases in order, into an offscreen picture that is
-// copied to the window when there is one. Needs a current context (see Window).
+// trails, particles) and then the UI canvases in order. Where nothing needs a picture of its
+// own (a window, full scale, no multisampling) it draws straight into the window; otherwise
+// into an offscreen picture that is copied to the window when there is one. At a render
+// scale under 1 the views are drawn into a smaller picture, scaled up smoothly, and the
+// interface is drawn over them at full size. Needs a current context (see Window).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -64,7 +67,17 @@ class GlRenderBackend : public RenderBackend {
   const RenderStats& stats() const { return stats_; }
   // Samples per pixel of the frame (0: edges are not smoothed, as on software rasterisers,
   // where smoothing would more than double the cost of a frame).
-  int samples() const { return target_.samples(); }
+  int samples() const { return target_.width() > 0 ? target_.samples() : samples_; }
+  // The share of the window's width and height the 3D views are drawn with (0.1 to 1); the
+  // interface is drawn at full size.
+  void SetRenderScale(float scale);
+  float renderScale() const { return scale_; }
+  // On: every frame is drawn into an offscreen picture first, so it can be read back after
+  // the window has shown it (a screenshot at the end of a run). Off, a windowed frame drawn
+  // straight into the window can be read back only until the window's next swap.
+  void KeepPicture(bool on) { keepPicture_ = on; }
+  // Whether the last frame was drawn straight into the window (no offscreen picture).
+  bool drewToWindow() const { return shown_ == Shown::Window && !scaledLast_; }
   // Off: each interface picture draws with its own texture (to compare pictures against).
   void SetUiAtlas(bool on) { uiPass_.useAtlas = on; }
   // Whether a mesh or a picture is on the GPU, current (a picture in its own texture or in
@@ -79,13 +92,22 @@ class GlRenderBackend : public RenderBackend {
 
  private:
   GlRenderBackend(bool presentToWindow, int samples)
-      : present_(presentToWindow), target_(samples) {}
+      : present_(presentToWindow), samples_(samples), target_(samples), scaled_(samples) {}
   bool Init(std::string& error);
   // `bottom`: the lowest view drawn, which clears the colour too.
   void DrawView(const FrameScene& scene, size_t cameraIndex, bool bottom);
   FrameScene frame_;  // of the frame being drawn; its lists keep their room between frames
   // The whole picture of `engine` into `target` (stats_ count it).
   void DrawInto(Engine& engine, GlFrameTarget& target, int width, int height);
+  // Every camera's view, then the interface, into what is bound.
+  void DrawScene(Engine& engine);
+  void DrawUi();
+  // The frame at full scale, into the window or the offscreen picture; at a smaller scale.
+  void DrawFullScale(Engine& engine, int width, int height);
+  void DrawScaled(Engine& engine, int width, int height);
+  // Gives back the GPU memory of the pictures no frame used for kKeepUnused frames.
+  void ReleaseUnused();
+  static constexpr int kKeepUnused = 120;
   // After a frame's own drawing: notes a new scene, then does a little of the warm-up.
   void NoteScene(const Engine& engine);
   void WarmUpStep(Engine& engine);
@@ -96,9 +118,20 @@ class GlRenderBackend : public RenderBackend {
   static inline GlRenderBackend* live_ = nullptr;  // the one the asset release hooks reach
 
   bool present_;
+  int samples_;  // the multisampling asked for (0: none)
+  bool keepPicture_ = false;
+  float scale_ = 1;
+  // Where the last frame's picture is: the window's back buffer, target_ or picture_.
+  enum class Shown { Window, Target, Picture };
+  Shown shown_ = Shown::Target;
+  bool scaledLast_ = false;
+  int shownWidth_ = 0, shownHeight_ = 0;
+  int targetIdle_ = 0, scaledIdle_ = 0, pictureIdle_ = 0;  // frames each went unused
   GlTextureCache textures_;
   GlMeshCache meshes_;
-  GlFrameTarget target_;
+  GlFrameTarget target_;      // the frame at full scale, when it is not drawn into the window
+  GlFrameTarget scaled_;      // the views at a smaller scale
+  GlFrameTarget picture_{0};  // the scaled views made full size, with the interface over them
   GlMeshPass meshPass_;
   GlEffectsPass effectsPass_;
   GlSkyPass sky_;
