@@ -22,10 +22,11 @@ JAllCalls* Services() { return JAllCalls::instance; }
 
 }  // namespace
 
+// Past the garage's vehicles the tables go on: prices of 13 to 15, videos up to 17. The
+// garage never shows them; the vehicle data fills 1 to kVehicleCount.
 Menu::Menu()
-    : price{0,      0,      1000,   5000,   20000,  50000,  80000,  150000,
-            170000, 190000, 220000, 250000, 275000, 290000, 310000, 330000},
-      watchNTime{0, 5, 6, 8, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+    : price{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 290000, 310000, 330000},
+      watchNTime{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 10, 10, 10},
       speed{0, 0.4f, 0.6f, 0.75f, 0.8f, 0.9f},
       brake{0, 0.9f, 0.7f, 0.5f, 0.65f, 0.8f},
       handling{0, 0.6f, 0.4f, 0.8f, 0.6f, 0.7f},

@@ -79,14 +79,19 @@ class Menu : public engine::Component {
   GameObject* noCoinsPanel = nullptr;
   engine::Text* noCoinsTxt = nullptr;  // says what the vehicle costs and what the player has
 
-  // Per-vehicle tables, index = vehicle number (0 is a placeholder). The scene fills them
-  // from the vehicle data; the built-in `price`, `priceInString` and `watchNTime` stand in
-  // when it has none.
+  // Per-vehicle tables, index = vehicle number (0 is a placeholder). The scene fills the
+  // garage's vehicles from the vehicle data, the one place their prices and video counts are
+  // written; the tables go on past the garage's last vehicle with entries it never shows.
   std::vector<std::string> vehicleName;
   std::vector<int> price;
   std::vector<std::string> priceInString;
   std::vector<int> watchNTime;
   std::vector<float> speed, brake, handling, topSpeed;
+  // Whether the vehicle data gave the garage its prices. Without them nothing is sold: a
+  // vehicle the player does not own shows "NOT FOR SALE" and offers neither a purchase nor
+  // videos, so no coins and no unlocks change on a guess.
+  bool garageOnSale = false;
+  static constexpr const char* kNotForSale = "NOT FOR SALE";
 
   // Where the page arrows of the garage and the level selection wait off the stage (canvas x
   // from their anchor): the builders place them there and the tweens send them back; 0 is on

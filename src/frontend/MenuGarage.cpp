@@ -45,11 +45,13 @@ void Menu::CheckDetail() {
   panel::SetActive(At(cars, i), true);
 
   const bool owned = GameData::IsVehicleUnlock(i);
-  panel::SetActive(vehicleBuyBtn, !owned);
+  const bool forSale = !owned && garageOnSale;
+  panel::SetActive(vehicleBuyBtn, forSale);
   panel::SetActive(parkNowBtn, owned);  // a locked vehicle offers its price and videos instead
   panel::SetActive(vehiclePurchasedSymbol, owned);
-  panel::SetActive(watchToUnlockCar, !owned);
-  if (!owned) {
+  panel::SetActive(watchToUnlockCar, forSale);
+  if (!owned && !garageOnSale && priceText) priceText->SetText(kNotForSale);
+  if (forSale) {
     watchCount_ = At(watchNTime, i) - GameData::AlreadyWatchVideo(i);
     ShowWatchCount(i);
   }
@@ -78,6 +80,7 @@ void Menu::OnGarageBack() {
 }
 
 void Menu::OnPurchase() {
+  if (!garageOnSale) return;
   const int i = curretVehicleIndex;
   const int cost = At(price, i);
   if (GameData::GetCoins() < cost) {
@@ -110,6 +113,7 @@ void Menu::OnCloseNoCoinsPanel() {
 }
 
 void Menu::OnWatchToUnlockCar() {
+  if (!garageOnSale) return;
   const int i = curretVehicleIndex;
   rewardFor = "Car";
   watchCount = 0;  // each press asks for one video of its own

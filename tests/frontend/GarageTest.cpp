@@ -1,7 +1,9 @@
 // The garage: captions of each vehicle, browsing, buying with coins, unlocking by videos and
 // the camera's trip to the garage viewpoint.
 #include "MenuHarness.h"
+#include "content/vehicles/GarageVehicles.h"
 #include "content/vehicles/VehicleData.h"
+#include "engine/platform/ToastLayer.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -218,6 +220,30 @@ TEST_F(Garage, PlayIsOnlyForAnOwnedVehicle) {
   EXPECT_EQ(GameData::GetVehicleNo(), 3);
   EXPECT_TRUE(m.loadPanel->activeSelf());
   EXPECT_GE(services.Count("ShowBanner"), 1);
+}
+
+// Without the vehicle data the garage sells nothing: the player is told, owned vehicles still
+// drive, and a locked one offers no purchase and no videos, so coins and unlocks stay put.
+TEST_F(Garage, WithoutTheVehicleDataNothingIsSold) {
+  Menu& m = OpenGarage();
+  EXPECT_TRUE(m.garageOnSale);
+  EXPECT_FALSE(game::FillGarageTables(m, nullptr));
+  ASSERT_NE(engine::ToastLayer::Find(), nullptr);
+  EXPECT_EQ(engine::ToastLayer::Find()->noticeTitle(), "THE GARAGE IS CLOSED");
+  GameData::SetCoins(1000000);
+  Show(m, 1);
+  EXPECT_TRUE(m.parkNowBtn->activeSelf());
+  Show(m, 2);
+  EXPECT_EQ(m.priceText->text(), Menu::kNotForSale);
+  EXPECT_FALSE(m.vehicleBuyBtn->activeSelf());
+  EXPECT_FALSE(m.watchToUnlockCar->activeSelf());
+  EXPECT_FALSE(m.parkNowBtn->activeSelf());
+  Wait(0.3f);
+  m.OnPurchase();
+  m.OnWatchToUnlockCar();
+  EXPECT_EQ(GameData::GetCoins(), 1000000);
+  EXPECT_FALSE(GameData::IsVehicleUnlock(2));
+  EXPECT_EQ(services.Count("GiveRewards"), 0);
 }
 
 }  // namespace

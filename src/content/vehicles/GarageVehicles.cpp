@@ -1,7 +1,10 @@
 #include "content/vehicles/GarageVehicles.h"
 
+#include <utility>
+
 #include "content/vehicles/VehicleData.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Toast.h"
 #include "frontend/Menu.h"
 #include "frontend/NumberText.h"
 
@@ -17,10 +20,19 @@ void Put(std::vector<T>& table, int i, T value) {
 
 }  // namespace
 
-bool FillGarageTables(Menu& m) {
-  const VehicleList* list = ShippedVehicles();
+bool FillGarageTables(Menu& m) { return FillGarageTables(m, ShippedVehicles()); }
+
+bool FillGarageTables(Menu& m, const VehicleList* list) {
+  m.garageOnSale = list != nullptr;
   if (!list) {
-    engine::Log::Line("the garage shows the menu's own prices: the vehicles file is broken");
+    engine::Log::Line("the garage sells nothing: the vehicles file " + VehiclesPath() +
+                      " is broken (its problems are above)");
+    static bool told = false;  // once a run, not at every visit to the menu
+    if (!std::exchange(told, true))
+      engine::Toast::ShowNotice("THE GARAGE IS CLOSED",
+                                "The vehicles file is damaged: reinstall the game. Your cars, "
+                                "coins and levels are kept.",
+                                8);
     return false;
   }
   for (const VehicleData& v : list->vehicles) {
