@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,14 +34,8 @@ GameRun Game(const std::string& args) {
 }
 
 struct AdsCommandLine : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-ads-cli-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testsupport::TempFolder folder{"zelmorvane-ads-cli"};
+  const fs::path& dir = folder;
   std::string Args() const {
     return "--headless --data-dir " + (dir / "data").string() + " --report " +
            (dir / "r.json").string();

@@ -14,6 +14,7 @@
 
 #include "RunProgram.h"
 #include "engine/prefs/PrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using testrun::RunGame;
@@ -27,14 +28,8 @@ int Lines(const std::string& text) {
 }
 
 struct CommandLineTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane cli " + std::to_string(::getpid()) + " " +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testsupport::TempFolder folder{"zelmorvane cli"};
+  const fs::path& dir = folder;
   std::string Data() const { return (dir / "data").string(); }
   std::string Report() const { return (dir / "run.json").string(); }
   Args With(Args args) const {
@@ -90,7 +85,6 @@ TEST_F(CommandLineTest, WrongOptionsGiveOneLineAndExitCodeTwo) {
 
 // The report names the seed of the run's random numbers, so a run can be played again.
 TEST_F(CommandLineTest, TheReportNamesTheSeedGivenOrTheOneDrawn) {
-  fs::create_directories(dir);
   auto seedOf = [&](Args args) {
     for (const char* a : {"--headless", "--frames", "2", "--report"}) args.push_back(a);
     args.push_back(Report());

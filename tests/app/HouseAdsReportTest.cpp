@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/HouseAdsServerProcess.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +19,8 @@ namespace {
 
 // The report of a headless run whose settings send the house-ad requests to `base`.
 nlohmann::json RunAgainst(const std::string& base, int frames) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-houseads-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-houseads");
+  const fs::path& dir = folder;
   std::ofstream(dir / "services.json")
       << "{\"xmlUrlAndroid\": \"" << base
       << "/mobilegames/datagames/selectgamecontrollerv2.php\",\n"
@@ -36,7 +35,6 @@ nlohmann::json RunAgainst(const std::string& base, int frames) {
     std::ifstream in(report);
     json = nlohmann::json::parse(in, nullptr, false);
   }
-  fs::remove_all(dir);
   return json;
 }
 

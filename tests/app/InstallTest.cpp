@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -95,10 +97,8 @@ void CheckInstalledMetadata(const fs::path& prefix, const fs::path& dir) {
 }
 
 TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-install-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-install");
+  const fs::path& dir = folder;
   const fs::path prefix = dir / "prefix", log = dir / "log.txt";
   ASSERT_EQ(RunProgram({ZELMORVANE_CMAKE_COMMAND, "--install", ZELMORVANE_BUILD_DIR, "--prefix",
                         prefix.string()},
@@ -137,7 +137,6 @@ TEST(InstallTest, TheInstalledGameFindsItsDataAndPlaysALevel) {
   EXPECT_EQ(json["outcome"], "completed") << json.dump();
   EXPECT_NE(Slurp(dir / "save" / "zelmorvane.log").find("zelmorvane " ZELMORVANE_VERSION),
             std::string::npos);
-  fs::remove_all(dir);
 }
 
 }  // namespace
@@ -171,11 +170,9 @@ std::string Field(const fs::path& deb, const std::string& field, const fs::path&
 TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
   if (!fs::exists("/usr/bin/dpkg-deb") || !fs::exists("/usr/bin/dpkg-shlibdeps"))
     GTEST_SKIP() << "no dpkg-dev here";
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-package-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const testsupport::TempFolder folder("zelmorvane-package");
+  const fs::path& dir = folder;
   const fs::path log = dir / "log.txt";
-  fs::create_directories(dir);
   const fs::path first = Package(dir / "a", log), second = Package(dir / "b", log);
   ASSERT_FALSE(first.empty()) << Slurp(log);
   ASSERT_FALSE(second.empty()) << Slurp(log);
@@ -202,7 +199,6 @@ TEST(InstallTest, ThePackageNamesItsLibrariesIsReproducibleAndPassesLintian) {
     EXPECT_EQ(code, 0) << Slurp(out);
     EXPECT_EQ(findings, "");
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,15 +8,15 @@
 #include <string>
 
 #include "RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(RewardsReport, ReportsTheGameDayAndTheNotificationsStillWaiting) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-rewards-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const testsupport::TempFolder folder("zelmorvane-rewards");
+  const fs::path& dir = folder;
   fs::create_directories(dir / "data");
   // One reminder fell due while the game was away (shown at start), two are still to come.
   std::ofstream(dir / "data" / "notifications.json") << R"({"nextId": 4, "notifications": [
@@ -35,7 +35,6 @@ TEST(RewardsReport, ReportsTheGameDayAndTheNotificationsStillWaiting) {
   const auto json = nlohmann::json::parse(in);
   EXPECT_EQ(json["gameDay"], 1);
   EXPECT_EQ(json["notificationsScheduled"], 2);
-  fs::remove_all(dir);
 }
 
 }  // namespace

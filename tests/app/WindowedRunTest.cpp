@@ -14,6 +14,7 @@
 #include "RunProgram.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/gl/PngFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +31,8 @@ std::string ReadFile(const fs::path& path) {
 
 class WindowedRunTest : public ::testing::Test {
  protected:
-  fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane window-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
+  testsupport::TempFolder folder{"zelmorvane window"};
+  const fs::path& dir = folder;
   std::string DataDir() const { return (dir / "data").string(); }
 };
 

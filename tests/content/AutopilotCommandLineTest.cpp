@@ -11,16 +11,15 @@
 #include <string>
 
 #include "RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(AutopilotCommandLine, EndsTheRunWhenTheLevelIsParked) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-autopilot-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-autopilot");
+  const fs::path& dir = folder;
   const fs::path report = dir / "run.json";
   const auto r = testrun::RunGame({"--headless", "--level", "2", "--mode", "1", "--vehicle", "3",
                                    "--autopilot", "--frames", "20000", "--data-dir",
@@ -32,15 +31,12 @@ TEST(AutopilotCommandLine, EndsTheRunWhenTheLevelIsParked) {
   EXPECT_EQ(json["autopilot"], "parked");
   EXPECT_LT(json["frames"].get<int>(), 20000);
   EXPECT_EQ(json["vehicle"], 3);
-  fs::remove_all(dir);
 }
 
 // Without --frames the pilot's run lasts until the outcome, not a fixed 600 frames.
 TEST(AutopilotCommandLine, WithoutFramesRunsToTheOutcome) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-autopilot-noframes-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-autopilot-noframes");
+  const fs::path& dir = folder;
   const fs::path report = dir / "run.json";
   const auto r =
       testrun::RunGame({"--headless", "--level", "1", "--mode", "1", "--autopilot", "--data-dir",
@@ -50,7 +46,6 @@ TEST(AutopilotCommandLine, WithoutFramesRunsToTheOutcome) {
   const auto json = nlohmann::json::parse(in);
   EXPECT_EQ(json["outcome"], "completed");
   EXPECT_GT(json["frames"].get<int>(), 600);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,16 +10,15 @@
 #include <string>
 
 #include "RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-level-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-level");
+  const fs::path& dir = folder;
   const fs::path report = dir / "run.json";
   const auto r =
       testrun::RunGame({"--headless", "--level", "10", "--mode", "2", "--vehicle", "1", "--frames",
@@ -37,7 +36,6 @@ TEST(LevelCommandLine, TheChosenLevelPlaysAndTheReportTellsItsState) {
   EXPECT_EQ(json["starCollected"], 0);
   EXPECT_TRUE(json.contains("currentTime"));
   EXPECT_EQ(json["outcome"], "intro");
-  fs::remove_all(dir);
 }
 
 }  // namespace

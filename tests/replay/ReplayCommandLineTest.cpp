@@ -11,6 +11,7 @@
 
 #include "RunProgram.h"
 #include "replay/Replay.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,16 +24,8 @@ nlohmann::json Read(const fs::path& path) {
 
 class ReplayCommandLine : public testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("zelmorvane-replaycl-" +
-           std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  testsupport::TempFolder folder{"zelmorvane-replaycl"};
+  const fs::path& dir = folder;
 };
 
 TEST_F(ReplayCommandLine, APlayersRunIsKeptAsTheLastAndTheBestAndPlaysBackTheSame) {

@@ -8,6 +8,7 @@
 
 #include "replay/LevelReplay.h"
 #include "replay/ReplayFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -250,10 +251,8 @@ TEST(ReplayFile, AReplayOfALevelChangedSinceIsRefused) {
 }
 
 TEST(ReplayFile, TheBestRunIsReplacedWholeOrNotAtAll) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-replayfile-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-replayfile");
+  const fs::path& dir = folder;
   const std::string path = (dir / "best.zrpl").string();
   std::string error;
   ASSERT_TRUE(game::WriteReplayFile(path, Sample(), error)) << error;
@@ -268,7 +267,6 @@ TEST(ReplayFile, TheBestRunIsReplacedWholeOrNotAtAll) {
   // A folder that cannot take the file keeps what it had.
   EXPECT_FALSE(game::WriteReplayFile((dir / "missing" / "best.zrpl").string(), better, error));
   EXPECT_NE(error.find("cannot write"), std::string::npos);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "RunProgram.h"
 #include "content/level/LevelLoader.h"
 #include "replay/ReplayFile.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,15 +30,8 @@ nlohmann::json Read(const fs::path& path) {
 
 class ReplayLevels : public testing::TestWithParam<LevelCase> {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("zelmorvane-replay-" + std::to_string(GetParam().mode) + "-" +
-           std::to_string(GetParam().level) + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  testsupport::TempFolder folder{"zelmorvane-replay"};
+  const fs::path& dir = folder;
 };
 
 TEST_P(ReplayLevels, TheAutopilotsRunPlaysAgainToTheBit) {

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "services/JAds.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +19,10 @@ using game::JAds;
 const std::string kShipped = std::string(ZELMORVANE_SOURCE_DIR) + "/data/services.json";
 
 struct JAdsTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zelmorvane-jads-" + std::to_string(::getpid()));
+  testsupport::TempFolder folder{"zelmorvane-jads"};
+  const fs::path& dir = folder;
   std::string logPath = (dir / "log.txt").string();
   void SetUp() override {
-    fs::create_directories(dir);
     engine::Log::SetQuiet(true);
     engine::Log::OpenFile(logPath);
   }
@@ -29,7 +30,6 @@ struct JAdsTest : ::testing::Test {
     engine::Log::CloseFile();
     engine::Log::SetQuiet(false);
     JAds::Load(kShipped, "");
-    fs::remove_all(dir);
   }
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 #include "services/JAnalyticsManager.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using game::JAnalyticsManager;
@@ -18,18 +19,13 @@ using game::JAnalyticsManager;
 namespace {
 
 struct JAnalyticsManagerTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-analytics-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testsupport::TempFolder folder{"zelmorvane-analytics"};
+  const fs::path& dir = folder;
   engine::Host host;
   std::shared_ptr<engine::LocalAnalytics> service;
   JAnalyticsManager* manager = nullptr;
 
-  void SetUp() override {
-    engine::Log::SetQuiet(true);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { engine::Log::SetQuiet(true); }
   void Start(engine::LocalAnalytics::Settings settings) {
     service = std::make_shared<engine::LocalAnalytics>(settings);
     engine::AnalyticsService::Install(service);
@@ -38,10 +34,7 @@ struct JAnalyticsManagerTest : ::testing::Test {
     });
     host.Step();
   }
-  void TearDown() override {
-    engine::AnalyticsService::Install(nullptr);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { engine::AnalyticsService::Install(nullptr); }
   std::vector<nlohmann::json> Events() {
     std::vector<nlohmann::json> out;
     std::ifstream in(dir / "analytics.jsonl");

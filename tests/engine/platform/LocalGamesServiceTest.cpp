@@ -14,6 +14,7 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using engine::LocalGamesService;
@@ -21,22 +22,16 @@ using engine::LocalGamesService;
 namespace {
 
 struct LocalGamesServiceTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-games-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testsupport::TempFolder folder{"zelmorvane-games"};
+  const fs::path& dir = folder;
   void SetUp() override {
     engine::Log::SetQuiet(true);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     std::ofstream(dir / "catalogue.json") << R"({"achievements": [
       {"id": "a0", "name": "Zero", "description": "never"},
       {"id": "a1", "name": "One", "description": "park once"}]})";
     engine::Clock::SetFixedNow({2026, 12, 24, 10, 0, 0});
   }
-  void TearDown() override {
-    engine::Clock::ClearFixedNow();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { engine::Clock::ClearFixedNow(); }
   LocalGamesService::Settings Settings(bool fails = false) {
     return {(dir / "games.json").string(), (dir / "catalogue.json").string(), 1.0, fails};
   }

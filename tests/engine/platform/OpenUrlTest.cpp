@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/platform/OpenUrl.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,9 +47,8 @@ TEST_F(OpenUrlTest, EverythingElseIsRefusedAndNotRecorded) {
 // untouched by any shell.
 TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAsOneArgument) {
   namespace fs = std::filesystem;
-  const fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-open-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const testsupport::TempFolder folder("zelmorvane-open");
+  const fs::path& dir = folder;
   const fs::path out = dir / "args.txt";
   {
     std::ofstream script(dir / "xdg-open");
@@ -72,7 +72,6 @@ TEST_F(OpenUrlTest, TheOpenerGetsTheAddressAsOneArgument) {
   EXPECT_EQ(count, "1");
   EXPECT_EQ(arg, url);
   EXPECT_FALSE(fs::exists(fs::current_path() / "pwned"));
-  fs::remove_all(dir);
 }
 
 TEST(OpenUrlDesktop, StoreAddressesOpenTheStoresWebPages) {
