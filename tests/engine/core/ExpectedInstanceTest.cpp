@@ -44,13 +44,11 @@ TEST_F(ExpectedInstance, AnUnsetReadIsRecordedOnceWithItsPlace) {
 
 // The stop names the class and the place of the read.
 TEST_F(ExpectedInstance, TheStopSaysWhichInstanceWasUnsetWhere) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(UnsetInstances::Stop("Controller", ENGINE_CALLED_FROM),
                "Controller::instance read while unset at .*ExpectedInstanceTest.cpp:[0-9]+");
 }
 
 TEST_F(ExpectedInstance, NotRecordedItStopsADebugBuildAndReleaseGoesOn) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   UnsetInstances::StopRecording();
 #ifdef NDEBUG
   EXPECT_FALSE(UnsetInstances::Stops());
