@@ -7,9 +7,6 @@
 // the full-screen ones before the first park and the shortest gap between two of them.
 //
 //   build/adrate [MINUTES]        (20 by default; the binaries are found beside this one)
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,10 +18,9 @@
 #include <sstream>
 #include <string>
 
+#include "../tests/support/HouseAdsServerProcess.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/GameData.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -68,39 +64,6 @@ std::string PlayerScript(double minutes) {
   s << end << " key tap Escape\n";
   return s.str();
 }
-
-// tools/houseads-server on a free port; its first line names the address.
-struct Server {
-  pid_t pid = 0;
-  std::string base;
-  explicit Server(const std::string& binary) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string b = binary, port = "--port", zero = "0";
-    char* argv[] = {b.data(), port.data(), zero.data(), nullptr};
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    char line[512] = {};
-    if (pid && in && fgets(line, sizeof line, in)) {
-      const std::string first = line;
-      const size_t at = first.find("http://127.0.0.1:");
-      if (at != std::string::npos) base = first.substr(at, first.find_first_of(" \n", at) - at);
-    }
-    if (in) fclose(in);
-  }
-  ~Server() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
 
 // Levels with a best score in the run's saved progress.
 int LevelsCompleted(const fs::path& dataDir) {
@@ -181,14 +144,14 @@ int main(int argc, char** argv) {
   failed += Play(bin, work, "default", "http://127.0.0.1:9/config.php", "http://127.0.0.1:9/img/",
                  minutes);
   {
-    Server server((bin / "houseads-server").string());
-    if (server.base.empty()) {
+    testsupport::HouseAdsServerProcess server((bin / "houseads-server").string());
+    if (server.base().empty()) {
       std::fprintf(stderr, "adrate: houseads-server did not start\n");
       ++failed;
     } else {
       failed += Play(bin, work, "server",
-                     server.base + "/mobilegames/datagames/selectgamecontrollerv2.php",
-                     server.base + "/mobilegames/datagames/imgads/", minutes);
+                     server.base() + "/mobilegames/datagames/selectgamecontrollerv2.php",
+                     server.base() + "/mobilegames/datagames/imgads/", minutes);
     }
   }
   // ZELMORVANE_ADRATE_KEEP=1 keeps the runs' scripts, reports and logs to look at.

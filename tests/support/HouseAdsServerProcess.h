@@ -1,6 +1,7 @@
 #pragma once
-// tools/houseads-server started as its own process on a free loopback port, for the length
-// of a test, with the shipped configuration and pictures.
+// tools/houseads-server started as its own process on a free loopback port, for as long as
+// this object lives, with the shipped configuration and pictures. The tests start the one the
+// build made; tools (adrate) name the binary.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,14 +16,17 @@ namespace testsupport {
 
 class HouseAdsServerProcess {
  public:
-  HouseAdsServerProcess() {
+#ifdef HOUSEADS_SERVER_BINARY
+  HouseAdsServerProcess() : HouseAdsServerProcess(HOUSEADS_SERVER_BINARY) {}
+#endif
+  explicit HouseAdsServerProcess(std::string binary) {
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::string binary = HOUSEADS_SERVER_BINARY, port = "--port", zero = "0";
+    std::string port = "--port", zero = "0";
     char* argv[] = {binary.data(), port.data(), zero.data(), nullptr};
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv, environ) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
@@ -33,7 +37,7 @@ class HouseAdsServerProcess {
     if (!pid_ || !output_ || !fgets(line, sizeof line, output_)) return;
     const std::string first = line;
     const size_t at = first.find("http://127.0.0.1:");
-    if (at != std::string::npos) base_ = first.substr(at, first.find(' ', at) - at);
+    if (at != std::string::npos) base_ = first.substr(at, first.find_first_of(" \n", at) - at);
   }
   ~HouseAdsServerProcess() {
     if (pid_ > 0) {
