@@ -27,6 +27,7 @@
 #include "level/LevelRig.h"
 #include "progress/GameData.h"
 #include "services/JAllCalls.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ class BannerServices : public leveltest::FakeServices {
 };
 
 struct BannerStripTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("zelmorvane-banner-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testsupport::TempFolder folder{"zelmorvane-banner"};
+  const fs::path& dir = folder;
   std::unique_ptr<BannerServices> services;
   Host host{1.0f / 50.0f};
 
@@ -66,8 +66,6 @@ struct BannerStripTest : ::testing::Test {
     game::GameData::ResetRunValues();
     GameManager::noOfRateTimeAsk = 0;
     game::Menu::countSBig = 0;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     services = std::make_unique<BannerServices>(dir);
     game::JAllCalls::instance = services.get();
     game::RegisterScenes();
@@ -76,7 +74,6 @@ struct BannerStripTest : ::testing::Test {
     game::JAllCalls::instance = nullptr;
     engine::Time::timeScale = 1;
     LocalAds::Reset();
-    fs::remove_all(dir);
   }
 
   GameObject* Find(const std::string& path) { return host.engine().Find(path); }
