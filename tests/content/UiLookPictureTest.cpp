@@ -27,39 +27,16 @@
 #include "frontend/Menu.h"
 #include "level/GameManager.h"
 #include "progress/GameData.h"
-#include "support/GlWindow.h"
+#include "support/ShapedWindowTest.h"
 
 namespace {
 
 using namespace engine;
 
-struct WindowShape {
-  int width, height;
-};
+using testsupport::WindowShape;
 
-class UiLook : public ::testing::TestWithParam<WindowShape> {
+class UiLook : public testsupport::ShapedWindowTest {
  protected:
-  void SetUp() override {
-    // The picture has the shape's size, drawn from a small hidden window.
-    if (!gl_.Open(GetParam().width, GetParam().height, {640, 360})) GTEST_SKIP() << gl_.error();
-    Log::SetQuiet(true);
-    host_ = std::make_unique<Host>(1.0f / 50.0f);
-    game::Menu::countSBig = 1;
-    game::GameData::ResetRunValues();
-    game::RegisterScenes();
-  }
-  void TearDown() override {
-    host_.reset();
-    gl_.Close();
-    Time::timeScale = 1;
-  }
-
-  PngImage Shoot(const std::string& name) { return gl_.Shoot(host_->engine(), name); }
-  GameObject* Find(const std::string& path) {
-    GameObject* o = host_->engine().Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
   // The element's rectangle on screen, in whole pixels (origin top-left).
   struct Box {
     int x0, y0, x1, y1;
@@ -104,9 +81,6 @@ class UiLook : public ::testing::TestWithParam<WindowShape> {
     EXPECT_GT(light, 0.08f) << path << ": the icon does not show";
     EXPECT_LT(light, 0.9f) << path << ": the icon is a blank block";
   }
-
-  testsupport::GlWindow gl_;
-  std::unique_ptr<Host> host_;
 };
 
 TEST_P(UiLook, EveryScreensButtonsShowTheirIcons) {
@@ -238,9 +212,6 @@ TEST_P(UiLook, APressedButtonDiffersFromAReleasedOneAndASwitchedOffOneIsGrey) {
 INSTANTIATE_TEST_SUITE_P(Windows, UiLook,
                          ::testing::Values(WindowShape{720, 405}, WindowShape{1280, 720},
                                            WindowShape{2560, 1440}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         testsupport::ShapeName);
 
 }  // namespace

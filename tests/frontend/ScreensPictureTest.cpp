@@ -26,44 +26,16 @@
 #include "level/GameManager.h"
 #include "popups/PopUpManager.h"
 #include "progress/GameData.h"
-#include "support/GlWindow.h"
+#include "support/ShapedWindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-struct WindowShape {
-  int width, height;
-};
+using testsupport::WindowShape;
 
-class Screens : public ::testing::TestWithParam<WindowShape> {
+class Screens : public testsupport::ShapedWindowTest {
  protected:
-  void SetUp() override {
-    // The picture has the shape's size, drawn from a small hidden window.
-    if (!gl_.Open(GetParam().width, GetParam().height, {640, 360})) GTEST_SKIP() << gl_.error();
-    Log::SetQuiet(true);
-    host_ = std::make_unique<Host>(1.0f / 50.0f);
-    game::Menu::countSBig = 1;
-    game::GameData::ResetRunValues();
-    game::RegisterScenes();
-  }
-  void TearDown() override {
-    host_.reset();
-    gl_.Close();
-    Time::timeScale = 1;
-  }
-
-  GameObject* Find(const std::string& path) {
-    GameObject* o = host_->engine().Find(path);
-    EXPECT_NE(o, nullptr) << path;
-    return o;
-  }
-  PngImage Shoot(const std::string& name) {
-    PngImage p = gl_.Shoot(host_->engine(), name);
-    EXPECT_EQ(p.width, Screen::width);
-    return p;
-  }
-
   // Something of the element is drawn: it is active, no group above it is left out, and its
   // rectangle reaches into the window.
   static bool Drawn(GameObject* o) {
@@ -114,9 +86,6 @@ class Screens : public ::testing::TestWithParam<WindowShape> {
         ExpectHidden(path);
     }
   }
-
-  testsupport::GlWindow gl_;
-  std::unique_ptr<Host> host_;
 };
 
 TEST_P(Screens, MenuLevelSelectionGarageAndTheExitPage) {
@@ -227,9 +196,6 @@ TEST_P(Screens, TheLevelItsPauseAndItsResults) {
 INSTANTIATE_TEST_SUITE_P(Windows, Screens,
                          ::testing::Values(WindowShape{1280, 720}, WindowShape{800, 600},
                                            WindowShape{2560, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" +
-                                  std::to_string(info.param.height);
-                         });
+                         testsupport::ShapeName);
 
 }  // namespace
