@@ -27,18 +27,7 @@ namespace {
 
 class ScenePicturesTest : public GlFixture {
  protected:
-  Camera* MakeCamera(Vec3 at, Vec3 lookAt) {
-    GameObject* o = GameObject::Create("Main Camera");
-    o->SetTag("MainCamera");
-    o->transform().SetPosition(at);
-    o->transform().LookAt(lookAt);
-    return o->AddComponent<Camera>();
-  }
-  static void MakeSun() {
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({90, 0, 0});
-    sun->AddComponent<Light>();
-  }
+  static void MakeSun() { GlFixture::MakeSun({90, 0, 0}); }
   static GameObject* MakeGround(std::shared_ptr<Material> look) {
     GameObject* g =
         game::world::MeshObject(nullptr, "Ground", game::GroundMesh::Build({80, 80}), {look, look});

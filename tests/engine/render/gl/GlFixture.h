@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/host/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "support/GlWindow.h"
 
 namespace gltest {
@@ -33,6 +35,21 @@ class GlFixture : public ::testing::Test {
   // Draws the scene and returns the picture as written to and read back from a PNG file.
   PngImage Shoot(const std::string& name) { return gl_.Shoot(host().engine(), name); }
   GlRenderBackend& backend() { return gl_.backend(); }
+
+  // The main camera at `at`, looking at `lookAt`.
+  static Camera* MakeCamera(Vec3 at, Vec3 lookAt) {
+    GameObject* o = GameObject::Create("Main Camera");
+    o->SetTag("MainCamera");
+    o->transform().SetPosition(at);
+    o->transform().LookAt(lookAt);
+    return o->AddComponent<Camera>();
+  }
+  // The sun, shining along the direction `euler` turns it to (90, 0, 0: straight down).
+  static Light* MakeSun(Vec3 euler) {
+    GameObject* o = GameObject::Create("Sun");
+    o->transform().SetEulerAngles(euler);
+    return o->AddComponent<Light>();
+  }
 
  private:
   testsupport::GlWindow gl_;

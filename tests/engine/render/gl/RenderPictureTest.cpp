@@ -15,19 +15,11 @@ namespace {
 
 class RenderPictureTest : public GlFixture {
  protected:
-  Camera* MakeCamera(Vec3 position, Vec3 lookAt) {
-    GameObject* o = GameObject::Create("Main Camera");
-    o->SetTag("MainCamera");
-    o->transform().SetPosition(position);
-    o->transform().LookAt(lookAt);
-    Camera* c = o->AddComponent<Camera>();
+  // The main camera, on black.
+  static Camera* MakeCamera(Vec3 position, Vec3 lookAt) {
+    Camera* c = GlFixture::MakeCamera(position, lookAt);
     c->clearColor = Color::black;
     return c;
-  }
-  void MakeSun(Vec3 euler) {
-    GameObject* o = GameObject::Create("Sun");
-    o->transform().SetEulerAngles(euler);
-    o->AddComponent<Light>();
   }
   GameObject* MakeBox(Vec3 position, Color colour) {
     GameObject* o = GameObject::Create("Box");

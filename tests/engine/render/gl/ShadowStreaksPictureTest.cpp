@@ -85,15 +85,9 @@ TEST_P(ShadowStreaksPictureTest, GroundFarFromEveryCasterKeepsItsColour) {
   const View view = GetParam();
   Camera* cam = nullptr;
   host().Build([&] {
-    GameObject* o = GameObject::Create("Main Camera");
-    o->SetTag("MainCamera");
-    o->transform().SetPosition(view.eye);
-    o->transform().LookAt(view.target);
-    cam = o->AddComponent<Camera>();
+    cam = MakeCamera(view.eye, view.target);
     cam->fieldOfView = view.fieldOfView;
-    GameObject* sun = GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({90, 0, 0});  // straight down: the ground lit evenly
-    sun->AddComponent<Light>();
+    MakeSun({90, 0, 0});  // straight down: the ground lit evenly
     MakeCrowd();
   });
   host().Step();

@@ -19,15 +19,9 @@ class SharedMeshPictureTest : public GlFixture {
     GlFixture::SetUp();
     if (IsSkipped()) return;
     host().Build([&] {
-      GameObject* eye = GameObject::Create("Main Camera");
-      eye->SetTag("MainCamera");
-      eye->transform().SetPosition({0, 0.5f, -6});
-      eye->transform().LookAt({0, 0.5f, 0});
-      camera = eye->AddComponent<Camera>();
+      camera = MakeCamera({0, 0.5f, -6}, {0, 0.5f, 0});
       camera->clearColor = Color::black;
-      GameObject* sun = GameObject::Create("Sun");
-      sun->transform().SetEulerAngles({30, 0, 0});
-      sun->AddComponent<Light>()->intensity = 0.2f;  // lit surfaces come out dark
+      MakeSun({30, 0, 0})->intensity = 0.2f;  // lit surfaces come out dark
     });
   }
   MeshRenderer* Cone(float x, Color body, bool unlit) {
