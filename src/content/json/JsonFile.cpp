@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/platform/JsonText.h"
 #include "engine/platform/SmallFile.h"
 
 namespace game {
@@ -136,16 +137,7 @@ std::string ParserWords(const std::string& what) {
 }  // namespace
 
 std::pair<int, int> JsonFile::LineAndColumn(const std::string& text, size_t offset) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
+  return engine::JsonLineAndColumn(text, offset);
 }
 
 std::optional<json> JsonFile::Parse(const std::string& text, Problems& problems) {

@@ -9,6 +9,13 @@ namespace {
 using nlohmann::json;
 
 std::string Where(const std::string& text, size_t offset) {
+  const auto [line, column] = JsonLineAndColumn(text, offset);
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::pair<int, int> JsonLineAndColumn(const std::string& text, size_t offset) {
   int line = 1, column = 1;
   for (size_t i = 0; i < offset && i < text.size(); ++i) {
     if (text[i] == '\n') {
@@ -18,10 +25,8 @@ std::string Where(const std::string& text, size_t offset) {
       ++column;
     }
   }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return {line, column};
 }
-
-}  // namespace
 
 json ParseJsonText(const std::string& text, std::string& error) {
   error.clear();
