@@ -27,7 +27,7 @@ constexpr size_t kMaxTaps = 100'000;
 constexpr uint32_t kMaxFrameUnits = 1000;
 constexpr size_t kMaxPathSteps = 32;        // objects deep in the scene
 constexpr uint64_t kMaxSiblings = 100'000;  // namesakes beside a tapped object
-constexpr float kMaxCoordinate = 100'000;  // metres from the origin
+constexpr float kMaxCoordinate = 100000;    // metres from the origin
 
 // ---- Writing ----------------------------------------------------------------------------
 
