@@ -16,6 +16,7 @@
 #include "progress/GameData.h"
 #include "services/JNotification.h"
 #include "support/CommittedMoments.h"
+#include "support/FixedClock.h"
 
 using engine::Clock;
 using engine::Prefs;
@@ -27,21 +28,14 @@ namespace {
 // A daily reward with its timer (24 hours on "DailyReward"), four claim buttons that pay
 // 100 x day, and a notification adapter on a recording service.
 struct DailyRewardTest : ::testing::Test {
+  testsupport::QuietLog quiet;
+  testsupport::FixedClock clock{"2026-12-23 10:00:00"};
   // Before the host: the notification adapter lets go of the service when the host ends.
   RecordingNotifications service;
   engine::Host host{0.25f};
   DailyReward* reward = nullptr;
   game::SubTimer* timer = nullptr;
   std::vector<engine::GameObject*> shines;
-
-  void SetUp() override {
-    engine::Log::SetQuiet(true);
-    Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:00"));
-  }
-  void TearDown() override {
-    Clock::ClearFixedNow();
-    engine::Log::SetQuiet(false);
-  }
 
   void Build(const char* due = "2026-12-23 10:00:00") {
     Prefs::SetString("DailyReward", due);

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "popups/SubTimer.h"
+#include "support/FixedClock.h"
 
 using engine::Clock;
 using engine::Prefs;
@@ -22,19 +23,12 @@ struct GainCounter : engine::Component {
 };
 
 struct SubTimerTest : ::testing::Test {
+  testsupport::QuietLog quiet;
+  testsupport::FixedClock clock{"2026-12-23 10:00:00"};
   engine::Host host{0.25f};
   SubTimer* timer = nullptr;
   GainCounter* counter = nullptr;
   engine::Text* label = nullptr;
-
-  void SetUp() override {
-    engine::Log::SetQuiet(true);
-    Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:00"));
-  }
-  void TearDown() override {
-    Clock::ClearFixedNow();
-    engine::Log::SetQuiet(false);
-  }
 
   // A labelled timer on "FreeCoinsNextTime", updating every second.
   void Make(float updateDelay = 1, bool useTextSystem = true) {

@@ -7,6 +7,7 @@
 #include "engine/platform/ToastLayer.h"
 #include "engine/prefs/Prefs.h"
 #include "services/JNotification.h"
+#include "support/FixedClock.h"
 
 using engine::Clock;
 using game::JNotification;
@@ -14,17 +15,10 @@ using game::JNotification;
 namespace {
 
 struct JNotificationTest : ::testing::Test {
+  testsupport::QuietLog quiet;
+  testsupport::FixedClock clock{"2026-12-23 10:00:00"};
   RecordingNotifications service;
   bool allowed = true;  // the house-ad configuration's showNotification
-
-  void SetUp() override {
-    engine::Log::SetQuiet(true);
-    Clock::SetFixedNow(*Clock::Parse("2026-12-23 10:00:00"));
-  }
-  void TearDown() override {
-    Clock::ClearFixedNow();
-    engine::Log::SetQuiet(false);
-  }
 
   JNotification* Make(engine::Host& host) {
     JNotification* n = nullptr;
