@@ -147,8 +147,7 @@ void BuildSettings(Menu& m, GameObject* canvas) {
   });
   BuildSteeringChoice(p);
   BuildControlsSizeChoice(p, "CONTROLS", {-230, -8}, {220, 60}, {-5, -8}, {140, 56}, 150, 20);
-  BuildRenderScaleChoice(p, "RENDER SCALE", {-230, -74}, {220, 60}, {-26, -74}, {104, 56}, 113,
-                         20);
+  BuildRenderScaleChoice(p, "RENDER SCALE", {-230, -74}, {220, 60}, {-26, -74}, {104, 56}, 113, 20);
   // One row: the keys page between the two documents.
   MakeButton(
       p, "Terms", kCentre, {-250, -138}, {230, 48}, "TERMS OF USE", colors::blue,

@@ -421,7 +421,8 @@ void PhysicsWorld::PhysicsStep(float dt) {
     if (j->constraint) JointLink::ApplySprings(*j, dt);
   const auto bulletStart = std::chrono::steady_clock::now();
   world_->stepSimulation(dt, 0, dt);
-  bulletSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
+  bulletSeconds_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - bulletStart).count();
   for (auto& j : joints_)
     if (j->constraint) JointLink::Project(*j);
   SyncFromBullet();
