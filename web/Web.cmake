@@ -16,8 +16,11 @@ foreach(lib nlohmann glm stb)
   endif()
 endforeach()
 
-# The coroutine support of its C++ library is the experimental one (see StdCompat.h).
-set(WEB_COMPILE -O2 -fexceptions -Wno-deprecated-experimental-coroutine)
+# The coroutine support of its C++ library is the experimental one, and it lacks a few other
+# C++20 parts: StdCompat.h fills them in for every file, so a source using them as the
+# standard has them needs nothing more.
+set(WEB_COMPILE -O2 -fexceptions -Wno-deprecated-experimental-coroutine
+  -include ${CMAKE_SOURCE_DIR}/src/engine/platform/StdCompat.h)
 set(PROJECT_WARNINGS -Wall -Wextra)
 
 # Desktop files that have a browser twin, or no place in the browser.
@@ -47,7 +50,6 @@ foreach(lib SDL2_ttf freetype SDL2_mixer SDL2 BulletDynamics BulletCollision Lin
 endforeach()
 target_link_libraries(engine PUBLIC ${WEB_LIBRARIES})
 
-set(GAME_DIRS progress driving level frontend popups services crosspromo props content)
 set(GAME_SOURCES)
 foreach(dir ${GAME_DIRS})
   file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS src/${dir}/*.cpp)
@@ -67,7 +69,6 @@ target_include_directories(zelmorvane PRIVATE app)
 target_link_libraries(zelmorvane PRIVATE game)
 set_target_properties(zelmorvane PROPERTIES SUFFIX ".js")
 
-set(WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_link_options(zelmorvane PRIVATE -O2 -fexceptions
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728 -sFETCH=1 -lidbfs.js
@@ -77,7 +78,5 @@ target_link_options(zelmorvane PRIVATE -O2 -fexceptions
   # JavaScript helpers SDL2's audio calls, which emscripten adds only for its own SDL2 port.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js
-  "--preload-file=${CMAKE_SOURCE_DIR}/data@/data"
-  "--preload-file=${WEB_FONTS}/DejaVuSans.ttf@${WEB_FONTS}/DejaVuSans.ttf"
-  "--preload-file=${WEB_FONTS}/DejaVuSans-Bold.ttf@${WEB_FONTS}/DejaVuSans-Bold.ttf")
+  "--preload-file=${CMAKE_SOURCE_DIR}/data@/data")
 set_property(TARGET zelmorvane APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)

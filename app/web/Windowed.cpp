@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "content/SaveNoticeBanner.h"
 #include "engine/audio/Audio.h"
@@ -103,6 +104,20 @@ void PageSize(int& width, int& height) {
   height = h > 0 ? static_cast<int>(h) : 720;
 }
 
+// Whether the object is called by that name, or by that path of names ending in its own
+// ("LevelPage1/Level2/Lock": it, its parent and its parent's parent).
+bool Called(const engine::GameObject* o, std::string_view path) {
+  while (o) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (o->name() != last) return false;
+    if (slash == std::string_view::npos) return true;
+    path = path.substr(0, slash);
+    o = o->parent();
+  }
+  return false;
+}
+
 }  // namespace
 
 // The run report as JSON text, read by window.zelmorvaneReport().
@@ -113,9 +128,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zelmorvane_report() {
   return text.c_str();
 }
 
-// Where the active object of that name is, as JSON for the page's tests: a UI object's centre
-// in drawable pixels (top-left origin) and whether a finger could press it there, any
-// object's position in the world; "null" when there is none.
+// Where the active object of that name (or path of names) is, as JSON for the page's tests: a UI
+// object's centre in drawable pixels (top-left origin) and whether a finger could press it there,
+// any object's position in the world; "null" when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zelmorvane_locate(const char* name) {
   static std::string text;
   text = "null";
@@ -123,7 +138,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zelmorvane_locate(const char* name) 
   engine::GameObject* found = nullptr;
   for (const auto& object : run->host->engine().objects()) {
     engine::GameObject* o = object.get();
-    if (o->name() != name || !o->activeInHierarchy()) continue;
+    if (!Called(o, name) || !o->activeInHierarchy()) continue;
     const bool ui = o->GetComponent<engine::RectTransform>() != nullptr;
     if (!found || (ui && run->host->IsReachable(o))) found = o;
   }

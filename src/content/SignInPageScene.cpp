@@ -2,6 +2,7 @@
 
 #include "content/LaunchOptions.h"
 #include "content/ui/UiKit.h"
+#include "engine/platform/CanQuit.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "popups/SignInPage.h"
@@ -70,9 +71,10 @@ void BuildSignInPageScene() {
   page->signInPage = BuildSignInPanel(canvas, page);
   page->loadingObj = BuildLoading(canvas);
   page->quitApp = [] { LaunchOptions::stopRequested = true; };
-  MakeButton(
-      canvas, "Close", kTopRight, {-24, -24}, {140, 56}, "Quit", colors::red,
-      [page] { page->Close(); }, 26);
+  if (engine::kCanQuit)
+    MakeButton(
+        canvas, "Close", kTopRight, {-24, -24}, {140, 56}, "Quit", colors::red,
+        [page] { page->Close(); }, 26);
 }
 
 }  // namespace game

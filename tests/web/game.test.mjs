@@ -48,10 +48,20 @@ before(async () => {
   ({ child: server, url: address } = await StartServer());
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--no-first-run', '--disable-gpu-sandbox', '--autoplay-policy=user-gesture-required'];
+    '--no-first-run', '--disable-gpu-sandbox', '--autoplay-policy=user-gesture-required',
+    // Every name but the test's own server fails to resolve: nothing leaves the machine.
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // chromium refuses root otherwise
-  browser = await puppeteer.launch({ executablePath: Chromium(), headless: false, args,
-    protocolTimeout: 240000 });
+  // A browser that does not come up (a busy machine) is given two more tries; nothing else is.
+  for (let attempt = 1; !browser; ++attempt) {
+    try {
+      browser = await puppeteer.launch({ executablePath: Chromium(), headless: false, args,
+        protocolTimeout: 240000, timeout: 120000 });
+    } catch (e) {
+      if (attempt === 3) throw e;
+      console.log(`# chromium did not start (${e.message.split('\n')[0]}), trying again`);
+    }
+  }
 });
 
 after(async () => {
@@ -105,6 +115,26 @@ async function Locate(page, name) {
   }, name);
 }
 
+// A named control once it can be pressed and has come to rest (pages and pop-ups slide or
+// grow in); fails with the last place seen.
+async function Reachable(page, name, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  let at = null, last = null;
+  while (Date.now() < end) {
+    at = await Locate(page, name);
+    const still = at && last && Math.abs(at.x - last.x) < 0.5 && Math.abs(at.y - last.y) < 0.5;
+    if (at && at.reachable && still) return at;
+    last = at;
+    await new Promise((r) => setTimeout(r, 250));
+  }
+  assert.fail(`${name} could not be pressed in ${seconds} s (last seen ${JSON.stringify(at)})`);
+}
+
+async function Press(page, name, seconds = 60) {
+  const at = await Reachable(page, name, seconds);
+  await page.mouse.click(at.x, at.y);
+}
+
 async function Shot(page, name) {
   const file = path.join(shots, `${name}.png`);
   await page.screenshot({ path: file });
@@ -123,7 +153,13 @@ test('a desktop window loads the game and reaches the menu', async () => {
   assert.notEqual(loading, undefined);
   // The terms (first start only), then playing as a guest, as a new player does.
   const end = Date.now() + 120000;
-  while (Date.now() < end && (await Report(page)).scene !== 'Menu') {
+  let signInPages = 0;
+  for (let scene; Date.now() < end && (scene = (await Report(page)).scene) !== 'Menu';) {
+    // A page cannot close itself: the sign-in page offers no quit.
+    if (scene === 'SignInPage') {
+      ++signInPages;
+      assert.equal(await Locate(page, 'SignInCanvas/Close'), null, 'no quit on the sign-in page');
+    }
     for (const name of ['Continue', 'PlayAsGuest']) {
       const at = await Locate(page, name);
       if (at && at.reachable) await page.mouse.click(at.x, at.y);
@@ -132,9 +168,17 @@ test('a desktop window loads the game and reaches the menu', async () => {
   }
   const menu = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
   assert.ok(menu.frames > 0);
+  // A page's memory is its wasm heap: at least the 128 MB it starts with.
+  assert.ok(menu.perf.wasmHeapMb >= 128, `wasm heap ${menu.perf.wasmHeapMb} MB`);
+  assert.equal(menu.perf.peakRssMb, undefined, 'no process memory is measured in a page');
   const picture = await Shot(page, 'desktop-menu');
   assert.ok(picture.distinctColours() > 50, 'the menu is drawn, not a blank page');
   assert.equal(await page.$eval('#loading', (e) => getComputedStyle(e).display), 'none');
+  assert.ok(signInPages > 0, 'the sign-in page showed');
+  // Escape opens the exit page, which in a browser offers staying only.
+  await page.keyboard.press('Escape');
+  await Reachable(page, 'Stay');
+  assert.equal(await Locate(page, 'Quit'), null, 'no quit on the exit page');
   console.log(`# page open to the first menu frame: ${menu.firstMenuFrameMs?.toFixed(0)} ms ` +
     `(${Date.now() - started} ms by the test's clock)`);
   NoErrors(page);
@@ -227,10 +271,29 @@ test('a level is parked by touch, wheel and pedal at once', async () => {
   await page.owner.close();
 });
 
-test('a reload keeps the coins a parked level earned', async () => {
+// From the menu to the first level page of mode 1: which of levels 2 and 3 show their lock.
+async function LevelLocks(page) {
+  await Press(page, 'PlayButton');
+  await Press(page, 'ModeSelection/Mode1');
+  for (const level of ['Level2', 'Level3']) {
+    const end = Date.now() + 60000;
+    while (!(await Locate(page, `LevelPage1/${level}`))?.reachable) {
+      assert.ok(Date.now() < end, `the card of ${level} did not show in 60 s`);
+      await new Promise((r) => setTimeout(r, 250));
+    }
+  }
+  const locked = async (level) => (await Locate(page, `LevelPage1/${level}/Lock`)) !== null;
+  return { level2: await locked('Level2'), level3: await locked('Level3') };
+}
+
+test('a reload keeps the coins and the unlocked level a parked level earned', async () => {
   const page = await OpenPage(desktop);
   await Go(page, '?scene=Menu');
-  const before = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu' && r.coins !== undefined);
+  await WaitFor(page, 'the menu', (r) => r.scene === 'Menu');
+  // A new player is greeted by the daily reward: its coins are counted before the level.
+  await Press(page, 'Day1/Claim');
+  const before = await WaitFor(page, 'the day\'s coins', (r) => r.coins > 0);
+  assert.deepEqual(await LevelLocks(page), { level2: true, level3: true }, 'a new player has level 1 only');
   await Go(page, '?level=1&mode=1&autopilot&seed=5');
   await WaitFor(page, 'the outcome', (r) => r.outcome === 'completed', 240);
   // The save reaches IndexedDB a moment after each burst of writes: wait for a quiet spell.
@@ -244,6 +307,8 @@ test('a reload keeps the coins a parked level earned', async () => {
   await Go(page, '?scene=Menu');
   const after = await WaitFor(page, 'the menu', (r) => r.scene === 'Menu' && r.coins !== undefined);
   assert.ok(after.coins > before.coins, `coins ${before.coins} before the level, ${after.coins} after`);
+  assert.deepEqual(await LevelLocks(page), { level2: false, level3: true },
+    'parking level 1 unlocked level 2, and only it');
   NoErrors(page);
   await page.owner.close();
 });

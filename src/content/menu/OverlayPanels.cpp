@@ -3,6 +3,7 @@
 
 #include "content/menu/MenuPanels.h"
 #include "content/ui/UiKit.h"
+#include "engine/platform/CanQuit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "frontend/Menu.h"
@@ -51,10 +52,13 @@ void BuildExitPage(Menu& m, GameObject* canvas) {
   MakeButton(
       box, "Rate", kCentre, {0, -40}, {240, 60}, "RATE US", colors::blue,
       [&m] { m.OnRateToGet200(); }, 24);
+  // Without a quit (in a browser) staying is the one choice, in the middle.
+  if (engine::kCanQuit)
+    MakeButton(
+        box, "Quit", kBottom, {-120, 30}, {200, 64}, "QUIT", colors::grey, [&m] { m.OnQuit(); },
+        26);
   MakeButton(
-      box, "Quit", kBottom, {-120, 30}, {200, 64}, "QUIT", colors::grey, [&m] { m.OnQuit(); }, 26);
-  MakeButton(
-      box, "Stay", kBottom, {120, 30}, {200, 64}, "STAY", colors::orange,
+      box, "Stay", kBottom, {engine::kCanQuit ? 120.f : 0.f, 30}, {200, 64}, "STAY", colors::orange,
       [&m] { m.OnCloseExitPage(); }, 26);
 }
 

@@ -4,6 +4,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -116,7 +120,13 @@ nlohmann::json PerfReport::ToJson() const {
           {"drawCallsP50", CallsPercentile(0.5)},
           {"drawCallsMax", maxCalls_},
           {"firstFrameMs", Round(std::max(firstFrameMs_, 0.0), 0.1)},
+#ifdef __EMSCRIPTEN__
+          // A page has no process of its own to measure: its memory is the wasm heap, which
+          // grows and never shrinks, so its size is also its peak.
+          {"wasmHeapMb", Round(static_cast<double>(emscripten_get_heap_size()) / 1048576.0, 0.1)}};
+#else
           {"peakRssMb", Round(PeakRssMb(), 0.1)}};
+#endif
 }
 
 double PerfReport::MsSinceProcessStart() {

@@ -1,7 +1,8 @@
 #pragma once
 // The run's speed as --report gives it under "perf": frame times (milliseconds of work per
 // frame, from the second frame on: the first pays for loading), draw calls per frame, the
-// time from the process's start to its first frame, and the peak memory of the process.
+// time from the process's start to its first frame, and the peak memory of the process
+// ("peakRssMb"; in a browser the size of the wasm heap, "wasmHeapMb").
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>

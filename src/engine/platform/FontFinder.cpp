@@ -1,6 +1,8 @@
 #include "engine/platform/FontFinder.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <filesystem>
 #include <mutex>
@@ -34,6 +36,10 @@ std::string Find(bool bold) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A page has no system fonts: the shipped copies in the game's data are the fonts.
+FontFinder::Match FontFinder::Fontconfig(const std::string&) { return {}; }
+#else
 FontFinder::Match FontFinder::Fontconfig(const std::string& pattern) {
   Match match;
   FcConfig* config = FcInitLoadConfigAndFonts();
@@ -58,6 +64,7 @@ FontFinder::Match FontFinder::Fontconfig(const std::string& pattern) {
   FcConfigDestroy(config);
   return match;
 }
+#endif
 
 std::string FontFinder::File(bool bold) {
   std::lock_guard lock(fontMutex);

@@ -1,7 +1,5 @@
 #include "engine/platform/PictureCache.h"
 
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <system_error>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/Sha256.h"
 
 namespace fs = std::filesystem;
 
@@ -67,18 +66,7 @@ const std::string& PictureCache::folder() {
   return cacheFolder;
 }
 
-std::string PictureCache::Sha256Hex(const std::string& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < length; ++i) {
-    out += hex[digest[i] >> 4];
-    out += hex[digest[i] & 15];
-  }
-  return out;
-}
+std::string PictureCache::Sha256Hex(const std::string& bytes) { return engine::Sha256Hex(bytes); }
 
 std::string PictureCache::FileFor(const std::string& address) {
   const std::string dir = folder();
