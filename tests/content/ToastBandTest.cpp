@@ -82,8 +82,9 @@ struct ToastBandTest : ::testing::Test {
       const engine::Vec2 canvas = engine::Canvas::size();
       EXPECT_GE(canvas.y - at.yMax(), engine::ToastLayer::kLowestTop - 0.5f) << text;
       EXPECT_GE(at.yMin(), 0) << text;
-      if (screen.bandClear && std::string(text).size() < 20)
+      if (screen.bandClear && std::string(text).size() < 20) {
         EXPECT_NEAR(engine::ToastLayer::Get().toastTop(), engine::ToastLayer::kToastBandTop, 0.5f);
+      }
       for (const auto& shown :
            testsupport::ShownContent(host.engine(), engine::ToastLayer::kSortingOrder)) {
         GameObject* o = Find(shown.path);
