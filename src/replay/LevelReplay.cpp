@@ -136,9 +136,10 @@ void Play(GameManager& gm, vehicleController* car) {
   playing.reset();
   player->Drive(car);
   gm.WatchReplay();
-  engine::GameObject* overlay = PlaybackOverlay(gm);
+  // Headless, nobody watches: no overlay (its buttons would only be looked over every frame).
+  engine::GameObject* overlay = LaunchOptions::headless ? nullptr : PlaybackOverlay(gm);
   player->onEnded = [overlay](const ReplayPlayer& ended) {
-    overlay->SetActive(false);  // the run's page takes over
+    if (overlay) overlay->SetActive(false);  // the run's page takes over
     ReportEnding(ended);
   };
 }
