@@ -18,9 +18,11 @@ namespace game {
 namespace {
 
 // Menus by keyboard and game controller: one navigator for the whole run, its frame in the
-// interface's gold.
+// interface's gold. A run that shows nothing and that the autopilot drives has no one to
+// navigate for (it would look over every button a few times a second).
 void EnsureFocusNavigation() {
   if (engine::FocusNavigator::instance) return;
+  if (LaunchOptions::nothingShown && LaunchOptions::autopilot && !LaunchOptions::scripted) return;
   engine::FocusNavigator::frameColor = ui::colors::gold;
   engine::GameObject* o = engine::GameObject::Create("FocusNavigation");
   engine::DontDestroyOnLoad(o);

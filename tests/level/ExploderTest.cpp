@@ -1,9 +1,12 @@
 // The breakable box: set-up of its pieces, the burst, the cleanup and the taps of a lucky box.
+#include <btBulletDynamicsCommon.h>
+
 #include "LevelRig.h"
 #include "content/ingame/WorldKit.h"
 #include "content/ingame/WorldPhysics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -76,6 +79,17 @@ TEST_F(ExploderTest, ABurstThrowsThePiecesOffOnceAndThoseOutOfViewAreRemoved) {
   }
   host.Step();
   for (GameObject* p : pieces) EXPECT_GT(glm::length(p->GetComponent<Rigidbody>()->velocity()), 5);
+  // Block pieces meet the world as boxes, Bullet's cheapest solid.
+  btDiscreteDynamicsWorld& bullet = host.engine().Get<engine::PhysicsWorld>().bullet();
+  int boxes = 0;
+  for (int i = 0; i < bullet.getNumCollisionObjects(); ++i)
+    if (const btRigidBody* body = btRigidBody::upcast(bullet.getCollisionObjectArray()[i]))
+      if (body->getCollisionShape()->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(body->getCollisionShape());
+        boxes += compound->getNumChildShapes() == 1 &&
+                 compound->getChildShape(0)->getShapeType() == BOX_SHAPE_PROXYTYPE;
+      }
+  EXPECT_EQ(boxes, 4);
   host.StepSeconds(1.0f);
   // The box may already have removed itself: look it up instead of keeping a pointer.
   if (GameObject* left = host.engine().Find("Box")) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/LaunchOptions.h"
+
 namespace game {
 
 namespace {
@@ -32,8 +34,10 @@ float Noise(float u, float v, int cells, uint32_t seed) {
   return (a + (b - a) * sx) * (1 - sy) + (c + (d - c) * sx) * sy;
 }
 
+// A run that shows nothing keeps the tile's size and leaves it blank.
 template <class Shade>
 std::shared_ptr<engine::Texture> Paint(const char* name, Shade shade) {
+  if (LaunchOptions::nothingShown) return std::make_shared<engine::Texture>(name, kSize, kSize);
   std::vector<uint8_t> rgba(kSize * kSize * 4);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {

@@ -64,6 +64,7 @@ struct BodyRecord {
   Vec3 unitInertia{1, 1, 1};              // inertia about autoCom for a mass of 1
   bool structureDirty = true;
   bool inWorld = false;
+  bool aabbStale = false;  // moved by a step since its box was last refreshed
   bool removed = false;
   float dampedDt = -1, dampedDrag = -1, dampedAngularDrag = -1;
 };

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -49,6 +50,16 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
+// Bullet keeps contact manifolds and pair algorithms in pools made up front, 4096 of each
+// unless told: megabytes written at every start for a level that touches a few hundred
+// pairs. Past the pool it takes them from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 template <class T>
 void EraseRemoved(std::vector<std::unique_ptr<T>>& list) {
   std::erase_if(list, [](const std::unique_ptr<T>& r) { return r->removed; });
@@ -65,8 +76,11 @@ bool physics_detail::SameVec(Vec3 a, Vec3 b) {
 // ---- Life ----------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld()
-    : config_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : config_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
+      sphereBox_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
+      boxSphere_(std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>()),
       contacts_(std::make_unique<ContactTracker>()) {
+  boxSphere_->m_swapped = true;
   StartAfresh();
   gContactAddedCallback = CombineMaterials;
 }
@@ -80,6 +94,10 @@ void PhysicsWorld::StartAfresh() {
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                           sphereBox_.get());
+  dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                           boxSphere_.get());
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->setGravity(ToBt(gravity_));
@@ -407,6 +425,7 @@ void PhysicsWorld::RemoveJoint(JointRecord& j) {
 
 void PhysicsWorld::FreeRemoved() {
   anyRemoved_ = false;
+  std::erase_if(staleAabbs_, [](const BodyRecord* b) { return b->removed; });
   EraseRemoved(joints_);
   EraseRemoved(bodies_);
   EraseRemoved(colliders_);
@@ -566,7 +585,8 @@ void PhysicsWorld::SyncFromBullet() {
     tr.SetPositionAndRotation(ToGlm(t.getOrigin()) - q * b->com, q);
     b->pose = BodyBuilder::ObjectPose(*b->rb->gameObject());
     b->stamp.Record(tr, nullptr);
-    aabbsStale_ = true;
+    if (!b->aabbStale) staleAabbs_.push_back(b.get());
+    b->aabbStale = true;
   }
 }
 
@@ -584,11 +604,12 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, int l
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  int layerMask, bool hitTriggers) {
   Flush();
-  if (aabbsStale_) {  // the step moved bodies after Bullet had boxed them
-    aabbsStale_ = false;
-    for (auto& b : bodies_)
-      if (b->inWorld) world_->updateSingleAabb(b->body.get());
+  // The step moved these bodies after Bullet had boxed them; the others rest where boxed.
+  for (BodyRecord* b : staleAabbs_) {
+    if (b->inWorld) world_->updateSingleAabb(b->body.get());
+    b->aabbStale = false;
   }
+  staleAabbs_.clear();
   return RayQuery::All(*world_, origin, direction, {maxDistance, layerMask, hitTriggers});
 }
 

@@ -21,6 +21,7 @@
 class btDiscreteDynamicsWorld;
 class btCollisionConfiguration;
 class btCollisionDispatcher;
+struct btCollisionAlgorithmCreateFunc;
 class btBroadphaseInterface;
 class btConstraintSolver;
 
@@ -113,6 +114,9 @@ class PhysicsWorld : public Subsystem {
   physics_detail::BodyRecord* BodyOf(const GameObject* object) const;
 
   std::unique_ptr<btCollisionConfiguration> config_;
+  // Spheres (wheels, zombies) meet boxes by Bullet's sphere-box test instead of its general
+  // convex one; the dispatcher holds these, so they outlive it.
+  std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
@@ -135,7 +139,8 @@ class PhysicsWorld : public Subsystem {
   double bulletSeconds_ = 0;
   bool structureDirty_ = true;
   bool anyRemoved_ = false;
-  bool aabbsStale_ = false;  // bodies moved since their boxes were refreshed for ray casts
+  // Bodies the last steps moved since their boxes were refreshed for ray casts.
+  std::vector<physics_detail::BodyRecord*> staleAabbs_;
   bool jointsDirty_ = false;
   bool fresh_ = false;  // the Bullet world is new and nothing has been put in it yet
   uint32_t nextId_ = 1;
