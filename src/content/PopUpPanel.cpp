@@ -2,6 +2,7 @@
 
 #include "content/ui/UiKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "popups/PopUpManager.h"
 
@@ -35,7 +36,9 @@ PopUpManager* BuildPopUp() {
       MakeButton(p->yesNoGroup, "No", kCentre, {120, 0}, {200, 64}, "NO", colors::grey, close, 26);
   p->retryBtn =
       MakeButton(box, "Retry", kBottom, {0, 18}, {220, 64}, "RETRY", colors::blue, nullptr, 26);
-  MakeButton(box, "Close", kTopRight, {-10, -10}, {56, 56}, "X", colors::grey, close, 30);
+  MakeButton(box, "Close", kTopRight, {-10, -10}, {56, 56}, "X", colors::grey, close, 30)
+      ->gameObject()
+      ->AddComponent<engine::BackButton>();
   p->yesNoGroup->SetActive(false);
   p->retryBtn->gameObject()->SetActive(false);
   return p;

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "FocusKeys.h"
 #include "MenuHarness.h"
 #include "content/controls/ControlsPage.h"
 #include "engine/ui/Button.h"
@@ -21,53 +22,9 @@ using engine::FocusNavigator;
 using engine::GameObject;
 using engine::Input;
 
-class MenuNavigation : public fe::MenuHarness {
+class MenuNavigation : public fe::MenuHarness, public fe::FocusKeys {
  protected:
-  // A press and release by the physical key's name, as the window's event pump gives them.
-  void Tap(const std::string& name) {
-    Input::PressKeyNamed(name);
-    host.Step();
-    Input::ReleaseKeyNamed(name);
-    host.Step();
-  }
-  FocusNavigator& nav() { return *FocusNavigator::instance; }
-  Button* Focused() { return nav().focused(); }
-  std::set<Button*> Reachable() {
-    const auto r = nav().Reachable();
-    return {r.begin(), r.end()};
-  }
-  // Every button one key press at a time from the chosen one, going back to each button
-  // found to try its four directions.
-  std::set<Button*> WalkAll(const std::array<std::string, 4>& directions) {
-    std::set<Button*> seen{Focused()};
-    std::deque<Button*> todo{Focused()};
-    while (!todo.empty()) {
-      Button* from = todo.front();
-      todo.pop_front();
-      for (const std::string& d : directions) {
-        nav().Focus(from);
-        Tap(d);
-        if (seen.insert(Focused()).second) todo.push_back(Focused());
-      }
-    }
-    return seen;
-  }
-  // Tab until `target` has the focus, then Enter; false when Tab never reached it.
-  bool PressWithKeys(GameObject* target) {
-    for (size_t i = 0; i <= Reachable().size() + 1; ++i) {
-      if (Focused() && Focused()->gameObject() == target) {
-        Tap("Return");
-        return true;
-      }
-      Tap("Tab");
-    }
-    return false;
-  }
-  static std::string Names(const std::set<Button*>& buttons) {
-    std::string out;
-    for (Button* b : buttons) out += b->gameObject()->name() + " ";
-    return out;
-  }
+  MenuNavigation() : FocusKeys(host) {}
 };
 
 TEST_F(MenuNavigation, KeysAndTheControllerReachEveryButtonOfEveryPage) {

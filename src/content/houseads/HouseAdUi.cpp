@@ -1,6 +1,7 @@
 #include "content/houseads/HouseAdUi.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 
 namespace game::houseads {
@@ -26,8 +27,10 @@ engine::Image* PictureSlot(GameObject* parent, const std::string& name, Vec2 anc
 }
 
 engine::Button* CloseButton(GameObject* panel, std::function<void()> onClick) {
-  return MakeButton(panel, "Close", kTopRight, {26, 26}, {60, 60}, "X", colors::grey,
-                    std::move(onClick), 30);
+  engine::Button* close = MakeButton(panel, "Close", kTopRight, {26, 26}, {60, 60}, "X",
+                                     colors::grey, std::move(onClick), 30);
+  close->gameObject()->AddComponent<engine::BackButton>();
+  return close;
 }
 
 engine::Button* PressesButtonOf(GameObject* parent, const std::string& name, Vec2 anchor,

@@ -5,6 +5,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/platform/CanQuit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "frontend/Menu.h"
 
@@ -33,11 +34,14 @@ GameObject* MessagePanel(GameObject* canvas, const std::string& name, const std:
   if (bodyText) *bodyText = text;
   const float count = static_cast<float>(choices.size());
   float i = 0;
+  engine::Button* last = nullptr;
   for (const Choice& c : choices) {
     const float x = (i - (count - 1) / 2) * 200;
-    MakeButton(box, c.caption, kBottom, {x, 30}, {185, 64}, c.caption, c.color, c.onClick, 22);
+    last =
+        MakeButton(box, c.caption, kBottom, {x, 30}, {185, 64}, c.caption, c.color, c.onClick, 22);
     ++i;
   }
+  if (last) last->gameObject()->AddComponent<engine::BackButton>();  // its close or OK
   return layer;
 }
 
@@ -59,7 +63,9 @@ void BuildExitPage(Menu& m, GameObject* canvas) {
         26);
   MakeButton(
       box, "Stay", kBottom, {engine::kCanQuit ? 120.f : 0.f, 30}, {200, 64}, "STAY", colors::orange,
-      [&m] { m.OnCloseExitPage(); }, 26);
+      [&m] { m.OnCloseExitPage(); }, 26)
+      ->gameObject()
+      ->AddComponent<engine::BackButton>();
 }
 
 void BuildRewardPanels(Menu& m, GameObject* canvas) {

@@ -141,6 +141,9 @@ void Input::SetVirtualAxis(std::string_view axis, float value) {
 bool Input::GetKey(Key key) { return KeyState(key) && KeyState(key)->held; }
 bool Input::GetKeyDown(Key key) { return KeyState(key) && KeyState(key)->down; }
 bool Input::GetKeyUp(Key key) { return KeyState(key) && KeyState(key)->up; }
+void Input::ConsumeKeyDown(Key key) {
+  if (ButtonState* s = KeyState(key)) s->down = false;
+}
 
 void Input::PressKey(Key key) {
   if (ButtonState* s = KeyState(key)) Press(*s);

@@ -46,6 +46,8 @@ class Input {
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
+  // The key's press this frame has been acted on: later readers see no press (still held).
+  static void ConsumeKeyDown(Key key);
   // A press of a key already held (auto-repeat) is not a new down edge.
   static void PressKey(Key key);
   static void ReleaseKey(Key key);

@@ -4,6 +4,7 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/MobileAdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -74,6 +75,7 @@ void GamesServiceScreen::Build() {
   Image* close =
       Block(card, "Close", {0.5f, 0}, {240, 60}, {0, 14}, Color::FromBytes(230, 120, 30));
   close->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { Close(); });
+  close->gameObject()->AddComponent<BackButton>();
   Words(close->gameObject(), "Text", 30, {0.5f, 0.5f}, {240, 60}, {0, 0}, TextAnchor::MiddleCenter,
         true, Color::white);
   close->gameObject()->GetComponentInChildren<Text>()->SetText("Close");

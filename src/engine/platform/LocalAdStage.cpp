@@ -8,6 +8,7 @@
 #include "engine/platform/LocalAds.h"
 #include "engine/platform/MobileAdNetwork.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -86,6 +87,7 @@ void LocalAdStage::Build() {
       Block(card, "AdClose", {1, 1}, {140, 56}, {-20, -30}, Color::FromBytes(200, 60, 60));
   closeButton = close->gameObject();
   closeButton->AddComponent<Button>()->onClick.AddListener([] { LocalAds::Close(); });
+  closeButton->AddComponent<BackButton>();
   closeLabel = Caption(closeButton, "AdCloseLabel", {140, 56}, {0, 0}, 28, Color::white);
   overlay->SetActive(false);
 

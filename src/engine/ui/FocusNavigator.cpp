@@ -212,6 +212,22 @@ void FocusNavigator::Press() {
   events.PointerUp(at, kNavigationPointer);
 }
 
+// Before the scenes' own Update: a pop-up's way back takes Escape first.
+void FocusNavigator::Update() {
+  if (Input::GetKeyDown(Key::Escape) && PressBackButton()) Input::ConsumeKeyDown(Key::Escape);
+}
+
+bool FocusNavigator::PressBackButton() {
+  for (Button* b : Reachable()) {
+    if (!b->GetComponent<BackButton>()) continue;
+    focused_ = b;
+    Remember(b);
+    Press();
+    return true;
+  }
+  return false;
+}
+
 void FocusNavigator::LateUpdate() {
   if (Input::GetMouseButtonDown(0)) shown_ = false;
   const Move move = ReadMove();

@@ -7,7 +7,9 @@
 //   arrows, D-pad, left stick   the nearest button that way
 //   Tab / Shift+Tab             the next / previous button in reading order
 //   Enter, Space, pad A         press the chosen button (a real press and release at its centre)
-//   Escape, pad B               the screens' own back key
+//   Escape, pad B               the way back: a BackButton the player can reach now is
+//                               pressed (the key then reaches nothing else); else the
+//                               screens' own back key
 //
 // When the chosen button goes away (a screen opens or closes) the last chosen button that is
 // reachable again is chosen, else the first useful one: a FocusFirst button, else the largest
@@ -30,6 +32,10 @@ class FocusIgnore : public Component {};
 // Marks the button chosen first when its screen opens.
 class FocusFirst : public Component {};
 
+// Marks a pop-up's way back (its close, OK or stay button): Escape and a controller's B press
+// it while it can take the focus.
+class BackButton : public Component {};
+
 class FocusNavigator : public Component {
  public:
   static constexpr float kRepeatDelay = 0.4f;  // a held direction moves again after this
@@ -43,6 +49,7 @@ class FocusNavigator : public Component {
   static FocusNavigator* instance;
 
   void Awake() override;
+  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -60,6 +67,7 @@ class FocusNavigator : public Component {
   void Choose(const std::vector<Button*>& reachable);
   void Step(Move move, const std::vector<Button*>& reachable);
   void Press();
+  bool PressBackButton();
   void BuildFrame();
   void PlaceFrame(const std::vector<Button*>& reachable);
   void Remember(Button* button);
