@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/LocalAds.h"
+#include "engine/platform/MobileAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -145,6 +147,9 @@ void ToastLayer::ShowNotice(const std::string& title, const std::string& body, f
   noticeBody_->SetText(body);
   const float width = std::max(CardWidth(title, 28, 640, 1180), CardWidth(body, 22, 640, 1180));
   SetWidth(*notice_, width);
+  // Under the banner's strip when the banner is up, so its title is read.
+  notice_->GetComponent<RectTransform>()->SetAnchoredPosition(
+      {0, LocalAds::bannerVisible() ? -(kBannerSize.y + 8) : -24});
   notice_->SetActive(true);
   noticeUntil_ = Time::unscaledTime + seconds;
 }
@@ -174,7 +179,9 @@ void ToastLayer::PlaceToast(bool always) {
   if (!engine) return;
   RectTransform* rt = toast_->GetComponent<RectTransform>();
   const Vec2 size = rt->sizeDelta();
-  const std::vector<Rect> keepouts = Keepouts(*engine, kSortingOrder);
+  std::vector<Rect> keepouts = Keepouts(*engine, kSortingOrder);
+  if (notice_->activeSelf())
+    keepouts.push_back(notice_->GetComponent<RectTransform>()->WorldRect());
   const Vec2 now = rt->anchoredPosition();
   if (!always && Clear(ToastAt(-now.y, now.x, size), keepouts)) return;
   const Vec2 canvas = Canvas::size();

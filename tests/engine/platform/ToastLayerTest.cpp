@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/platform/LocalAds.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Toast.h"
 #include "engine/platform/ToastLayer.h"
@@ -60,6 +61,25 @@ TEST_F(ToastTest, AToastHasItsOwnBandAndIsOpaque) {
   EXPECT_GT(t.y, 360) << "in the upper half, clear of the pages' and controls' buttons";
   EXPECT_GE(toast->GetComponent<engine::Image>()->color().a, 0.99f);
   EXPECT_FALSE(toast->GetComponent<engine::Image>()->raycastTarget);
+}
+
+// With the banner up, a notice comes below its strip, and a toast then keeps clear of both.
+TEST_F(ToastTest, UnderTheBannerANoticeMovesDownAndTheToastBelowIt) {
+  engine::Host host(0.1f);
+  host.LoadScene("ToastSceneA");
+  engine::LocalAds::SetBanner(true);
+  host.Step();
+  ToastLayer::Get().ShowNotice("Daily reward", "Your coins are waiting", 3);
+  Toast::Show("Not Enough Coins");
+  host.Step();
+  auto rect = [&](const char* path) {
+    return host.engine().Find(path)->GetComponent<engine::RectTransform>()->WorldRect();
+  };
+  const engine::Rect banner = rect("LocalAdStage/AdBanner"), notice = rect("ToastCanvas/Notice"),
+                     toast = rect("ToastCanvas/Toast");
+  EXPECT_LE(notice.yMax(), banner.y) << "the notice's top is under the banner";
+  EXPECT_LE(toast.yMax(), notice.y) << "the toast is below the notice";
+  engine::LocalAds::Reset();
 }
 
 TEST_F(ToastTest, ToastsInARowWaitTheirTurn) {
