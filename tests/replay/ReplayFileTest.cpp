@@ -40,7 +40,10 @@ Replay Sample() {
       in.throttle = 0;
       in.brake = 0.5f;
     }
-    if (i == 35) in.wheel = -0.25f;
+    if (i == 35) {
+      in.wheel = -0.25f;
+      in.handbrake = true;
+    }
     r.steps.push_back(in);
   }
   const game::ObjectPath crate{{{"Level7", 0}, {"Props", 0}, {"Crate", 3}}};
