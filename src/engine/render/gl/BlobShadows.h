@@ -5,8 +5,8 @@
 // at the outline, darker inside and fading out over a rim a little past it: the rim is a
 // set width in metres for the object's size, so a long wall gets the same soft band along its
 // foot as a car, not one that stretches with its length. The patch also fades as the object
-// rises above the ground. Flat things (the ground, painted lines)
-// and things reaching below the ground (the patch would cut through them) cast none.
+// rises above the ground. Flat things (the ground, painted lines) and things reaching below
+// the ground (the patch would cut through them) cast none.
 // Builds triangles only; GlEffectsPass draws them.
 #include <cstdint>
 #include <vector>
