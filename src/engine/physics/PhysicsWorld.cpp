@@ -454,8 +454,18 @@ void PhysicsWorld::PhysicsStep(float dt) {
 void PhysicsWorld::SyncToBullet(float dt) {
   bool rebuild = false;
   for (auto& b : bodies_)
-    if (b->inWorld) rebuild |= SyncBody(*b, dt);
+    if (b->inWorld && !Idle(*b)) rebuild |= SyncBody(*b, dt);
   if (rebuild) Flush();
+}
+
+// A kinematic body without colliders or joints touches nothing (a breakable object's pieces,
+// waiting): the game may move it as it likes. It is placed again once it gains a collider (it
+// is rebuilt then) or starts to move by itself (its stamp still holds its last place).
+bool PhysicsWorld::Idle(const BodyRecord& b) const {
+  if (!b.rb->isKinematic() || !b.parts.empty() || !b.triggers.empty()) return false;
+  for (const auto& j : joints_)
+    if (j->a == &b || j->b == &b || (!j->removed && j->joint->connectedBody == b.rb)) return false;
+  return true;
 }
 
 // Static colliders and triggers are followed once a frame, after everything that moves

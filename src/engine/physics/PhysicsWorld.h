@@ -105,6 +105,7 @@ class PhysicsWorld : public Subsystem {
   void Follow(physics_detail::ColliderRecord& c);
   void Unfollow(physics_detail::ColliderRecord& c);
   bool SyncBody(physics_detail::BodyRecord& b, float dt);
+  bool Idle(const physics_detail::BodyRecord& b) const;
   bool SyncParts(physics_detail::BodyRecord& b);
   void UpdateColliderObject(physics_detail::ColliderRecord& c);
   static const Transform* StampStop(const physics_detail::ColliderRecord& c);
