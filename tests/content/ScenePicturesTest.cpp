@@ -19,6 +19,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/gl/BlobShadows.h"
+#include "engine/render/gl/FrameScene.h"
 #include "engine/render/gl/GlFixture.h"
 
 using namespace gltest;
@@ -191,6 +193,21 @@ TEST_F(ScenePicturesTest, KerbsEdgeTheRoadWithALitTopAndADarkerFaceAndLeaveJunct
   const int mouth = GroundAt(p, cam, {edge + w * 0.5f, 0.01f, 6});
   const int road = GroundAt(p, cam, {edge - 0.6f, 0, 6});
   EXPECT_NEAR(mouth, road, 30) << "no kerb across the side street";
+}
+
+// The streets of a level lay no shadow patch on the ground: their layers lie flat, and their
+// kerbs, one mesh spanning every street, would otherwise darken all the ground between them.
+TEST(StreetShadows, AStreetSetCastsNoPatch) {
+  Host host;
+  host.Build([] {
+    game::props::Streets(nullptr, {game::Road{{0, -40}, {0, 40}, 10, 2.5f, true},
+                                   game::Road{{40, -40}, {40, 40}, 10, 2.5f, true},
+                                   game::Road{{5, 0}, {35, 0}, 8, 2.5f, false}});
+  });
+  host.Step();
+  BlobShadows shadows;
+  shadows.Build(*FrameScene::Collect(host.engine()).meshes);
+  EXPECT_EQ(shadows.casters(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "content/meshes/WheelMesh.h"
 #include "content/vehicles/VehicleBodyMesh.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
 #include "level/Controller.h"
 
@@ -264,9 +265,12 @@ GameObject* Streets(GameObject* parent, const std::vector<Road>& roads) {
     MeshObject(street, "CentreLine", dashes.Finish(),
                {Surface(colors::paint, SceneTextures::WornPaint(), true)});
   }
-  // All of the level's kerbs in one mesh: one draw.
+  // All of the level's kerbs in one mesh: one draw. It casts no shadow patch: a patch follows
+  // a caster's whole extent, and this one spans every street of the level.
   if (const auto runs = KerbRuns(roads, asphalt); !runs.empty())
-    MeshObject(root, "Kerbs", KerbMesh::Edging(runs), {Paint(colors::kerb)});
+    MeshObject(root, "Kerbs", KerbMesh::Edging(runs), {Paint(colors::kerb)})
+        ->GetComponent<engine::MeshRenderer>()
+        ->SetCastShadow(false);
   return root;
 }
 
