@@ -17,8 +17,8 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
 #include "frontend/FocusKeys.h"
 #include "services/JAdsHandler.h"
 
