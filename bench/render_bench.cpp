@@ -11,6 +11,8 @@
 //   draw_calls_p50/p99/max   draw calls per frame
 //   frame_ms_p50/p99/max     scene frame from the second frame on
 //   frame_ms_max_at          which frame that longest one was (1: the second), to find spikes
+//   cpu_ms_p50               CPU time the process spent on a scene frame (all its threads):
+//                            steadier than frame times on a busy machine, for comparisons
 //   frames_over_33ms         frames after the first that took longer than 33 ms
 //   render_scale_p50         the render scale the frames were drawn at (median)
 //   warm_up_frames           frames that also did renderer warm-up work (see RenderWarmUp)
@@ -25,6 +27,7 @@
 // ZELMORVANE_BENCH_OFFSCREEN=1 draws the scene frames through the offscreen picture too.
 // ZELMORVANE_BENCH_SHOT=dir/ saves each scene's last frame there.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +64,13 @@ using benchstats::Max;
 using benchstats::Median;
 using benchstats::P99;
 
+// CPU time of the whole process (the game's thread and the rasteriser's), in milliseconds.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 double Ms(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
@@ -95,8 +105,8 @@ struct Stage {
 };
 
 struct Samples {
-  std::vector<double> sceneMs, rawMs, offscreenMs, drawCalls, uiDrawCalls, prepNs, meshPrepNs,
-      otherPrepNs, scales;
+  std::vector<double> sceneMs, sceneCpuMs, rawMs, offscreenMs, drawCalls, uiDrawCalls, prepNs,
+      meshPrepNs, otherPrepNs, scales;
   int warmUpFrames = 0;
 };
 
@@ -134,9 +144,11 @@ void RawFrame(Stage& stage) {
 // (an engine with nothing in it).
 void MeasureFrame(Host& host, Engine& empty, Stage& stage, Samples& s) {
   auto start = Clock::now();
+  const double cpu = ProcessCpuMs();
   host.Step();
   stage.window->Swap();
   s.sceneMs.push_back(Ms(start));
+  s.sceneCpuMs.push_back(ProcessCpuMs() - cpu);
   s.scales.push_back(stage.backend->renderScale());
   const RenderStats& stats = stage.backend->stats();
   s.drawCalls.push_back(stats.drawCalls);
@@ -170,6 +182,7 @@ void Report(benchmark::State& state, const Samples& s) {
   state.counters["raw_ms_p50"] = raw;
   state.counters["offscreen_bare_ms_p50"] = offscreen;
   state.counters["render_scale_p50"] = Median(s.scales);
+  state.counters["cpu_ms_p50"] = Median(s.sceneCpuMs);
   state.counters["frames_over_33ms"] = static_cast<double>(
       std::count_if(afterFirst.begin(), afterFirst.end(), [](double ms) { return ms > 33; }));
   state.counters["frame_ms_p50"] = Median(afterFirst);

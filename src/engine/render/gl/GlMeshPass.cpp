@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlApi.h"
@@ -177,19 +178,36 @@ void GlMeshPass::Upload(const MeshBatcher& batches) {
 
 bool GlMeshPass::FlatLayer(const Mesh& mesh) { return mesh.bounds.extents.y <= kFlatLayer; }
 
-// The flat layers (ground, grass, roads, paint) go first, in the batcher's order, as each lies
-// a few millimetres over the one before it; the depth test keeps the solids over them. Their
-// large areas are the costliest pixels of the frame, so a rasteriser drawing in threads gets
-// them while the solids are still being sent.
-const std::vector<const MeshBatch*>& GlMeshPass::DrawOrder(const std::vector<MeshBatch>& list,
-                                                           bool transparent, size_t& flat) {
+// The opaque solids go first, the batch with the nearest copy first, so that the depth test
+// turns away the pixels of what lies behind them before they are shaded. The flat layers
+// (ground, grass, roads, paint) go last, in the batcher's order, as each lies a few millimetres
+// over the one before it: their large areas are the costliest pixels of the frame, and
+// wherever a solid stands on them they are not shaded at all. See-through batches keep the
+// batcher's order, back to front.
+const std::vector<const MeshBatch*>& GlMeshPass::DrawOrder(const MeshBatcher& batches,
+                                                           bool transparent) {
+  const auto& list = transparent ? batches.transparent() : batches.opaque();
   order_.clear();
-  if (!transparent)
-    for (const MeshBatch& b : list)
-      if (FlatLayer(*b.mesh)) order_.push_back(&b);
-  flat = order_.size();
+  if (transparent) {
+    for (const MeshBatch& b : list) order_.push_back(&b);
+    return order_;
+  }
+  nearest_.clear();
+  const std::vector<MeshInstance>& instances = batches.instances();
+  for (const MeshBatch& b : list) {
+    if (FlatLayer(*b.mesh)) continue;
+    float best = std::numeric_limits<float>::max();
+    for (int i = b.first; i < b.first + b.count; ++i) {
+      const Vec3 d = instances[static_cast<size_t>(i)].translation() - fog.eye;
+      best = std::min(best, glm::dot(d, d));
+    }
+    nearest_.push_back({best, &b});
+  }
+  std::sort(nearest_.begin(), nearest_.end(),
+            [](const Near& x, const Near& y) { return x.distance < y.distance; });
+  for (const Near& n : nearest_) order_.push_back(n.batch);
   for (const MeshBatch& b : list)
-    if (transparent || !FlatLayer(*b.mesh)) order_.push_back(&b);
+    if (FlatLayer(*b.mesh)) order_.push_back(&b);
   return order_;
 }
 
@@ -200,11 +218,9 @@ int GlMeshPass::Draw(const MeshBatcher& batches, bool transparent, const Mat4& v
   glActiveTexture(GL_TEXTURE0);
   Variant* current = nullptr;
   int calls = 0;
-  size_t flat = 0;
-  const auto& order = DrawOrder(list, transparent, flat);
+  const auto& order = DrawOrder(batches, transparent);
   for (size_t i = 0; i < order.size(); ++i) {
-    if (flushInParts && i > 0 && (i == flat || (i > flat && (i - flat) % kDrawsPerFlush == 0)))
-      glFlush();
+    if (flushInParts && i > 0 && i % kDrawsPerFlush == 0) glFlush();
     const MeshBatch& b = *order[i];
     const GlMesh* gl = meshes.Get(*b.mesh);
     if (!gl) continue;

@@ -48,8 +48,8 @@ class GlMeshPass {
   int Draw(const MeshBatcher& batches, bool transparent, const Mat4& viewProjection,
            const SceneLighting& light, GlMeshCache& meshes, GlTextureCache& textures);
   // On a software rasteriser what is sent is drawn by its threads once flushed, while this
-  // thread goes on sending. With this on, the ground layers are flushed before the solids and
-  // the solids every kDrawsPerFlush draws, so drawing overlaps the sending of the rest.
+  // thread goes on sending. With this on, every kDrawsPerFlush draws are flushed, so drawing
+  // overlaps the sending of the rest.
   bool flushInParts = false;
   static constexpr int kDrawsPerFlush = 8;
   // A mesh no thicker than this (in its own space) is a layer on the ground.
@@ -68,9 +68,13 @@ class GlMeshPass {
     void SetAllSubMeshes(bool all);
   };
 
-  // The flat layers come first among the opaque batches; `flat` is how many there are.
-  const std::vector<const MeshBatch*>& DrawOrder(const std::vector<MeshBatch>& list,
-                                                 bool transparent, size_t& flat);
+  // The order to draw the opaque or the see-through batches in (fog.eye is the view's eye).
+  const std::vector<const MeshBatch*>& DrawOrder(const MeshBatcher& batches, bool transparent);
+  struct Near {
+    float distance;  // squared, of the batch's nearest copy
+    const MeshBatch* batch;
+  };
+  std::vector<Near> nearest_;
 
   Variant plain_, textured_;
   std::vector<const MeshBatch*> order_;
