@@ -23,6 +23,7 @@ console.log(`download: ${(raw / 1e6).toFixed(2)} MB, ${(packed / 1e6).toFixed(2)
 
 const server = spawn(process.execPath, [path.join(root, 'tools', 'serve-web'), '--port', '0',
   '--dir', buildDir], { stdio: ['ignore', 'pipe', 'inherit'] });
+process.on('exit', () => server.kill());  // also when a step fails
 const address = await new Promise((resolve) => server.stdout.on('data', (c) => {
   const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(c.toString());
   if (m) resolve(m[0]);
@@ -95,7 +96,7 @@ for (const [width, height] of [[1280, 720], [640, 360]]) {
   const first = await report(page), t0 = Date.now();
   await page.tracing.start({ categories: ['toplevel', 'gpu', 'viz', 'blink', 'v8'] });
   await pause(15000);
-  const trace = JSON.parse((await page.tracing.stop()).toString());
+  const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
   const last = await report(page), seconds = (Date.now() - t0) / 1000;
   const frames = last.frames - first.frames, shown = frames / seconds;
   const busy = BusyMs(trace, ['CrRendererMain', 'CrGpuMain', 'VizCompositorThread']);
