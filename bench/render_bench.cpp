@@ -267,6 +267,7 @@ BENCHMARK(Level)
     ->Args({2, 16})
     ->Args({1, 16})
     ->Args({1, 11})
+    ->Args({1, 1})
     ->ArgNames({"mode", "level"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
