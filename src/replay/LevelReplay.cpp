@@ -118,9 +118,10 @@ void ReportEnding(const ReplayPlayer& player) {
 engine::GameObject* PlaybackOverlay(GameManager& gm) {
   engine::GameObject* canvas = ui::Canvas("ReplayOverlay", 6);
   ui::Fill(canvas, "Shield")->AddComponent<engine::Image>()->SetColor(ui::Color::clear);
-  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {760, 60}, ui::colors::hud);
+  // 600 wide in the middle, clear of the two buttons in the same row at the right.
+  engine::Image* strip = ui::Box(canvas, "Strip", ui::kTop, {0, -200}, {600, 60}, ui::colors::hud);
   strip->raycastTarget = false;
-  ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {760, 60}, "REPLAY   (Back: skip)",
+  ui::Label(strip->gameObject(), "Text", ui::kCentre, {0, 0}, {600, 60}, "REPLAY   (Back: skip)",
             28, ui::colors::gold)
       ->SetBold(true);
   ui::MakeButton(canvas, "SlowMotion", ui::kTopRight, {-120, -200}, {200, 60}, "Slow motion",

@@ -3,6 +3,8 @@
 // the back key, and it ends on the run's page again, which stores nothing and can replay the
 // run once more.
 #include "ReplayRig.h"
+#include "content/ScreenContent.h"
+#include "engine/render/Screen.h"
 
 namespace leveltest {
 namespace {
@@ -82,6 +84,30 @@ TEST_F(ReplayPlaybackTest, SkipHurriesTheReplayToItsEnd) {
   EXPECT_EQ(At(), State::replaySkip);
   ASSERT_TRUE(host.StepUntil([] { return game::ReplayPlayer::instance->ended(); }, 4000));
   EXPECT_EQ(At(), State::completed);
+}
+
+// The strip that names the replay and its two buttons side by side, none over another, at
+// the usual shape and a squarer one.
+TEST_F(ReplayPlaybackTest, OverlayStripAndButtonsLieClearOfEachOther) {
+  ParkAndShowResults();
+  ASSERT_TRUE(ClickReplay());
+  ASSERT_TRUE(ReplayStarted());
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}}) {
+    engine::Screen::width = static_cast<int>(size.x);
+    engine::Screen::height = static_cast<int>(size.y);
+    host.Step(2);
+    std::vector<engine::Rect> rects;
+    for (const char* name : {"Strip", "SlowMotion", "Skip"}) {
+      const engine::GameObject* o = host.engine().Find(std::string("ReplayOverlay/") + name);
+      ASSERT_TRUE(o) << name;
+      rects.push_back(testsupport::Shrunk(o->GetComponent<engine::RectTransform>()->WorldRect()));
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(testsupport::Overlap(rects[i], rects[j]))
+            << "pieces " << i << " and " << j << " at " << size.x << " x " << size.y;
+  }
+  engine::Screen::Reset();
 }
 
 }  // namespace
