@@ -17,11 +17,13 @@ std::mutex fontMutex;
 std::string fallbackFolder;
 std::optional<std::string> found[2];
 
+#ifndef __EMSCRIPTEN__
 bool Scalable(const std::string& file) {
   const std::string ext = fs::path(file).extension().string();
   return (ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF") &&
          fs::is_regular_file(file);
 }
+#endif
 
 std::string Find(bool bold) {
   const std::string style = bold ? ":weight=bold" : ":weight=regular";
