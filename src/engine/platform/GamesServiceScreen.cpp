@@ -66,10 +66,14 @@ void GamesServiceScreen::Build() {
     row.root->GetComponent<Image>()->raycastTarget = false;
     row.left = Words(row.root, "Left", 22, {0, 0.5f}, {250, 40}, {16, 0}, TextAnchor::MiddleLeft,
                      true, Color::white);
-    row.middle = Words(row.root, "Middle", 19, {0, 0.5f}, {290, 40}, {272, 0},
+    // Three columns side by side; a long description or date is drawn smaller to stay in
+    // its own column and row.
+    row.middle = Words(row.root, "Middle", 19, {0, 0.5f}, {250, 40}, {272, 0},
                        TextAnchor::MiddleLeft, false, Color::FromBytes(210, 215, 225));
-    row.right = Words(row.root, "Right", 20, {1, 0.5f}, {230, 40}, {-16, 0},
+    row.middle->SetResizeTextForBestFit(true);
+    row.right = Words(row.root, "Right", 20, {1, 0.5f}, {210, 40}, {-16, 0},
                       TextAnchor::MiddleRight, false, Color::white);
+    row.right->SetResizeTextForBestFit(true);
     rows_.push_back(row);
   }
   Image* close =

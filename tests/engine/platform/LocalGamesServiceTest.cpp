@@ -14,6 +14,9 @@
 #include "engine/platform/LocalGamesService.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +117,33 @@ TEST_F(LocalGamesServiceTest, ADamagedRecordsFileStartsAfreshWithoutAbort) {
   SignIn(s);
   s.ReportScore("board", 42);
   EXPECT_EQ(LocalGamesService(Settings()).records().boards.at("board")[0].score, 42);
+}
+
+// A row's name, description and state each keep to a column of their own, inside the row.
+TEST_F(LocalGamesServiceTest, ScreenRowsKeepTheirColumnsApart) {
+  engine::Host host;
+  LocalGamesService s(Settings());
+  SignIn(s);
+  s.ShowAchievementsUI();
+  host.Step();
+  const engine::GameObject* row = host.engine().Find("Row0");
+  ASSERT_TRUE(row);
+  const engine::Rect whole = row->GetComponent<engine::RectTransform>()->WorldRect();
+  std::vector<engine::Rect> columns;
+  for (const char* name : {"Left", "Middle", "Right"}) {
+    const engine::Text* column = nullptr;
+    for (const engine::Text* t : row->GetComponentsInChildren<engine::Text>(true))
+      if (t->gameObject()->name() == name) column = t;
+    ASSERT_TRUE(column) << name;
+    const engine::Rect r = column->GetComponent<engine::RectTransform>()->WorldRect();
+    EXPECT_TRUE(r.xMin() >= whole.xMin() && r.xMax() <= whole.xMax()) << name;
+    for (const engine::Rect& before : columns)
+      EXPECT_LE(before.xMax(), r.xMin()) << name << " starts before the column left of it ends";
+    columns.push_back(r);
+    if (std::string(name) != "Left") {
+      EXPECT_TRUE(column->resizeTextForBestFit()) << name << " is drawn smaller when it is long";
+    }
+  }
 }
 
 TEST_F(LocalGamesServiceTest, ScreensListTheBoardAndEveryAchievement) {
