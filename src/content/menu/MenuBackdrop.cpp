@@ -47,7 +47,10 @@ void BuildCarPark(GameObject* root) {
   // Neighbouring blocks on the right close the car park.
   AddBox(root, "Block", {30, 7, 2}, {10, 14, 30}, Color::FromBytes(170, 150, 140));
   AddBox(root, "Block", {22, 3, -14}, {14, 6, 8}, Color::FromBytes(150, 160, 175));
-  AddBox(root, "Sign", {0, 9, 18.9f}, {14, 1.6f, 0.2f}, Color::FromBytes(30, 80, 200), true);
+  // The showroom's sign: a lit panel in a pale frame, mounted on the wall above the windows.
+  AddBox(root, "SignFrame", {0, 8.6f, 18.92f}, {14.6f, 2.2f, 0.16f},
+         Color::FromBytes(235, 235, 228));
+  AddBox(root, "Sign", {0, 8.6f, 18.84f}, {14, 1.6f, 0.1f}, Color::FromBytes(30, 80, 200), true);
 
   // Two rows of bays with parked cars, in front of the showroom and along the left.
   for (int i = 0; i < 9; ++i) {
