@@ -39,6 +39,41 @@ bool ReadsAsJpeg(const std::string& bytes) {
   return At(bytes, 0) == 0xFF && At(bytes, MarkerCodeAt(bytes, 0)) == 0xD8;
 }
 
+// The Huffman tables each kind of scan reads, by class (0 DC, 1 AC) and number.
+struct DefinedTables {
+  bool defined[2][4] = {};
+  bool progressive = false;
+
+  void Define(const std::string& bytes, size_t start, long length) {
+    size_t pos = start;
+    for (long left = length - 2; left > 0;) {
+      const uint8_t kind = At(bytes, pos);
+      if ((kind >> 4) > 1 || (kind & 15) > 3) return;
+      int codes = 0;
+      for (size_t k = 1; k <= 16; ++k) codes += At(bytes, pos + k);
+      defined[kind >> 4][kind & 15] = true;
+      pos += 17 + static_cast<size_t>(codes);
+      left -= 17 + codes;
+    }
+  }
+
+  // The decoder builds no table a file leaves out: a scan that names one would read tables
+  // of whatever its memory held.
+  bool ScanFinds(const std::string& bytes, size_t start) const {
+    const int components = At(bytes, start + 2);
+    const size_t after = start + 3 + 2 * static_cast<size_t>(components);
+    const bool dcFirst = At(bytes, after) == 0 && (At(bytes, after + 2) >> 4) == 0;
+    const bool needsDc = !progressive || dcFirst;
+    const bool needsAc = !progressive || At(bytes, after) > 0;
+    for (int c = 0; c < components; ++c) {
+      const uint8_t tables = At(bytes, start + 4 + 2 * static_cast<size_t>(c));
+      if (needsDc && (tables >> 4) <= 3 && !defined[0][tables >> 4]) return false;
+      if (needsAc && (tables & 15) <= 3 && !defined[1][tables & 15]) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace
 
 bool JpegTablesFit(const std::string& bytes) {
@@ -47,14 +82,19 @@ bool JpegTablesFit(const std::string& bytes) {
   // segments a well-formed file walks to: the decoder resynchronises on stray bytes and on
   // markers inside coded data, and a table it meets there is built all the same. A
   // well-formed picture holds 0xFF 0xC4 only where it defines a table.
+  DefinedTables tables;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (At(bytes, i) != 0xFF) continue;
     const size_t code = MarkerCodeAt(bytes, i);
     if (code >= bytes.size()) break;
-    if (At(bytes, code) == 0xC4) {
+    const uint8_t marker = At(bytes, code);
+    if (marker == 0xC4) {
       const long length = (At(bytes, code + 1) << 8) | At(bytes, code + 2);
       if (!TablesOfSegmentFit(bytes, code + 3, length)) return false;
+      tables.Define(bytes, code + 3, length);
     }
+    if (marker == 0xC2) tables.progressive = true;
+    if (marker == 0xDA && !tables.ScanFinds(bytes, code + 1)) return false;
     i = code;
   }
   return true;

@@ -91,6 +91,17 @@ TEST(PictureFuzzFindings, AnOverfullTableAfterStrayBytesIsRefused) {
   EXPECT_FALSE(engine::JpegTablesFit(stray));
 }
 
+// A scan naming a Huffman table the file never defines: the decoder would read whatever its
+// memory held as that table, and look symbols up far past its end.
+TEST(PictureFuzzFindings, AScanNamingAnUndefinedTableIsRefused) {
+  const std::string found = Finding("scan-names-an-undefined-table.jpg");
+  ASSERT_FALSE(found.empty());
+  EXPECT_FALSE(engine::JpegTablesFit(found));
+  std::string error;
+  EXPECT_EQ(engine::DecodePicture("found", found, error), nullptr);
+  EXPECT_EQ(error, "picture does not decode: corrupt JPEG Huffman table");
+}
+
 // Every input the fuzzer kept is either refused with a reason or decoded; under the sanitizers
 // neither touches memory the decoder does not own.
 TEST(PictureFuzzFindings, EveryFindingIsRefusedWithAReasonOrDecoded) {
