@@ -17,18 +17,11 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
-std::string HomeDir() {
-  std::string home = Env("HOME");
-  if (!home.empty()) return home;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return ".";
-}
-
 // The game's folder under an XDG base directory, or under its default below the home.
 // Relative values of XDG variables are invalid and ignored.
 fs::path XdgFolder(const char* variable, const fs::path& fallbackBelowHome) {
   if (fs::path xdg = Env(variable); xdg.is_absolute()) return xdg / "zelmorvane";
-  return fs::path(HomeDir()) / fallbackBelowHome / "zelmorvane";
+  return fs::path(DataDir::HomeDir()) / fallbackBelowHome / "zelmorvane";
 }
 
 std::string SingleFolder(const std::string& override) {
@@ -65,6 +58,13 @@ GameFolders DataDir::ResolveAll(const std::string& override) {
   f.state = Made(XdgFolder("XDG_STATE_HOME", ".local/state"));
   f.cache = Made(XdgFolder("XDG_CACHE_HOME", ".cache"));
   return f;
+}
+
+std::string DataDir::HomeDir() {
+  std::string home = Env("HOME");
+  if (!home.empty()) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return ".";
 }
 
 std::string DataDir::PrefsPath(const std::string& dir) {

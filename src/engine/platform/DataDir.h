@@ -27,6 +27,8 @@ class DataDir {
   static std::string PrefsPath(const std::string& dir);     // <data>/prefs.sqlite
   static std::string LogPath(const std::string& dir);       // <state>/zelmorvane.log
   static std::string SettingsPath(const std::string& dir);  // <config>/settings.json
+  // $HOME, else the account's home folder, else ".".
+  static std::string HomeDir();
 };
 
 }  // namespace engine

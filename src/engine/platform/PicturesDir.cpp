@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/platform/DataDir.h"
+
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -15,7 +17,7 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
-fs::path Home() { return Env("HOME").empty() ? fs::path(".") : fs::path(Env("HOME")); }
+fs::path Home() { return DataDir::HomeDir(); }
 
 // XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs: a quoted path, absolute or below $HOME.
 std::string FromUserDirs() {

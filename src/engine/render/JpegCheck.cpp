@@ -11,21 +11,6 @@ uint8_t At(const std::string& bytes, size_t i) {
   return i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0;
 }
 
-// Walks one DHT segment as the decoder does; false when a table would overflow.
-bool TablesOfSegmentFit(const std::string& bytes, size_t start, long length) {
-  size_t pos = start;
-  for (long left = length - 2; left > 0;) {
-    const uint8_t kind = At(bytes, pos);
-    if ((kind >> 4) > 1 || (kind & 15) > 3) return true;  // the decoder refuses it itself
-    int codes = 0;
-    for (size_t k = 1; k <= 16; ++k) codes += At(bytes, pos + k);
-    if (codes > 256) return false;
-    pos += 17 + static_cast<size_t>(codes);
-    left -= 17 + codes;
-  }
-  return true;
-}
-
 // Where the marker that starts at `i` (an 0xFF) names itself: the decoder skips any run of
 // 0xFF fill bytes before a marker's code, at the start of the file as anywhere else.
 size_t MarkerCodeAt(const std::string& bytes, size_t i) {
@@ -44,17 +29,21 @@ struct DefinedTables {
   bool defined[2][4] = {};
   bool progressive = false;
 
-  void Define(const std::string& bytes, size_t start, long length) {
+  // Walks one DHT segment as the decoder does, noting each table it builds; false when a
+  // table would overflow.
+  bool Define(const std::string& bytes, size_t start, long length) {
     size_t pos = start;
     for (long left = length - 2; left > 0;) {
       const uint8_t kind = At(bytes, pos);
-      if ((kind >> 4) > 1 || (kind & 15) > 3) return;
+      if ((kind >> 4) > 1 || (kind & 15) > 3) return true;  // the decoder refuses it itself
       int codes = 0;
       for (size_t k = 1; k <= 16; ++k) codes += At(bytes, pos + k);
+      if (codes > 256) return false;
       defined[kind >> 4][kind & 15] = true;
       pos += 17 + static_cast<size_t>(codes);
       left -= 17 + codes;
     }
+    return true;
   }
 
   // The decoder builds no table a file leaves out: a scan that names one would read tables
@@ -90,8 +79,7 @@ bool JpegTablesFit(const std::string& bytes) {
     const uint8_t marker = At(bytes, code);
     if (marker == 0xC4) {
       const long length = (At(bytes, code + 1) << 8) | At(bytes, code + 2);
-      if (!TablesOfSegmentFit(bytes, code + 3, length)) return false;
-      tables.Define(bytes, code + 3, length);
+      if (!tables.Define(bytes, code + 3, length)) return false;
     }
     if (marker == 0xC2) tables.progressive = true;
     if (marker == 0xDA && !tables.ScanFinds(bytes, code + 1)) return false;
